@@ -1,0 +1,30 @@
+// Pelnor15: the tax-return program for the tax year 2014.
+
+#include "QtPrompt.h"
+#include "frmApplication.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelnor15"));
+    InstallGermanTranslations();
+
+    QtPrompt prompts;
+    prompt::Install(&prompts);
+
+    // The error log comes first, before anything else can log.
+    modDaten::ErrorLog.SetFolder(modMain::ProgramFolder());
+    modDaten::ErrorLog.read();
+
+    frmApplication window;
+    prompts.SetParent(&window);
+    window.show();
+    const int rc = app.exec();
+    prompt::Install(nullptr);
+    return rc;
+}

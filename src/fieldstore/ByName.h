@@ -1,0 +1,98 @@
+#pragma once
+// Access to an object's public members by name. Objects that others reach by name (the
+// registry and its value objects, the assessment engine's results) answer through a
+// NameTable: one entry per member, matched without regard to letter case. A name that is not
+// in the table is refused (error 438); nothing else can be reached by name.
+
+#include "Variant.h"
+#include "VbError.h"
+
+#include <QString>
+#include <QStringView>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace byname {
+
+inline constexpr int VbGet = 2;
+inline constexpr int VbLet = 4;
+
+using Args = std::span<const vb::Variant>;
+
+class ByNameObject {
+public:
+    virtual ~ByNameObject() = default;
+    // Reads the member; throws VbError 438 for an unknown member, 450 for a wrong number of
+    // arguments, and whatever the member itself raises.
+    virtual vb::Variant GetByName(QStringView name, Args args) = 0;
+    virtual void LetByName(QStringView name, Args args) = 0;
+};
+
+// Raises 450 unless exactly n arguments were passed.
+void RequireArgs(Args args, std::size_t n);
+
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView s) const noexcept;
+    std::size_t operator()(const QString& s) const noexcept { return (*this)(QStringView(s)); }
+};
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept
+    {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+};
+
+template <class T>
+class NameTable {
+public:
+    struct Entry;
+    using Getter = vb::Variant (*)(T& self, const Entry& entry, Args args);
+    using Setter = void (*)(T& self, const Entry& entry, Args args);
+    struct Entry {
+        QString name;
+        Getter get = nullptr;
+        Setter let = nullptr;
+        int data = 0;   // free for the table's owner (a field number, a member index …)
+    };
+
+    void Add(Entry entry)
+    {
+        const QString key = entry.name;
+        const auto [it, inserted] = index_.emplace(key, entries_.size());
+        if (inserted)
+            entries_.push_back(std::move(entry));
+    }
+
+    const Entry* Find(QStringView name) const
+    {
+        const auto it = index_.find(name);
+        return it == index_.end() ? nullptr : &entries_[it->second];
+    }
+
+    vb::Variant Get(T& self, QStringView name, Args args) const
+    {
+        const Entry* e = Find(name);
+        if (e == nullptr || e->get == nullptr)
+            vb::Raise(vb::ErrNoSuchMember);
+        return e->get(self, *e, args);
+    }
+
+    void Let(T& self, QStringView name, Args args) const
+    {
+        const Entry* e = Find(name);
+        if (e == nullptr || e->let == nullptr)
+            vb::Raise(vb::ErrNoSuchMember);
+        e->let(self, *e, args);
+    }
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    std::unordered_map<QString, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index_;
+};
+
+}  // namespace byname

@@ -1,0 +1,45 @@
+#include "MaskDirectory.h"
+
+#include "modDaten.h"
+
+namespace MaskInstances {
+
+QString MaskOfField(const QString& field, Qt::CaseSensitivity cs)
+{
+    const MaskDirectory* masks = modDaten::Masken;
+    if (masks == nullptr)
+        return QString();
+    for (int r = 0; r < masks->RecordCount(); ++r) {
+        const int n = masks->ControlCount(r);
+        for (int c = 0; c < n; ++c) {
+            if (masks->ControlVariable(r, c).compare(field, cs) == 0) {
+                const QString name = masks->RecordName(r);
+                const qsizetype bar = name.indexOf(QLatin1Char('|'));
+                return bar < 0 ? name : name.left(bar);
+            }
+        }
+    }
+    return QString();
+}
+
+clsKeys InstanceKeys(const QString& maskName)
+{
+    clsKeys keys;
+    const MaskDirectory* masks = modDaten::Masken;
+    if (masks == nullptr || maskName.isEmpty())
+        return keys;
+    const QString prefix = maskName + QLatin1Char('|');
+    for (const QString& key : masks->TreeNodeKeys()) {
+        if (key.size() < prefix.size() + 1 || !key.startsWith(prefix))
+            continue;
+        const int record = masks->FindRecord(key);
+        // A node without a mask record is not an instance (nodes and records come and go
+        // together, so this does not happen in a consistent tree).
+        if (record < 0 || masks->IsMultipleTemplate(record))
+            continue;
+        keys.AddKeyToList(key.mid(maskName.size()));
+    }
+    return keys;
+}
+
+}  // namespace MaskInstances

@@ -1,0 +1,42 @@
+#pragma once
+// What the field store needs to know of the masks: the mask records with their controls, and
+// the keys of the nodes of the tree of masks. The masks model implements it; the value objects
+// of repeatable and computed fields find their instances through it.
+
+#include "clsKeys.h"
+
+#include <QString>
+#include <QStringList>
+
+class MaskDirectory {
+public:
+    virtual ~MaskDirectory() = default;
+
+    // The mask records in table order (mask definitions and instances), without the spare
+    // record the table keeps at its end.
+    virtual int RecordCount() const = 0;
+    virtual QString RecordName(int record) const = 0;
+    virtual int ControlCount(int record) const = 0;
+    // The bound field of a control ("" for none), with the instance suffix on an instance.
+    virtual QString ControlVariable(int record, int control) const = 0;
+    // 1 text box, 2 combo box, 3 info label, 4 check box, 5 frame.
+    virtual int ControlType(int record, int control) const = 0;
+    // The first record named exactly `name` (letter case counts), -1 when there is none.
+    virtual int FindRecord(const QString& name) const = 0;
+    // Whether the record is the definition of a repeatable mask.
+    virtual bool IsMultipleTemplate(int record) const = 0;
+    // The keys of the tree's nodes, in the order they were added.
+    virtual QStringList TreeNodeKeys() const = 0;
+};
+
+namespace MaskInstances {
+
+// The mask a field is bound on: the Name (up to its first "|") of the first record with a
+// control whose Variable is the field name; "" when no mask binds it.
+QString MaskOfField(const QString& field, Qt::CaseSensitivity cs);
+
+// The instance keys ("|1", "|2" …) of the mask's instance nodes in the tree, leaving out the
+// definition record of a repeatable mask.
+clsKeys InstanceKeys(const QString& maskName);
+
+}  // namespace MaskInstances

@@ -1,0 +1,47 @@
+#pragma once
+// The program's error log: the last 128 error and warning lines, in memory and in the file
+// "lofi.dat" of the program folder. Logging never fails: a folder that cannot be written sends
+// the file to the per-user data folder, and when no file can be written the lines stay in
+// memory. Line breaks inside a logged text are folded, so one entry is always one line.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class clsErrorLog {
+public:
+    static constexpr int kMaxEntries = 128;
+    static constexpr const char* kFileName = "lofi.dat";
+
+    // Without a folder the log keeps its lines in memory only.
+    clsErrorLog() = default;
+
+    // The program folder; the file goes there when it can be written, else to the per-user
+    // data folder.
+    void SetFolder(const QString& programFolder);
+
+    void AddToLog(const QString& line);
+    void read();
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+    const QStringList& Entries() const { return entries_; }
+    // The file the log writes now ("" when it keeps its lines in memory only).
+    QString FilePath() const { return filePath_; }
+
+    void Clear();
+    // For tests: the clock that stamps the entries.
+    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
+    static QString Stamp(const QDateTime& when);
+
+private:
+    bool WriteFile(const QString& path) const;
+    QString FallbackPath() const;
+    void Append(const QString& entry);
+    void Flush();
+
+    QStringList entries_;
+    QString filePath_;
+    std::function<QDateTime()> clock_;
+};

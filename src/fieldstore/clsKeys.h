@@ -1,0 +1,26 @@
+#pragma once
+// An ordered list of texts numbered from 1: instance keys of a repeatable mask, box codes with
+// an error, small sets of names. Comparisons are exact (letter case counts).
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class clsKeys {
+public:
+    std::int16_t Count() const { return static_cast<std::int16_t>(items_.size()); }
+    // The entry at 1..Count, "" outside.
+    QString getItem(int number) const;
+    void Clear() { items_.clear(); }
+    bool Exists(const QString& key) const { return items_.contains(key); }
+    void AddKeyToList(const QString& key) { items_.append(key); }
+    void AddIfNotExists(const QString& key)
+    {
+        if (!Exists(key))
+            items_.append(key);
+    }
+    const QStringList& Items() const { return items_; }
+
+private:
+    QStringList items_;
+};

@@ -1,0 +1,63 @@
+#include "clsWF.h"
+
+#include "Conversion.h"
+#include "MaskDirectory.h"
+#include "VariantOps.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+vb::Variant clsWFsimple::Value()
+{
+    return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + ObjectName, byname::VbGet,
+                                 QStringLiteral("Value 1"));
+}
+
+vb::Variant clsWFsimple::DefaultMember(const vb::Variant*)
+{
+    return Value();
+}
+
+vb::Variant clsWFmultiple::item(const vb::Variant& key)
+{
+    try {
+        if (key.isNull() || vb::IsEmptyText(key))
+            return vb::Variant();
+        return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + ObjectName, byname::VbGet,
+                                     QStringLiteral("Item 1"), &key);
+    } catch (const vb::VbError& e) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in clsWFmultiple.Item: ") + QString::number(e.number())
+                                    + QStringLiteral(" - ") + e.description());
+        return vb::Variant();
+    }
+}
+
+clsKeys clsWFmultiple::GetMaskKeys()
+{
+    // The mask of a computed field is found by its exact name.
+    if (maskName_.isEmpty())
+        maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseSensitive);
+    return MaskInstances::InstanceKeys(maskName_);
+}
+
+int clsWFmultiple::Count()
+{
+    return GetMaskKeys().Count();
+}
+
+double clsWFmultiple::NumericMaskSum()
+{
+    const clsKeys keys = GetMaskKeys();
+    vb::Variant sum(0.0);
+    for (const QString& key : keys.Items()) {
+        const vb::Variant k(key);
+        const vb::Variant v = modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + ObjectName,
+                                                    byname::VbGet, QStringLiteral("NumericMaskSum 1"), &k);
+        sum = vb::Add(sum, v);
+    }
+    return vb::CDbl(sum);
+}
+
+vb::Variant clsWFmultiple::DefaultMember(const vb::Variant* arg)
+{
+    return arg != nullptr ? item(*arg) : vb::Variant();
+}

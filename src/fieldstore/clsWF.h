@@ -1,0 +1,36 @@
+#pragma once
+// The value objects of computed fields. A computed field stores nothing: its object asks the
+// registry's getter "ZZZ_" + field name each time it is read, so code that holds the object
+// reads it like a stored value.
+
+#include "Variant.h"
+#include "clsKeys.h"
+
+#include <QString>
+
+// A computed field with one value. Used as a value, it gives Value().
+class clsWFsimple : public vb::VbObject {
+public:
+    QString ObjectName;
+
+    vb::Variant Value();
+    vb::Variant DefaultMember(const vb::Variant* arg) override;
+};
+
+// A computed field with one value per instance of a repeatable mask.
+class clsWFmultiple : public vb::VbObject {
+public:
+    QString ObjectName;
+
+    // The value for the instance key ("|2"); Empty for an empty or Null key.
+    vb::Variant item(const vb::Variant& key);
+    int Count();
+    // The sum over the instances in the tree. A value that is no number fails to the caller.
+    double NumericMaskSum();
+    clsKeys GetMaskKeys();
+
+    vb::Variant DefaultMember(const vb::Variant* arg) override;
+
+private:
+    QString maskName_;
+};

@@ -1,0 +1,43 @@
+#include "modDaten.h"
+
+#include <vector>
+
+namespace modDaten {
+
+clsErrorLog ErrorLog;
+byname::ByNameObject* Eingabefelder = nullptr;
+MaskDirectory* Masken = nullptr;
+bool DatenGeaendert = false;
+bool Beschaeftigt = false;
+bool LadeVorgang = false;
+bool MaskeWirdAufgebaut = false;
+int JahrIndex = 13;
+
+namespace {
+std::vector<std::function<void()>>& Hooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+void AddResetHook(std::function<void()> hook)
+{
+    Hooks().push_back(std::move(hook));
+}
+
+void Reset()
+{
+    ErrorLog = clsErrorLog();
+    Eingabefelder = nullptr;
+    Masken = nullptr;
+    DatenGeaendert = false;
+    Beschaeftigt = false;
+    LadeVorgang = false;
+    MaskeWirdAufgebaut = false;
+    JahrIndex = 13;
+    for (const auto& hook : Hooks())
+        hook();
+}
+
+}  // namespace modDaten

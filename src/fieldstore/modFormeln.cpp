@@ -1,0 +1,121 @@
+#include "modFormeln.h"
+
+#include "Conversion.h"
+#include "Format.h"
+#include "VariantOps.h"
+#include "modDaten.h"
+
+namespace {
+
+double ToDouble(const vb::Variant& v, const char* logName)
+{
+    try {
+        if (vb::IsNumeric(v))
+            return vb::CDbl(v);
+        if (!vb::IsEmptyText(v))
+            modDaten::ErrorLog.AddToLog(QString::fromLatin1(logName) + QStringLiteral("0 - "));
+        return 0.0;
+    } catch (const vb::VbError& e) {
+        modDaten::ErrorLog.AddToLog(QString::fromLatin1(logName) + QString::number(e.number())
+                                    + QStringLiteral(" - ") + e.description());
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+namespace modFormeln {
+
+double Variant2Double(const vb::Variant& v)
+{
+    return ToDouble(v, "Error in clsEingabefelder.Variant2Double: ");
+}
+
+bool IsNonZero(const vb::Variant& v)
+{
+    return Variant2Double(v) != 0.0;
+}
+
+bool HasValue(const vb::Variant& input)
+{
+    const vb::Variant v = vb::ValueOf(input);
+    if (vb::IsEmptyText(v))
+        return false;
+    if (v.isNull())
+        return true;
+    if (v.isBoolean())
+        return v.boolValue();
+    if (v.isString()) {
+        // A text that is no number has a value.
+        const auto n = vb::ParseNumber(v.stringValue());
+        return !n || *n != 0.0;
+    }
+    return vb::CDbl(v) != 0.0;
+}
+
+QString BoolToDigit(bool b)
+{
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+std::int16_t BoolToInt(bool b)
+{
+    return b ? 1 : 0;
+}
+
+vb::Variant MinOf(const vb::Variant& a, const vb::Variant& b)
+{
+    return vb::Lt(a, b) ? a : b;
+}
+
+vb::Variant MaxOf(const vb::Variant& a, const vb::Variant& b)
+{
+    return vb::Gt(a, b) ? a : b;
+}
+
+std::int16_t MonthNameToInt(const QString& s)
+{
+    for (int m = 1; m <= 12; ++m)
+        if (s == vb::MonthName(m))
+            return static_cast<std::int16_t>(m);
+    return 0;
+}
+
+QString MonthNameToNumber(const QString& s)
+{
+    const int m = MonthNameToInt(s);
+    return m == 0 ? QString() : QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+int QuarterNumber(const QString& s)
+{
+    for (int q = 1; q <= 4; ++q)
+        if (s == QStringLiteral("%1. Quartal").arg(q))
+            return q;
+    return 0;
+}
+}  // namespace
+
+QString QuarterFirstMonth(const QString& s)
+{
+    const int q = QuarterNumber(s);
+    return q == 0 ? QString() : QStringLiteral("%1").arg(3 * q - 2, 2, 10, QLatin1Char('0'));
+}
+
+QString QuarterLastMonth(const QString& s)
+{
+    const int q = QuarterNumber(s);
+    return q == 0 ? QString() : QStringLiteral("%1").arg(3 * q, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace modFormeln
+
+namespace modFormulare {
+
+double Variant2Double(const vb::Variant& v)
+{
+    return ToDouble(v, "Error in modFormulare.Variant2Double: ");
+}
+
+}  // namespace modFormulare

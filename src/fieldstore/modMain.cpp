@@ -1,0 +1,188 @@
+#include "modMain.h"
+
+#include "Conversion.h"
+#include "Decimal.h"
+#include "Prompt.h"
+#include "modDaten.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+namespace modMain {
+
+vb::Variant Nz(const vb::Variant& v, const vb::Variant& defaultValue)
+{
+    return v.isNull() ? defaultValue : v;
+}
+
+double ToDoubleOrZero(const vb::Variant& v)
+{
+    try {
+        if (!vb::IsNumeric(v))
+            return 0.0;
+        return vb::CDbl(v);
+    } catch (const vb::VbError&) {
+        return 0.0;
+    }
+}
+
+std::int16_t ToIntegerOrZero(const vb::Variant& v)
+{
+    try {
+        if (!vb::IsNumeric(v))
+            return 0;
+        const double r = vb::decimal::Round(vb::CDbl(v), 0, vb::decimal::Mode::HalfEven);
+        if (r < -32768.0 || r > 32767.0)
+            return 0;
+        return static_cast<std::int16_t>(r);
+    } catch (const vb::VbError&) {
+        return 0;
+    }
+}
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
+        const QDir dir = info.dir();
+        return !dir.entryList({name}, QDir::Files).isEmpty();
+    }
+    return info.exists() && info.isFile() && !info.isHidden();
+}
+
+QString DecodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    QStringDecoder ansi("windows-1252");
+    if (ansi.isValid())
+        return ansi.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+QString ReadWholeFile(const QString& path, std::int16_t& errNumber, QString& errText)
+{
+    errNumber = 0;
+    errText.clear();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir()) {
+        // Reading never creates the file; the caller tells the user what is missing.
+        errNumber = vb::ErrFileNotFound;
+        errText = vb::ErrorText(errNumber);
+        return QString();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errNumber = vb::ErrPathFileAccess;
+        errText = vb::ErrorText(errNumber);
+        vb::MsgBox(QString::number(errNumber) + QLatin1Char(':') + errText, prompt::vbCritical);
+        return QString();
+    }
+    if (file.size() > kMaxReadBytes) {
+        file.close();
+        vb::MsgBox(QStringLiteral("Datei ist zum Einlesen zu groß, bitte verwenden Sie eine kleinere Datei."),
+                   prompt::vbOKOnly | prompt::vbInformation);
+        return QString();
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        errNumber = vb::ErrPathFileAccess;
+        errText = file.errorString();
+        vb::MsgBox(QString::number(errNumber) + QLatin1Char(':') + errText, prompt::vbCritical);
+        return QString();
+    }
+    return DecodeText(bytes);
+}
+
+QString ReadWholeFile(const QString& path)
+{
+    std::int16_t n = 0;
+    QString t;
+    return ReadWholeFile(path, n, t);
+}
+
+namespace {
+QString g_programFolder;
+}
+
+QString ProgramFolder()
+{
+    if (!g_programFolder.isEmpty())
+        return g_programFolder;
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    g_programFolder = folder;
+}
+
+QString WritableFolder()
+{
+    const QString program = ProgramFolder();
+    const QFileInfo info(program);
+    if (info.isDir() && info.isWritable())
+        return program;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(user);
+    return user;
+}
+
+vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, int callType,
+                         const QString& tag, const vb::Variant* arg1, vb::Variant* arg2)
+{
+    // Empty texts cross as Empty, in both directions.
+    vb::Variant first;
+    if (arg1 != nullptr)
+        first = vb::IsEmptyText(*arg1) ? vb::Variant() : *arg1;
+    if (arg2 != nullptr && vb::IsEmptyText(*arg2))
+        *arg2 = vb::Variant();
+
+    const QString memberName = vb::TextOf(name);
+    try {
+        if (callType == byname::VbGet) {
+            if (object == nullptr)
+                vb::Raise(vb::ErrObjectNotSet);
+            vb::Variant value = arg1 != nullptr
+                ? object->GetByName(memberName, byname::Args(&first, 1))
+                : object->GetByName(memberName, byname::Args());
+            // An object read as a value gives its default member.
+            value = vb::ValueOf(value);
+            return vb::IsEmptyText(value) ? vb::Variant() : value;
+        }
+        if (callType == byname::VbLet) {
+            if (object == nullptr)
+                vb::Raise(vb::ErrObjectNotSet);
+            if (arg1 == nullptr)
+                vb::Raise(vb::ErrWrongArgCount);
+            if (arg2 != nullptr) {
+                const vb::Variant both[2] = {first, *arg2};
+                object->LetByName(memberName, byname::Args(both, 2));
+            } else {
+                object->LetByName(memberName, byname::Args(&first, 1));
+            }
+            return vb::Variant();
+        }
+        return vb::Variant();
+    } catch (const vb::VbError& e) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in MyCallByName with Property ") + memberName
+                                    + QLatin1Char(' ') + tag + QLatin1Char(' ') + e.description());
+        return vb::Variant();
+    }
+}
+
+}  // namespace modMain

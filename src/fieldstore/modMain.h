@@ -1,0 +1,52 @@
+#pragma once
+// General helpers of the program: value conversions that never fail, files, the program
+// folder, and access to members by name.
+
+#include "ByName.h"
+#include "Variant.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace modMain {
+
+// default when v is Null, else v unchanged.
+vb::Variant Nz(const vb::Variant& v, const vb::Variant& defaultValue);
+
+// The number when v reads as a number, else 0; never logs.
+double ToDoubleOrZero(const vb::Variant& v);
+// The number rounded half to even; 0 when v is no number or lies outside -32768..32767.
+std::int16_t ToIntegerOrZero(const vb::Variant& v);
+
+// Whether path names an ordinary file (hidden files and folders do not count); "*" and "?"
+// match any file of the folder.
+bool FileExists(const QString& path);
+
+// The whole text of a file (UTF-8, or Windows-1252 when the bytes are not UTF-8). A file that
+// does not exist or cannot be read gives "" and its error in errNumber/errText; nothing is
+// created. Reading an unreadable file also tells the user; a file above 80.000.000 bytes gives a
+// message and "".
+inline constexpr qint64 kMaxReadBytes = 80'000'000;
+QString ReadWholeFile(const QString& path, std::int16_t& errNumber, QString& errText);
+QString ReadWholeFile(const QString& path);
+
+// Bytes of a text file as the program reads them: UTF-8 (with or without BOM) when valid,
+// else Windows-1252.
+QString DecodeText(const QByteArray& bytes);
+
+// The folder of the executable; tests and tools may set another.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);
+// The folder for files the program writes: the program folder when it is writable, else the
+// per-user data folder.
+QString WritableFolder();
+
+// Reads (callType 2) or writes (callType 4) the member `name` of `object`. An empty text
+// becomes Empty on the way in (arg1, and arg2 in the caller's variable) and on the way out.
+// A failure is logged as "Error in MyCallByName with Property <name> <tag> <description>"
+// and gives Empty. Other call types do nothing.
+vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, int callType,
+                         const QString& tag, const vb::Variant* arg1 = nullptr, vb::Variant* arg2 = nullptr);
+
+}  // namespace modMain

@@ -1,0 +1,101 @@
+#include "QtPrompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace {
+
+QMessageBox::StandardButton ToQt(int answer)
+{
+    switch (answer) {
+    case prompt::vbOK: return QMessageBox::Ok;
+    case prompt::vbCancel: return QMessageBox::Cancel;
+    case prompt::vbAbort: return QMessageBox::Abort;
+    case prompt::vbRetry: return QMessageBox::Retry;
+    case prompt::vbIgnore: return QMessageBox::Ignore;
+    case prompt::vbYes: return QMessageBox::Yes;
+    case prompt::vbNo: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon IconOf(int style)
+{
+    switch (style & 0x70) {
+    case prompt::vbCritical: return QMessageBox::Critical;
+    case prompt::vbQuestion: return QMessageBox::Question;
+    case prompt::vbExclamation: return QMessageBox::Warning;
+    case prompt::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int QtPrompt::MsgBox(const QString& text, int style, const QString& title)
+{
+    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent_);
+    const QList<int> answers = prompt::Buttons(style);
+    for (int a : answers)
+        box.addButton(ToQt(a));
+    box.setDefaultButton(ToQt(prompt::DefaultAnswer(style)));
+    if (answers.contains(prompt::vbCancel))
+        box.setEscapeButton(ToQt(prompt::vbCancel));
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (int a : answers)
+        if (ToQt(a) == clicked)
+            return a;
+    // Closed without a button: Cancel where offered, else the only button.
+    return answers.contains(prompt::vbCancel) ? prompt::vbCancel : answers.back();
+}
+
+std::optional<QString> QtPrompt::InputBox(const QString& text, const QString& title,
+                                          const QString& defaultText)
+{
+    bool ok = false;
+    const QString value = QInputDialog::getText(parent_, title, text, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString QtPrompt::QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& label = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out.append(label.contains(QLatin1Char('(')) ? label : label + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString QtPrompt::OpenFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent_, title, folder, QtFilter(filter));
+}
+
+QString QtPrompt::SaveFileName(const QString& title, const QString& folder, const QString& filter,
+                               const QString& suggestedName)
+{
+    QString start = folder;
+    if (!suggestedName.isEmpty())
+        start = folder.isEmpty() ? suggestedName : folder + QLatin1Char('/') + suggestedName;
+    return QFileDialog::getSaveFileName(parent_, title, start, QtFilter(filter));
+}
+
+void InstallGermanTranslations()
+{
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::German, QLocale::Austria), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Message boxes, input boxes and file choosers as Qt dialogs.
+
+#include "Prompt.h"
+
+class QWidget;
+
+class QtPrompt : public prompt::PromptService {
+public:
+    explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    int MsgBox(const QString& text, int style, const QString& title) override;
+    std::optional<QString> InputBox(const QString& text, const QString& title,
+                                    const QString& defaultText) override;
+    QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString SaveFileName(const QString& title, const QString& folder, const QString& filter,
+                         const QString& suggestedName) override;
+
+    // "Mandanten (*.qdr)|*.qdr|Alle Dateien (*.*)|*.*" → "Mandanten (*.qdr);;Alle Dateien (*.*)"
+    static QString QtFilter(const QString& filter);
+
+private:
+    QWidget* parent_;
+};
+
+// Loads Qt's German translations, so that standard buttons read "Ja", "Nein", "Abbrechen".
+void InstallGermanTranslations();

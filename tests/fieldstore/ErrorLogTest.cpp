@@ -1,0 +1,127 @@
+#include "clsErrorLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList FileLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+void WriteLines(const QString& path, int count)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= count; ++i)
+        f.write(QStringLiteral("alt %1\r\n").arg(i).toUtf8());
+}
+
+class ErrorLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        log.SetClock([] { return QDateTime(QDate(2014, 12, 13), QTime(9, 5, 7)); });
+        log.SetFolder(dir.path());
+        QFile::remove(FallbackFile());
+    }
+    QString File() const { return dir.filePath(QStringLiteral("lofi.dat")); }
+    static QString FallbackFile()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .filePath(QStringLiteral("lofi.dat"));
+    }
+
+    QTemporaryDir dir;
+    clsErrorLog log;
+};
+
+TEST_F(ErrorLogTest, StartWithoutFileLogsTheStartLineAlone)
+{
+    log.read();
+    ASSERT_EQ(log.Count(), 1);
+    EXPECT_EQ(log.Entries()[0], QStringLiteral("13.12.2014 09:05:07 --> *** Programmstart ***"));
+    EXPECT_EQ(FileLines(File()), log.Entries());
+}
+
+TEST_F(ErrorLogTest, KeepsTheLast128Entries)
+{
+    WriteLines(File(), 128);
+    log.read();
+    EXPECT_EQ(log.Count(), 128);
+    EXPECT_EQ(log.Entries().front(), QStringLiteral("alt 2"));
+    EXPECT_TRUE(log.Entries().back().endsWith(QStringLiteral("*** Programmstart ***")));
+
+    log.AddToLog(QStringLiteral("Error in X.Y: 5 - z"));
+    const QStringList lines = FileLines(File());
+    EXPECT_EQ(lines.size(), 128);
+    EXPECT_EQ(lines.front(), QStringLiteral("alt 3"));
+    EXPECT_EQ(lines.back(), QStringLiteral("13.12.2014 09:05:07 --> Error in X.Y: 5 - z"));
+}
+
+TEST_F(ErrorLogTest, OverlongFileLogsTheReadFailure)
+{
+    WriteLines(File(), 130);
+    log.read();
+    EXPECT_EQ(log.Count(), 128);
+    EXPECT_TRUE(log.Entries().back().contains(QStringLiteral("--> Error in clsErrorLog.Read: 9 - ")));
+}
+
+TEST_F(ErrorLogTest, LineBreaksInAMessageStayOnOneLine)
+{
+    log.AddToLog(QStringLiteral("erste\r\nzweite\ndritte\rvierte"));
+    ASSERT_EQ(FileLines(File()).size(), 1);
+    EXPECT_TRUE(FileLines(File())[0].endsWith(QStringLiteral("erste zweite dritte vierte")));
+}
+
+TEST_F(ErrorLogTest, MidnightShowsTheDateAlone)
+{
+    EXPECT_EQ(clsErrorLog::Stamp(QDateTime(QDate(2014, 1, 2), QTime(0, 0))), QStringLiteral("02.01.2014"));
+    EXPECT_EQ(clsErrorLog::Stamp(QDateTime(QDate(2014, 1, 2), QTime(0, 0, 1))), QStringLiteral("02.01.2014 00:00:01"));
+}
+
+TEST_F(ErrorLogTest, AProgramFolderThatCannotBeWrittenSendsTheFileToTheUserFolder)
+{
+    // A "folder" that is a file cannot take the log, whoever runs the test.
+    const QString notAFolder = dir.filePath(QStringLiteral("datei"));
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    clsErrorLog other;
+    other.SetFolder(notAFolder);
+    EXPECT_EQ(other.FilePath(), FallbackFile());
+    other.read();
+    EXPECT_EQ(FileLines(FallbackFile()).size(), 1);
+}
+
+TEST_F(ErrorLogTest, AFolderThatVanishesWhileRunningNeverFailsTheCaller)
+{
+    log.AddToLog(QStringLiteral("eins"));
+    ASSERT_TRUE(dir.remove());
+    EXPECT_NO_THROW(log.AddToLog(QStringLiteral("zwei")));
+    EXPECT_EQ(log.Count(), 2);
+    EXPECT_EQ(log.FilePath(), FallbackFile());
+    EXPECT_EQ(FileLines(FallbackFile()).size(), 2);
+}
+
+TEST_F(ErrorLogTest, WithoutAFolderTheLogStaysInMemory)
+{
+    clsErrorLog memory;
+    for (int i = 0; i < 200; ++i)
+        memory.AddToLog(QStringLiteral("Zeile %1").arg(i));
+    EXPECT_EQ(memory.Count(), 128);
+    EXPECT_TRUE(memory.Entries().front().endsWith(QStringLiteral("Zeile 72")));
+    EXPECT_TRUE(memory.FilePath().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "QtPrompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Clicks the button with the given text on the message box that is open next, and records the
+// texts of all its buttons.
+void ClickWhenShown(const QString& text, QStringList* seen)
+{
+    QTimer::singleShot(0, [text, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+            seen->append(b->text().remove(QLatin1Char('&')));
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(QLatin1Char('&')) == text) {
+                b->click();
+                return;
+            }
+        box->reject();
+    });
+}
+
+}  // namespace
+
+TEST(QtPrompt, MessageBoxSpeaksGermanAndReturnsTheAnswer)
+{
+    InstallGermanTranslations();
+    QtPrompt prompts;
+    QStringList seen;
+    ClickWhenShown(QStringLiteral("Nein"), &seen);
+    EXPECT_EQ(prompts.MsgBox(QStringLiteral("Die Daten wurden verändert. Wollen Sie diese vorher speichern?"),
+                             prompt::vbYesNoCancel | prompt::vbQuestion, QStringLiteral("Pellinor 2015")),
+              prompt::vbNo);
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")}));
+}
+
+TEST(QtPrompt, ClosingAMessageBoxIsCancel)
+{
+    QtPrompt prompts;
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    EXPECT_EQ(prompts.MsgBox(QStringLiteral("?"), prompt::vbYesNoCancel, QString()), prompt::vbCancel);
+}
+
+TEST(QtPrompt, FiltersInQtForm)
+{
+    EXPECT_EQ(QtPrompt::QtFilter(QStringLiteral("Mandanten (*.qdr)|*.qdr|Alle Dateien (*.*)|*.*")),
+              QStringLiteral("Mandanten (*.qdr);;Alle Dateien (*.*)"));
+    EXPECT_EQ(QtPrompt::QtFilter(QStringLiteral("Textdateien|*.txt;*.csv")), QStringLiteral("Textdateien (*.txt *.csv)"));
+}
