@@ -315,10 +315,10 @@ Variant CDate(const Variant& input)
     switch (v.type()) {
     case VarType::Date: return v;
     case VarType::String:
+        // Only a date text converts, as IsDate tells: a number text such as "31.02.2014"
+        // (31022014 with thousands points) is no date.
         if (auto d = ParseDate(v.stringValue()))
             return Variant::Date(*d);
-        if (auto n = ParseNumber(v.stringValue()))
-            return Variant::Date(*n);
         Raise(ErrTypeMismatch);
     case VarType::Null: Raise(ErrInvalidUseOfNull, QStringLiteral("Unzulässige Verwendung von Null"));
     default: return Variant::Date(CDbl(v));

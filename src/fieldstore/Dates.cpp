@@ -7,7 +7,8 @@
 namespace vb {
 
 namespace {
-const qint64 kDayZero = QDate(1899, 12, 30).toJulianDay();
+// The Julian day of 30.12.1899, a constant so that dates work during static initialisation.
+constexpr qint64 kDayZero = 2415019;
 
 int FloorDiv(int a, int b)
 {

@@ -82,10 +82,48 @@ double Compose(bool negative, const std::string& digits, int exponentOfFirst)
 
 }  // namespace
 
+namespace {
+
+// Exact powers of ten as doubles (10^0 … 10^22 are exact).
+double PowerOfTen(int n)
+{
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return kPowers[n];
+}
+
+// Rounding without the decimal digits when the scaled value lies clearly away from a half:
+// then the binary and the decimal view agree. Returns false when the slow path must decide.
+bool QuickRound(double x, int n, double& result)
+{
+    if (n < -15 || n > 15)
+        return false;
+    const double scale = PowerOfTen(n < 0 ? -n : n);
+    const double y = n >= 0 ? std::fabs(x) * scale : std::fabs(x) / scale;
+    if (!(y < 1e9))
+        return false;
+    const double whole = std::floor(y);
+    const double frac = y - whole;
+    if (std::fabs(frac - 0.5) < 1e-6)
+        return false;
+    const double k = frac > 0.5 ? whole + 1.0 : whole;
+    // k and the power of ten are exact, so the division gives the double nearest the decimal.
+    const double r = n >= 0 ? k / scale : k * scale;
+    result = std::signbit(x) ? -r : r;
+    if (result == 0.0)
+        result = 0.0;
+    return true;
+}
+
+}  // namespace
+
 double Round(double x, int n, Mode mode)
 {
     if (x == 0.0 || !std::isfinite(x))
         return x;
+    double quick = 0;
+    if (QuickRound(x, n, quick))
+        return quick;
     const Digits d = Split(x);
     const int keep = d.exponent + 1 + n;   // digits that stay in front of the cut
     if (keep >= 15)

@@ -5,8 +5,17 @@
 
 #include "clsKeys.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+// One entry of a combo list of the masks.
+struct ComboItem {
+    int ID = 0;          // the number of the list
+    int ItemData = 0;
+    QString Text;
+    QString Text1;
+};
 
 class MaskDirectory {
 public:
@@ -27,6 +36,8 @@ public:
     virtual bool IsMultipleTemplate(int record) const = 0;
     // The keys of the tree's nodes, in the order they were added.
     virtual QStringList TreeNodeKeys() const = 0;
+    // The entries of all combo lists, in load order.
+    virtual QList<ComboItem> ComboEntries() const { return {}; }
 };
 
 namespace MaskInstances {

@@ -63,7 +63,8 @@ Variant Arith(Op op, const Variant& ain, const Variant& bin)
     case Op::Sub: r = x - y; break;
     case Op::Mul: r = x * y; break;
     }
-    if ((a.isDate() || b.isDate()) && op != Op::Mul)
+    // A date plus or minus days is a date; the difference of two dates is a number of days.
+    if ((a.isDate() || b.isDate()) && op != Op::Mul && !(op == Op::Sub && a.isDate() && b.isDate()))
         return Variant::Date(r);
     if (IsIntegral(a) && IsIntegral(b))
         return IntegralResult(r, a, b);

@@ -1,5 +1,7 @@
 #include "modDaten.h"
 
+#include "ShownMask.h"
+
 #include <vector>
 
 namespace modDaten {
@@ -7,6 +9,7 @@ namespace modDaten {
 clsErrorLog ErrorLog;
 byname::ByNameObject* Eingabefelder = nullptr;
 MaskDirectory* Masken = nullptr;
+ShownMaskTextBoxes* ATextbox = nullptr;
 bool DatenGeaendert = false;
 bool Beschaeftigt = false;
 bool LadeVorgang = false;
@@ -31,6 +34,7 @@ void Reset()
     ErrorLog = clsErrorLog();
     Eingabefelder = nullptr;
     Masken = nullptr;
+    ATextbox = nullptr;
     DatenGeaendert = false;
     Beschaeftigt = false;
     LadeVorgang = false;

@@ -7,9 +7,11 @@
 
 namespace {
 
-double ToDouble(const vb::Variant& v, const char* logName)
+double ToDouble(const vb::Variant& input, const char* logName)
 {
     try {
+        // An object stands for its value: one whose value is "" or Empty is not logged.
+        const vb::Variant v = vb::ValueOf(input);
         if (vb::IsNumeric(v))
             return vb::CDbl(v);
         if (!vb::IsEmptyText(v))

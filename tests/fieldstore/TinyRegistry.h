@@ -4,7 +4,7 @@
 
 #include "ByName.h"
 #include "Conversion.h"
-#include "MaskDirectory.h"
+#include "FakeMasks.h"
 #include "VariantOps.h"
 #include "clsWF.h"
 
@@ -100,35 +100,4 @@ private:
         }();
         return table;
     }
-};
-
-// Mask records and tree nodes for the value objects' instance lookups.
-class FakeMasks : public MaskDirectory {
-public:
-    struct Control {
-        QString variable;
-        int type = 1;
-    };
-    struct Record {
-        QString name;
-        bool multipleTemplate = false;
-        QList<Control> controls;
-    };
-    QList<Record> records;
-    QStringList tree;
-
-    int RecordCount() const override { return static_cast<int>(records.size()); }
-    QString RecordName(int r) const override { return records.at(r).name; }
-    int ControlCount(int r) const override { return static_cast<int>(records.at(r).controls.size()); }
-    QString ControlVariable(int r, int c) const override { return records.at(r).controls.at(c).variable; }
-    int ControlType(int r, int c) const override { return records.at(r).controls.at(c).type; }
-    int FindRecord(const QString& name) const override
-    {
-        for (int i = 0; i < records.size(); ++i)
-            if (records[i].name == name)
-                return i;
-        return -1;
-    }
-    bool IsMultipleTemplate(int r) const override { return records.at(r).multipleTemplate; }
-    QStringList TreeNodeKeys() const override { return tree; }
 };

@@ -1,0 +1,140 @@
+#include "WWCol.h"
+
+#include "ByName.h"
+#include "Conversion.h"
+#include "FieldKeys.h"
+#include "MaskDirectory.h"
+#include "ShownMask.h"
+#include "modDaten.h"
+
+namespace {
+
+bool IsPosition(const vb::Variant& v)
+{
+    return v.isNumber() || v.isBoolean();
+}
+
+}  // namespace
+
+int WWCol::FindKey(const QString& key) const
+{
+    for (int i = 0; i < entries_.size(); ++i)
+        if (entries_[i].key.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void WWCol::Add(const vb::Variant& item, const vb::Variant& Key)
+{
+    const QString key = vb::TextOf(Key);
+    if (FindKey(key) >= 0)
+        return;
+    entries_.append({item, key});
+}
+
+void WWCol::Remove(const vb::Variant& IndexOrKey)
+{
+    if (IsPosition(IndexOrKey)) {
+        const int pos = static_cast<int>(vb::CDbl(IndexOrKey));
+        if (pos >= 1 && pos <= entries_.size())
+            entries_.removeAt(pos - 1);
+        return;
+    }
+    const int i = FindKey(vb::TextOf(IndexOrKey));
+    if (i >= 0)
+        entries_.removeAt(i);
+}
+
+void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
+{
+    Remove(Key);
+    if (!item.isNull())
+        Add(item, Key);
+    if (modDaten::Eingabefelder != nullptr) {
+        const vb::Variant changed(true);
+        modDaten::Eingabefelder->LetByName(u"Changed", byname::Args(&changed, 1));
+    }
+}
+
+vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const
+{
+    if (vb::IsEmptyText(IndexOrKey) || entries_.isEmpty())
+        return vb::Variant();
+    int index = -1;
+    int number = vb::ErrInvalidCall;
+    if (IsPosition(IndexOrKey)) {
+        const double pos = vb::CDbl(IndexOrKey);
+        if (pos >= 1 && pos <= entries_.size())
+            index = static_cast<int>(pos) - 1;
+        else
+            number = vb::ErrSubscript;
+    } else {
+        index = FindKey(vb::TextOf(IndexOrKey));
+    }
+    if (index >= 0)
+        return entries_[index].value;
+    // A pension slip often holds nothing for an instance; that is no error worth a line.
+    if (ObjectName != QLatin1String("ZZ6Pension"))
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in WWCol.Item: ") + ObjectName + QStringLiteral(" - ")
+                                    + QString::number(number) + QStringLiteral(" - ") + vb::ErrorText(number));
+    return vb::Variant();
+}
+
+QString WWCol::Index2Key(int index) const
+{
+    if (index == 0)
+        return QString();
+    if (index < 0 || index > entries_.size())
+        vb::Raise(vb::ErrSubscript);
+    return entries_[index - 1].key;
+}
+
+clsKeys WWCol::GetMaskKeys() const
+{
+    if (maskName_.isEmpty())
+        maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive);
+    return MaskInstances::InstanceKeys(maskName_);
+}
+
+int WWCol::Count() const
+{
+    return GetMaskKeys().Count();
+}
+
+double WWCol::NumericMaskSum() const
+{
+    double sum = 0;
+    const clsKeys keys = GetMaskKeys();
+    for (const QString& key : keys.Items())
+        sum += V2D(item(vb::Variant(key)));
+    return sum;
+}
+
+double WWCol::V2D(const vb::Variant& value)
+{
+    const vb::Variant v = vb::ValueOf(value);
+    if (vb::TextOf(v).isEmpty())
+        return 0.0;
+    if (v.isDate())
+        return v.doubleValue();
+    if (!vb::IsNumeric(v))
+        return 0.0;
+    return vb::CDbl(v);
+}
+
+void WWCol::Show(const QString& Key) const
+{
+    ShownMaskTextBoxes* boxes = modDaten::ATextbox;
+    if (boxes == nullptr)
+        return;
+    const int n = boxes->Count();
+    for (int i = 0; i < n; ++i) {
+        if (modMaske::KeyOhneSuffix(boxes->Tag(i), true) == ObjectName)
+            boxes->SetText(i, vb::TextOf(item(vb::Variant(Key))));
+    }
+}
+
+vb::Variant WWCol::DefaultMember(const vb::Variant* arg)
+{
+    return arg != nullptr ? item(*arg) : vb::Variant();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The values of one repeatable field over the instances of its mask: one value per child, wage
+// slip, business … keyed by the instance key ("|2"). The instances themselves are the nodes of
+// the tree of masks; Count and GetMaskKeys follow the tree, not the stored values.
+
+#include "Variant.h"
+#include "clsKeys.h"
+
+#include <QList>
+#include <QString>
+
+class WWCol : public vb::VbObject {
+public:
+    QString ObjectName;
+
+    // Stores item under Key (moving the key to the end); Null only removes the key. Sets the
+    // current registry's Changed flag in every case.
+    void SetValue(const vb::Variant& item, const vb::Variant& Key);
+    // Appends; a key that is already stored is left alone.
+    void Add(const vb::Variant& item, const vb::Variant& Key);
+    // By instance key (a text, letter case ignored) or by 1-based position (a number). A key
+    // or position that holds nothing gives Empty and a log line.
+    vb::Variant item(const vb::Variant& IndexOrKey) const;
+    void Remove(const vb::Variant& IndexOrKey);
+    int Count() const;
+    // The key stored at a position (0 gives ""); 9 outside 0..n.
+    QString Index2Key(int index) const;
+    double NumericMaskSum() const;
+    clsKeys GetMaskKeys() const;
+    // Shows the value stored under Key in the shown mask's text boxes bound to this field.
+    void Show(const QString& Key) const;
+    static double V2D(const vb::Variant& value);
+
+    // The number of stored values (not of instances).
+    int StoredCount() const { return static_cast<int>(entries_.size()); }
+
+    vb::Variant DefaultMember(const vb::Variant* arg) override;
+
+private:
+    struct Entry {
+        vb::Variant value;
+        QString key;
+    };
+    int FindKey(const QString& key) const;   // 0-based, -1 when not stored
+
+    QList<Entry> entries_;            // positions 1..n of the index
+    mutable QString maskName_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The input-field registry: the whole input of the open client. Every field has a typed member
+// named like the field, and an accessor pair "ZZZ_" + name reached by name (MyCallByName).
+// The members, the field list and the by-name table are generated from
+// data/registry/fields.tsv; only the accessors that do more than their kind's standard are
+// written by hand, next to their topic in src/fieldstore/registry/.
+
+#include "ByName.h"
+#include "Variant.h"
+#include "WWCol.h"
+#include "clsWF.h"
+
+#include <QString>
+#include <vector>
+
+struct RegistryField {
+    const char* name;
+    const char* accessor;   // "-" for a member without accessor
+    const char* kind;       // plain, check, repeat, simple, multi, accessor
+    const char* let;        // store, noop, nochanged, special, none
+    const char* get;        // member, formula, engine, special, alias:TARGET, none
+    const char* mask;       // "-" when no mask is fixed
+    const char* topic;
+};
+
+class clsEingabefelder : public byname::ByNameObject {
+public:
+    clsEingabefelder();
+    clsEingabefelder(const clsEingabefelder&) = delete;
+    clsEingabefelder& operator=(const clsEingabefelder&) = delete;
+
+    // Set by every store through an accessor; a new client brings a new registry.
+    bool Changed = false;
+
+#include "RegistryMembers.inc"
+
+    // Sums of a business income over the instances that are not business property.
+    double EinkLfGe_NotBV_NumericMaskSum();
+    double EinkSaGe_NotBV_NumericMaskSum();
+    double EinkGwGe_NotBV_NumericMaskSum();
+    double EinkVvMit_NotBV_NumericMaskSum();
+
+    vb::Variant GetByName(QStringView name, byname::Args args) override;
+    void LetByName(QStringView name, byname::Args args) override;
+
+    static const std::vector<RegistryField>& Fields();
+    static const byname::NameTable<clsEingabefelder>& Table();
+
+private:
+    void NameValueObjects();
+};

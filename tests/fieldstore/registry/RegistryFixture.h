@@ -1,0 +1,99 @@
+#pragma once
+// A fresh registry as the current one, with masks and tree nodes from a FakeMasks and a mock
+// engine, for the tests of the registry's fields.
+
+#include "FakeMasks.h"
+#include "FieldEngine.h"
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+class MockFieldEngine : public FieldEngine {
+public:
+    MOCK_METHOD(double, BerechneAfA, (const vb::Variant&, const vb::Variant&, const vb::Variant&), (override));
+    MOCK_METHOD(double, BerechneGewinn, (const QString&, bool, bool), (override));
+    MOCK_METHOD(double, BerechneGewinnBeteiligung, (const QString&, bool), (override));
+    MOCK_METHOD(double, BerechnePendlerPauschale, (bool, bool, bool, bool, bool, double, double, bool, bool),
+                (override));
+    MOCK_METHOD(double, BerechneKilometergeld,
+                (double, double, double, double, double, double, double, double, double, double), (override));
+    MOCK_METHOD(double, BerechnePendlerEuro, (double, const vb::Variant&, const vb::Variant&, const vb::Variant&),
+                (override));
+    MOCK_METHOD(double, KZ310, (bool), (override));
+    MOCK_METHOD(double, KZ320, (bool), (override));
+    MOCK_METHOD(double, KZ330, (bool), (override));
+    MOCK_METHOD(double, BerechneKZ747, (double), (override));
+    MOCK_METHOD(vb::Variant, BerechneGrundFB, (const QString&), (override));
+    MOCK_METHOD(void, SetKZ9221automat, (const QString&), (override));
+    MOCK_METHOD(double, Gewinn, (const QString&), (override));
+    MOCK_METHOD(double, SteuerNachzahlung, (), (const, override));
+    MOCK_METHOD(double, BAOnichtfestsetzbar, (), (const, override));
+    MOCK_METHOD(double, Mehrkindzuschlag, (), (const, override));
+};
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDaten::Reset();
+        reg = std::make_unique<clsEingabefelder>();
+        modDaten::Eingabefelder = reg.get();
+        modDaten::Masken = &masks;
+        modDaten::SetEngineLookup([this] { return &engine; });
+    }
+    void TearDown() override
+    {
+        modDaten::SetEngineLookup({});
+        modDaten::Reset();
+    }
+
+    // By name, as masks and client files reach the fields.
+    vb::Variant Get(const QString& field, const QString& key = QString())
+    {
+        const vb::Variant k(key);
+        return modMain::MyCallByName(reg.get(), vb::Variant(QStringLiteral("ZZZ_") + field), byname::VbGet,
+                                     QStringLiteral("Test 1"), key.isNull() ? nullptr : &k);
+    }
+    void Set(const QString& field, const vb::Variant& value)
+    {
+        vb::Variant v = value;
+        modMain::MyCallByName(reg.get(), vb::Variant(QStringLiteral("ZZZ_") + field), byname::VbLet,
+                              QStringLiteral("Test 2"), &v);
+    }
+    void Set(const QString& field, const QString& key, const vb::Variant& value)
+    {
+        const vb::Variant k(key);
+        vb::Variant v = value;
+        modMain::MyCallByName(reg.get(), vb::Variant(QStringLiteral("ZZZ_") + field), byname::VbLet,
+                              QStringLiteral("Test 3"), &k, &v);
+    }
+
+    // Declares a repeatable mask with its instances |1 … |n in the tree; fields lists the
+    // fields bound on it.
+    void AddRepeatableMask(const QString& mask, const QStringList& fields, int instances)
+    {
+        FakeMasks::Record def{mask, true, {}};
+        for (const QString& f : fields)
+            def.controls.append({f, 1});
+        masks.records.append(def);
+        masks.tree.append(mask);
+        for (int i = 1; i <= instances; ++i) {
+            const QString suffix = QStringLiteral("|%1").arg(i);
+            FakeMasks::Record inst{mask + suffix, false, {}};
+            for (const QString& f : fields)
+                inst.controls.append({f + suffix, 1});
+            masks.records.append(inst);
+            masks.tree.append(mask + suffix);
+        }
+    }
+
+    const QStringList& Log() const { return modDaten::ErrorLog.Entries(); }
+
+    std::unique_ptr<clsEingabefelder> reg;
+    FakeMasks masks;
+    ::testing::NiceMock<MockFieldEngine> engine;
+};
