@@ -1,0 +1,59 @@
+#pragma once
+// Terms the formulas of the computed fields share.
+//
+// - filled: the text form is not empty (Empty, "" and Null are not filled; 0 and False are).
+// - number of a value: modFormeln::Variant2Double (a text that is no number counts 0 and is logged).
+// - flag of a value: whether its number is not 0.
+// Sums are not rounded; taxes at a rate are rounded with modMaske::Runden to cents.
+
+#include "Conversion.h"
+#include "FieldEngine.h"
+#include "Rounding.h"
+#include "WWCol.h"
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+#include "modFormeln.h"
+
+namespace registry {
+
+inline bool Filled(const vb::Variant& v)
+{
+    return !vb::TextOf(v).isEmpty();
+}
+
+inline double Num(const vb::Variant& v)
+{
+    return modFormeln::Variant2Double(v);
+}
+
+// The same conversion, logged under the form code's name (some formulas use that one).
+inline double NumF(const vb::Variant& v)
+{
+    return modFormulare::Variant2Double(v);
+}
+
+inline bool Flag(const vb::Variant& v)
+{
+    return modFormeln::IsNonZero(v);
+}
+
+// The value of a repeatable field for one instance.
+inline vb::Variant At(const WWCol& field, const QString& key)
+{
+    return field.item(vb::Variant(key));
+}
+
+// The registry of the open client (formulas that read "the current registry" rather than their own).
+inline clsEingabefelder& Current()
+{
+    if (modDaten::Eingabefelder == nullptr)
+        vb::Raise(vb::ErrObjectNotSet);
+    return *static_cast<clsEingabefelder*>(modDaten::Eingabefelder);
+}
+
+inline FieldEngine& Engine()
+{
+    return modDaten::EngineForFields();
+}
+
+}  // namespace registry

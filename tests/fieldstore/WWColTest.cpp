@@ -1,0 +1,114 @@
+#include "RegistryFixture.h"
+#include "Conversion.h"
+#include "ShownMask.h"
+
+using vb::Variant;
+
+namespace {
+
+class WWColTest : public RegistryTest {
+protected:
+    WWCol& kinder() { return reg->NameKind; }
+    static Variant K(const char* key) { return Variant(QString::fromLatin1(key)); }
+};
+
+TEST_F(WWColTest, NullRemovesEmptyTextIsStored)
+{
+    kinder().SetValue(Variant("Anna"), K("|1"));
+    kinder().SetValue(Variant::Null(), K("|1"));
+    EXPECT_EQ(kinder().StoredCount(), 0);
+    kinder().SetValue(Variant(QString()), K("|1"));
+    EXPECT_EQ(kinder().StoredCount(), 1);
+    EXPECT_EQ(kinder().item(K("|1")), Variant(QString()));
+}
+
+TEST_F(WWColTest, ARestoredValueMovesToTheEnd)
+{
+    kinder().SetValue(Variant("a"), K("|1"));
+    kinder().SetValue(Variant("b"), K("|2"));
+    kinder().SetValue(Variant("c"), K("|1"));
+    EXPECT_EQ(kinder().Index2Key(0), QString());
+    EXPECT_EQ(kinder().Index2Key(1), QStringLiteral("|2"));
+    EXPECT_EQ(kinder().Index2Key(2), QStringLiteral("|1"));
+    EXPECT_EQ(kinder().item(Variant(1)), Variant("b"));   // a number is a position
+    EXPECT_THROW(kinder().Index2Key(3), vb::VbError);
+    // Keys match without regard to case; an Add of a stored key is ignored.
+    kinder().Add(Variant("x"), K("|2"));
+    EXPECT_EQ(kinder().item(K("|2")), Variant("b"));
+}
+
+TEST_F(WWColTest, SetValueSetsTheCurrentRegistrysFlagEvenWhenNothingIsStored)
+{
+    kinder().SetValue(Variant::Null(), K("|9"));
+    EXPECT_TRUE(reg->Changed);
+}
+
+TEST_F(WWColTest, MissingKeysAreLoggedExceptForPensionSlips)
+{
+    EXPECT_EQ(kinder().item(K("|7")), Variant());   // nothing stored at all: silent
+    EXPECT_EQ(kinder().item(Variant(QString())), Variant());
+    EXPECT_TRUE(Log().isEmpty());
+
+    kinder().SetValue(Variant("Anna"), K("|1"));
+    EXPECT_EQ(kinder().item(K("|7")), Variant());
+    ASSERT_EQ(Log().size(), 1);
+    EXPECT_TRUE(Log()[0].contains(QStringLiteral("--> Error in WWCol.Item: NameKind - 5 - ")));
+
+    reg->ZZ6Pension.SetValue(Variant(1), K("|1"));
+    EXPECT_EQ(reg->ZZ6Pension.item(K("|7")), Variant());
+    EXPECT_EQ(Log().size(), 1);
+}
+
+TEST_F(WWColTest, InstancesFollowTheTree)
+{
+    AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind")}, 2);
+    masks.records.append({QStringLiteral("Kinder|1"), false, {}});
+    masks.tree.append(QStringLiteral("Kinder|1"));
+    EXPECT_EQ(kinder().GetMaskKeys().Items(), (QStringList{QStringLiteral("|1"), QStringLiteral("|2")}));
+    EXPECT_EQ(kinder().Count(), 2);
+
+    // Stored values of an instance that is not in the tree do not count.
+    reg->GebJahrKind.SetValue(Variant(QStringLiteral("1.234,50")), K("|1"));
+    reg->GebJahrKind.SetValue(Variant(QStringLiteral("abc")), K("|2"));
+    reg->GebJahrKind.SetValue(Variant(99), K("|3"));
+    masks.records[1].controls.append({QStringLiteral("GebJahrKind"), 1});
+    EXPECT_DOUBLE_EQ(reg->GebJahrKind.NumericMaskSum(), 1234.5);
+
+    // A field that is on no mask has no instances, and the masks are searched again next time.
+    EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
+    masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), 1});
+    EXPECT_EQ(reg->AlimBezahlt.Count(), 2);
+}
+
+TEST_F(WWColTest, V2D)
+{
+    const std::pair<Variant, double> cases[] = {
+        {Variant(true), -1.0},         {Variant(QString()), 0.0}, {Variant(), 0.0},
+        {Variant::Null(), 0.0},        {Variant("12,5"), 12.5},   {Variant("zwölf"), 0.0},
+        {vb::CDate(Variant("01.01.1900")), 2.0},
+    };
+    for (const auto& [v, d] : cases)
+        EXPECT_EQ(WWCol::V2D(v), d) << vb::DebugText(v).toStdString();
+    EXPECT_TRUE(Log().isEmpty());
+}
+
+class FakeTextBoxes : public ShownMaskTextBoxes {
+public:
+    QStringList tags, texts;
+    int Count() const override { return static_cast<int>(tags.size()); }
+    QString Tag(int i) const override { return tags[i]; }
+    void SetText(int i, const QString& t) override { texts[i] = t; }
+};
+
+TEST_F(WWColTest, ShowWritesEveryTextBoxOfTheField)
+{
+    FakeTextBoxes boxes;
+    boxes.tags = {QStringLiteral("NameKind|2"), QStringLiteral("GebJahrKind|2"), QStringLiteral("NameKind")};
+    boxes.texts = {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
+    modDaten::ATextbox = &boxes;
+    kinder().SetValue(Variant(2014), K("|2"));
+    kinder().Show(QStringLiteral("|2"));
+    EXPECT_EQ(boxes.texts, (QStringList{QStringLiteral("2014"), QStringLiteral("-"), QStringLiteral("2014")}));
+}
+
+}  // namespace
