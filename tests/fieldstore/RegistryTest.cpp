@@ -105,6 +105,16 @@ TEST_F(RegistryCore, StoringThroughTheAccessorSetsChangedButTheMemberDoesNot)
     EXPECT_FALSE(reg->Changed);
 }
 
+TEST_F(RegistryCore, TheEnginesOwnValuesAreStoredWithoutTheFlag)
+{
+    // These four keep the flag as it was when stored by name.
+    for (const char* field : {"BerechJahr", "AnzKinderFamBeih", "AuftKindFreibetrag", "KindBetrKosten"}) {
+        Set(QString::fromLatin1(field), Variant(3));
+        EXPECT_EQ(Get(QString::fromLatin1(field)), Variant(3)) << field;
+        EXPECT_FALSE(reg->Changed) << field;
+    }
+}
+
 TEST_F(RegistryCore, ComputedFieldsIgnoreStores)
 {
     Set(QStringLiteral("U30KZ037"), Variant(1000));
