@@ -1,0 +1,116 @@
+-- The mask database "vareri.dll": masks, their controls, combo lists, the rules that switch
+-- masks on, the field-state rules and the line template of the assessment notice.
+-- BOOLEAN columns hold 0 and 1. The program only reads this database.
+
+-- One row per mask (tree node), loaded in ascending Index.
+CREATE TABLE "Explorerliste" (
+  "Index" INTEGER NOT NULL UNIQUE,
+  "Name" TEXT NOT NULL UNIQUE,
+  "Caption" TEXT NOT NULL,
+  "Visible" BOOLEAN NOT NULL,
+  "Lohnsteuer" BOOLEAN NOT NULL,
+  "Reihenfolge" INTEGER NOT NULL,
+  "Level" INTEGER NOT NULL,
+  "Parent" TEXT,
+  "HelpNr" INTEGER,
+  "Multiple" BOOLEAN NOT NULL,
+  "KindofMultipe" BOOLEAN NOT NULL,
+  "MultipleMultiple" BOOLEAN NOT NULL,
+  "MultipleMax" INTEGER NOT NULL,
+  "MultipleCountVariable" TEXT,
+  "Grafik" TEXT,
+  "MultipleCountCaption" TEXT,
+  "ImportArt" INTEGER
+);
+
+-- One row per input element of a mask (Maske = Explorerliste.Index), in load order.
+CREATE TABLE "Controls" (
+  "Maske" INTEGER NOT NULL,
+  "TabIndex" INTEGER NOT NULL,
+  "ControlType" INTEGER NOT NULL,
+  "ValidationType" INTEGER NOT NULL,
+  "EVisible" BOOLEAN NOT NULL,
+  "LVisible" BOOLEAN NOT NULL,
+  "GlobalVar" BOOLEAN NOT NULL,
+  "Waehrung" BOOLEAN NOT NULL,
+  "NurWerteAusListe" BOOLEAN NOT NULL,
+  "CLeft" INTEGER,
+  "CTop" INTEGER,
+  "CWidth" INTEGER,
+  "CHeight" INTEGER,
+  "HELPNRC" INTEGER,
+  "BubbleSize" INTEGER,
+  "MaxLength" INTEGER,
+  "Combo" INTEGER,
+  "SignCheck" INTEGER,
+  "Min" REAL,
+  "Max" REAL,
+  "LabelLeft" INTEGER,
+  "ControlLabel" TEXT,
+  "Variable" TEXT,
+  "Vorgabe" TEXT,
+  "BubbleHelp" TEXT,
+  "Bezeichnung" TEXT,
+  "FieldName" TEXT,
+  "WriteTextToField" TEXT,
+  "Container" TEXT,
+  "ContainerX" INTEGER NOT NULL,
+  "ContainerY" INTEGER NOT NULL,
+  "WertFormel" BOOLEAN NOT NULL,
+  "ImportArt" INTEGER,
+  "OverrideImportArt" BOOLEAN
+);
+
+-- The names of the item lists.
+CREATE TABLE "ComboBezeichnung" (
+  "NR" INTEGER NOT NULL,
+  "Bezeichnung" TEXT NOT NULL
+);
+
+-- The items of the lists (ID = ComboBezeichnung.NR), ordered by ItemData.
+CREATE TABLE "Combo" (
+  "ID" INTEGER NOT NULL,
+  "ItemData" INTEGER NOT NULL,
+  "Text" TEXT,
+  "Text1" TEXT
+);
+
+-- Masks that a check box switches on: MName shown while the field ChkboxName (on the mask
+-- MNameChkbox) is set.
+CREATE TABLE "MaskeSichtbar" (
+  "MName" TEXT NOT NULL,
+  "MNameChkbox" TEXT NOT NULL,
+  "ChkboxName" TEXT NOT NULL
+);
+
+-- Field-state rules; kept in step with the mask instances.
+CREATE TABLE "FelderAktivSichtbar" (
+  "AufMaske" TEXT NOT NULL,
+  "IstFeld" TEXT NOT NULL,
+  "AktivSichtbar" TEXT NOT NULL,
+  "WennAufMaske" TEXT NOT NULL,
+  "DasFeld" TEXT NOT NULL,
+  "Wert" TEXT NOT NULL,
+  "OderID" INTEGER NOT NULL
+);
+
+-- The line template of the assessment notice; "\n" (two characters) in text separates lines.
+CREATE TABLE "Bescheid" (
+  "ID" INTEGER NOT NULL,
+  "Ausgeben" BOOLEAN NOT NULL,
+  "text" TEXT,
+  "Spalte1" TEXT,
+  "Formatierung1" TEXT,
+  "Spalte2" TEXT,
+  "Formatierung2" TEXT,
+  "Spalte3" TEXT,
+  "Formatierung3" TEXT,
+  "Anzeigen wenn" TEXT,
+  "Format" TEXT,
+  "Einrueckung" REAL,
+  "Fett" BOOLEAN,
+  "Überstreichen1" BOOLEAN,
+  "Überstreichen2" BOOLEAN,
+  "Überstreichen3" BOOLEAN,
+  "SeitenUmbruch" BOOLEAN
+);

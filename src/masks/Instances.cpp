@@ -1,0 +1,218 @@
+#include "Instances.h"
+
+#include "MaskData.h"
+#include "MaskErrors.h"
+#include "MaskKeys.h"
+#include "RuleTables.h"
+#include "VbError.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QSet>
+#include <limits>
+
+namespace modMaske {
+
+namespace {
+
+const BaumKnoten& Record(int i)
+{
+    return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+}
+
+// The number the leading digits of a text form (0 when it begins with none), as the 16-bit
+// instance numbers allow.
+int LeadingNumber(const QString& text)
+{
+    qint64 n = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > 127)
+            break;
+        n = n * 10 + c.digitValue();
+        if (n > std::numeric_limits<std::int16_t>::max())
+            vb::Raise(vb::ErrOverflow);
+    }
+    return static_cast<int>(n);
+}
+
+QString Suffixed(const QString& name, const QString& suffix)
+{
+    return KeyOhneSuffix(name, true) + suffix;
+}
+
+QString NextNumber(int highest)
+{
+    if (highest >= std::numeric_limits<std::int16_t>::max())
+        vb::Raise(vb::ErrOverflow);
+    return QString::number(highest + 1);
+}
+
+// One record to create: a copy of `source` named `newKey` under `parent`.
+struct Copy {
+    QString source;
+    QString newKey;
+    QString parent;
+    bool keepValues = false;
+};
+
+// The records a creation makes, the new one first and then its sub-masks depth first, in the
+// order in which they are created.
+void PlanCopies(const QString& source, const QString& newKey, const QString& parent, bool keepValues,
+                QList<Copy>& plan)
+{
+    if (ErmittleBKArrInd(source) < 0)
+        vb::Raise(vb::ErrSubscript, QStringLiteral("Maske nicht gefunden: ") + source);
+    plan.append({source, newKey, parent, keepValues});
+    QString name, suffix;
+    ZerlegeKey(newKey, name, suffix);
+    const int n = AnzahlBaumKnoten();
+    for (int k = 0; k < n; ++k) {
+        const BaumKnoten& sub = Record(k);
+        if (sub.Parent != source)
+            continue;
+        // The copy takes the new record's suffix in place of the one its source carries: under a
+        // per-instance template Inner|2| the sub-mask InnerSub|2| becomes InnerSub|2|1 for the
+        // instance Inner|2|1 (appending the suffix to the whole name gave InnerSub|2||2|1).
+        const QString base = KeyOhneSuffix(sub.Name, true);
+        if (sub.KindofMultipe)
+            PlanCopies(sub.Name, base + suffix, newKey, false, plan);
+        else if (sub.MultipleMultiple)
+            PlanCopies(sub.Name, base + suffix + QLatin1Char('|'), newKey, true, plan);
+    }
+}
+
+void SetInitialValue(const MaskenControl& c, const QString& suffix)
+{
+    vb::Variant value;
+    QString tag;
+    switch (c.ControlType) {
+    case 1:
+        value = vb::Variant(QString());
+        tag = QStringLiteral("MyBaumKnotenNewEntry 1");
+        break;
+    case 2:
+        value = c.Vorgabe;
+        tag = QStringLiteral("MyBaumKnotenNewEntry 2");
+        break;
+    case 4:
+        value = vb::Variant(QStringLiteral("0"));
+        tag = QStringLiteral("MyBaumKnotenNewEntry 3");
+        break;
+    default:
+        return;
+    }
+    const vb::Variant member = QStringLiteral("ZZZ_") + KeyOhneSuffix(c.Variable, true);
+    const vb::Variant key = suffix;
+    modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, tag, &key, &value);
+}
+
+void CreateRecord(const Copy& copy)
+{
+    BaumKnoten neu = Record(ErmittleBKArrInd(copy.source));
+    QString name, suffix;
+    ZerlegeKey(copy.newKey, name, suffix);
+    neu.Name = copy.newKey;
+    if (!neu.MultipleCountCaption.isEmpty())
+        neu.MultipleCountCaption = Suffixed(neu.MultipleCountCaption, suffix);
+    neu.Parent = copy.parent;
+
+    for (int j = 0; j < neu.ControlCount(); ++j) {
+        MaskenControl& c = neu.Controls[static_cast<std::size_t>(j)];
+        c.Bezeichnung = Suffixed(c.Bezeichnung, suffix);
+        if (!c.Variable.isEmpty())
+            c.Variable = Suffixed(c.Variable, suffix);
+        if (!c.Container.isEmpty())
+            c.Container = Suffixed(c.Container, suffix);
+
+        // A control without a field has no value to set.
+        if (!copy.keepValues && !c.Variable.isEmpty())
+            SetInitialValue(c, suffix);
+
+        const vb::Variant eins = vb::Variant::Integer(1);
+        modDaten::FelderAktiv.AddIfMissing(c.Bezeichnung, eins);
+        modDaten::BetriebFelderAktiv.AddIfMissing(c.Bezeichnung, eins);
+        modDaten::FeldEVisible.AddIfMissing(c.Bezeichnung, vb::Variant::Integer(c.EVisible ? 1 : 0));
+        if (!c.Variable.isEmpty()) {
+            modDaten::VariableMultiple.AddIfMissing(c.Variable, eins);
+            modDaten::VariableValidationType.AddIfMissing(c.Variable, vb::Variant::Integer(c.ValidationType));
+            modDaten::VariableControlType.AddIfMissing(c.Variable, vb::Variant::Integer(c.ControlType));
+            modDaten::BezeichnungZuVariable.AddIfMissing(c.Bezeichnung, vb::Variant(c.Variable));
+        }
+    }
+
+    // The spare becomes the new record, and a new spare follows it.
+    modDaten::MyBaumKnoten.back() = std::move(neu);
+    modDaten::MyBaumKnoten.emplace_back();
+
+    modFormeln::AddXA_FelderAktivSichtbar(name, suffix);
+    modFormeln::ChangeXA_MaskeSichtbar(name, suffix);
+}
+
+}  // namespace
+
+QString NeuerMultipleKey(const QString& key)
+{
+    const int index = ErmittleBKArrInd(key);
+    if (index < 0)
+        vb::Raise(vb::ErrSubscript, QStringLiteral("Maske nicht gefunden: ") + key);
+    const BaumKnoten& r = Record(index);
+    if (r.KindofMultipe)
+        return QString();
+
+    const int n = AnzahlBaumKnoten();
+    if (r.Multiple && !r.MultipleMultiple) {
+        const QString prefix = KeyOhneSuffix(key, true) + QLatin1Char('|');
+        int highest = 0;
+        for (int i = 0; i < n; ++i) {
+            const QString& name = Record(i).Name;
+            // "Kind|" alone is too short to carry a number.
+            if (name.size() >= prefix.size() + 1 && name.startsWith(prefix))
+                highest = std::max(highest, LeadingNumber(name.mid(prefix.size())));
+        }
+        return QLatin1Char('|') + NextNumber(highest);
+    }
+    if (r.MultipleMultiple) {
+        // The instances of a nested mask share their key up to the last "|" (Inner|2| for
+        // Inner|2|1). The last character is not looked at; the first instance of a template
+        // Inner|2| is made by the add command itself (Inner|2|1), not from here.
+        QString prefix;
+        for (qsizetype p = key.size() - 2; p >= 0; --p) {
+            if (key.at(p) == QLatin1Char('|')) {
+                prefix = key.left(p + 1);
+                break;
+            }
+        }
+        int highest = 0;
+        for (int i = 0; i < n; ++i) {
+            const QString& name = Record(i).Name;
+            if (name.size() > prefix.size() && name.startsWith(prefix))
+                highest = std::max(highest, LeadingNumber(name.mid(prefix.size())));
+        }
+        const QString joined = prefix + NextNumber(highest);
+        const qsizetype bar = joined.indexOf(QLatin1Char('|'));
+        return bar < 0 ? QString() : joined.mid(bar);
+    }
+    return QString();
+}
+
+void MyBaumKnotenNewEntry(const QString& templateKey, const QString& newKey, const QString& parentKey,
+                          bool keepValues)
+{
+    // Everything that could refuse the creation is checked before the first record changes, so a
+    // refused creation leaves the tables as they were: an existing key used to give a second
+    // record of that name and doubled rule rows.
+    if (!newKey.contains(QLatin1Char('|')))
+        vb::Raise(vb::ErrInvalidCall, QStringLiteral("Kein Instanzschlüssel: ") + newKey);
+    QList<Copy> plan;
+    PlanCopies(templateKey, newKey, parentKey, keepValues, plan);
+    QSet<QString> keys;
+    for (const Copy& c : plan) {
+        if (ErmittleBKArrInd(c.newKey) >= 0 || keys.contains(c.newKey))
+            vb::Raise(masks::ErrKeyExists, QStringLiteral("Die Maske \"") + c.newKey + QStringLiteral("\" gibt es bereits."));
+        keys.insert(c.newKey);
+    }
+    for (const Copy& c : plan)
+        CreateRecord(c);
+}
+
+}  // namespace modMaske

@@ -1,0 +1,79 @@
+#pragma once
+// The masks' part of the program's shared state: the mask table, the combo lists, the rule
+// tables, the notice template, the field dictionaries and the tree of masks. Loading the mask
+// database fills them (MaskLoader.h); modDaten::Reset() returns them to the state before loading.
+
+#include "BaumKnoten.h"
+#include "StringDictionary.h"
+#include "Variant.h"
+#include "XArrayDB.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class BelegeHook;
+class JahresParameter;
+class MaskTree;
+
+// One line of the assessment notice's template, columns 1 to 16 as the notice engine numbers
+// them: the text, Spalte1, Formatierung1 … Formatierung3, "Anzeigen wenn", Einrueckung, Fett
+// (-1/0), Format, Format, Überstreichen1 … 3 (-1/0), SeitenUmbruch (-1/0).
+struct BescheidZeile {
+    static constexpr int kSpalten = 16;
+    std::array<vb::Variant, kSpalten> spalten;
+
+    vb::Variant& operator[](int spalte) { return spalten.at(static_cast<std::size_t>(spalte - 1)); }
+    const vb::Variant& operator[](int spalte) const { return spalten.at(static_cast<std::size_t>(spalte - 1)); }
+    friend bool operator==(const BescheidZeile&, const BescheidZeile&) = default;
+};
+
+namespace modDaten {
+
+// One record per mask and mask instance, in load order, followed by one empty spare record.
+extern std::vector<BaumKnoten> MyBaumKnoten;
+// The combo list entries ascending by ItemData, and the list names; each followed by one empty
+// spare entry once loaded (empty before, and after loading a database without masks).
+extern std::vector<ComboEintrag> ComboListe;
+extern std::vector<ComboBezeichnungEintrag> ComboBezeichnungen;
+// Masks switched on by a check box: columns 0 MName, 1 MNameChkbox, 2 ChkboxName.
+extern XArrayDB XA_MaskeSichtbar;
+// Field-state rules: columns 0 AufMaske, 1 IstFeld, 2 AktivSichtbar, 3 WennAufMaske, 4 DasFeld,
+// 5 Wert, 6 OderID; kept sorted by column 2 descending, 0 and 1 ascending.
+extern XArrayDB XA_FelderAktivSichtbar;
+extern std::vector<BescheidZeile> BescheidZeilen;
+extern std::int16_t BescheidZeilenAnzahl;
+
+// The field dictionaries, keyed by control name (Bezeichnung) or field key (Variable).
+extern StringDictionary FeldEVisible;
+extern StringDictionary FelderAktiv;
+extern StringDictionary BetriebFelderAktiv;
+extern StringDictionary BezeichnungZuVariable;
+extern StringDictionary VariableZuBezeichnung;
+extern StringDictionary VariableVorgabe;
+extern StringDictionary VariableValidationType;
+extern StringDictionary VariableControlType;
+extern StringDictionary VariableMultiple;
+// Empties the nine field dictionaries (start of the program, a new client).
+void FeldDictionariesLeeren();
+
+// The tree of masks the main window shows.
+MaskTree& MaskenBaum();
+
+// The yearly parameters the mask texts quote; nullptr uses the tax year alone.
+extern JahresParameter* Jahresparameter;
+JahresParameter& AktuelleJahresparameter();
+// The receipt journals' removal of an instance's receipts; nullptr when there are none.
+extern BelegeHook* InstanzBelege;
+
+}  // namespace modDaten
+
+namespace modMaske {
+
+// The records of the mask table without the spare.
+inline int AnzahlBaumKnoten()
+{
+    return static_cast<int>(modDaten::MyBaumKnoten.size()) - 1;
+}
+
+}  // namespace modMaske

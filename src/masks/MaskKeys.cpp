@@ -1,0 +1,57 @@
+#include "MaskKeys.h"
+
+#include "MaskData.h"
+#include "MaskTree.h"
+#include "VbError.h"
+#include "modDaten.h"
+
+namespace modMaske {
+
+QString KeyOhneLastSuffix(const QString& key, bool quiet)
+{
+    const qsizetype bar = key.lastIndexOf(QLatin1Char('|'));
+    if (bar < 0) {
+        if (!quiet)
+            modDaten::ErrorLog.AddToLog(
+                QStringLiteral("Warning in modMaske.KeyOhneLastSuffix: Key bereits ohne Suffix."));
+        return key;
+    }
+    return bar == 0 ? key : key.left(bar);
+}
+
+int ErmittleBKArrInd(const QString& key)
+{
+    const int n = AnzahlBaumKnoten();
+    for (int i = 0; i < n; ++i)
+        if (modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name == key)
+            return i;
+    return -1;
+}
+
+bool IstMultipleVorlage(int index)
+{
+    if (index < 0 || index >= static_cast<int>(modDaten::MyBaumKnoten.size()))
+        vb::Raise(vb::ErrSubscript);
+    const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+    if (!r.Multiple && !r.KindofMultipe)
+        return false;
+    return !r.Name.contains(QLatin1Char('|')) || r.Name.endsWith(QLatin1Char('|'));
+}
+
+bool KnotenExistiert(const QString& key)
+{
+    return modDaten::MaskenBaum().Exists(key);
+}
+
+int GrafikIndex(const QString& grafik)
+{
+    if (grafik == QLatin1String("a"))
+        return 1;
+    if (grafik == QLatin1String("e"))
+        return 2;
+    if (grafik == QLatin1String("u"))
+        return 4;
+    return 0;
+}
+
+}  // namespace modMaske

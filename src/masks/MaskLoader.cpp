@@ -1,0 +1,619 @@
+#include "MaskLoader.h"
+
+#include "Conversion.h"
+#include "JahresParameter.h"
+#include "MaskDatabase.h"
+#include "MaskErrors.h"
+#include "MaskKeys.h"
+#include "MaskTexts.h"
+#include "MaskenVerzeichnis.h"
+#include "Prompt.h"
+#include "RuleTables.h"
+#include "VbError.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kMaxZeilen = std::numeric_limits<std::int16_t>::max();
+
+[[noreturn]] void Fehler(const QString& text)
+{
+    vb::Raise(masks::ErrMaskDatabase, text);
+}
+
+// One row of a query, read column by column with the conversions of the mask definitions. Every
+// failure names the table, the row and the column.
+class Zeile {
+public:
+    Zeile(const QSqlQuery& query, QString table, QString row)
+        : record_(query.record()), table_(std::move(table)), row_(std::move(row))
+    {
+    }
+
+    QVariant Wert(const char* column) const
+    {
+        const int i = record_.indexOf(QString::fromUtf8(column));
+        if (i < 0)
+            Fehler(QStringLiteral("Der Tabelle %1 fehlt die Spalte %2.").arg(table_, QString::fromUtf8(column)));
+        return record_.value(i);
+    }
+
+    QString Text(const char* column) const
+    {
+        const QVariant v = Wert(column);
+        if (v.isNull())
+            Problem(column, QStringLiteral("Wert fehlt"));
+        return AlsText(v, column);
+    }
+    QString TextNz(const char* column) const
+    {
+        const QVariant v = Wert(column);
+        return v.isNull() ? QString() : AlsText(v, column);
+    }
+    bool IsNull(const char* column) const { return Wert(column).isNull(); }
+
+    bool Bool(const char* column) const
+    {
+        const QVariant v = Wert(column);
+        if (v.isNull())
+            Problem(column, QStringLiteral("Wert fehlt"));
+        return AlsBool(v, column);
+    }
+    bool BoolNz(const char* column) const
+    {
+        const QVariant v = Wert(column);
+        return !v.isNull() && AlsBool(v, column);
+    }
+
+    std::int16_t Int(const char* column) const
+    {
+        return static_cast<std::int16_t>(Ganzzahl(column, true, std::numeric_limits<std::int16_t>::min(),
+                                                  std::numeric_limits<std::int16_t>::max()));
+    }
+    std::int16_t IntNz(const char* column) const
+    {
+        return static_cast<std::int16_t>(Ganzzahl(column, false, std::numeric_limits<std::int16_t>::min(),
+                                                  std::numeric_limits<std::int16_t>::max()));
+    }
+    std::int32_t Long(const char* column) const
+    {
+        return static_cast<std::int32_t>(Ganzzahl(column, true, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+    }
+    std::int32_t LongNz(const char* column) const
+    {
+        return static_cast<std::int32_t>(Ganzzahl(column, false, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+    }
+    // A number as stored (Null gives the Integer 0).
+    vb::Variant ZahlNz(const char* column) const
+    {
+        const QVariant v = Wert(column);
+        if (v.isNull())
+            return vb::Variant::Integer(0);
+        bool ok = false;
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            const qlonglong n = v.toLongLong();
+            if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+                return vb::Variant::Long(static_cast<std::int32_t>(n));
+            return vb::Variant(static_cast<double>(n));
+        }
+        const double d = v.typeId() == QMetaType::Double ? v.toDouble(&ok) : 0.0;
+        if (!ok || !std::isfinite(d))
+            Problem(column, QStringLiteral("keine Zahl: ") + v.toString());
+        return vb::Variant(d);
+    }
+
+    [[noreturn]] void Problem(const char* column, const QString& what) const
+    {
+        Fehler(QStringLiteral("Tabelle %1, %2, Spalte %3: %4").arg(table_, row_, QString::fromUtf8(column), what));
+    }
+    [[noreturn]] void Problem(const QString& what) const
+    {
+        Fehler(QStringLiteral("Tabelle %1, %2: %3").arg(table_, row_, what));
+    }
+
+private:
+    QString AlsText(const QVariant& v, const char* column) const
+    {
+        if (v.typeId() == QMetaType::QByteArray)
+            Problem(column, QStringLiteral("kein Text"));
+        if (v.typeId() == QMetaType::Double)
+            return vb::CStr(vb::Variant(v.toDouble()));
+        return v.toString();
+    }
+
+    bool AlsBool(const QVariant& v, const char* column) const
+    {
+        // Yes/No columns hold 0 and 1 (-1 as well, the old True).
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            const qlonglong n = v.toLongLong();
+            if (n == 0 || n == 1 || n == -1)
+                return n != 0;
+        }
+        Problem(column, QStringLiteral("kein Ja/Nein-Wert: ") + v.toString());
+    }
+
+    qlonglong Ganzzahl(const char* column, bool required, qlonglong min, qlonglong max) const
+    {
+        const QVariant v = Wert(column);
+        if (v.isNull()) {
+            if (required)
+                Problem(column, QStringLiteral("Wert fehlt"));
+            return 0;
+        }
+        qlonglong n = 0;
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+            n = v.toLongLong();
+        } else if (v.typeId() == QMetaType::Double && std::isfinite(v.toDouble())
+                   && v.toDouble() == std::trunc(v.toDouble()) && std::abs(v.toDouble()) < 1e15) {
+            n = static_cast<qlonglong>(v.toDouble());
+        } else {
+            Problem(column, QStringLiteral("keine ganze Zahl: ") + v.toString());
+        }
+        if (n < min || n > max)
+            Problem(column, QStringLiteral("Zahl zu groß: ") + QString::number(n));
+        return n;
+    }
+
+    QSqlRecord record_;
+    QString table_;
+    QString row_;
+};
+
+QString Zeilenangabe(const QSqlQuery& q)
+{
+    return QStringLiteral("Datensatz ") + q.value(QStringLiteral("_zeile")).toString();
+}
+
+void Ausfuehren(QSqlQuery& q, const QString& table)
+{
+    if (!q.exec())
+        Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
+}
+
+void Ausfuehren(QSqlQuery& q, const QString& table, const QString& sql)
+{
+    if (!q.prepare(sql))
+        Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
+    Ausfuehren(q, table);
+}
+
+void ZeilenZaehlen(int& n, const QString& table)
+{
+    if (++n > kMaxZeilen)
+        Fehler(QStringLiteral("Die Tabelle %1 hat mehr als %2 Zeilen.").arg(table).arg(kMaxZeilen));
+}
+
+// The tax-adviser masks are loaded but never get a node at start.
+bool IstBeratermaske(const QString& name)
+{
+    static const QSet<QString> names{QStringLiteral("Sonstiges"), QStringLiteral("UVertret"),
+                                     QStringLiteral("K1Sonstiges"), QStringLiteral("E6Sonst")};
+    return names.contains(name);
+}
+
+class Lader {
+public:
+    explicit Lader(MaskDatabase& database) : db_(database.db()) {}
+
+    MaskDefinitionen Lies()
+    {
+        LiesMasken();
+        LiesMaskeSichtbar();
+        LiesFelderAktivSichtbar();
+        LiesBescheid();
+        return std::move(d_);
+    }
+
+private:
+    void LiesMasken()
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        Ausfuehren(q, QStringLiteral("Explorerliste"),
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM Explorerliste ORDER BY \"Index\", rowid"));
+        struct Maske {
+            std::int32_t index;
+            bool parentNull;
+            QString zeile;
+        };
+        std::vector<Maske> masken;
+        QHash<QString, QString> namen;   // name → row, to name both rows of a duplicate
+        int n = 0;
+        while (q.next()) {
+            ZeilenZaehlen(n, QStringLiteral("Explorerliste"));
+            const Zeile z(q, QStringLiteral("Explorerliste"), Zeilenangabe(q));
+            BaumKnoten r;
+            r.Caption = z.Text("Caption");
+            r.Name = z.Text("Name");
+            r.Visible = z.Bool("Visible");
+            r.Lohnsteuer = z.Bool("Lohnsteuer");
+            r.Reihenfolge = z.Int("Reihenfolge");
+            r.Level = z.Int("Level");
+            r.Parent = z.TextNz("Parent");
+            r.HelpNr = z.LongNz("HelpNr");
+            r.Multiple = z.Bool("Multiple");
+            r.KindofMultipe = z.Bool("KindofMultipe");
+            r.MultipleMultiple = z.Bool("MultipleMultiple");
+            r.MultipleMax = z.Int("MultipleMax");
+            r.MultipleCountVariable = z.TextNz("MultipleCountVariable");
+            r.Grafik = z.TextNz("Grafik");
+            r.MultipleCountCaption = z.TextNz("MultipleCountCaption");
+            const std::int32_t index = z.Long("Index");
+
+            // Instance keys add "|" and a number to a mask's name, so a name of the mask
+            // database must be a plain, unique name.
+            if (r.Name.isEmpty())
+                z.Problem("Name", QStringLiteral("leerer Maskenname"));
+            if (r.Name.contains(QLatin1Char('|')))
+                z.Problem("Name", QStringLiteral("ein Maskenname darf kein \"|\" enthalten: ") + r.Name);
+            if (namen.contains(r.Name))
+                z.Problem("Name", QStringLiteral("die Maske \"%1\" gibt es bereits (%2)").arg(r.Name, namen.value(r.Name)));
+            namen.insert(r.Name, Zeilenangabe(q));
+            masken.push_back({index, z.IsNull("Parent"), Zeilenangabe(q)});
+            d_.records.insert(d_.records.end() - 1, std::move(r));
+        }
+
+        if (masken.empty()) {
+            d_.leer = true;
+            return;
+        }
+        LiesComboListen();
+
+        QSqlQuery c(db_);
+        c.setForwardOnly(true);
+        if (!c.prepare(QStringLiteral("SELECT rowid AS _zeile, * FROM Controls "
+                                      "WHERE \"Maske\" = ? AND \"LVisible\" <> 0 ORDER BY rowid")))
+            Fehler(QStringLiteral("Die Tabelle Controls lässt sich nicht lesen: ") + c.lastError().text());
+        QHash<QString, QString> bezeichnungen;   // Bezeichnung → mask, for the message of a duplicate
+        QHash<QString, QString> variablen;
+        for (std::size_t i = 0; i < masken.size(); ++i) {
+            BaumKnoten& r = d_.records[i];
+            if (!masken[i].parentNull && !namen.contains(r.Parent))
+                Fehler(QStringLiteral("Tabelle Explorerliste, %1, Spalte Parent: die übergeordnete Maske \"%2\" "
+                                      "gibt es nicht")
+                           .arg(masken[i].zeile, r.Parent));
+            if (r.Visible && r.Lohnsteuer && !IstBeratermaske(r.Name))
+                Knoten(r, masken[i].parentNull, masken[i].zeile);
+
+            c.bindValue(0, masken[i].index);
+            Ausfuehren(c, QStringLiteral("Controls"));
+            int anzahl = 0;
+            while (c.next()) {
+                ZeilenZaehlen(anzahl, QStringLiteral("Controls"));
+                const Zeile zc(c, QStringLiteral("Controls"),
+                               QStringLiteral("%1 (Maske %2)").arg(Zeilenangabe(c), r.Name));
+                MaskenControl m = LiesControl(zc);
+                const QString bez = m.Bezeichnung;
+                if (bezeichnungen.contains(bez))
+                    zc.Problem("Bezeichnung", QStringLiteral("die Bezeichnung \"%1\" gibt es bereits in der Maske %2")
+                                                  .arg(bez, bezeichnungen.value(bez)));
+                bezeichnungen.insert(bez, r.Name);
+                if (!m.Variable.isEmpty()) {
+                    if (variablen.contains(m.Variable))
+                        zc.Problem("Variable", QStringLiteral("das Feld \"%1\" ist schon in der Maske %2 gebunden")
+                                                   .arg(m.Variable, variablen.value(m.Variable)));
+                    variablen.insert(m.Variable, r.Name);
+                }
+                Eintragen(r, m);
+                r.Controls.insert(r.Controls.end() - 1, std::move(m));
+            }
+        }
+    }
+
+    void Knoten(const BaumKnoten& r, bool parentNull, const QString& zeile)
+    {
+        MaskTree& baum = *d_.baum;
+        const int image = modMaske::GrafikIndex(r.Grafik);
+        if (parentNull) {
+            baum.Add(QString(), 0, r.Name, r.Caption, image);
+            return;
+        }
+        if (!baum.Exists(r.Parent))
+            Fehler(QStringLiteral("Tabelle Explorerliste, %1: die Maske \"%2\" steht im Baum, ihre übergeordnete "
+                                  "Maske \"%3\" aber nicht (oder erst später)")
+                       .arg(zeile, r.Name, r.Parent));
+        baum.Add(r.Parent, MaskTree::tvwChild, r.Name, r.Caption, image);
+        baum.SetExpanded(r.Parent, true);
+    }
+
+    MaskenControl LiesControl(const Zeile& z)
+    {
+        MaskenControl m;
+        m.TabIndex = z.Int("TabIndex");
+        m.ControlType = z.Int("ControlType");
+        m.ValidationType = z.Int("ValidationType");
+        m.EVisible = z.Bool("EVisible");
+        m.LVisible = z.Bool("LVisible");
+        m.GlobalVar = z.Bool("GlobalVar");
+        m.Waehrung = z.Bool("Waehrung");
+        m.NurWerteAusListe = z.Bool("NurWerteAusListe");
+        m.CLeft = z.IntNz("CLeft");
+        m.CTop = z.IntNz("CTop");
+        m.CWidth = z.IntNz("CWidth");
+        m.CHeight = z.IntNz("CHeight");
+        m.HELPNRC = z.LongNz("HELPNRC");
+        m.BubbleSize = z.LongNz("BubbleSize");
+        m.MaxLength = z.IntNz("MaxLength");
+        m.Combo = z.IntNz("Combo");
+        m.SignCheck = z.IntNz("SignCheck");
+        m.Min = z.ZahlNz("Min");
+        m.Max = z.ZahlNz("Max");
+        m.KeinLabelLeft = z.IsNull("LabelLeft");
+        m.LabelLeft = z.IntNz("LabelLeft");
+        try {
+            m.ControlLabel = modMaske::ReplaceConstants(z.TextNz("ControlLabel"));
+        } catch (const vb::VbError& e) {
+            z.Problem("ControlLabel", e.description());
+        }
+        m.Variable = z.TextNz("Variable");
+        m.Vorgabe = Vorgabe(z);
+        try {
+            m.BubbleHelp = modMaske::UmbrechenText(modMaske::ReplaceConstants(z.TextNz("BubbleHelp")));
+        } catch (const vb::VbError& e) {
+            z.Problem("BubbleHelp", e.description());
+        }
+        m.Bezeichnung = z.TextNz("Bezeichnung");
+        m.FieldName = z.TextNz("FieldName");
+        m.WriteTextToField = z.TextNz("WriteTextToField");
+        m.Container = z.TextNz("Container");
+        m.ContainerX = z.Int("ContainerX");
+        m.ContainerY = z.Int("ContainerY");
+        m.WertFormel = z.Bool("WertFormel");
+        return m;
+    }
+
+    vb::Variant Vorgabe(const Zeile& z) const
+    {
+        if (z.IsNull("Vorgabe"))
+            return vb::Variant(QString());
+        QString v = z.TextNz("Vorgabe");
+        if (v == QLatin1String("TRUE"))
+            return vb::Variant(QStringLiteral("1"));
+        if (v == QLatin1String("FALSE"))
+            return vb::Variant(QStringLiteral("0"));
+        return vb::Variant(v.replace(QStringLiteral("{SJ}"), QString::number(steuerJahr_)));
+    }
+
+    // The field dictionaries and the initial value of a loaded control.
+    void Eintragen(const BaumKnoten& r, const MaskenControl& m)
+    {
+        const vb::Variant eins = vb::Variant::Integer(1);
+        d_.feldEVisible.Add(m.Bezeichnung, vb::Variant::Integer(m.EVisible ? 1 : 0));
+        d_.felderAktiv.Add(m.Bezeichnung, eins);
+        d_.betriebFelderAktiv.Add(m.Bezeichnung, eins);
+        if (m.Variable.isEmpty())
+            return;
+        if (!r.Multiple && !r.KindofMultipe) {
+            d_.variableMultiple.Add(m.Variable, vb::Variant::Integer(0));
+            const QString member = QStringLiteral("ZZZ_") + m.Variable;
+            if (m.ControlType == 1 || m.ControlType == 2)
+                d_.anfangswerte.push_back({member, QStringLiteral("GetDataFromMDB 2"), vb::Variant(QString())});
+            else if (m.ControlType == 4)
+                d_.anfangswerte.push_back({member, QStringLiteral("GetDataFromMDB 1"), vb::Variant::Integer(0)});
+        } else {
+            // A repeatable field keeps its values per instance; the instances set them.
+            d_.variableMultiple.Add(m.Variable, eins);
+        }
+        d_.variableValidationType.Add(m.Variable, vb::Variant::Integer(m.ValidationType));
+        d_.variableControlType.Add(m.Variable, vb::Variant::Integer(m.ControlType));
+        d_.bezeichnungZuVariable.Add(m.Bezeichnung, vb::Variant(m.Variable));
+        d_.variableZuBezeichnung.Add(m.Variable, vb::Variant(m.Bezeichnung));
+        d_.variableVorgabe.Add(m.Variable, m.Vorgabe);
+    }
+
+    void LiesComboListen()
+    {
+        QSqlQuery b(db_);
+        b.setForwardOnly(true);
+        Ausfuehren(b, QStringLiteral("ComboBezeichnung"),
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM ComboBezeichnung ORDER BY rowid"));
+        int n = 0;
+        while (b.next()) {
+            ZeilenZaehlen(n, QStringLiteral("ComboBezeichnung"));
+            const Zeile z(b, QStringLiteral("ComboBezeichnung"), Zeilenangabe(b));
+            d_.comboBezeichnungen.push_back({z.Int("NR"), z.Text("Bezeichnung")});
+        }
+        d_.comboBezeichnungen.emplace_back();
+
+        QSqlQuery c(db_);
+        c.setForwardOnly(true);
+        // Items of equal ItemData (of different lists) keep the order of the table.
+        Ausfuehren(c, QStringLiteral("Combo"),
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM Combo ORDER BY \"ItemData\", rowid"));
+        n = 0;
+        while (c.next()) {
+            ZeilenZaehlen(n, QStringLiteral("Combo"));
+            const Zeile z(c, QStringLiteral("Combo"), Zeilenangabe(c));
+            ComboEintrag e;
+            e.ID = z.Int("ID");
+            e.ItemData = z.Int("ItemData");
+            e.Text = z.TextNz("Text");
+            e.Text1 = z.TextNz("Text1");
+            d_.comboListe.push_back(std::move(e));
+        }
+        d_.comboListe.emplace_back();
+    }
+
+    void LiesMaskeSichtbar()
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        Ausfuehren(q, QStringLiteral("MaskeSichtbar"),
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM MaskeSichtbar ORDER BY rowid"));
+        XArrayDB& t = d_.maskeSichtbar;
+        int n = 0;
+        while (q.next()) {
+            ZeilenZaehlen(n, QStringLiteral("MaskeSichtbar"));
+            const Zeile z(q, QStringLiteral("MaskeSichtbar"), Zeilenangabe(q));
+            const int row = t.Count();
+            t.AppendRow();
+            t.SetValue(row, masks::MName, vb::Variant(z.Text("MName")));
+            t.SetValue(row, masks::MNameChkbox, vb::Variant(z.Text("MNameChkbox")));
+            t.SetValue(row, masks::ChkboxName, vb::Variant(z.Text("ChkboxName")));
+        }
+    }
+
+    void LiesFelderAktivSichtbar()
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        Ausfuehren(q, QStringLiteral("FelderAktivSichtbar"),
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM FelderAktivSichtbar ORDER BY rowid"));
+        XArrayDB& t = d_.felderAktivSichtbar;
+        int n = 0;
+        while (q.next()) {
+            ZeilenZaehlen(n, QStringLiteral("FelderAktivSichtbar"));
+            const Zeile z(q, QStringLiteral("FelderAktivSichtbar"), Zeilenangabe(q));
+            const int row = t.Count();
+            t.AppendRow();
+            t.SetValue(row, masks::AufMaske, vb::Variant(z.Text("AufMaske")));
+            t.SetValue(row, masks::IstFeld, vb::Variant(z.Text("IstFeld")));
+            t.SetValue(row, masks::AktivSichtbar, vb::Variant(z.Text("AktivSichtbar")));
+            t.SetValue(row, masks::WennAufMaske, vb::Variant(z.Text("WennAufMaske")));
+            t.SetValue(row, masks::DasFeld, vb::Variant(z.Text("DasFeld")));
+            t.SetValue(row, masks::Wert, vb::Variant(z.Text("Wert")));
+            t.SetValue(row, masks::OderID, vb::Variant::Integer(z.Int("OderID")));
+        }
+        masks::SortiereFelderAktivSichtbar(t);
+    }
+
+    void LiesBescheid()
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        Ausfuehren(q, QStringLiteral("Bescheid"),
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM Bescheid WHERE \"Ausgeben\" <> 0 "
+                                  "ORDER BY \"ID\", rowid"));
+        static const QString trenner = QStringLiteral("\\n");
+        const auto flag = [](bool b) { return vb::Variant::Integer(b ? -1 : 0); };
+        while (q.next()) {
+            const Zeile z(q, QStringLiteral("Bescheid"), Zeilenangabe(q));
+            // Only blanks are trimmed (a line may begin with a tab on purpose).
+            QString t = z.TextNz("text");
+            qsizetype a = 0, e = t.size();
+            while (a < e && t.at(a) == QLatin1Char(' '))
+                ++a;
+            while (e > a && t.at(e - 1) == QLatin1Char(' '))
+                --e;
+            t = t.mid(a, e - a);
+            if (t.isEmpty())
+                t = QStringLiteral(" ");
+            t += trenner;
+
+            const vb::Variant einrueckung = z.IsNull("Einrueckung") ? vb::Variant::Integer(0) : z.ZahlNz("Einrueckung");
+            for (qsizetype p = t.indexOf(trenner); p >= 0; p = t.indexOf(trenner)) {
+                if (d_.bescheidZeilen.size() >= static_cast<std::size_t>(kMaxZeilen))
+                    Fehler(QStringLiteral("Die Tabelle Bescheid ergibt mehr als %1 Zeilen.").arg(kMaxZeilen));
+                const bool letzte = p + trenner.size() == t.size();
+                BescheidZeile zeile;
+                zeile[1] = vb::Variant(t.left(p));
+                const char* spalten[] = {"Spalte1", "Formatierung1", "Spalte2", "Formatierung2", "Spalte3", "Formatierung3"};
+                for (int s = 0; s < 6; ++s)
+                    zeile[2 + s] = vb::Variant(letzte ? z.TextNz(spalten[s]) : QString());
+                zeile[8] = vb::Variant(z.TextNz("Anzeigen wenn"));
+                zeile[9] = einrueckung;
+                zeile[10] = flag(z.BoolNz("Fett"));
+                zeile[11] = vb::Variant(z.TextNz("Format"));
+                zeile[12] = vb::Variant(z.TextNz("Format"));
+                zeile[13] = flag(z.BoolNz("Überstreichen1"));
+                zeile[14] = flag(z.BoolNz("Überstreichen2"));
+                zeile[15] = flag(z.BoolNz("Überstreichen3"));
+                zeile[16] = flag(letzte && z.BoolNz("SeitenUmbruch"));
+                d_.bescheidZeilen.push_back(std::move(zeile));
+                t = t.mid(p + trenner.size());
+            }
+        }
+    }
+
+    QSqlDatabase& db_;
+    MaskDefinitionen d_;
+    int steuerJahr_ = modDaten::AktuelleJahresparameter().SteuerJahr();
+};
+
+}  // namespace
+
+namespace MaskLoader {
+
+MaskDefinitionen Lies(const QString& path)
+{
+    MaskDatabase database(path);
+    try {
+        return Lader(database).Lies();
+    } catch (const vb::VbError& e) {
+        if (e.number() == masks::ErrMaskDatabase)
+            throw;
+        // A failure of the tree or a dictionary: the checks above should have caught it first.
+        Fehler(QStringLiteral("%1 (Fehler %2)").arg(e.description()).arg(e.number()));
+    }
+}
+
+void Uebernehmen(MaskDefinitionen&& d)
+{
+    modDaten::MyBaumKnoten = std::move(d.records);
+    modDaten::ComboListe = std::move(d.comboListe);
+    modDaten::ComboBezeichnungen = std::move(d.comboBezeichnungen);
+    modDaten::XA_MaskeSichtbar = std::move(d.maskeSichtbar);
+    modDaten::XA_FelderAktivSichtbar = std::move(d.felderAktivSichtbar);
+    modDaten::BescheidZeilen = std::move(d.bescheidZeilen);
+    modDaten::BescheidZeilenAnzahl = static_cast<std::int16_t>(modDaten::BescheidZeilen.size());
+    modDaten::FeldEVisible = std::move(d.feldEVisible);
+    modDaten::FelderAktiv = std::move(d.felderAktiv);
+    modDaten::BetriebFelderAktiv = std::move(d.betriebFelderAktiv);
+    modDaten::BezeichnungZuVariable = std::move(d.bezeichnungZuVariable);
+    modDaten::VariableZuBezeichnung = std::move(d.variableZuBezeichnung);
+    modDaten::VariableVorgabe = std::move(d.variableVorgabe);
+    modDaten::VariableValidationType = std::move(d.variableValidationType);
+    modDaten::VariableControlType = std::move(d.variableControlType);
+    modDaten::VariableMultiple = std::move(d.variableMultiple);
+    modDaten::MaskenBaum().Replace(std::move(*d.baum));
+    modDaten::Masken = &MaskenVerzeichnis::Instance();
+
+    if (modDaten::Eingabefelder == nullptr) {
+        if (!d.anfangswerte.empty())
+            modDaten::ErrorLog.AddToLog(QStringLiteral(
+                "Warning in modMain.GetDataFromMDB: keine Eingabefelder, die Anfangswerte fehlen"));
+    } else {
+        for (const auto& a : d.anfangswerte) {
+            vb::Variant value = a.value;
+            modMain::MyCallByName(modDaten::Eingabefelder, a.member, byname::VbLet, a.tag, &value);
+        }
+    }
+    if (d.leer)
+        vb::MsgBox(QStringLiteral("Die Datenbank ist leer und wird daher nicht geöffnet."), prompt::vbOKOnly);
+}
+
+}  // namespace MaskLoader
+
+namespace modMain {
+
+bool GetDataFromMDB()
+{
+    const QString path = MaskDatabase::Path();
+    try {
+        MaskLoader::Uebernehmen(MaskLoader::Lies(path));
+        return true;
+    } catch (const vb::VbError& e) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modMain.GetDataFromMDB: ") + QString::number(e.number())
+                                    + QStringLiteral(" - ") + e.description());
+        vb::MsgBox(QStringLiteral("Die Maskendatenbank \"%1\" fehlt oder ist beschädigt:\n\n%2\n\n"
+                                  "Ohne sie kann das Programm nicht starten. Bitte installieren Sie "
+                                  "Pellinor 2015 neu.")
+                       .arg(QString::fromLatin1(MaskDatabase::kFileName), e.description()),
+                   prompt::vbOKOnly | prompt::vbCritical);
+        return false;
+    }
+}
+
+}  // namespace modMain

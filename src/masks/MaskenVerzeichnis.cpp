@@ -1,0 +1,80 @@
+#include "MaskenVerzeichnis.h"
+
+#include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskTree.h"
+#include "VbError.h"
+
+namespace {
+const BaumKnoten& Record(int record)
+{
+    // The spare at the end is no record.
+    if (record < 0 || record >= modMaske::AnzahlBaumKnoten())
+        vb::Raise(vb::ErrSubscript);
+    return modDaten::MyBaumKnoten[static_cast<std::size_t>(record)];
+}
+
+const MaskenControl& Control(int record, int control)
+{
+    const BaumKnoten& r = Record(record);
+    if (control < 0 || control >= r.ControlCount())
+        vb::Raise(vb::ErrSubscript);
+    return r.Controls[static_cast<std::size_t>(control)];
+}
+}  // namespace
+
+int MaskenVerzeichnis::RecordCount() const
+{
+    return modMaske::AnzahlBaumKnoten();
+}
+
+QString MaskenVerzeichnis::RecordName(int record) const
+{
+    return Record(record).Name;
+}
+
+int MaskenVerzeichnis::ControlCount(int record) const
+{
+    return Record(record).ControlCount();
+}
+
+QString MaskenVerzeichnis::ControlVariable(int record, int control) const
+{
+    return Control(record, control).Variable;
+}
+
+int MaskenVerzeichnis::ControlType(int record, int control) const
+{
+    return Control(record, control).ControlType;
+}
+
+int MaskenVerzeichnis::FindRecord(const QString& name) const
+{
+    return modMaske::ErmittleBKArrInd(name);
+}
+
+bool MaskenVerzeichnis::IsMultipleTemplate(int record) const
+{
+    return modMaske::IstMultipleVorlage(record);
+}
+
+QStringList MaskenVerzeichnis::TreeNodeKeys() const
+{
+    return modDaten::MaskenBaum().Keys();
+}
+
+QList<ComboItem> MaskenVerzeichnis::ComboEntries() const
+{
+    QList<ComboItem> items;
+    const auto& liste = modDaten::ComboListe;
+    // Without the spare entry at the end.
+    for (std::size_t i = 0; i + 1 < liste.size(); ++i)
+        items.append({liste[i].ID, liste[i].ItemData, liste[i].Text, liste[i].Text1});
+    return items;
+}
+
+MaskenVerzeichnis& MaskenVerzeichnis::Instance()
+{
+    static MaskenVerzeichnis instance;
+    return instance;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The field store's view of the masks (MaskDirectory) over modDaten::MyBaumKnoten, the combo
+// lists and the tree of masks. Loading the mask definitions installs it in modDaten::Masken.
+
+#include "MaskDirectory.h"
+
+class MaskenVerzeichnis : public MaskDirectory {
+public:
+    int RecordCount() const override;
+    QString RecordName(int record) const override;
+    int ControlCount(int record) const override;
+    QString ControlVariable(int record, int control) const override;
+    int ControlType(int record, int control) const override;
+    int FindRecord(const QString& name) const override;
+    bool IsMultipleTemplate(int record) const override;
+    QStringList TreeNodeKeys() const override;
+    QList<ComboItem> ComboEntries() const override;
+
+    // The one instance the program uses.
+    static MaskenVerzeichnis& Instance();
+};

@@ -1,0 +1,47 @@
+#include "StringDictionary.h"
+
+#include "MaskErrors.h"
+#include "VbError.h"
+
+void StringDictionary::Add(const QString& key, const vb::Variant& value)
+{
+    if (values_.contains(key))
+        vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
+    values_.insert(key, value);
+    keys_.append(key);
+}
+
+void StringDictionary::AddIfMissing(const QString& key, const vb::Variant& value)
+{
+    if (!values_.contains(key))
+        Add(key, value);
+}
+
+void StringDictionary::SetItem(const QString& key, const vb::Variant& value)
+{
+    if (!values_.contains(key))
+        keys_.append(key);
+    values_.insert(key, value);
+}
+
+void StringDictionary::Remove(const QString& key)
+{
+    if (values_.remove(key))
+        keys_.removeOne(key);
+}
+
+void StringDictionary::RemoveAll()
+{
+    values_.clear();
+    keys_.clear();
+}
+
+bool operator==(const StringDictionary& a, const StringDictionary& b)
+{
+    if (a.keys_ != b.keys_)
+        return false;
+    for (const QString& k : a.keys_)
+        if (!(a.values_.value(k) == b.values_.value(k)))
+            return false;
+    return true;
+}

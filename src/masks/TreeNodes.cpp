@@ -1,0 +1,101 @@
+#include "TreeNodes.h"
+
+#include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskTree.h"
+#include "VbError.h"
+#include "modDaten.h"
+
+namespace modMaske {
+
+namespace {
+
+// The record of a node of the tree; every node has one.
+const BaumKnoten& RecordOfNode(const QString& key)
+{
+    const int i = ErmittleBKArrInd(key);
+    if (i < 0)
+        vb::Raise(vb::ErrSubscript, QStringLiteral("Kein Maskeneintrag zum Knoten ") + key);
+    return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+void MacheSichtbarKnoten(const QString& key)
+{
+    MaskTree& tree = modDaten::MaskenBaum();
+    if (KnotenExistiert(key))
+        return;
+    const int b = ErmittleBKArrInd(key);
+    if (b < 0) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("MacheSichtbarKnoten: BKArrInd = -1 !"));
+        return;
+    }
+    const BaumKnoten record = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
+    if (!record.Lohnsteuer)
+        return;
+    const QString& p = record.Parent;
+    if (p.isEmpty()) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("MacheSichtbarKnoten: empty parent"));
+        return;
+    }
+    if (!KnotenExistiert(p))
+        MacheSichtbarKnoten(p);
+
+    const int img = GrafikIndex(record.Grafik);
+    const int r = record.Reihenfolge;
+    const QString& name = record.Name;
+    if (tree.Children(p) == 0) {
+        tree.Add(p, MaskTree::tvwChild, name, record.Caption, img);
+        tree.SetExpanded(p, true);
+        SetzeKnotenTextSuffix(name);
+        return;
+    }
+    const QString first = tree.Child(p);
+    const QString last = tree.LastSibling(first);
+    if (RecordOfNode(first).Reihenfolge > r) {
+        tree.Add(first, MaskTree::tvwPrevious, name, record.Caption, img);
+        tree.SetExpanded(name, true);
+        SetzeKnotenTextSuffix(name);
+        return;
+    }
+    if (RecordOfNode(last).Reihenfolge <= r) {
+        tree.Add(last, MaskTree::tvwNext, name, record.Caption, img);
+        tree.SetExpanded(name, true);
+        SetzeKnotenTextSuffix(name);
+        return;
+    }
+    // Somewhere in the middle: before the first sibling with a higher number, or right after
+    // the first one with the same number.
+    QString c = tree.Next(first);
+    for (int step = 1; step < tree.Children(p) && !c.isEmpty(); ++step, c = tree.Next(c)) {
+        const int k = RecordOfNode(c).Reihenfolge;
+        if (k > r) {
+            tree.Add(c, MaskTree::tvwPrevious, name, record.Caption, img);
+            tree.SetExpanded(name, true);
+            return;
+        }
+        if (k == r) {
+            tree.Add(c, MaskTree::tvwNext, name, record.Caption, img);
+            tree.SetExpanded(name, true);
+            return;
+        }
+    }
+}
+
+void SetzeKnotenTextSuffix(const QString& key)
+{
+    MaskTree& tree = modDaten::MaskenBaum();
+    const QString parent = tree.Parent(key);
+    if (parent.isEmpty())
+        return;
+    const QString t = tree.Text(parent);
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    const BaumKnoten& k = RecordOfNode(key);
+    if (k.KindofMultipe)
+        tree.SetText(key, k.Caption + t.mid(colon));
+}
+
+}  // namespace modMaske

@@ -1,0 +1,235 @@
+// Creating instances of repeatable masks: records, sub-masks, nested templates, rule rows,
+// dictionary entries and initial values.
+
+#include "Instances.h"
+#include "MaskFixture.h"
+#include "MaskKeys.h"
+#include "RuleTables.h"
+
+namespace {
+
+using vb::Variant;
+
+const BaumKnoten& Record(const QString& name)
+{
+    const int i = modMaske::ErmittleBKArrInd(name);
+    if (i < 0)
+        throw std::runtime_error("no record " + name.toStdString());
+    return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+}
+
+QStringList Rows(const XArrayDB& t, std::initializer_list<int> columns)
+{
+    QStringList rows;
+    for (int r = 0; r < t.Count(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells.append(vb::TextOf(t.Value(r, c)));
+        rows.append(cells.join(QLatin1Char(' ')));
+    }
+    return rows;
+}
+
+QStringList RowsOf(const XArrayDB& t, const QString& key, std::initializer_list<int> columns)
+{
+    QStringList rows;
+    for (const QString& row : Rows(t, columns))
+        if (row.section(QLatin1Char(' '), 0, 0) == key)
+            rows.append(row);
+    return rows;
+}
+
+class MaskInstancesTest : public MaskFixture {
+protected:
+    void SetUp() override
+    {
+        MaskFixture::SetUp();
+        Load();
+    }
+    QStringList NewRecords(int before) const
+    {
+        return RecordNames().mid(before);
+    }
+    const int loaded = 19;
+};
+
+TEST_F(MaskInstancesTest, FirstInstanceOfATemplateWithItsSubMasks)
+{
+    EXPECT_EQ(AddInstance(QStringLiteral("Kind")), QStringLiteral("Kind|1"));
+    EXPECT_EQ(NewRecords(loaded), (QStringList{"Kind|1", "KindSub|1", "Inner|1|", "InnerSub|1|"}));
+    EXPECT_EQ(modDaten::MyBaumKnoten.back(), BaumKnoten{});
+
+    const BaumKnoten& kind = Record(QStringLiteral("Kind|1"));
+    const BaumKnoten& vorlage = Record(QStringLiteral("Kind"));
+    EXPECT_EQ(kind.Parent, QString());
+    EXPECT_EQ(kind.MultipleCountCaption, QStringLiteral("Kinder|1"));
+    EXPECT_EQ(kind.Caption, vorlage.Caption);
+    EXPECT_EQ(kind.Reihenfolge, vorlage.Reihenfolge);
+    ASSERT_EQ(kind.ControlCount(), vorlage.ControlCount());
+    struct Expected {
+        const char* bezeichnung;
+        const char* variable;
+        const char* container;
+    };
+    const Expected controls[] = {{"NameKind|1", "NameKind|1", ""},     {"KindArt|1", "KindArt|1", ""},
+                                 {"KindCheck|1", "KindCheck|1", ""},   {"KindBetreut|1", "KindBetreut|1", ""},
+                                 {"lblKind|1", "", "fraKind|1"},       {"fraKind|1", "", ""},
+                                 {"KindGeburt|1", "KindGeburt|1", "fraKind|1"}};
+    for (int j = 0; j < kind.ControlCount(); ++j) {
+        SCOPED_TRACE(j);
+        const MaskenControl& c = kind.Controls[static_cast<std::size_t>(j)];
+        EXPECT_EQ(c.Bezeichnung, QString::fromUtf8(controls[j].bezeichnung));
+        EXPECT_EQ(c.Variable, QString::fromUtf8(controls[j].variable));
+        EXPECT_EQ(c.Container, QString::fromUtf8(controls[j].container));
+        EXPECT_EQ(c.ControlLabel, vorlage.Controls[static_cast<std::size_t>(j)].ControlLabel);
+    }
+    EXPECT_EQ(Record(QStringLiteral("KindSub|1")).Parent, QStringLiteral("Kind|1"));
+    EXPECT_EQ(Record(QStringLiteral("Inner|1|")).Parent, QStringLiteral("Kind|1"));
+    EXPECT_EQ(Record(QStringLiteral("InnerSub|1|")).Parent, QStringLiteral("Inner|1|"));
+    EXPECT_TRUE(modMaske::IstMultipleVorlage(modMaske::ErmittleBKArrInd(QStringLiteral("Inner|1|"))));
+    // The template itself is unchanged.
+    EXPECT_EQ(vorlage.Controls[0].Bezeichnung, QStringLiteral("NameKind"));
+}
+
+TEST_F(MaskInstancesTest, InitialValuesByControlKind)
+{
+    AddInstance(QStringLiteral("Kind"));
+    const QList<FieldRegistry::Let> expected{
+        {"ZZZ_NameKind", "|1", Variant()},                        // text box: the empty value
+        {"ZZZ_KindArt", "|1", Variant(QStringLiteral("leiblich"))},   // combo box: its default
+        {"ZZZ_KindCheck", "|1", Variant(QStringLiteral("0"))},        // check box
+        {"ZZZ_KindBetreut", "|1", Variant(QStringLiteral("0"))},
+        {"ZZZ_KindGeburt", "|1", Variant()},
+        {"ZZZ_KindUnterhalt", "|1", Variant()},                    // the sub-mask KindSub|1
+        {"ZZZ_KZ9840", "|1", Variant()},
+        // Inner|1| is a template: no values; its sub-mask's copy gets the template's suffix.
+        {"ZZZ_BetreuungGanz", "|1|", Variant(QStringLiteral("0"))},
+    };
+    EXPECT_EQ(registry.lets, expected);
+    EXPECT_TRUE(LogLines().isEmpty()) << LogLines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MaskInstancesTest, DictionaryEntriesOfTheInstanceFields)
+{
+    AddInstance(QStringLiteral("Kind"));
+    struct Case {
+        const StringDictionary* dict;
+        const char* key;
+        Variant value;
+    };
+    const Variant eins = Variant::Integer(1);
+    const Case cases[] = {
+        {&modDaten::FelderAktiv, "NameKind|1", eins},
+        {&modDaten::BetriebFelderAktiv, "lblKind|1", eins},
+        {&modDaten::FeldEVisible, "KindBetreut|1", Variant::Integer(0)},
+        {&modDaten::FeldEVisible, "KindCheck|1", eins},
+        {&modDaten::VariableMultiple, "KindUnterhalt|1", eins},
+        {&modDaten::VariableValidationType, "KindGeburt|1", Variant::Integer(7)},
+        {&modDaten::VariableControlType, "KindArt|1", Variant::Integer(2)},
+        {&modDaten::BezeichnungZuVariable, "KindArt|1", Variant(QStringLiteral("KindArt|1"))},
+        {&modDaten::VariableZuBezeichnung, "KindArt|1", Variant()},   // no entries for instance fields
+        {&modDaten::VariableVorgabe, "KindArt|1", Variant()},
+        {&modDaten::VariableControlType, "lblKind|1", Variant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(c.dict->Item(QString::fromUtf8(c.key)), c.value);
+    }
+}
+
+TEST_F(MaskInstancesTest, RuleRowsAreCopiedForEachKindOfMask)
+{
+    AddInstance(QStringLiteral("Kind"));
+    AddInstance(QStringLiteral("Inner|1|"), QStringLiteral("Kind|1"));
+    const XArrayDB& m = modDaten::XA_MaskeSichtbar;
+    using namespace masks;
+    // The top-level instance keeps its template's switch; a sub-mask's switch is on the
+    // instance; a nested mask's switch is on its parent instance.
+    EXPECT_EQ(RowsOf(m, QStringLiteral("Kind|1"), {MName, MNameChkbox, ChkboxName}),
+              QStringList{QStringLiteral("Kind|1 PersDaten HabeKinder")});
+    EXPECT_EQ(RowsOf(m, QStringLiteral("KindSub|1"), {MName, MNameChkbox, ChkboxName}),
+              QStringList{QStringLiteral("KindSub|1 Kind|1 KindCheck|1")});
+    EXPECT_EQ(RowsOf(m, QStringLiteral("Inner|1|"), {MName, MNameChkbox, ChkboxName}),
+              QStringList{QStringLiteral("Inner|1| Kind|1 KindBetreut|1")});
+    EXPECT_EQ(RowsOf(m, QStringLiteral("Inner|1|1"), {MName, MNameChkbox, ChkboxName}),
+              QStringList{QStringLiteral("Inner|1|1 Kind|1 KindBetreut|1")});
+    EXPECT_EQ(m.Count(), 8 + 4);
+
+    const XArrayDB& f = modDaten::XA_FelderAktivSichtbar;
+    EXPECT_EQ(RowsOf(f, QStringLiteral("Kind|1"), {AufMaske, IstFeld, AktivSichtbar, WennAufMaske, DasFeld, Wert, OderID}),
+              (QStringList{"Kind|1 KindArt|1 1 Kind|1 KindCheck|1 0 3", "Kind|1 NameKind|1 1 Kind|1 KindCheck|1 1 1"}));
+    XArrayDB sorted = f;
+    masks::SortiereFelderAktivSichtbar(sorted);
+    EXPECT_EQ(sorted, f);
+}
+
+TEST_F(MaskInstancesTest, NestedInstancesKeepTheirParentsNumber)
+{
+    const QString kind1 = AddInstance(QStringLiteral("Kind"));
+    const QString kind2 = AddInstance(kind1);
+    EXPECT_EQ(kind2, QStringLiteral("Kind|2"));
+    EXPECT_EQ(AddInstance(QStringLiteral("Inner|2|"), kind2), QStringLiteral("Inner|2|1"));
+    EXPECT_EQ(AddInstance(QStringLiteral("Inner|2|1"), kind2), QStringLiteral("Inner|2|2"));
+    EXPECT_EQ(AddInstance(QStringLiteral("Inner|1|"), kind1), QStringLiteral("Inner|1|1"));
+    EXPECT_EQ(NewRecords(loaded),
+              (QStringList{"Kind|1", "KindSub|1", "Inner|1|", "InnerSub|1|", "Kind|2", "KindSub|2", "Inner|2|",
+                           "InnerSub|2|", "Inner|2|1", "InnerSub|2|1", "Inner|2|2", "InnerSub|2|2", "Inner|1|1",
+                           "InnerSub|1|1"}));
+    const BaumKnoten& inner = Record(QStringLiteral("Inner|2|2"));
+    EXPECT_EQ(inner.Parent, kind2);
+    EXPECT_EQ(inner.Controls[0].Variable, QStringLiteral("BetreuungKosten|2|2"));
+    EXPECT_EQ(Record(QStringLiteral("InnerSub|2|2")).Parent, QStringLiteral("Inner|2|2"));
+    EXPECT_EQ(Record(QStringLiteral("InnerSub|2|2")).Controls[0].Variable, QStringLiteral("BetreuungGanz|2|2"));
+    EXPECT_TRUE(registry.lets.contains({QStringLiteral("ZZZ_BetreuungKosten"), QStringLiteral("|2|2"), Variant()}));
+    EXPECT_EQ(modMaske::NeuerMultipleKey(QStringLiteral("Inner|2|1")), QStringLiteral("|2|3"));
+}
+
+TEST_F(MaskInstancesTest, KeepValuesWritesNoValueOfTheRecordButCreatesTheRest)
+{
+    modMaske::MyBaumKnotenNewEntry(QStringLiteral("Kind"), QStringLiteral("Kind|4"), QString(), true);
+    QStringList written;
+    for (const FieldRegistry::Let& let : registry.lets)
+        written.append(let.member);
+    // The sub-mask's copy is a new record of its own and gets its values.
+    EXPECT_EQ(written, (QStringList{"ZZZ_KindUnterhalt", "ZZZ_KZ9840", "ZZZ_BetreuungGanz"}));
+    EXPECT_EQ(NewRecords(loaded), (QStringList{"Kind|4", "KindSub|4", "Inner|4|", "InnerSub|4|"}));
+    EXPECT_TRUE(modDaten::FelderAktiv.Exists(QStringLiteral("NameKind|4")));
+    EXPECT_EQ(RowsOf(modDaten::XA_MaskeSichtbar, QStringLiteral("Kind|4"), {0}).size(), 1);
+}
+
+TEST_F(MaskInstancesTest, ACreationThatCannotBeDoneChangesNothing)
+{
+    AddInstance(QStringLiteral("Kind"));
+    // A stale record that a new sub-mask would collide with.
+    BaumKnoten stale = Record(QStringLiteral("KindSub"));
+    stale.Name = QStringLiteral("KindSub|7");
+    modDaten::MyBaumKnoten.insert(modDaten::MyBaumKnoten.end() - 1, stale);
+    registry.lets.clear();
+    const MaskState before = MaskState::Now();
+
+    struct Case {
+        const char* what;
+        const char* templateKey;
+        const char* newKey;
+        int number;
+    };
+    const Case cases[] = {
+        {"the instance exists", "Kind", "Kind|1", 457},
+        {"a sub-mask record exists", "Kind", "Kind|7", 457},
+        {"no such template", "Kinder", "Kinder|1", vb::ErrSubscript},
+        {"not an instance key", "Kind", "Kind1", vb::ErrInvalidCall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            modMaske::MyBaumKnotenNewEntry(QString::fromUtf8(c.templateKey), QString::fromUtf8(c.newKey));
+            ADD_FAILURE() << "created";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), c.number);
+        }
+        EXPECT_EQ(MaskState::Now(), before);
+        EXPECT_TRUE(registry.lets.isEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Builds an SQLite database file of the program (the mask database "vareri.dll", and in the
+same way "mfaurrlo.dll", "bts.dll" and "rire.dll") from reviewable text sources:
+
+    SCHEMA      an SQL file with the CREATE TABLE statements (schema.sql)
+    SOURCE_DIR  one file per table, named after the table: <Table>.tsv
+
+Later source folders may follow; a table file in a later folder replaces the one of the same
+name in an earlier folder (a test variant then holds only the tables it changes).
+
+The format of a table file (see README.md beside this script):
+  - UTF-8, lines end with LF, fields separated by TAB;
+  - the first line names the columns (any subset of the table's columns, any order);
+  - every further line is one row with exactly as many fields as the header;
+  - an empty field is NULL; the field "" (two double quotes) is the empty text;
+  - in a field, \\t, \\n, \\r and \\\\ stand for TAB, LF, CR and one backslash; any other
+    backslash is an error;
+  - INTEGER columns take whole numbers, REAL columns decimal numbers with a point, BOOLEAN
+    columns 0 or 1, TEXT columns any text.
+
+The builder is strict: an unknown table or column, a wrong number of fields, a value that does
+not fit its column and a missing value where the schema forbids NULL stop the build with the
+file and line. The output is written to a temporary file first and renamed at the end, so a
+failed build never leaves a half-written database behind.
+"""
+
+import argparse
+import os
+import re
+import sqlite3
+import sys
+import tempfile
+
+INT_RE = re.compile(r"^[+-]?[0-9]+$")
+REAL_RE = re.compile(r"^[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?$")
+ESCAPES = {"t": "\t", "n": "\n", "r": "\r", "\\": "\\"}
+
+
+class BuildError(Exception):
+    def __init__(self, where, message):
+        super().__init__(f"{where}: {message}")
+
+
+class Column:
+    def __init__(self, name, declared, notnull, default):
+        self.name = name
+        self.notnull = bool(notnull)
+        self.has_default = default is not None
+        t = (declared or "").upper()
+        if t in ("BOOLEAN", "BOOL", "YESNO"):
+            self.kind = "bool"
+        elif "INT" in t:
+            self.kind = "int"
+        elif any(k in t for k in ("REAL", "DOUBLE", "FLOAT", "NUMERIC", "DECIMAL")):
+            self.kind = "real"
+        elif any(k in t for k in ("TEXT", "CHAR", "CLOB")):
+            self.kind = "text"
+        else:
+            self.kind = None
+            self.declared = declared
+
+
+def read_schema(path):
+    """The tables of the schema: {table: {column_lower: Column}} plus the schema text."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            sql = f.read()
+    except (OSError, UnicodeDecodeError) as e:
+        raise BuildError(path, f"cannot read the schema: {e}")
+    db = sqlite3.connect(":memory:")
+    try:
+        db.executescript(sql)
+    except sqlite3.Error as e:
+        raise BuildError(path, f"invalid schema: {e}")
+    tables = {}
+    for (name,) in db.execute(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"
+    ):
+        columns = {}
+        for _cid, col, declared, notnull, default, _pk in db.execute(f'PRAGMA table_info("{name}")'):
+            c = Column(col, declared, notnull, default)
+            if c.kind is None:
+                raise BuildError(path, f"table {name}, column {col}: unsupported type {declared!r}")
+            columns[col.lower()] = c
+        tables[name] = columns
+    db.close()
+    if not tables:
+        raise BuildError(path, "the schema defines no table")
+    return sql, tables
+
+
+def find_sources(dirs, tables):
+    """{table: path}, later folders replacing earlier ones."""
+    by_lower = {t.lower(): t for t in tables}
+    sources = {}
+    for d in dirs:
+        if not os.path.isdir(d):
+            raise BuildError(d, "no such source folder")
+        for entry in sorted(os.listdir(d)):
+            if not entry.endswith(".tsv"):
+                continue
+            path = os.path.join(d, entry)
+            stem = entry[: -len(".tsv")]
+            table = by_lower.get(stem.lower())
+            if table is None:
+                raise BuildError(path, f"unknown table {stem!r} (not in the schema)")
+            if table != stem:
+                raise BuildError(path, f"the file must be named {table}.tsv")
+            sources[table] = path
+    missing = [t for t in tables if t not in sources]
+    if missing:
+        raise BuildError(dirs[0], "no source file for the table(s) " + ", ".join(missing))
+    return sources
+
+
+def unescape(text, where):
+    if text == '""':
+        return ""
+    if "\\" not in text:
+        return text
+    out = []
+    i = 0
+    while i < len(text):
+        ch = text[i]
+        if ch == "\\":
+            if i + 1 >= len(text) or text[i + 1] not in ESCAPES:
+                raise BuildError(where, f"unknown escape {text[i:i + 2]!r} (use \\\\ for a backslash)")
+            out.append(ESCAPES[text[i + 1]])
+            i += 2
+        else:
+            out.append(ch)
+            i += 1
+    return "".join(out)
+
+
+def convert(field, column, where):
+    if field == "":
+        if column.notnull:
+            raise BuildError(where, f"column {column.name} must not be empty")
+        return None
+    if column.kind == "text":
+        return unescape(field, where)
+    if column.kind == "int":
+        if not INT_RE.match(field):
+            raise BuildError(where, f"column {column.name}: {field!r} is not a whole number")
+        return int(field)
+    if column.kind == "bool":
+        if field not in ("0", "1"):
+            raise BuildError(where, f"column {column.name}: {field!r} is not 0 or 1")
+        return int(field)
+    if not REAL_RE.match(field):
+        raise BuildError(where, f"column {column.name}: {field!r} is not a number (use a decimal point)")
+    return float(field)
+
+
+def read_table(path, table, columns):
+    """The header's columns and the rows as (line number, values)."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as e:
+        raise BuildError(path, f"cannot read: {e}")
+    lines = data.split(b"\n")
+    if lines and lines[-1] == b"":
+        lines.pop()
+    if not lines:
+        raise BuildError(f"{path}:1", "the header line is missing")
+    decoded = []
+    for number, raw in enumerate(lines, start=1):
+        where = f"{path}:{number}"
+        try:
+            line = raw.decode("utf-8")
+        except UnicodeDecodeError as e:
+            raise BuildError(where, f"not UTF-8 ({e.reason})")
+        if "\r" in line:
+            raise BuildError(where, "CR in the line (lines must end with LF only)")
+        decoded.append(line)
+
+    header = decoded[0].lstrip("\ufeff").split("\t")
+    names = []
+    for name in header:
+        c = columns.get(name.lower())
+        if c is None:
+            raise BuildError(f"{path}:1", f"unknown column {name!r} of table {table}")
+        if c.name != name:
+            raise BuildError(f"{path}:1", f"column {name!r} is spelt {c.name!r} in the schema")
+        if c in names:
+            raise BuildError(f"{path}:1", f"column {name!r} appears twice")
+        names.append(c)
+    for c in columns.values():
+        if c.notnull and not c.has_default and c not in names:
+            raise BuildError(f"{path}:1", f"the required column {c.name} is missing")
+
+    rows = []
+    for number, line in enumerate(decoded[1:], start=2):
+        where = f"{path}:{number}"
+        if line == "":
+            raise BuildError(where, "empty line")
+        fields = line.split("\t")
+        if len(fields) != len(names):
+            raise BuildError(where, f"{len(fields)} fields, the header has {len(names)}")
+        rows.append((number, [convert(f, c, where) for f, c in zip(fields, names)]))
+    return names, rows
+
+
+def build(schema_path, dirs, output):
+    sql, tables = read_schema(schema_path)
+    sources = find_sources(dirs, tables)
+    contents = {t: read_table(sources[t], t, tables[t]) for t in tables}
+
+    folder = os.path.dirname(os.path.abspath(output))
+    os.makedirs(folder, exist_ok=True)
+    fd, temp = tempfile.mkstemp(prefix=".databuild-", suffix=".tmp", dir=folder)
+    os.close(fd)
+    os.unlink(temp)
+    db = None
+    try:
+        db = sqlite3.connect(temp)
+        db.executescript(sql)
+        for table, (names, rows) in contents.items():
+            cols = ", ".join(f'"{c.name}"' for c in names)
+            marks = ", ".join("?" for _ in names)
+            statement = f'INSERT INTO "{table}" ({cols}) VALUES ({marks})'
+            for number, values in rows:
+                try:
+                    db.execute(statement, values)
+                except sqlite3.Error as e:
+                    raise BuildError(f"{sources[table]}:{number}", str(e))
+        db.commit()
+        db.close()
+        db = None
+        os.replace(temp, output)
+    finally:
+        if db is not None:
+            db.close()
+        for leftover in (temp, temp + "-journal"):
+            if os.path.exists(leftover):
+                os.unlink(leftover)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Builds an SQLite database from a schema and TSV tables.")
+    parser.add_argument("--schema", required=True, help="SQL file with the CREATE TABLE statements")
+    parser.add_argument("--output", required=True, help="the database file to write")
+    parser.add_argument("sources", nargs="+", help="folders of <Table>.tsv files; later ones replace tables")
+    args = parser.parse_args(argv)
+    try:
+        build(args.schema, args.sources, args.output)
+    except BuildError as e:
+        print(f"databuild: error: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

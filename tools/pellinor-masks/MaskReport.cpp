@@ -1,0 +1,229 @@
+#include "MaskReport.h"
+
+#include "MaskDatabase.h"
+#include "MaskErrors.h"
+#include "MaskLoader.h"
+#include "VbError.h"
+#include "modDaten.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <functional>
+
+namespace {
+
+struct Mask {
+    qlonglong index = 0;
+    QString name;
+    QString caption;
+    QString parent;
+    bool parentNull = true;
+    QString flags;
+};
+
+struct Control {
+    qlonglong maske = 0;
+    int type = 0;
+    bool loaded = false;
+    bool shown = false;
+    QString bezeichnung;
+    QString variable;
+    QString label;
+    qlonglong combo = 0;
+};
+
+QString Quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QSqlQuery Select(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        vb::Raise(masks::ErrMaskDatabase, q.lastError().text());
+    return q;
+}
+
+QVariant Value(const QSqlQuery& q, const char* column)
+{
+    return q.value(QString::fromUtf8(column));
+}
+
+QString TypeName(int type)
+{
+    switch (type) {
+    case 1: return QStringLiteral("Textfeld");
+    case 2: return QStringLiteral("Kombifeld");
+    case 3: return QStringLiteral("Infotext");
+    case 4: return QStringLiteral("Kontrollkästchen");
+    case 5: return QStringLiteral("Rahmen");
+    default: return QStringLiteral("Typ %1").arg(type);
+    }
+}
+
+}  // namespace
+
+std::optional<QSet<QString>> ReadFieldNames(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QSet<QString> names;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        names.insert(line.section(QLatin1Char('\t'), 0, 0));
+    }
+    return names;
+}
+
+MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString>>& knownFields)
+{
+    MaskReport report;
+    std::vector<Mask> masks;
+    std::vector<Control> controls;
+    QSet<qlonglong> listNumbers;
+    QList<qlonglong> itemLists;
+    {
+        MaskDatabase database(path);
+        QSqlQuery m = Select(database.db(), QStringLiteral("SELECT * FROM Explorerliste ORDER BY \"Index\", rowid"));
+        while (m.next()) {
+            Mask mask;
+            mask.index = Value(m, "Index").toLongLong();
+            mask.name = Value(m, "Name").toString();
+            mask.caption = Value(m, "Caption").toString();
+            mask.parentNull = Value(m, "Parent").isNull();
+            mask.parent = Value(m, "Parent").toString();
+            const QList<std::pair<const char*, const char*>> flags{
+                {"Visible", "V"}, {"Lohnsteuer", "L"}, {"Multiple", "M"}, {"KindofMultipe", "K"}, {"MultipleMultiple", "MM"}};
+            QStringList set;
+            for (const auto& [column, letter] : flags)
+                if (Value(m, column).toLongLong() != 0)
+                    set.append(QString::fromLatin1(letter));
+            const QString grafik = Value(m, "Grafik").toString();
+            if (!grafik.isEmpty())
+                set.append(QStringLiteral("Grafik ") + grafik);
+            mask.flags = set.join(QLatin1Char(' '));
+            masks.push_back(mask);
+        }
+        QSqlQuery c = Select(database.db(), QStringLiteral("SELECT * FROM Controls ORDER BY rowid"));
+        while (c.next()) {
+            Control control;
+            control.maske = Value(c, "Maske").toLongLong();
+            control.type = Value(c, "ControlType").toInt();
+            control.loaded = Value(c, "LVisible").toLongLong() != 0;
+            control.shown = Value(c, "EVisible").toLongLong() != 0;
+            control.bezeichnung = Value(c, "Bezeichnung").toString();
+            control.variable = Value(c, "Variable").toString();
+            control.label = Value(c, "ControlLabel").toString();
+            control.combo = Value(c, "Combo").toLongLong();
+            controls.push_back(control);
+        }
+        QSqlQuery b = Select(database.db(), QStringLiteral("SELECT \"NR\" FROM ComboBezeichnung"));
+        while (b.next())
+            listNumbers.insert(b.value(0).toLongLong());
+        QSqlQuery i = Select(database.db(), QStringLiteral("SELECT DISTINCT \"ID\" FROM Combo ORDER BY \"ID\""));
+        while (i.next())
+            itemLists.append(i.value(0).toLongLong());
+    }
+
+    // The tree: every mask under its parent, in the order of Index.
+    QHash<QString, qlonglong> byName;
+    QHash<qlonglong, QString> nameOfIndex;
+    for (const Mask& m : masks) {
+        if (byName.contains(m.name))
+            report.problems.append(QStringLiteral("Maskenname %1 mehrfach vergeben").arg(Quoted(m.name)));
+        byName.insert(m.name, m.index);
+        nameOfIndex.insert(m.index, m.name);
+    }
+    QMap<QString, QList<const Mask*>> children;   // parent name → masks
+    QList<const Mask*> roots;
+    for (const Mask& m : masks) {
+        if (m.parentNull) {
+            roots.append(&m);
+        } else if (!byName.contains(m.parent)) {
+            report.problems.append(QStringLiteral("Maske %1: die übergeordnete Maske %2 gibt es nicht")
+                                       .arg(Quoted(m.name), Quoted(m.parent)));
+            roots.append(&m);
+        } else {
+            children[m.parent].append(&m);
+        }
+    }
+    QSet<QString> printed;
+    std::function<void(const Mask*, int)> print = [&](const Mask* m, int depth) {
+        if (printed.contains(m->name))
+            return;
+        printed.insert(m->name);
+        const QString indent(depth * 2, QLatin1Char(' '));
+        report.tree.append(QStringLiteral("%1%2  %3  [%4]").arg(indent, m->name, Quoted(m->caption), m->flags));
+        for (const Control& c : controls) {
+            if (c.maske != m->index)
+                continue;
+            QString line = QStringLiteral("%1    - %2 %3").arg(indent, TypeName(c.type), c.bezeichnung);
+            if (!c.variable.isEmpty())
+                line += QStringLiteral(" = ") + c.variable;
+            if (!c.label.isEmpty())
+                line += QStringLiteral("  ") + Quoted(c.label);
+            if (c.type == 2)
+                line += QStringLiteral("  Liste %1").arg(c.combo);
+            if (!c.loaded)
+                line += QStringLiteral("  (nicht geladen)");
+            else if (!c.shown)
+                line += QStringLiteral("  (unsichtbar)");
+            report.tree.append(line);
+        }
+        for (const Mask* child : children.value(m->name))
+            print(child, depth + 1);
+    };
+    for (const Mask* m : roots)
+        print(m, 0);
+    for (const Mask& m : masks)
+        if (!printed.contains(m.name))
+            report.problems.append(QStringLiteral("Maske %1 hängt in einem Kreis von Masken").arg(Quoted(m.name)));
+
+    QHash<QString, QString> bezeichnungen;
+    for (const Control& c : controls) {
+        const QString maske = nameOfIndex.value(c.maske);
+        if (!nameOfIndex.contains(c.maske)) {
+            report.problems.append(QStringLiteral("Steuerelement %1: die Maske %2 gibt es nicht")
+                                       .arg(Quoted(c.bezeichnung)).arg(c.maske));
+            continue;
+        }
+        if (!c.loaded)
+            continue;
+        if (bezeichnungen.contains(c.bezeichnung))
+            report.problems.append(QStringLiteral("Bezeichnung %1 doppelt: in den Masken %2 und %3")
+                                       .arg(Quoted(c.bezeichnung), bezeichnungen.value(c.bezeichnung), maske));
+        else
+            bezeichnungen.insert(c.bezeichnung, maske);
+        if (knownFields && !c.variable.isEmpty() && !knownFields->contains(c.variable))
+            report.problems.append(QStringLiteral("Maske %1, %2: unbekannte Variable %3 (kein Registerfeld)")
+                                       .arg(maske, Quoted(c.bezeichnung), Quoted(c.variable)));
+        if (c.type == 2 && !listNumbers.contains(c.combo))
+            report.problems.append(QStringLiteral("Maske %1, %2: die Liste %3 gibt es nicht")
+                                       .arg(maske, Quoted(c.bezeichnung)).arg(c.combo));
+    }
+    for (qlonglong id : itemLists)
+        if (!listNumbers.contains(id))
+            report.problems.append(QStringLiteral("Tabelle Combo: Einträge der Liste %1, die es in ComboBezeichnung nicht gibt").arg(id));
+
+    // What the program itself says about the database at start.
+    const int logged = modDaten::ErrorLog.Count();
+    try {
+        MaskLoader::Lies(path);
+    } catch (const vb::VbError& e) {
+        report.problems.append(QStringLiteral("Das Programm lehnt die Datenbank ab: ") + e.description());
+    }
+    const QStringList& log = modDaten::ErrorLog.Entries();
+    for (int i = logged; i < log.size(); ++i)
+        report.problems.append(QStringLiteral("Beim Laden: ") + log.at(i).section(QStringLiteral(" --> "), 1));
+    return report;
+}
