@@ -1,6 +1,6 @@
 #include "clsSAF.h"
 
-#include "AktuelleEingabefelder.h"
+#include "clsEingabefelder.h"
 #include "Conversion.h"
 #include "VariantOps.h"
 #include "clsEingabefelder.h"

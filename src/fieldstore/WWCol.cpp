@@ -1,6 +1,6 @@
 #include "WWCol.h"
 
-#include "ByName.h"
+#include "clsEingabefelder.h"
 #include "Conversion.h"
 #include "FieldKeys.h"
 #include "MaskDirectory.h"
@@ -50,10 +50,9 @@ void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
     Remove(Key);
     if (!item.isNull())
         Add(item, Key);
-    if (modDaten::Eingabefelder != nullptr) {
-        const vb::Variant changed(true);
-        modDaten::Eingabefelder->LetByName(u"Changed", byname::Args(&changed, 1));
-    }
+    // The flag of the current registry, which is this field's own in practice.
+    if (auto* registry = dynamic_cast<clsEingabefelder*>(modDaten::Eingabefelder))
+        registry->Changed = true;
 }
 
 vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const

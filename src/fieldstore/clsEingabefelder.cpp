@@ -1,5 +1,8 @@
 #include "clsEingabefelder.h"
 
+#include "VbError.h"
+#include "modDaten.h"
+
 clsEingabefelder::clsEingabefelder()
 {
     NameValueObjects();
@@ -14,3 +17,17 @@ void clsEingabefelder::LetByName(QStringView name, byname::Args args)
 {
     Table().Let(*this, name, args);
 }
+
+namespace modDaten {
+
+clsEingabefelder& AktuelleEingabefelder()
+{
+    if (Eingabefelder == nullptr)
+        vb::Raise(vb::ErrObjectNotSet);
+    auto* registry = dynamic_cast<clsEingabefelder*>(Eingabefelder);
+    if (registry == nullptr)
+        vb::Raise(vb::ErrTypeMismatch);
+    return *registry;
+}
+
+}  // namespace modDaten

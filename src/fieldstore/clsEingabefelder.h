@@ -49,3 +49,10 @@ public:
 private:
     void NameValueObjects();
 };
+
+namespace modDaten {
+// The registry of the open client with its typed members. modDaten holds it as an object
+// reached by name; this raises 91 when none is set and 13 when the object held is no
+// clsEingabefelder (a stand-in of tests is refused, never misread).
+clsEingabefelder& AktuelleEingabefelder();
+}  // namespace modDaten

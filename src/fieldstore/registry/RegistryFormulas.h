@@ -46,9 +46,7 @@ inline vb::Variant At(const WWCol& field, const QString& key)
 // The registry of the open client (formulas that read "the current registry" rather than their own).
 inline clsEingabefelder& Current()
 {
-    if (modDaten::Eingabefelder == nullptr)
-        vb::Raise(vb::ErrObjectNotSet);
-    return *static_cast<clsEingabefelder*>(modDaten::Eingabefelder);
+    return modDaten::AktuelleEingabefelder();
 }
 
 inline FieldEngine& Engine()
