@@ -34,10 +34,6 @@ struct AssetList {
     WWCol clsEingabefelder::*inServiceColumn = nullptr;
 };
 
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 const AssetList kLists[] = {
     {"LF", S("LFAnschaffungsdatum"), S("LFAnschaffungskosten"), S("LFAnschaffungskostenUStProz"),
@@ -94,13 +90,6 @@ std::vector<AssetList> ListsWhere(bool (*keep)(const AssetList&))
 
 class AssetsTest : public RegistryTest, public ::testing::WithParamInterface<AssetList> {
 protected:
-    int LogLines(const QString& needle) const
-    {
-        int n = 0;
-        for (const QString& line : Log())
-            n += line.contains(needle) ? 1 : 0;
-        return n;
-    }
 };
 
 // --- depreciation -----------------------------------------------------------------------------

@@ -9,40 +9,7 @@ using ::testing::_;
 using ::testing::Return;
 using vb::Variant;
 
-namespace {
-
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-// A field and the value stored under it (plain fields: key "").
-struct Input {
-    const char* field;
-    Variant value;
-};
-
-}  // namespace
-
-class EmployeeTest : public RegistryTest {
-protected:
-    void Fill(const std::vector<Input>& inputs, const QString& key = QString())
-    {
-        for (const Input& in : inputs) {
-            if (key.isNull())
-                Set(S(in.field), in.value);
-            else
-                Set(S(in.field), key, in.value);
-        }
-    }
-    int LogLines(const QString& needle) const
-    {
-        int n = 0;
-        for (const QString& line : Log())
-            n += line.contains(needle) ? 1 : 0;
-        return n;
-    }
-};
+class EmployeeTest : public RegistryTest {};
 
 // --- wage slips and the foreign wage slips E16 ------------------------------------------------
 

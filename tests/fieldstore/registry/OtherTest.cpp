@@ -9,39 +9,7 @@
 using ::testing::Return;
 using vb::Variant;
 
-namespace {
-
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-struct Input {
-    const char* field;
-    Variant value;
-};
-
-}  // namespace
-
-class OtherTest : public RegistryTest {
-protected:
-    void Fill(const std::vector<Input>& inputs, const QString& key = QString())
-    {
-        for (const Input& in : inputs) {
-            if (key.isNull())
-                Set(S(in.field), in.value);
-            else
-                Set(S(in.field), key, in.value);
-        }
-    }
-    int LogLines(const QString& needle) const
-    {
-        int n = 0;
-        for (const QString& line : Log())
-            n += line.contains(needle) ? 1 : 0;
-        return n;
-    }
-};
+class OtherTest : public RegistryTest {};
 
 // --- premiums ---------------------------------------------------------------------------------
 

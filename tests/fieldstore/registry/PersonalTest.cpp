@@ -8,25 +8,7 @@
 
 using vb::Variant;
 
-namespace {
-
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-}  // namespace
-
-class PersonalTest : public RegistryTest {
-protected:
-    int LogLines(const QString& needle) const
-    {
-        int n = 0;
-        for (const QString& line : Log())
-            n += line.contains(needle) ? 1 : 0;
-        return n;
-    }
-};
+class PersonalTest : public RegistryTest {};
 
 // --- taxpayer ---------------------------------------------------------------------------------
 

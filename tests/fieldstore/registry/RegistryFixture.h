@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class MockFieldEngine : public FieldEngine {
 public:
@@ -34,6 +35,17 @@ public:
     MOCK_METHOD(double, BAOnichtfestsetzbar, (), (const, override));
     MOCK_METHOD(double, Mehrkindzuschlag, (), (const, override));
 };
+
+// A field and the value stored under it.
+struct Input {
+    const char* field;
+    vb::Variant value;
+};
+
+inline QString S(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -92,6 +104,25 @@ protected:
     }
 
     const QStringList& Log() const { return modDaten::ErrorLog.Entries(); }
+    // The number of log lines that contain needle.
+    int LogLines(const QString& needle) const
+    {
+        int n = 0;
+        for (const QString& line : Log())
+            n += line.contains(needle) ? 1 : 0;
+        return n;
+    }
+
+    // Stores the inputs by name: as plain fields, or under an instance key.
+    void Fill(const std::vector<Input>& inputs, const QString& key = QString())
+    {
+        for (const Input& in : inputs) {
+            if (key.isNull())
+                Set(QString::fromUtf8(in.field), in.value);
+            else
+                Set(QString::fromUtf8(in.field), key, in.value);
+        }
+    }
 
     std::unique_ptr<clsEingabefelder> reg;
     FakeMasks masks;

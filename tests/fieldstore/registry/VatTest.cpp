@@ -10,10 +10,6 @@ using vb::Variant;
 
 namespace {
 
-struct Input {
-    const char* field;
-    Variant value;
-};
 
 // One computed field with the inputs that are set beforehand (everything else stays empty).
 struct VatCase {
