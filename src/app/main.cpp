@@ -1,6 +1,7 @@
 // Pelnor15: the tax-return program for the tax year 2014.
 
 #include "QtPrompt.h"
+#include "StartUp.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -20,6 +21,9 @@ int main(int argc, char* argv[])
     // The error log comes first, before anything else can log.
     modDaten::ErrorLog.SetFolder(modMain::ProgramFolder());
     modDaten::ErrorLog.read();
+
+    if (!modMain::StartFormLoad())
+        return 1;
 
     frmApplication window;
     prompts.SetParent(&window);

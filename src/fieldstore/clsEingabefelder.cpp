@@ -3,6 +3,8 @@
 #include "VbError.h"
 #include "modDaten.h"
 
+#include <memory>
+
 clsEingabefelder::clsEingabefelder()
 {
     NameValueObjects();
@@ -19,6 +21,27 @@ void clsEingabefelder::LetByName(QStringView name, byname::Args args)
 }
 
 namespace modDaten {
+
+namespace {
+std::unique_ptr<clsEingabefelder>& OwnedRegistry()
+{
+    static std::unique_ptr<clsEingabefelder> registry;
+    static const bool hooked = [] {
+        AddResetHook([] { OwnedRegistry().reset(); });
+        return true;
+    }();
+    (void)hooked;
+    return registry;
+}
+}  // namespace
+
+clsEingabefelder& NeueEingabefelder()
+{
+    auto& owned = OwnedRegistry();
+    owned = std::make_unique<clsEingabefelder>();
+    Eingabefelder = owned.get();
+    return *owned;
+}
 
 clsEingabefelder& AktuelleEingabefelder()
 {

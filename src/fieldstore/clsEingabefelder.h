@@ -55,4 +55,7 @@ namespace modDaten {
 // reached by name; this raises 91 when none is set and 13 when the object held is no
 // clsEingabefelder (a stand-in of tests is refused, never misread).
 clsEingabefelder& AktuelleEingabefelder();
+// Replaces the registry of the open client by a new, empty one (start-up, a new client, before
+// a client file is loaded) and makes it the current one.
+clsEingabefelder& NeueEingabefelder();
 }  // namespace modDaten
