@@ -83,6 +83,30 @@ class DataBuildTest(unittest.TestCase):
         self.assertEqual(self.rows("SELECT ID, Text FROM Liste"), [(7, None)])
         self.assertEqual(len(self.rows("SELECT * FROM Masken")), 2)
 
+    def test_a_split_table_reads_its_main_file_then_its_parts_by_name(self):
+        self.write("src/Liste.20-zwei.tsv", "ID\tText\n20\tzwei\n")
+        self.write("src/Liste.10-eins.tsv", "ID\tText\n10\teins\n11\t\n")
+        self.write("src/Liste.30-leer.tsv", "ID\tText\n")
+        self.assertEqual(self.build(), 0)
+        self.assertEqual(
+            self.rows("SELECT ID, Text FROM Liste ORDER BY rowid"),
+            [(1, "Zeile\\nweiter\tTab\r\nEnde"), (2, None), (10, "eins"), (11, None), (20, "zwei")],
+        )
+
+    def test_a_table_may_consist_of_parts_only(self):
+        os.unlink(os.path.join(self.src, "Liste.tsv"))
+        self.write("src/Liste.b.tsv", "ID\n2\n")
+        self.write("src/Liste.a.tsv", "ID\n1\n")
+        self.assertEqual(self.build(), 0)
+        self.assertEqual(self.rows("SELECT ID FROM Liste ORDER BY rowid"), [(1,), (2,)])
+
+    def test_a_later_folder_replaces_every_part_of_a_table(self):
+        self.write("src/Liste.b.tsv", "ID\n2\n")
+        overlay = os.path.join(self.dir, "overlay")
+        self.write("overlay/Liste.x.tsv", "ID\n7\n")
+        self.assertEqual(self.build(self.src, overlay), 0)
+        self.assertEqual(self.rows("SELECT ID FROM Liste"), [(7,)])
+
     def test_refuses_bad_sources_naming_file_and_line(self):
         masken = "Masken.tsv"
         cases = [
@@ -100,6 +124,14 @@ class DataBuildTest(unittest.TestCase):
             ("Masken.tsv", "Index\tName\tSichtbar\r\n1\tA\t1\r\n", f"{masken}:1: CR in the line"),
             ("Masken.tsv", "Index\tName\tSichtbar\n1\tA\t1\n1\tB\t1\n", f"{masken}:3: UNIQUE constraint failed"),
             ("Masken.tsv", "Index\tName\tSichtbar\n\n", f"{masken}:2: empty line"),
+            # Parts of a split table.
+            ("Liste..tsv", "ID\n", "Liste..tsv: the part name is missing"),
+            ("liste.b.tsv", "ID\n", "liste.b.tsv: the file must be named Liste.b.tsv"),
+            ("Liste.b.tsv", "Text\tID\n", "Liste.b.tsv:1: the header differs from that of Liste.tsv"),
+            ("Liste.b.tsv", "ID\n", "Liste.b.tsv:1: the header differs from that of Liste.tsv"),
+            # A key clash between two parts is reported at the part's own line.
+            ("Masken.b.tsv", MASKEN.splitlines()[0] + "\n3\tNeu\t\t1\t\n1\tDoppelt\t\t1\t\n",
+             "Masken.b.tsv:3: UNIQUE constraint failed"),
         ]
         for number, (name, text, message) in enumerate(cases):
             with self.subTest(message=message):

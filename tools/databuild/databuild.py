@@ -3,10 +3,14 @@
 same way "mfaurrlo.dll", "bts.dll" and "rire.dll") from reviewable text sources:
 
     SCHEMA      an SQL file with the CREATE TABLE statements (schema.sql)
-    SOURCE_DIR  one file per table, named after the table: <Table>.tsv
+    SOURCE_DIR  the files of each table, named after the table: <Table>.tsv, and, for a table
+                that several people author side by side, further parts <Table>.<part>.tsv
+                (Controls.10-personal.tsv); a table may also consist of parts only
 
-Later source folders may follow; a table file in a later folder replaces the one of the same
-name in an earlier folder (a test variant then holds only the tables it changes).
+A table's files are read as one: <Table>.tsv first, then its parts in the order of their names,
+each with the same header line. Later source folders may follow; a table with files in a later
+folder takes only those, all files of that table in earlier folders are dropped (a test variant
+then holds only the tables it changes).
 
 The format of a table file (see README.md beside this script):
   - UTF-8, lines end with LF, fields separated by TAB;
@@ -90,27 +94,53 @@ def read_schema(path):
 
 
 def find_sources(dirs, tables):
-    """{table: path}, later folders replacing earlier ones."""
+    """{table: [path, ...]}: the table's files in reading order, later folders replacing earlier ones."""
     by_lower = {t.lower(): t for t in tables}
     sources = {}
     for d in dirs:
         if not os.path.isdir(d):
             raise BuildError(d, "no such source folder")
-        for entry in sorted(os.listdir(d)):
+        found = {}
+        for entry in os.listdir(d):
             if not entry.endswith(".tsv"):
                 continue
             path = os.path.join(d, entry)
             stem = entry[: -len(".tsv")]
-            table = by_lower.get(stem.lower())
+            name, dot, part = stem.partition(".")
+            table = by_lower.get(name.lower())
             if table is None:
-                raise BuildError(path, f"unknown table {stem!r} (not in the schema)")
-            if table != stem:
-                raise BuildError(path, f"the file must be named {table}.tsv")
-            sources[table] = path
+                raise BuildError(path, f"unknown table {name!r} (not in the schema)")
+            if table != name:
+                raise BuildError(path, f"the file must be named {table}{dot}{part}.tsv")
+            if dot and not part.strip():
+                raise BuildError(path, f"the part name is missing (use {table}.<part>.tsv)")
+            # Sorting by the name without ".tsv" puts <Table>.tsv before its parts.
+            found.setdefault(table, []).append((stem, path))
+        for table, files in found.items():
+            sources[table] = [path for _stem, path in sorted(files)]
     missing = [t for t in tables if t not in sources]
     if missing:
         raise BuildError(dirs[0], "no source file for the table(s) " + ", ".join(missing))
     return sources
+
+
+def read_parts(paths, table, columns):
+    """The columns of the table's header and its rows as (path, line number, values), the files one
+    after the other. Every part must repeat the first file's header exactly."""
+    names = None
+    rows = []
+    for path in paths:
+        header, file_rows = read_table(path, table, columns)
+        if names is None:
+            names, first = header, path
+        elif header != names:
+            raise BuildError(
+                f"{path}:1",
+                f"the header differs from that of {os.path.basename(first)} "
+                f"({' '.join(c.name for c in names)})",
+            )
+        rows.extend((path, number, values) for number, values in file_rows)
+    return names, rows
 
 
 def unescape(text, where):
@@ -206,7 +236,7 @@ def read_table(path, table, columns):
 def build(schema_path, dirs, output):
     sql, tables = read_schema(schema_path)
     sources = find_sources(dirs, tables)
-    contents = {t: read_table(sources[t], t, tables[t]) for t in tables}
+    contents = {t: read_parts(sources[t], t, tables[t]) for t in tables}
 
     folder = os.path.dirname(os.path.abspath(output))
     os.makedirs(folder, exist_ok=True)
@@ -221,11 +251,11 @@ def build(schema_path, dirs, output):
             cols = ", ".join(f'"{c.name}"' for c in names)
             marks = ", ".join("?" for _ in names)
             statement = f'INSERT INTO "{table}" ({cols}) VALUES ({marks})'
-            for number, values in rows:
+            for path, number, values in rows:
                 try:
                     db.execute(statement, values)
                 except sqlite3.Error as e:
-                    raise BuildError(f"{sources[table]}:{number}", str(e))
+                    raise BuildError(f"{path}:{number}", str(e))
         db.commit()
         db.close()
         db = None
@@ -242,7 +272,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description="Builds an SQLite database from a schema and TSV tables.")
     parser.add_argument("--schema", required=True, help="SQL file with the CREATE TABLE statements")
     parser.add_argument("--output", required=True, help="the database file to write")
-    parser.add_argument("sources", nargs="+", help="folders of <Table>.tsv files; later ones replace tables")
+    parser.add_argument("sources", nargs="+", help="folders of <Table>.tsv and <Table>.<part>.tsv files; later ones replace tables")
     args = parser.parse_args(argv)
     try:
         build(args.schema, args.sources, args.output)

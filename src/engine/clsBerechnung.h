@@ -1,0 +1,89 @@
+#pragma once
+// The assessment engine: the tax year, the run of the income-tax assessment for 2014 and the
+// results of the last run in public members, which the notice, the forms and the checks read,
+// also by name (without regard to letter case). The members are declared once, in
+// data/engine/members.tsv; the partial computations and the form-code accessors come in groups,
+// one header fragment each.
+
+#include "ByName.h"
+#include "FieldEngine.h"
+#include "Variant.h"
+#include "modKonstante.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class clsBerechnung : public byname::ByNameObject {
+public:
+    // A new engine: tax year 2014, every result 0, False or empty; sets the year indexes and the
+    // rounding places of the parameter tables.
+    clsBerechnung();
+    ~clsBerechnung() override;
+    clsBerechnung(const clsBerechnung&) = delete;
+    clsBerechnung& operator=(const clsBerechnung&) = delete;
+
+#include "BerechnungMembers.inc"
+
+public:
+    // The whole assessment: the profit allowances, then the passes of the official sequence in
+    // the variants (capital income at the tariff or finally taxed, with or without the
+    // unemployment benefit), keeping the selected one in the members. A run starts from the
+    // state of a new engine: only the caller's option strOptKapEKBerechnung is kept, so that a
+    // reused engine computes exactly what a new one would.
+    void BerechnungHauptebene();
+
+    // An input value as a number: 0 for an empty text (Empty, "", Null) and for anything that
+    // does not convert; never raises. True gives −1.
+    static double V2D(const vb::Variant& TheVariant);
+
+    vb::Variant GetByName(QStringView name, byname::Args args) override;
+    void LetByName(QStringView name, byname::Args args) override;
+    static const byname::NameTable<clsBerechnung>& MemberTable();
+
+    // What the registry's computed fields ask of the engine.
+    FieldEngine& FeldSchnittstelle();
+
+#include "BerechnungPersonal.inc"
+#include "BerechnungGewinn.inc"
+#include "BerechnungAbzuege.inc"
+#include "BerechnungKennzahlen.inc"
+
+protected:
+    // The passes for one setting of the unemployment-benefit switch, and one pass. Virtual so
+    // that the variant choice can be tested on scripted passes.
+    virtual void BerechnungVarianten(bool MitArbeitslosengeld);
+    virtual void BerechnungGesamt(bool KapitalTarif, bool TbAbzug, bool MitArbeitslosengeld);
+
+    // The tariff and credit step.
+    double TarifSteuer(double Einkommen);
+    double SteuerUndAbsetzbetraege(double SteuerVorAB);
+    double AnrechnungAbsetzbetraege();
+    double BerechneNegativsteuer(double SteuerVorAB, double& Negativ);
+    double SonstigeBezuegeGrenzgaenger();
+
+    // A yearly parameter at the engine's year index. A year outside the table gives 0 and one
+    // line in the error log instead of ending the run.
+    double Parameter(const modKonstante::Jahreswerte& zeile, const char* name) const;
+
+    // Every member marked "run" in its table back to its initial value.
+    void ErgebnisseZuruecksetzen();
+
+private:
+    // The two halves of a pass: income to the tax after credits, then the special rates, the
+    // crediting and the payable amount.
+    void EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitArbeitslosengeld);
+    void SondersteuernUndZahllast(bool KapitalTarif);
+
+    class Feldanbindung;
+    std::unique_ptr<Feldanbindung> felder_;
+};
+
+namespace modDaten {
+// The engine of the open client. The commands that compute put a new one here before a run.
+extern std::unique_ptr<clsBerechnung> Berechnung;
+// Replaces the engine by a new one and returns it.
+clsBerechnung& NeueBerechnung();
+// Puts the given engine in its place (a stand-in of a test, say).
+clsBerechnung& SetzeBerechnung(std::unique_ptr<clsBerechnung> engine);
+}  // namespace modDaten

@@ -1,0 +1,68 @@
+#pragma once
+// The walk of the assessment notice's template rows (modDaten::BescheidZeilen) against a source
+// object: rows hidden by their condition, blocks repeated by "#FOR"/"#NEXT", separator rows
+// "---", and ordinary rows whose text placeholders and three value columns are evaluated
+// (modAusgabeTexte). GetFirstLine evaluates the whole template at once and keeps the lines;
+// GetNextLine hands them out.
+//
+// Two rules differ on purpose from the way the notice was once built:
+// - A line whose text comes out empty no longer ends the notice: the walk ends only at the end
+//   of the template, and GetFirstLine/GetNextLine say by their result whether a line was handed
+//   out. An empty text is an empty line.
+// - A template error shows in its line: a text whose placeholder cannot be expanded, a condition
+//   whose evaluation failed, and a loop count that is no whole number each produce a line
+//   with an error text "Fehler bei …" instead of vanishing.
+
+#include "Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace byname {
+class ByNameObject;
+}
+
+// One output line of the notice: the text and eleven values, in the order the report reads
+// them. Values 4 to 11 are the template's columns 9 to 16 as they stand.
+struct Ausgabezeile {
+    QString Text;
+    vb::Variant s1Res, s2Res, s3Res;   // formatted value columns 1 to 3
+    vb::Variant Einrueckung, Fett, Pre, Suf;
+    vb::Variant us1, us2, us3, SeitenUmbruch;
+};
+
+class clsOutput {
+public:
+    // The object whose members the template reads; the caller sets it before GetFirstLine.
+    byname::ByNameObject* c = nullptr;
+
+    // Evaluates the whole template and hands out line 1. False (with the end values) when the
+    // template produces no line.
+    bool GetFirstLine(Ausgabezeile& line);
+    // The next kept line; after the last one false and the end values: texts empty, flags 0.
+    bool GetNextLine(Ausgabezeile& line);
+
+    // The template table itself: empties it, or appends one row of 16 columns.
+    static void ClearLines();
+    static void AddLine(const QString& Text, const vb::Variant& ValueSpalte1, const vb::Variant& FormatSpalte1,
+                        const vb::Variant& ValueSpalte2, const vb::Variant& FormatSpalte2,
+                        const vb::Variant& ValueSpalte3, const vb::Variant& FormatSpalte3,
+                        const vb::Variant& Einrueckung, const vb::Variant& Fett, const QString& Condition,
+                        const QString& Pre, const QString& Suf, const vb::Variant& Ueberstreichen1,
+                        const vb::Variant& Ueberstreichen2, const vb::Variant& Ueberstreichen3,
+                        const vb::Variant& SeitenUmbruch);
+
+    int LineCount() const { return m_intLineCount; }
+
+private:
+    // Fetches one line; false at the end of the template.
+    bool HoleZeile(Ausgabezeile& line);
+    void Formatiere(int row, Ausgabezeile& line);
+    void HandOut(Ausgabezeile& line) const;
+    static void EndValues(Ausgabezeile& line);
+
+    int m_intPos = 0;
+    int m_intLineCount = 0;
+    std::vector<Ausgabezeile> m_varLines;
+};

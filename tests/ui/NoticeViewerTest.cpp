@@ -1,0 +1,286 @@
+// The notice report and its window: the lines on A4 pages with the page footer, the PDF the
+// window writes (read back with pdftotext), the export dialog, and the window's tools, minimum
+// size and closing.
+
+#include "../engine/TemplateTestSource.h"
+#include "NoticeReport.h"
+#include "Prompt.h"
+#include "clsOutput.h"
+#include "frmBerechnung.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using vb::Variant;
+
+namespace {
+
+// Records the folder the save dialog would open in.
+class FolderPrompt : public prompt::ScriptedPrompt {
+public:
+    QString SaveFileName(const QString& title, const QString& folder, const QString& filter,
+                         const QString& suggested) override
+    {
+        folders.append(folder);
+        return ScriptedPrompt::SaveFileName(title, folder, filter, suggested);
+    }
+    QStringList folders;
+};
+
+class NoticeViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDaten::Reset();
+        clsOutput::ClearLines();
+        ASSERT_TRUE(dir.isValid());
+        modMain::SetProgramFolder(dir.path());
+    }
+    void TearDown() override
+    {
+        clsOutput::ClearLines();
+        modMain::SetProgramFolder(QString());
+        modDaten::Reset();
+    }
+
+    static void Zeile(const QString& text, const QString& spalte1 = QString(), const QString& format1 = QString(),
+                      int einrueckung = 0, const QString& codes = QString(), bool umbruch = false)
+    {
+        const Variant leer{QString()};
+        const Variant null = Variant::Integer(0);
+        clsOutput::AddLine(text, Variant(spalte1), Variant(format1), leer, leer, leer, leer,
+                           Variant::Integer(static_cast<std::int16_t>(einrueckung)), null, QString(), codes, codes,
+                           null, null, null, Variant::Integer(umbruch ? -1 : 0));
+    }
+
+    static void Bescheid()
+    {
+        Zeile(QStringLiteral("Berechnung {SteuerJahr|0}"), QString(), QString(), 0, QStringLiteral("H1"));
+        Zeile(QStringLiteral("Festgesetzte Einkommensteuer"), QStringLiteral("ESt_Bescheid"),
+              QStringLiteral("#,##0.00"), 1, QStringLiteral("RIGHT1"));
+    }
+
+    static QString PdfText(const QString& file)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return QString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QTemporaryDir dir;
+    TemplateTestSource engine;
+};
+
+TEST_F(NoticeViewerTest, TheReportCollectsTheLinesAndTheFooterTexts)
+{
+    Bescheid();
+    clsOutput::AddLine(QStringLiteral("Unlesbare Flags"), Variant(QString()), Variant(QString()), Variant(QString()),
+                       Variant(QString()), Variant(QString()), Variant(QString()), Variant("zwei"), Variant("ja"),
+                       QString(), QString(), QString(), Variant(QString()), Variant::Integer(-1), Variant(),
+                       Variant());
+    ActiveReport1 report;
+    report.InitArray(&engine);
+    ASSERT_EQ(report.Zeilen().size(), 3u);
+    EXPECT_EQ(report.Zeilen()[0].Text, QStringLiteral("Berechnung 2014"));
+    EXPECT_EQ(report.Zeilen()[0].Format, QStringLiteral("H1"));
+    EXPECT_EQ(report.Zeilen()[1].Spalte1, QStringLiteral("1.234,56"));
+    EXPECT_EQ(report.Zeilen()[1].Einrueckung, 1);
+    // Flags and indents that cannot be read count as 0 and false.
+    EXPECT_EQ(report.Zeilen()[2].Einrueckung, 0);
+    EXPECT_FALSE(report.Zeilen()[2].Fett);
+    EXPECT_FALSE(report.Zeilen()[2].U1);
+    EXPECT_TRUE(report.Zeilen()[2].U2);
+    EXPECT_EQ(report.Kopf(), QStringLiteral("Veranlagungsjahr: 2014     StNr: "));
+    EXPECT_TRUE(report.Label1().startsWith(QStringLiteral("Pellinor 2015    ")));
+    EXPECT_TRUE(report.Label1().endsWith(QStringLiteral("2015")));
+    EXPECT_EQ(report.PageCount(), 1);
+}
+
+TEST_F(NoticeViewerTest, PagesBreakWhenFullAndAfterAFlaggedLine)
+{
+    struct Case {
+        int zeilen;
+        int umbruchNach;   // 1-based line with the page-break flag, 0 for none
+        int seiten;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {0, 0, 1, "an empty notice is one page with its footer"},
+        {10, 0, 1, "a few lines fit one page"},
+        {10, 3, 2, "the flag starts a new page after its line"},
+        {10, 10, 1, "a flag on the last line adds no empty page"},
+        {200, 0, 4, "a long notice runs over several pages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        clsOutput::ClearLines();
+        for (int i = 1; i <= c.zeilen; ++i)
+            Zeile(QStringLiteral("Zeile %1").arg(i), QString(), QString(), 0, QString(), i == c.umbruchNach);
+        ActiveReport1 report;
+        report.InitArray(&engine);
+        EXPECT_EQ(report.PageCount(), c.seiten);
+    }
+}
+
+TEST_F(NoticeViewerTest, TheWindowWritesThePdfWithTheLinesAndThePageFooter)
+{
+    // The flag sits on the line before the page break.
+    Bescheid();
+    Zeile(QStringLiteral("Ende Seite eins"), QString(), QString(), 0, QString(), true);
+    Zeile(QStringLiteral("Zweite Seite"), QString(), QString(), 2);
+
+    frmBerechnung window(&engine);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Steuerberechnung"));
+    EXPECT_EQ(window.Report().PageCount(), 2);
+
+    const QString pdf = dir.filePath(QStringLiteral("bescheid.pdf"));
+    ASSERT_TRUE(window.makePDF(pdf));
+    const QString text = PdfText(pdf);
+    for (const char* expected : {"Berechnung 2014", "Festgesetzte Einkommensteuer", "1.234,56",
+                                 "Zweite Seite", "Seite 1", "Seite 2", "Veranlagungsjahr: 2014", "StNr:"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << text.toStdString();
+    }
+    // The second page starts after the flagged line.
+    const QStringList seiten = text.split(QLatin1Char('\f'));
+    ASSERT_GE(seiten.size(), 2);
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Ende Seite eins")));
+    EXPECT_FALSE(seiten[0].contains(QStringLiteral("Zweite Seite")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("Zweite Seite")));
+}
+
+TEST_F(NoticeViewerTest, ExportAsksInTheExportFolderAndWritesThePdf)
+{
+    Bescheid();
+    FolderPrompt answers;
+    prompt::ScopedPrompt scoped(answers);
+    frmBerechnung window(&engine);
+    window.show();
+
+    // Cancelled: nothing is written.
+    answers.AnswerFile(QString());
+    window.Tool(frmBerechnung::ToolExport)->trigger();
+    ASSERT_EQ(answers.folders.size(), 1);
+    EXPECT_EQ(QFileInfo(answers.folders[0]).absoluteFilePath(), QFileInfo(dir.filePath(QStringLiteral("export"))).absoluteFilePath());
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("export"))).isEmpty());
+    EXPECT_EQ(answers.asked().last().text, QStringLiteral("Portable Document Format (*.pdf)|*.pdf"));
+
+    // A name without extension gets ".pdf".
+    const QString ohne = dir.filePath(QStringLiteral("export/bescheid"));
+    answers.AnswerFile(ohne);
+    window.Tool(frmBerechnung::ToolExport)->trigger();
+    ASSERT_TRUE(QFileInfo::exists(ohne + QStringLiteral(".pdf")));
+    EXPECT_FALSE(QFileInfo::exists(ohne));
+    EXPECT_EQ(answers.count(QStringLiteral("MsgBox")), 0);
+
+    // The completed name exists now: the user is asked, and "Nein" keeps the file.
+    QFile::resize(ohne + QStringLiteral(".pdf"), 3);
+    answers.AnswerFile(ohne);
+    answers.AnswerMsgBox(prompt::vbNo);
+    window.Tool(frmBerechnung::ToolExport)->trigger();
+    EXPECT_EQ(answers.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_EQ(QFileInfo(ohne + QStringLiteral(".pdf")).size(), 3);
+    answers.AnswerFile(ohne);
+    answers.AnswerMsgBox(prompt::vbYes);
+    window.Tool(frmBerechnung::ToolExport)->trigger();
+    EXPECT_GT(QFileInfo(ohne + QStringLiteral(".pdf")).size(), 3);
+}
+
+TEST_F(NoticeViewerTest, ToolsHaveTheirCaptionsAndTheHistoryToolsCannotBeUsed)
+{
+    frmBerechnung window(&engine);
+    struct Case {
+        int tool;
+        const char* caption;
+        const char* tooltip;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {frmBerechnung::ToolDrucken, "Drucken", "Ausdrucken der Berechnung", true},
+        {frmBerechnung::ToolVerkleinern, nullptr, "Verkleinern", true},
+        {frmBerechnung::ToolVergroessern, nullptr, "Vergrößern", true},
+        {frmBerechnung::ToolVorherige, nullptr, "Vorherige Seite", true},
+        {frmBerechnung::ToolNaechste, nullptr, "Nächste Seite", true},
+        {frmBerechnung::ToolZurueck, "Zurück", nullptr, false},
+        {frmBerechnung::ToolWeiter, "Weiter", nullptr, false},
+        {frmBerechnung::ToolExport, "Export", "Abspeichern in Datei", true},
+        {frmBerechnung::ToolSchliessen, "Schließen", "Zurück zur Eingabe", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        QAction* a = window.Tool(c.tool);
+        ASSERT_NE(a, nullptr);
+        if (c.caption != nullptr) {
+            EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        }
+        if (c.tooltip != nullptr) {
+            EXPECT_EQ(a->toolTip(), QString::fromUtf8(c.tooltip));
+        }
+        EXPECT_EQ(a->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(NoticeViewerTest, TheWindowKeepsItsMinimumSize)
+{
+    frmBerechnung window(&engine);
+    window.show();
+    window.resize(100, 600);
+    EXPECT_GE(window.height(), frmBerechnung::kMindestPixel);
+    window.resize(600, 100);
+    EXPECT_GE(window.height(), frmBerechnung::kMindestPixel);
+    window.resize(50, 50);
+    EXPECT_GE(window.width(), frmBerechnung::kMindestPixel);
+}
+
+TEST_F(NoticeViewerTest, DoneLoadingArrivesWhileTheModalWindowIsOpen)
+{
+    Bescheid();
+    frmBerechnung window(&engine);
+    const QString pdf = dir.filePath(QStringLiteral("lauf.pdf"));
+    bool geschrieben = false;
+    QObject::connect(&window, &frmBerechnung::doneLoading, &window, [&] {
+        geschrieben = window.makePDF(pdf);
+        window.close();
+    });
+    window.exec();
+    EXPECT_TRUE(geschrieben);
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Festgesetzte Einkommensteuer")));
+}
+
+TEST_F(NoticeViewerTest, ClosingOverAReceiptsMaskBuildsItAnew)
+{
+    struct Case {
+        const char* key;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"BelegeEin", true},
+        {"BelegeAus", true},
+        {"belegeaus|1", true},
+        {"PersDaten", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        int klicks = 0;
+        frmBerechnung window(&engine);
+        window.SetzeHauptbaum([&] { return QString::fromUtf8(c.key); }, [&] { ++klicks; });
+        window.show();
+        window.Tool(frmBerechnung::ToolSchliessen)->trigger();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(klicks, c.rebuilt ? 1 : 0);
+    }
+}
+
+}  // namespace
