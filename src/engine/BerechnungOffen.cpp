@@ -1,8 +1,8 @@
 // The members that the run calls and that are not built yet. Each definition below is a
 // stand-in that refuses the call (438, as for a member the object does not have), so that the
-// engine links and a run stops at the first missing piece instead of computing with a made-up
-// value. Whoever builds a member deletes its stand-in here and defines it in the group's own
-// source file; the run is complete when this file is gone.
+// engine links and a run stops at the first missing computation instead of computing with a
+// made-up value. Whoever builds a member deletes its stand-in here and defines it in the group's
+// own source file; the run is complete when this file is gone.
 
 #include "clsBerechnung.h"
 
@@ -312,7 +312,7 @@ double clsBerechnung::KZ380()
 // ---- Income-related and special expenses, supplements, extraordinary burdens (BerechnungAbzuege.inc) ----
 
 // NOT YET BUILT: WerbungskostenGesamt
-double clsBerechnung::WerbungskostenGesamt()
+void clsBerechnung::WerbungskostenGesamt()
 {
     NochNichtGebaut();
 }
@@ -330,7 +330,7 @@ double clsBerechnung::KZ277()
 }
 
 // NOT YET BUILT: BerechneMehrkindZuschlag
-double clsBerechnung::BerechneMehrkindZuschlag()
+void clsBerechnung::BerechneMehrkindZuschlag()
 {
     NochNichtGebaut();
 }

@@ -66,7 +66,10 @@ TEST_F(MitgliederTest, JedesMitgliedIstPerNamenLesbarUndSchreibbar)
 {
     const QList<Zeile> zeilen = Mitglieder();
     ASSERT_EQ(zeilen.size(), 227);
-    EXPECT_EQ(clsBerechnung::MemberTable().Entries().size(), 227u);
+    std::size_t datenMitglieder = 0;
+    for (const auto& e : clsBerechnung::MemberTable().Entries())
+        datenMitglieder += e.data == 0 ? 1 : 0;
+    EXPECT_EQ(datenMitglieder, 227u);
 
     auto& b = modDaten::NeueBerechnung();
     for (const Zeile& z : zeilen) {
@@ -138,6 +141,24 @@ TEST_F(MitgliederTest, FalscheNamenUndWerteWerdenAbgelehnt)
         ADD_FAILURE() << "accepted";
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.number(), vb::ErrWrongArgCount);
+    }
+}
+
+TEST_F(MitgliederTest, BerechneteWerteSindPerNamenNurLesbar)
+{
+    auto& b = Neu();
+    b.werte = {{"KZ245", 1500}, {"Arbeitnehmer", 1}, {"KinderFB_6", 24}};
+    EXPECT_DOUBLE_EQ(b.GetByName(u"kz245", {}).doubleValue(), 1500);
+    EXPECT_TRUE(b.GetByName(u"ARBEITNEHMER", {}).boolValue());
+    const Variant monate = b.GetByName(u"KinderFB_6", {});
+    EXPECT_EQ(monate.type(), vb::VarType::Integer);
+    EXPECT_EQ(vb::CInt(monate), 24);
+    const Variant args[] = {Variant(1.0)};
+    try {
+        b.LetByName(u"KZ245", args);
+        ADD_FAILURE() << "a computed value was written";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), vb::ErrNoSuchMember);
     }
 }
 

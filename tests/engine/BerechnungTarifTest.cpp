@@ -32,14 +32,16 @@ TEST_P(TarifTest, SteuerBaenderUndDurchschnittssatz)
     const TarifFall& f = GetParam();
     const modTarif::TarifErgebnis t = modTarif::Tarifberechnung(f.einkommen);
     EXPECT_NEAR(t.steuerGesamt, f.steuer, 1e-7);
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(t.stufe[i], f.stufe[i], 1e-7) << "ProgStufe" << i + 1;
+    }
     EXPECT_DOUBLE_EQ(t.prozent[static_cast<std::size_t>(f.band - 1)], f.prozent);
     // Every other band shows the rate of the table.
     const std::array<double, 5> tabelle{0, 0.2044, 0.33725, 0.5, 0};
     for (int i = 0; i < 5; ++i) {
-        if (i != f.band - 1)
+        if (i != f.band - 1) {
             EXPECT_DOUBLE_EQ(t.prozent[static_cast<std::size_t>(i)], tabelle[static_cast<std::size_t>(i)]);
+        }
     }
     const double e = f.einkommen == 0.0 ? 0.0001 : f.einkommen;
     EXPECT_NEAR(t.tarifsteuersatz, f.steuer * 100.0 / e, 1e-9);

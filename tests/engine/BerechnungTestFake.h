@@ -91,10 +91,10 @@ public:
     double KZ380() override { return Wert("KZ380"); }
 
     // BerechnungAbzuege.inc
-    double WerbungskostenGesamt() override { return Wert("WerbungskostenGesamt"); }
+    void WerbungskostenGesamt() override { Zaehle("WerbungskostenGesamt"); }
     double BerechneKilometergeld(double, double, double, double, double, double, double, double, double, double) override { return Wert("BerechneKilometergeld"); }
     double KZ277() override { return Wert("KZ277"); }
-    double BerechneMehrkindZuschlag() override { return Wert("BerechneMehrkindZuschlag"); }
+    void BerechneMehrkindZuschlag() override { Zaehle("BerechneMehrkindZuschlag"); }
     double SonderausgabenGesamt() override { return Wert("SonderausgabenGesamt"); }
     double BerechneP11aNachversteuerung() override
     {

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Generates the public members of the assessment engine and its tariff table.
 
-    gen_members.py MEMBERS_TSV TARIF_TSV SONSTIGE_TSV OUT_DIR
+    gen_members.py MEMBERS_TSV ACCESSORS_TSV TARIF_TSV SONSTIGE_TSV OUT_DIR
 
 Writes
 - OUT_DIR/BerechnungMembers.inc: the member declarations, included in the class body of
   clsBerechnung;
 - OUT_DIR/BerechnungTable.cpp: the by-name table of the members (get and let of each, matched
-  without regard to letter case) and the reset of the results at the start of a run;
+  without regard to letter case) and of the read-only values computed at every read, and the
+  reset of the results at the start of a run;
 - OUT_DIR/TarifTabelle.inc: the bands of the income-tax tariff and of the tax on other payments
   of cross-border commuters.
 
@@ -103,6 +104,26 @@ def read_members(path):
     return members
 
 
+ACCESSOR_TYPES = {"double": "Double", "bool": "Bool", "int16": "Int16", "variant": "Variant"}
+
+
+def read_accessors(path, members):
+    accessors = []
+    names = {m["name"].lower(): "members" for m in members}
+    for lineno, (name, typ, group) in rows_of(path, ["name", "type", "group"]):
+        if not NAME.match(name):
+            fail(f"{path}:{lineno}: {name!r} is no member name")
+        if name.lower() in names:
+            fail(f"{path}:{lineno}: {name} is already in the {names[name.lower()]} (names match without letter case)")
+        names[name.lower()] = "accessors"
+        if typ not in ACCESSOR_TYPES:
+            fail(f"{path}:{lineno}: unknown type {typ!r}")
+        if not group:
+            fail(f"{path}:{lineno}: group must not be empty")
+        accessors.append(dict(name=name, type=typ))
+    return accessors
+
+
 def read_tarif(path):
     bands = []
     open_seen = False
@@ -156,7 +177,7 @@ def gen_members_inc(members):
     return "".join(out)
 
 
-def gen_table_cpp(members):
+def gen_table_cpp(members, accessors):
     out = [HEADER.format(src="data/engine/members.tsv"), """
 #include "clsBerechnung.h"
 
@@ -218,6 +239,32 @@ void LetInt16(clsBerechnung& self, const Entry&, byname::Args args)
     self.*M = vb::CInt(args[0]);
 }
 
+// A value computed at every read; it cannot be written.
+template <double (clsBerechnung::*F)()>
+vb::Variant CallDouble(clsBerechnung& self, const Entry&, byname::Args args)
+{
+    byname::RequireArgs(args, 0);
+    return vb::Variant((self.*F)());
+}
+template <bool (clsBerechnung::*F)()>
+vb::Variant CallBool(clsBerechnung& self, const Entry&, byname::Args args)
+{
+    byname::RequireArgs(args, 0);
+    return vb::Variant((self.*F)());
+}
+template <std::int16_t (clsBerechnung::*F)()>
+vb::Variant CallInt16(clsBerechnung& self, const Entry&, byname::Args args)
+{
+    byname::RequireArgs(args, 0);
+    return vb::Variant::Integer((self.*F)());
+}
+template <vb::Variant (clsBerechnung::*F)()>
+vb::Variant CallVariant(clsBerechnung& self, const Entry&, byname::Args args)
+{
+    byname::RequireArgs(args, 0);
+    return (self.*F)();
+}
+
 Table BuildTable()
 {
     Table t;
@@ -228,6 +275,11 @@ Table BuildTable()
         n = m["name"]
         out.append(
             f'    t.Add({{QStringLiteral("{n}"), &Get{s}<&clsBerechnung::{n}>, &Let{s}<&clsBerechnung::{n}>, 0}});\n'
+        )
+    for a in accessors:
+        n = a["name"]
+        out.append(
+            f'    t.Add({{QStringLiteral("{n}"), &Call{ACCESSOR_TYPES[a["type"]]}<&clsBerechnung::{n}>, nullptr, 1}});\n'
         )
     out.append("""    return t;
 }
@@ -291,15 +343,16 @@ def gen_tarif_inc(bands, sonstige):
 
 
 def main(argv):
-    if len(argv) != 5:
-        fail("usage: gen_members.py MEMBERS_TSV TARIF_TSV SONSTIGE_TSV OUT_DIR")
+    if len(argv) != 6:
+        fail("usage: gen_members.py MEMBERS_TSV ACCESSORS_TSV TARIF_TSV SONSTIGE_TSV OUT_DIR")
     members = read_members(argv[1])
-    bands = read_tarif(argv[2])
-    sonstige = read_sonstige(argv[3])
-    out = Path(argv[4])
+    accessors = read_accessors(argv[2], members)
+    bands = read_tarif(argv[3])
+    sonstige = read_sonstige(argv[4])
+    out = Path(argv[5])
     out.mkdir(parents=True, exist_ok=True)
     write_if_changed(out / "BerechnungMembers.inc", gen_members_inc(members))
-    write_if_changed(out / "BerechnungTable.cpp", gen_table_cpp(members))
+    write_if_changed(out / "BerechnungTable.cpp", gen_table_cpp(members, accessors))
     write_if_changed(out / "TarifTabelle.inc", gen_tarif_inc(bands, sonstige))
 
 

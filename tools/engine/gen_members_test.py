@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""The engine's member and tariff generator refuses tables it does not understand and names the
+file and the line."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+GENERATOR = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path(__file__).parent / "gen_members.py"
+MEMBERS = "name\ttype\tinitial\treset\tgroup\tmeaning\n"
+TARIF = ("band\tupto\trate\tsource\n1\t100\t0\t§ 1\n2\t200\t0.1\t§ 1\n3\t300\t0.2\t§ 1\n"
+         "4\t-\t0.5\t§ 1\n5\t-\t0\tshown\n")
+ACCESSORS = "name\ttype\tgroup\nKZ245\tdouble\tK\n"
+SONSTIGE = "band\tupto\tpercent\tsource\n1\t10\t6\t§ 2\n2\t-\t50\t§ 2\n"
+
+
+class Generator(unittest.TestCase):
+    def run_generator(self, members, accessors=ACCESSORS, tarif=TARIF, sonstige=SONSTIGE):
+        with tempfile.TemporaryDirectory() as d:
+            paths = [Path(d, n) for n in ("members.tsv", "accessors.tsv", "tarif.tsv", "sonstige.tsv")]
+            for p, text in zip(paths, (members, accessors, tarif, sonstige)):
+                p.write_text(text, encoding="utf-8")
+            r = subprocess.run([sys.executable, str(GENERATOR), *map(str, paths), os.path.join(d, "out")],
+                               capture_output=True, text=True)
+            out = {}
+            if r.returncode == 0:
+                for n in ("BerechnungMembers.inc", "BerechnungTable.cpp", "TarifTabelle.inc"):
+                    out[n] = Path(d, "out", n).read_text(encoding="utf-8")
+            return r.returncode, r.stderr, out
+
+    def refuses(self, text, members=MEMBERS + "A\tdouble\t0\trun\tG\tm\n", **tables):
+        code, err, _ = self.run_generator(members, **tables)
+        self.assertNotEqual(code, 0)
+        self.assertIn(text, err)
+
+    def test_generates_members_table_and_reset(self):
+        code, err, out = self.run_generator(
+            MEMBERS + "Jahr\tint16\t2014\tkeep\tG\tyear\nWert\tdouble\t0\trun\tG\tvalue\n"
+            "Option\ttext\t\"\"\tkeep\tG\toption\nFlag\tbool\tFalse\trun\tG\tflag\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn("std::int16_t Jahr = 2014;", out["BerechnungMembers.inc"])
+        self.assertIn('QStringLiteral("Wert")', out["BerechnungTable.cpp"])
+        reset = out["BerechnungTable.cpp"].split("ErgebnisseZuruecksetzen()")[1]
+        self.assertIn("Wert = 0.0;", reset)
+        self.assertIn("Flag = false;", reset)
+        self.assertNotIn("Option", reset)
+        self.assertNotIn("Jahr", reset)
+        self.assertIn("{std::nullopt, 0.5}", out["TarifTabelle.inc"])
+        self.assertIn('QStringLiteral("KZ245"), &CallDouble<&clsBerechnung::KZ245>, nullptr', out["BerechnungTable.cpp"])
+
+    def test_refuses_bad_member_rows(self):
+        self.refuses("members.tsv:3: a repeats line 2", MEMBERS + "A\tdouble\t0\trun\tG\tm\na\tdouble\t0\trun\tG\tm\n")
+        self.refuses("members.tsv:2: unknown type", MEMBERS + "A\tfloat\t0\trun\tG\tm\n")
+        self.refuses("members.tsv:2: unknown reset", MEMBERS + "A\tdouble\t0\tnever\tG\tm\n")
+        self.refuses("no 16-bit whole number", MEMBERS + "A\tint16\t40000\trun\tG\tm\n")
+        self.refuses("expected 6 columns", MEMBERS + "A\tdouble\t0\trun\tG\n")
+        self.refuses("expected the header", "name\ttype\n")
+
+    def test_refuses_bad_accessor_rows(self):
+        self.refuses("accessors.tsv:2: a is already in the members", accessors="name\ttype\tgroup\na\tdouble\tK\n")
+        self.refuses("accessors.tsv:3: kz1 is already in the accessors",
+                     accessors="name\ttype\tgroup\nKZ1\tdouble\tK\nkz1\tdouble\tK\n")
+        self.refuses("unknown type", accessors="name\ttype\tgroup\nKZ1\ttext\tK\n")
+
+    def test_refuses_bad_schedules(self):
+        self.refuses("limits must rise", tarif=TARIF.replace("2\t200", "2\t50"))
+        self.refuses("a band with a limit after the open band", tarif=TARIF.replace("3\t300", "3\t-").replace("4\t-", "4\t400"))
+        self.refuses("exactly five bands", tarif=TARIF.replace("5\t-\t0\tshown\n", ""))
+        self.refuses("the last band must be open", sonstige=SONSTIGE.replace("2\t-", "2\t20"))
+        self.refuses("names its legal source", sonstige=SONSTIGE.replace("§ 2\n", "\n", 1))
+
+
+if __name__ == "__main__":
+    unittest.main()
