@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Mask keys and control names that the code writes must match the mask database exactly.
+
+A text literal in src/ that equals a mask key or a control name of data/vareri/ without regard
+to letter case, but differs in case, is a name the program would never find (keys and control
+names compare case-sensitively). Usage: names_in_code_test.py REPO_ROOT
+"""
+
+import csv
+import re
+import sys
+from pathlib import Path
+
+
+def names(root):
+    data = root / "data" / "vareri"
+    found = set()
+    with open(data / "Explorerliste.tsv", encoding="utf-8") as f:
+        for row in csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE):
+            found.add(row["Name"])
+    for part in sorted(data.glob("Controls*.tsv")):
+        with open(part, encoding="utf-8") as f:
+            for row in csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE):
+                if row.get("Bezeichnung"):
+                    found.add(row["Bezeichnung"])
+    return found
+
+
+def literals(root):
+    pattern = re.compile(r'"([A-Za-z][A-Za-z0-9_]{2,})"')
+    for path in sorted((root / "src").rglob("*")):
+        if path.suffix not in (".cpp", ".h", ".inc"):
+            continue
+        for lineno, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            code = line.split("//", 1)[0]   # comments may name a field any way they like
+            for m in pattern.finditer(code):
+                yield path.relative_to(root), lineno, m.group(1)
+
+
+def main():
+    root = Path(sys.argv[1])
+    known = names(root)
+    by_lower = {}
+    for n in known:
+        by_lower.setdefault(n.lower(), set()).add(n)
+    problems = []
+    for path, lineno, text in literals(root):
+        exact = by_lower.get(text.lower())
+        # An upper-case literal is compared with an upper-cased name on purpose.
+        if exact and text not in exact and not text.isupper():
+            problems.append(f"{path}:{lineno}: '{text}' is spelt '{'/'.join(sorted(exact))}' in the mask database")
+    for p in problems:
+        print(p)
+    print(f"{len(known)} names in the mask database; {len(problems)} spelt otherwise in the code")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
