@@ -25,32 +25,8 @@ void clsBerechnung::WerbungskostenGesamt()
     NochNichtGebaut();
 }
 
-// NOT YET BUILT: BerechneKilometergeld
-double clsBerechnung::BerechneKilometergeld(double, double, double, double, double, double, double, double, double, double)
-{
-    NochNichtGebaut();
-}
-
-// NOT YET BUILT: KZ277
-double clsBerechnung::KZ277()
-{
-    NochNichtGebaut();
-}
-
-// NOT YET BUILT: BerechneMehrkindZuschlag
-void clsBerechnung::BerechneMehrkindZuschlag()
-{
-    NochNichtGebaut();
-}
-
 // NOT YET BUILT: SonderausgabenGesamt
 double clsBerechnung::SonderausgabenGesamt()
-{
-    NochNichtGebaut();
-}
-
-// NOT YET BUILT: BerechneP11aNachversteuerung
-double clsBerechnung::BerechneP11aNachversteuerung()
 {
     NochNichtGebaut();
 }

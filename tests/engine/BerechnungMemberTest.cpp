@@ -229,15 +229,4 @@ TEST_F(FeldanbindungTest, DieFelderErreichenDieMaschineVonModDaten)
     }
 }
 
-TEST_F(FeldanbindungTest, NochNichtGebauteBerechnungenWerdenAbgelehnt)
-{
-    modDaten::NeueBerechnung();
-    try {
-        modDaten::EngineForFields().BerechneAfA(Variant(1000.0), Variant("01.01.2014"), Variant(5.0));
-        FAIL() << "not built yet";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), vb::ErrNoSuchMember);
-    }
-}
-
 }  // namespace

@@ -1,0 +1,212 @@
+// Straight-line depreciation of one asset item in the tax year, with the half-year rule: an
+// item put into service in the second half of a year gets half the annual amount in its first
+// and in its last year. And the totals of the asset lists: the business or professional share
+// of each item's depreciation, and the VAT of the acquisitions of the tax year.
+
+#include "clsBerechnung.h"
+
+#include "Conversion.h"
+#include "Dates.h"
+#include "Rounding.h"
+#include "WWCol.h"
+#include "clsEingabefelder.h"
+#include "clsWF.h"
+#include "modDaten.h"
+
+namespace {
+
+// The date an item was put into service. A text that is no date fails to the caller, as an
+// unreadable date cannot be given a year.
+double Datum(const vb::Variant& inbetriebnahme)
+{
+    return vb::CDate(inbetriebnahme).doubleValue();
+}
+
+}  // namespace
+
+double clsBerechnung::BerechneAfA(const vb::Variant& anschaffungskosten, const vb::Variant& inbetriebnahme,
+                                  const vb::Variant& nutzungsdauer)
+{
+    AfAWerte werte;
+    return BerechneAfAWerte(anschaffungskosten, inbetriebnahme, nutzungsdauer, werte);
+}
+
+double clsBerechnung::BerechneAfAWerte(const vb::Variant& anschaffungskosten, const vb::Variant& inbetriebnahme,
+                                       const vb::Variant& nutzungsdauer, AfAWerte& werte,
+                                       const vb::Variant& berufNutzProz, double ustSatz)
+{
+    const double privatAnteil = vb::IsEmptyText(berufNutzProz) ? 0.0 : 100 - V2D(berufNutzProz);
+    const int sj = SteuerJahr;
+    double r = 0;
+
+    const auto ende = [&] {
+        werte.AfAKorr = -(privatAnteil * r / 100);
+        return r;
+    };
+
+    if (vb::IsEmptyText(inbetriebnahme) || vb::IsEmptyText(anschaffungskosten))
+        return ende();
+    const double datum = Datum(inbetriebnahme);
+    const int y = vb::Year(datum);
+    if (y > sj)
+        return ende();
+
+    const double a = V2D(anschaffungskosten);
+    const double n = V2D(nutzungsdauer);
+    // Without a useful life the item is written off at once. A useful life of 0 or less (or
+    // one that is no number) means the same; dividing by it would give no amount at all.
+    if (vb::IsEmptyText(nutzungsdauer) || !(n > 0)) {
+        r = a;
+        return ende();
+    }
+
+    const bool zweitesHalbjahr = vb::Month(datum) > 6;
+    const bool laeuft = (y + n - 1 >= sj && !zweitesHalbjahr) || (y + n >= sj && zweitesHalbjahr);
+    if (!laeuft) {
+        werte.BuchBeginn = 0;
+        werte.BuchEnde = 0;
+        return ende();
+    }
+
+    const bool erstesJahr = y == sj;
+    const bool letztesJahr = (y + n - 1 == sj && !zweitesHalbjahr) || (y + n == sj && zweitesHalbjahr);
+    if (erstesJahr) {
+        werte.Zugang = a;
+        werte.USt = ustSatz * a / 100;
+    } else {
+        werte.Zugang = 0;
+        werte.USt = 0;
+    }
+
+    const double jahresbetrag = modMaske::Runden(a / n, 2);
+    const double halbjahresbetrag = modMaske::Runden(a / n / 2, 2);
+    // The book value after the full years before this one (the first year counting half in
+    // the second half).
+    const double buchwertBisher = a - jahresbetrag * (sj - y)
+                                  + (zweitesHalbjahr ? modMaske::Runden(jahresbetrag / 2, 2) : 0.0);
+
+    if (erstesJahr && letztesJahr) {
+        r = a;
+        werte.BuchBeginn = a;
+        werte.BuchEnde = a - r;
+    } else if (erstesJahr) {
+        r = zweitesHalbjahr ? halbjahresbetrag : jahresbetrag;
+        werte.BuchBeginn = a;
+        werte.BuchEnde = a - r;
+    } else if (!letztesJahr) {
+        r = jahresbetrag;
+        werte.BuchBeginn = buchwertBisher;
+        werte.BuchEnde = werte.BuchBeginn - jahresbetrag;
+    } else {
+        // The last year writes off the remaining book value, so that the cents the annual
+        // amounts were rounded by are not lost (1.000 over 3 years: 333,33 + 333,33 + 333,34).
+        r = modMaske::Runden(buchwertBisher, 2);
+        werte.BuchBeginn = r;
+        werte.BuchEnde = 0;
+    }
+    return ende();
+}
+
+// ---- totals of the asset lists ------------------------------------------------------------------
+
+namespace {
+
+struct Anlagenverzeichnis {
+    WWCol clsEingabefelder::*inbetriebnahme;   // its instances are the items of the list
+    clsWFmultiple clsEingabefelder::*afa;      // the whole depreciation of an item
+    WWCol clsEingabefelder::*ganz;             // 1: the item serves this income alone
+    WWCol clsEingabefelder::*prozent;          // otherwise its share of use in per cent
+};
+
+const Anlagenverzeichnis kArbeitsmittel{&clsEingabefelder::Inbetriebnahme, &clsEingabefelder::AfA,
+                                        &clsEingabefelder::VerwendeLoGePe, &clsEingabefelder::LoGePeProzentLoGePe};
+const Anlagenverzeichnis kLF{&clsEingabefelder::LFInbetriebnahme, &clsEingabefelder::LFAfa,
+                             &clsEingabefelder::LFVerwendeLF, &clsEingabefelder::LFProzentLF};
+const Anlagenverzeichnis kGW{&clsEingabefelder::GWInbetriebnahme, &clsEingabefelder::GWAfa,
+                             &clsEingabefelder::GWVerwendeGW, &clsEingabefelder::GWProzentGW};
+const Anlagenverzeichnis kSA{&clsEingabefelder::SAInbetriebnahme, &clsEingabefelder::SAAfa,
+                             &clsEingabefelder::SAVerwendeSA, &clsEingabefelder::SAProzentSA};
+const Anlagenverzeichnis kBE{&clsEingabefelder::BEInbetriebnahme, &clsEingabefelder::BEAfa,
+                             &clsEingabefelder::BEVerwendeBE, &clsEingabefelder::BEProzentBE};
+
+// The items of the list, or of one business for the list repeated in each business ("|1|2":
+// business 1, item 2), each with its share of use, rounded to cents.
+double AfASumme(const Anlagenverzeichnis& liste, const QString* betrieb = nullptr)
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsKeys keys = (ef.*liste.inbetriebnahme).GetMaskKeys();
+    double summe = 0;
+    for (const QString& k : keys.Items()) {
+        if (betrieb != nullptr && k.split(QLatin1Char('|')).value(1).trimmed() != *betrieb)
+            continue;
+        const vb::Variant key(k);
+        const double afa = clsBerechnung::V2D((ef.*liste.afa).item(key));
+        const double anteil = clsBerechnung::V2D((ef.*liste.ganz).item(key)) == 1
+                                  ? 100.0
+                                  : clsBerechnung::V2D((ef.*liste.prozent).item(key));
+        summe += modMaske::Runden(anteil * afa / 100, 2);
+    }
+    return summe;
+}
+
+// The VAT of the items acquired in the tax year.
+double UStSumme(WWCol clsEingabefelder::*inbetriebnahme, WWCol clsEingabefelder::*anschaffungsdatum,
+                clsWFmultiple clsEingabefelder::*ust, int steuerJahr)
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsKeys keys = (ef.*inbetriebnahme).GetMaskKeys();
+    double summe = 0;
+    for (const QString& k : keys.Items()) {
+        const vb::Variant key(k);
+        const vb::Variant datum = (ef.*anschaffungsdatum).item(key);
+        if (!vb::IsDate(datum) || vb::Year(vb::CDate(datum).doubleValue()) != steuerJahr)
+            continue;
+        summe += clsBerechnung::V2D((ef.*ust).item(key));
+    }
+    return summe;
+}
+
+}  // namespace
+
+double clsBerechnung::AfAgesamt()
+{
+    return AfASumme(kArbeitsmittel);
+}
+
+double clsBerechnung::LFAfaGesamt()
+{
+    return AfASumme(kLF);
+}
+
+double clsBerechnung::GWAfaGesamt()
+{
+    return AfASumme(kGW);
+}
+
+double clsBerechnung::SAAfaGesamt()
+{
+    return AfASumme(kSA);
+}
+
+double clsBerechnung::BEAfaGesamt(const QString& betrieb)
+{
+    return AfASumme(kBE, &betrieb);
+}
+
+double clsBerechnung::LFAfaUStGesamt()
+{
+    return UStSumme(&clsEingabefelder::LFInbetriebnahme, &clsEingabefelder::LFAnschaffungsdatum,
+                    &clsEingabefelder::LFAnschaffungskostenUSt, SteuerJahr);
+}
+
+double clsBerechnung::SAAfaUStGesamt()
+{
+    return UStSumme(&clsEingabefelder::SAInbetriebnahme, &clsEingabefelder::SAAnschaffungsdatum,
+                    &clsEingabefelder::SAAnschaffungskostenUSt, SteuerJahr);
+}
+
+double clsBerechnung::GWAfaUStGesamt()
+{
+    return UStSumme(&clsEingabefelder::GWInbetriebnahme, &clsEingabefelder::GWAnschaffungsdatum,
+                    &clsEingabefelder::GWAnschaffungskostenUSt, SteuerJahr);
+}

@@ -1,0 +1,94 @@
+// The wage slips' totals (taxable wages, code 3220, the commuter allowance and the other
+// income-related expenses the employer took into account) and the kind of taxpayer the return
+// belongs to: employee, cross-border commuter or pensioner.
+
+#include "clsBerechnung.h"
+
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+
+// Gross pay less the tax-free and fixed-rate parts and the contributions, over all wage slips.
+double clsBerechnung::KZ245()
+{
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return ef.EinkNsa210.NumericMaskSum() - ef.EinkNsa215.NumericMaskSum() - ef.EinkNsa220.NumericMaskSum()
+           - ef.EinkNsa230.NumericMaskSum() - ef.EinkNsa243.NumericMaskSum() - ef.EinkNsa240.NumericMaskSum();
+}
+
+// The other payments: those of the wage slips, plus one seventh of sickness and insolvency pay
+// (paid for six twelfths plus the sixth), plus those of cross-border commuters less their excess
+// over one sixth.
+double clsBerechnung::KZ3220()
+{
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return V2D(ef.EinkNsaKrGeldH) / 7.0 + ef.EinkNsa220.NumericMaskSum() + V2D(ef.EinkNsaBhH) / 7.0 + KZ351()
+           - GrenzSechstelUeberhang();
+}
+
+double clsBerechnung::KZ279()
+{
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return PendlerPauschale() + ef.OeGBZahl.NumericMaskSum() + V2D(ef.Kep_WKohneAnrech);
+}
+
+// Any wage slip that is not a pension (or the unemployment benefit in the pass that includes it)
+// makes an employee; otherwise cross-border income that is not a pension makes a cross-border
+// commuter; otherwise pensions only make a pensioner.
+QString clsBerechnung::Status()
+{
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    bool arbeitnehmer = false;
+    bool grenzgaenger = false;
+    bool nurPensionen = false;
+
+    const int lohnzettel = ef.ZZ6Pension.GetMaskKeys().Count();
+    if (lohnzettel > 0) {
+        if (static_cast<double>(lohnzettel) == ef.ZZ6Pension.NumericMaskSum())
+            nurPensionen = true;
+        else
+            arbeitnehmer = true;
+    } else if (UseArbeitslosenGeld) {
+        arbeitnehmer = true;
+    }
+
+    // Pensions without wage-tax deduction, or pensions that are all foreign treaty income.
+    bool sonstigePension;
+    if (V2D(ef.EinkNsaOLst) > 0.0 && ef.Check359)
+        sonstigePension = true;
+    else
+        sonstigePension = V2D(ef.KZ791) > 0.0 && V2D(ef.KZ453) == V2D(ef.KZ791);
+
+    const int grenz = ef.GrenzGPension.GetMaskKeys().Count();
+    if (grenz > 0) {
+        if (static_cast<double>(grenz) == ef.GrenzGPension.NumericMaskSum()) {
+            sonstigePension = true;
+        } else {
+            grenzgaenger = true;
+            sonstigePension = false;
+        }
+    }
+
+    if (arbeitnehmer)
+        return QStringLiteral("Arbeitnehmer");
+    if (grenzgaenger)
+        return QStringLiteral("Grenzgaenger");
+    if (nurPensionen || sonstigePension)
+        return QStringLiteral("Pensionist");
+    return QString();
+}
+
+bool clsBerechnung::Arbeitnehmer()
+{
+    return Status() == QStringLiteral("Arbeitnehmer");
+}
+
+bool clsBerechnung::Pensionist()
+{
+    return Status() == QStringLiteral("Pensionist");
+}
+
+// A cross-border commuter only with income under the one-sixth rule.
+bool clsBerechnung::Grenzgaenger()
+{
+    return Status() == QStringLiteral("Grenzgaenger") && GrenzBasisSechstel() != 0.0;
+}

@@ -1,0 +1,88 @@
+// The commuter allowance (§ 16 Abs. 1 Z 6 EStG) and the commuter euro (§ 33 Abs. 5 Z 4 EStG):
+// one commuting record each, and the totals of the client.
+
+#include "clsBerechnung.h"
+
+#include "Conversion.h"
+#include "Rounding.h"
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+
+namespace {
+
+// A part-time box as the records pass it: empty, Null and anything that is no truth value
+// count as not ticked, like any other input that does not convert.
+bool Angekreuzt(const vb::Variant& v)
+{
+    try {
+        const vb::Variant wert = vb::ValueOf(v);
+        if (wert.isNull() || vb::IsEmptyText(wert))
+            return false;
+        return vb::CBool(wert);
+    } catch (const vb::VbError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// Commuting on only four (or eight) days a month earns a third (or two thirds) of the amount.
+double clsBerechnung::BerechnePendlerPauschale(bool massenverkehrsmittelZumutbar, bool km2bis20, bool km20bis40,
+                                               bool km40bis60, bool km60plus, double monate, double davonMonatePPalt,
+                                               bool teilzeit4TageFahrt, bool teilzeit8TageFahrt)
+{
+    using namespace modKonstante;
+    // The small allowance (public transport reasonable) has no band below 20 km.
+    double neu = 0.0;
+    double alt = 0.0;
+    if (km2bis20) {
+        if (!massenverkehrsmittelZumutbar) {
+            neu = Parameter(P_PendlerG0, "P_PendlerG0");
+            alt = Parameter(P_PendlerG0alt, "P_PendlerG0alt");
+        }
+    } else if (km20bis40) {
+        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK20, "P_PendlerK20") : Parameter(P_PendlerG20, "P_PendlerG20");
+        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK20alt, "P_PendlerK20alt")
+                                           : Parameter(P_PendlerG20alt, "P_PendlerG20alt");
+    } else if (km40bis60) {
+        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK40, "P_PendlerK40") : Parameter(P_PendlerG40, "P_PendlerG40");
+        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK40alt, "P_PendlerK40alt")
+                                           : Parameter(P_PendlerG40alt, "P_PendlerG40alt");
+    } else if (km60plus) {
+        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK60, "P_PendlerK60") : Parameter(P_PendlerG60, "P_PendlerG60");
+        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK60alt, "P_PendlerK60alt")
+                                           : Parameter(P_PendlerG60alt, "P_PendlerG60alt");
+    }
+
+    const double r = (monate - davonMonatePPalt) * neu / 12.0 + davonMonatePPalt * alt / 12.0;
+    if (teilzeit4TageFahrt)
+        return modMaske::Runden(r / 3.0, 2);
+    if (teilzeit8TageFahrt)
+        return modMaske::Runden(2.0 * r / 3.0, 2);
+    return r;
+}
+
+// Two euros a year per kilometre of the one-way distance, for the months of commuting.
+double clsBerechnung::BerechnePendlerEuro(double km, const vb::Variant& teilzeit4TageFahrt,
+                                          const vb::Variant& teilzeit8TageFahrt, const vb::Variant& monate)
+{
+    const double e = modMaske::Runden(2.0 * km * V2D(monate) / 12.0, 4);
+    if (Angekreuzt(teilzeit4TageFahrt))
+        return modMaske::Runden(e / 3.0, 2);
+    if (Angekreuzt(teilzeit8TageFahrt))
+        return modMaske::Runden(2.0 * e / 3.0, 2);
+    return e;
+}
+
+double clsBerechnung::PendlerEuroSumme()
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return ef.E17KZ916Summe.NumericMaskSum() + ef.KZ916Summe.NumericMaskSum() + ef.EinkNsaPendlereuro.NumericMaskSum();
+}
+
+double clsBerechnung::PendlerPauschale()
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return ef.PendlerPauschSummeE16.NumericMaskSum() + ef.PendlerPauschSumme.NumericMaskSum()
+           + ef.PendlerPauschSummeE17.NumericMaskSum();
+}

@@ -1,0 +1,108 @@
+// The multi-child supplement and the re-taxation of profits that were taxed at half the average
+// rate in earlier years (section 11a) and are now withdrawn.
+
+#include "clsBerechnung.h"
+
+#include "Conversion.h"
+#include "Format.h"
+#include "Rounding.h"
+#include "VbError.h"
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+#include "modFormeln.h"
+#include "modMain.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace {
+
+constexpr int Get = 2;
+constexpr int Let = 4;
+
+// The supplement is read at the year index of the field rules, like the supplement's own field
+// on the mask, so that both show the same amount. A year outside the table gives 0 and a log
+// line instead of ending the run.
+double MehrkindParameter()
+{
+    try {
+        return modKonstante::P_MKZ(modDaten::JahrIndex);
+    } catch (const vb::VbError& e) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in clsBerechnung.BerechneMehrkindZuschlag: ")
+                                    + QString::number(e.number()) + QStringLiteral(" - ") + e.description()
+                                    + QStringLiteral(" (P_MKZ)"));
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+void clsBerechnung::BerechneMehrkindZuschlag()
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    double zuschlag = 0.0;
+    if (ef.MehrkindzuB && ef.MehrkindzuE) {
+        const clsKeys keys = ef.FBVon.GetMaskKeys();
+        long monate = 0;
+        for (int m = 1; m <= 12; ++m) {
+            int kinder = 0;
+            for (const QString& k : keys.Items()) {
+                const vb::Variant key(k);
+                const vb::Variant von = ef.FBVon.item(key);
+                const vb::Variant bis = ef.FBBis.item(key);
+                if (vb::IsEmptyText(von) || vb::IsEmptyText(bis))
+                    continue;
+                if (modFormeln::MonthNameToInt(vb::TextOf(von)) <= m && modFormeln::MonthNameToInt(vb::TextOf(bis)) >= m)
+                    ++kinder;
+            }
+            // The supplement is paid from the third child on.
+            monate += std::max(kinder - 2, 0);
+        }
+        zuschlag = static_cast<double>(monate) * MehrkindParameter();
+    }
+    Mehrkindzuschlag = zuschlag;
+    Mehrkindzuschlag = V2D(ef.Kep_MehrkindzuBSumme) + Mehrkindzuschlag;
+}
+
+double clsBerechnung::BerechneP11aNachversteuerung()
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const QString tag = QStringLiteral("BerechneP11aNachversteuerung ");
+    double steuer = 0.0;
+    double betraege = 0.0;
+
+    // The years' inputs and members are reached by name, year by year. The members are written
+    // on this engine: the one being run, not necessarily the shared one.
+    for (int n = 1; n <= 7; ++n) {
+        const QString jahr = QString::number(n);
+        const vb::Variant betrag =
+            modMain::MyCallByName(&ef, vb::Variant(QStringLiteral("ZZZ_P11aNVerStBetragJ") + jahr), Get, tag + u'1');
+        const vb::Variant satz =
+            modMain::MyCallByName(&ef, vb::Variant(QStringLiteral("ZZZ_P11aHDStSatzJ") + jahr), Get, tag + u'2');
+        const double t = modMaske::Runden(V2D(satz) * V2D(betrag) / 100.0, 2);
+        steuer += t;
+        betraege += V2D(
+            modMain::MyCallByName(&ef, vb::Variant(QStringLiteral("ZZZ_P11aNVerStBetragJ") + jahr), Get, tag + u'3'));
+
+        vb::Variant wert(t);
+        modMain::MyCallByName(this, vb::Variant(QStringLiteral("P11aNachversteuerungJ") + jahr), Let, tag + u'4', &wert);
+        // A text that is no number counts 0, as everywhere in the engine, instead of a type
+        // mismatch that would end the payable step.
+        wert = vb::Variant(V2D(betrag));
+        modMain::MyCallByName(this, vb::Variant(QStringLiteral("P11aNVerStBetragJ") + jahr), Let, tag + u'5', &wert);
+        wert = vb::Variant(V2D(satz) / 100.0);
+        modMain::MyCallByName(this, vb::Variant(QStringLiteral("P11aHDStSatzJ") + jahr), Let, tag + u'6', &wert);
+    }
+    P11aNachversteuerungSum = steuer + P11aNVerStBetragPauschal;
+
+    // The return's codes are filled once; only the question of the field rules overwrites them.
+    if (V2D(ef.KZ795) == 0.0 && ef.P11aVerlustCheck) {
+        const vb::Variant text(vb::Format(vb::Variant(2.0 * betraege), u"##,##0.00"));
+        ef.LetByName(u"ZZZ_KZ795", std::span<const vb::Variant>(&text, 1));
+    }
+    if (V2D(ef.KZ794) == 0.0 && ef.P11aGewinnCheck) {
+        const vb::Variant text(vb::Format(vb::Variant(betraege), u"##,##0.00"));
+        ef.LetByName(u"ZZZ_KZ794", std::span<const vb::Variant>(&text, 1));
+    }
+    return betraege;
+}

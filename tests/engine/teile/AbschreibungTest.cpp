@@ -1,0 +1,118 @@
+// Straight-line depreciation of one asset item in the tax year 2014, with the half-year rule.
+
+#include "GewinnTestBasis.h"
+
+#include "FieldEngine.h"
+#include "VbError.h"
+
+namespace {
+
+using vb::Variant;
+
+constexpr double kUnberuehrt = -7;   // an output the computation must leave as the caller gave it
+
+struct AfAFall {
+    const char* grund;
+    Variant kosten;
+    Variant datum;
+    Variant dauer;
+    double afa;
+    double buchBeginn;
+    double buchEnde;
+    double zugang;
+};
+
+class AfATest : public GewinnTestBasis, public ::testing::WithParamInterface<AfAFall> {};
+
+TEST_P(AfATest, AbschreibungUndBuchwerte)
+{
+    const AfAFall& f = GetParam();
+    clsBerechnung::AfAWerte w{kUnberuehrt, kUnberuehrt, kUnberuehrt, kUnberuehrt, kUnberuehrt};
+    EXPECT_DOUBLE_EQ(b->BerechneAfAWerte(f.kosten, f.datum, f.dauer, w), f.afa);
+    EXPECT_DOUBLE_EQ(w.BuchBeginn, f.buchBeginn);
+    EXPECT_DOUBLE_EQ(w.BuchEnde, f.buchEnde);
+    EXPECT_DOUBLE_EQ(w.Zugang, f.zugang);
+    EXPECT_DOUBLE_EQ(w.AfAKorr, 0);   // whole use
+    // The registry's depreciation fields reach the same amount.
+    EXPECT_DOUBLE_EQ(modDaten::EngineForFields().BerechneAfA(f.kosten, f.datum, f.dauer), f.afa);
+}
+
+const double U = kUnberuehrt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AfATest,
+    ::testing::Values(
+        AfAFall{"first half of the first year: a whole year", Variant(1000.0), Variant("15.03.2014"), Variant(5), 200,
+                1000, 800, 1000},
+        AfAFall{"second half of the first year: half", Variant(1000.0), Variant("15.07.2014"), Variant(5), 100, 1000,
+                900, 1000},
+        AfAFall{"30 June still counts as the first half", Variant(1000.0), Variant("30.06.2014"), Variant(5), 200,
+                1000, 800, 1000},
+        AfAFall{"1 July is the second half", Variant(1000.0), Variant("01.07.2014"), Variant(5), 100, 1000, 900, 1000},
+        AfAFall{"a year in between", Variant(1000.0), Variant("15.07.2012"), Variant(5), 200, 700, 500, 0},
+        AfAFall{"last year after a second-half start: half", Variant(1000.0), Variant("15.07.2009"), Variant(5), 100,
+                100, 0, 0},
+        AfAFall{"last year after a first-half start: whole", Variant(1000.0), Variant("15.03.2010"), Variant(5), 200,
+                200, 0, 0},
+        AfAFall{"the year after the last: nothing, book values 0", Variant(1000.0), Variant("15.07.2008"), Variant(5),
+                0, 0, 0, U},
+        AfAFall{"put into service after the tax year: nothing, book values untouched", Variant(1000.0),
+                Variant("02.01.2015"), Variant(5), 0, U, U, U},
+        AfAFall{"without useful life: written off at once", Variant(1000.0), Variant("15.03.2013"), Variant(), 1000, U,
+                U, U},
+        AfAFall{"a useful life of 0 is written off at once too", Variant(1000.0), Variant("15.03.2014"), Variant(0),
+                1000, U, U, U},
+        AfAFall{"useful life 1 in the first half: whole", Variant(1000.0), Variant("15.03.2014"), Variant(1), 1000, 1000,
+                0, 1000},
+        AfAFall{"the last year takes the cents the annual amounts lost", Variant(1000.0), Variant("15.03.2012"),
+                Variant(3), 333.34, 333.34, 0, 0},
+        AfAFall{"the annual amount rounded to cents", Variant(1000.0), Variant("15.03.2013"), Variant(3), 333.33,
+                666.67, 333.34, 0},
+        AfAFall{"no cost: nothing", Variant(""), Variant("15.03.2014"), Variant(5), 0, U, U, U},
+        AfAFall{"no date: nothing", Variant(1000.0), Variant(), Variant(5), 0, U, U, U},
+        AfAFall{"cost as a text in the Austrian format", Variant("1.000,00"), Variant("15.03.2014"), Variant("5"), 200,
+                1000, 800, 1000},
+        AfAFall{"a date value", Variant(1000.0), vb::CDate(Variant("15.07.2014")), Variant(5), 100, 1000, 900, 1000}));
+
+TEST_F(AfATest, PrivatanteilUndUmsatzsteuer)
+{
+    clsBerechnung::AfAWerte w;
+    const double afa = b->BerechneAfAWerte(Variant(1000.0), Variant("15.03.2014"), Variant(5), w, Variant("80"), 20);
+    EXPECT_DOUBLE_EQ(afa, 200);   // before the private correction
+    EXPECT_DOUBLE_EQ(w.AfAKorr, -40);
+    EXPECT_DOUBLE_EQ(w.USt, 200);
+
+    // VAT only in the year of the acquisition.
+    clsBerechnung::AfAWerte spaeter;
+    b->BerechneAfAWerte(Variant(1000.0), Variant("15.03.2013"), Variant(5), spaeter, Variant(), 20);
+    EXPECT_DOUBLE_EQ(spaeter.USt, 0);
+    EXPECT_DOUBLE_EQ(spaeter.AfAKorr, 0);
+}
+
+TEST_F(AfATest, EinDatumDasKeinesIstWirdGemeldet)
+{
+    try {
+        b->BerechneAfA(Variant(1000.0), Variant("irgendwann"), Variant(5));
+        FAIL() << "a date that is none has no year";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), vb::ErrTypeMismatch);
+    }
+}
+
+TEST_F(AfATest, DasAbschreibungsfeldDerRegistryRechnetJeWirtschaftsgut)
+{
+    Maske(QStringLiteral("AfA"),
+          {QStringLiteral("Anschaffungskosten"), QStringLiteral("Inbetriebnahme"), QStringLiteral("Nutzungsdauer"),
+           QStringLiteral("AfA")},
+          2);
+    Fuelle({{"Anschaffungskosten", "|1", Variant(1000.0)},
+            {"Inbetriebnahme", "|1", Variant("15.07.2014")},
+            {"Nutzungsdauer", "|1", Variant(5)},
+            {"Anschaffungskosten", "|2", Variant(600.0)},
+            {"Inbetriebnahme", "|2", Variant("01.02.2013")},
+            {"Nutzungsdauer", "|2", Variant(3)}});
+    EXPECT_DOUBLE_EQ(vb::CDbl(Feld(QStringLiteral("AfA"), QStringLiteral("|1"))), 100);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Feld(QStringLiteral("AfA"), QStringLiteral("|2"))), 200);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// A fresh registry filled by field name, repeatable masks in a small mask directory, and a new
+// real engine, for the tests of the expense, supplement and burden computations.
+
+#include "BerechnungTestFake.h"
+#include "Conversion.h"
+#include "modMain.h"
+
+#include <QStringList>
+
+namespace abzuege_test {
+
+struct Eingabe {
+    const char* feld;
+    vb::Variant wert;
+};
+
+class AbzuegeTestBasis : public BerechnungTestBasis {
+protected:
+    void SetUp() override
+    {
+        BerechnungTestBasis::SetUp();
+        b = &modDaten::NeueBerechnung();
+    }
+
+    // A repeatable mask with the instances |1 … |n in the tree, the given fields bound on it.
+    void Maske(const QString& maske, const QStringList& felder, int n)
+    {
+        FakeMasks::Record vorlage{maske, true, {}};
+        for (const QString& f : felder)
+            vorlage.controls.append({f, 1});
+        masks.records.append(vorlage);
+        masks.tree.append(maske);
+        for (int i = 1; i <= n; ++i) {
+            const QString suffix = QStringLiteral("|%1").arg(i);
+            masks.records.append({maske + suffix, false, {}});
+            masks.tree.append(maske + suffix);
+        }
+    }
+
+    // A field stored by name, as the masks and the client files store it.
+    void Setze(const QString& feld, const vb::Variant& wert)
+    {
+        vb::Variant v = wert;
+        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 1"),
+                              &v);
+    }
+    void Setze(const QString& feld, const QString& key, const vb::Variant& wert)
+    {
+        const vb::Variant k(key);
+        vb::Variant v = wert;
+        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 2"),
+                              &k, &v);
+    }
+    void Fuelle(const std::vector<Eingabe>& eingaben, const QString& key = QString())
+    {
+        for (const Eingabe& e : eingaben) {
+            if (key.isNull())
+                Setze(QString::fromUtf8(e.feld), e.wert);
+            else
+                Setze(QString::fromUtf8(e.feld), key, e.wert);
+        }
+    }
+    vb::Variant Lies(const QString& feld)
+    {
+        return modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbGet,
+                                     QStringLiteral("Test 3"));
+    }
+    // An engine member by name, as the notice templates read it.
+    double Mitglied(const char* name) { return vb::CDbl(b->GetByName(QString::fromLatin1(name), {})); }
+
+    clsBerechnung* b = nullptr;
+};
+
+inline QString T(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+}  // namespace abzuege_test

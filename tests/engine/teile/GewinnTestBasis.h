@@ -1,0 +1,109 @@
+#pragma once
+// A fresh registry and a fresh engine as the current ones, with repeatable masks from a
+// FakeMasks, for the tests of the profit, participation, capital-income, depreciation and
+// income-kind computations. Inputs go in by field name (as masks and client files store them),
+// results come out by member name (as the notice reads them).
+
+#include "Conversion.h"
+#include "FakeMasks.h"
+#include "clsBerechnung.h"
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A field, the instance it belongs to ("" for a plain field) and its value.
+struct Eingabe {
+    const char* feld;
+    const char* key;
+    vb::Variant wert;
+};
+
+class GewinnTestBasis : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDaten::Reset();
+        modDaten::Masken = &masks;
+        ef = &modDaten::NeueEingabefelder();
+        b = &modDaten::NeueBerechnung();
+    }
+    void TearDown() override { modDaten::Reset(); }
+
+    void Setze(const QString& feld, const vb::Variant& wert)
+    {
+        vb::Variant v = wert;
+        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 1"),
+                              &v);
+    }
+    void Setze(const QString& feld, const QString& key, const vb::Variant& wert)
+    {
+        const vb::Variant k(key);
+        vb::Variant v = wert;
+        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 2"),
+                              &k, &v);
+    }
+    void Fuelle(const std::vector<Eingabe>& eingaben)
+    {
+        for (const Eingabe& e : eingaben) {
+            const QString key = QString::fromUtf8(e.key);
+            if (key.isEmpty())
+                Setze(QString::fromUtf8(e.feld), e.wert);
+            else
+                Setze(QString::fromUtf8(e.feld), key, e.wert);
+        }
+    }
+
+    // A registry value by name, computed fields included.
+    vb::Variant Feld(const QString& feld, const QString& key = QString())
+    {
+        const vb::Variant k(key);
+        return modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbGet,
+                                     QStringLiteral("Test 3"), key.isEmpty() ? nullptr : &k);
+    }
+
+    // An engine member by name.
+    vb::Variant Ergebnis(const char* name) { return b->GetByName(QString::fromUtf8(name), {}); }
+
+    // A repeatable mask with instances |1 … |n; fields are the fields bound on it.
+    void Maske(const QString& maske, const QStringList& felder, int instanzen)
+    {
+        FakeMasks::Record vorlage{maske, true, {}};
+        for (const QString& f : felder)
+            vorlage.controls.append({f, 1});
+        masks.records.append(vorlage);
+        masks.tree.append(maske);
+        for (int i = 1; i <= instanzen; ++i) {
+            const QString suffix = QStringLiteral("|%1").arg(i);
+            FakeMasks::Record instanz{maske + suffix, false, {}};
+            for (const QString& f : felder)
+                instanz.controls.append({f + suffix, 1});
+            masks.records.append(instanz);
+            masks.tree.append(maske + suffix);
+        }
+    }
+
+    // The business mask (with the fields whose instance lists the computations ask) and the
+    // participation mask.
+    void Betriebe(int n)
+    {
+        Maske(QStringLiteral("Betrieb"),
+              {QStringLiteral("BetriebName"), QStringLiteral("BetriebGewerbeCheck"), QStringLiteral("BetriebLuFCheck"),
+               QStringLiteral("BetriebSaCheck"), QStringLiteral("KZ9221"), QStringLiteral("KZ9221Automat")},
+              n);
+    }
+    void Beteiligungen(int n)
+    {
+        Maske(QStringLiteral("Beteiligung"),
+              {QStringLiteral("BetEinkGe"), QStringLiteral("BetEKArt"), QStringLiteral("BetEKBV")}, n);
+    }
+
+    FakeMasks masks;
+    clsEingabefelder* ef = nullptr;
+    clsBerechnung* b = nullptr;
+};
