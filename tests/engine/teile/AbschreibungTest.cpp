@@ -26,6 +26,7 @@ class AfATest : public GewinnTestBasis, public ::testing::WithParamInterface<AfA
 
 TEST_P(AfATest, AbschreibungUndBuchwerte)
 {
+    SCOPED_TRACE(GetParam().grund);
     const AfAFall& f = GetParam();
     clsBerechnung::AfAWerte w{kUnberuehrt, kUnberuehrt, kUnberuehrt, kUnberuehrt, kUnberuehrt};
     EXPECT_DOUBLE_EQ(b->BerechneAfAWerte(f.kosten, f.datum, f.dauer, w), f.afa);
@@ -113,6 +114,78 @@ TEST_F(AfATest, DasAbschreibungsfeldDerRegistryRechnetJeWirtschaftsgut)
             {"Nutzungsdauer", "|2", Variant(3)}});
     EXPECT_DOUBLE_EQ(vb::CDbl(Feld(QStringLiteral("AfA"), QStringLiteral("|1"))), 100);
     EXPECT_DOUBLE_EQ(vb::CDbl(Feld(QStringLiteral("AfA"), QStringLiteral("|2"))), 200);
+}
+
+}  // namespace
+
+// ---- totals of the asset lists ------------------------------------------------------------------
+
+namespace {
+
+class AfASummenTest : public GewinnTestBasis {};
+
+TEST_F(AfASummenTest, ArbeitsmittelMitNutzungsanteil)
+{
+    Maske(QStringLiteral("AfA"),
+          {QStringLiteral("Anschaffungskosten"), QStringLiteral("Inbetriebnahme"), QStringLiteral("Nutzungsdauer"),
+           QStringLiteral("AfA"), QStringLiteral("VerwendeLoGePe"), QStringLiteral("LoGePeProzentLoGePe")},
+          4);
+    const char* keys[] = {"|1", "|2", "|3", "|4"};
+    for (const char* k : keys)
+        Fuelle({{"Anschaffungskosten", k, Variant(1000.0)},
+                {"Inbetriebnahme", k, Variant("15.03.2013")},
+                {"Nutzungsdauer", k, Variant(3)}});   // 333.33 each
+    Fuelle({{"VerwendeLoGePe", "|1", Variant("1")},                // whole use
+            {"LoGePeProzentLoGePe", "|2", Variant(50)},            // half: 166.665 → 166.67
+            {"VerwendeLoGePe", "|3", Variant("0")},                // no share entered: nothing
+            {"LoGePeProzentLoGePe", "|4", Variant("kein Anteil")}}); // no number: nothing
+    EXPECT_DOUBLE_EQ(b->AfAgesamt(), 333.33 + 166.67);
+    // The explanations read it by name, in any letter case.
+    EXPECT_DOUBLE_EQ(vb::CDbl(Ergebnis("AfAGesamt")), 333.33 + 166.67);
+}
+
+TEST_F(AfASummenTest, ProBetriebNurDessenWirtschaftsgueter)
+{
+    // The business list is repeated inside each business: keys "|business|item".
+    const QStringList felder{QStringLiteral("BEAnschaffungskosten"), QStringLiteral("BEInbetriebnahme"),
+                             QStringLiteral("BENutzungsdauer"), QStringLiteral("BEAfa"),
+                             QStringLiteral("BEVerwendeBE"), QStringLiteral("BEProzentBE")};
+    FakeMasks::Record vorlage{QStringLiteral("BEAnlage"), true, {}};
+    for (const QString& f : felder)
+        vorlage.controls.append({f, 1});
+    masks.records.append(vorlage);
+    masks.tree.append(vorlage.name);
+    for (const char* k : {"|1|1", "|1|2", "|2|1"}) {
+        masks.records.append({vorlage.name + QString::fromLatin1(k), false, {}});
+        masks.tree.append(vorlage.name + QString::fromLatin1(k));
+        Fuelle({{"BEAnschaffungskosten", k, Variant(500.0)},
+                {"BEInbetriebnahme", k, Variant("10.01.2014")},
+                {"BENutzungsdauer", k, Variant(5)},
+                {"BEVerwendeBE", k, Variant(1)}});
+    }
+    EXPECT_DOUBLE_EQ(b->BEAfaGesamt(QStringLiteral("1")), 200);
+    EXPECT_DOUBLE_EQ(b->BEAfaGesamt(QStringLiteral("2")), 100);
+    EXPECT_DOUBLE_EQ(b->BEAfaGesamt(QStringLiteral("3")), 0);
+}
+
+TEST_F(AfASummenTest, UmsatzsteuerDerAnschaffungenDesJahres)
+{
+    Maske(QStringLiteral("GWAnlage"),
+          {QStringLiteral("GWAnschaffungskosten"), QStringLiteral("GWInbetriebnahme"),
+           QStringLiteral("GWAnschaffungsdatum"), QStringLiteral("GWAnschaffungskostenUStProz"),
+           QStringLiteral("GWAnschaffungskostenUSt")},
+          3);
+    Fuelle({{"GWAnschaffungskosten", "|1", Variant(1000.0)},
+            {"GWAnschaffungskostenUStProz", "|1", Variant(20)},
+            {"GWAnschaffungsdatum", "|1", Variant("03.02.2014")},
+            {"GWAnschaffungskosten", "|2", Variant(500.0)},
+            {"GWAnschaffungskostenUStProz", "|2", Variant(20)},
+            {"GWAnschaffungsdatum", "|2", Variant("31.12.2013")},
+            {"GWAnschaffungskosten", "|3", Variant(300.0)},
+            {"GWAnschaffungskostenUStProz", "|3", Variant(10)},
+            {"GWAnschaffungsdatum", "|3", Variant("01.01.2014")}});
+    EXPECT_DOUBLE_EQ(b->GWAfaUStGesamt(), 200 + 30);
+    EXPECT_DOUBLE_EQ(b->LFAfaUStGesamt(), 0);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class EinkunftsartTest : public KennzahlTest, public ::testing::WithParamInterfa
 
 TEST_P(EinkunftsartTest, Kennzahl)
 {
+    SCOPED_TRACE(GetParam().grund);
     Fuelle(GetParam().eingaben);
     EXPECT_NEAR(GetParam().kennzahl(*b), GetParam().erwartet, 1e-9);
 }

@@ -21,6 +21,7 @@ class GewinnBetriebTest : public GewinnTestBasis, public ::testing::WithParamInt
 
 TEST_P(GewinnBetriebTest, GewinnEinesBetriebs)
 {
+    SCOPED_TRACE(GetParam().grund);
     Betriebe(2);
     Fuelle(GetParam().eingaben);
     EXPECT_NEAR(b->BerechneGewinnBetrieb(QStringLiteral("|1")), GetParam().gewinn, 1e-9);
@@ -103,6 +104,7 @@ class GewinnAutomatTest : public GewinnArtTest, public ::testing::WithParamInter
 
 TEST_P(GewinnAutomatTest, AutomatischerFreibetrag)
 {
+    SCOPED_TRACE(GetParam().grund);
     Fuelle({{"KZ9040", "|1", Variant(10000.0)}, {"BetriebGewerbeCheck", "|1", Variant("1")}});
     // The stored automatic allowance as a client file brings it; KZ9221 is stored without its
     // side effect so that the stored value stays as given.
@@ -150,6 +152,7 @@ class BeteiligungTest : public GewinnArtTest, public ::testing::WithParamInterfa
 
 TEST_P(BeteiligungTest, AnteileDerArt)
 {
+    SCOPED_TRACE(GetParam().grund);
     const BeteiligungFall& f = GetParam();
     Fuelle({{"BetEKArt", "|1", Variant(QString::fromUtf8(f.art))},
             {"BetEKBV", "|1", Variant(QString::fromUtf8(f.bv))},
@@ -208,6 +211,7 @@ class GrundFBTest : public GewinnTestBasis, public ::testing::WithParamInterface
 
 TEST_P(GrundFBTest, AnteileDerBetriebe)
 {
+    SCOPED_TRACE(GetParam().grund);
     Betriebe(2);
     for (const Eingabe& e : GetParam().eingaben) {
         // Stored without the let's side effect, as a client file brings them.
@@ -236,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrundFBFall{"13 % exactly at the cap", {{"KZ9040", "|1", Variant(30000.0)}}, 3900, 0},
         GrundFBFall{"just below the cap", {{"KZ9040", "|1", Variant(29999.0)}}, 3899.87, 0},
         GrundFBFall{"small profit: 13 %", {{"KZ9040", "|1", Variant(1000.0)}}, 130, 0},
-        GrundFBFall{"13 % cut to cents, not rounded", {{"KZ9040", "|1", Variant(1234.57)}}, 160.49, 0},
+        GrundFBFall{"13 % cut to cents, not rounded", {{"KZ9040", "|1", Variant(1234.5)}}, 160.48, 0},
         GrundFBFall{"shared by profit: 20,000 and 10,000",
                     {{"KZ9040", "|1", Variant(20000.0)}, {"KZ9040", "|2", Variant(10000.0)}}, 2600, 1300},
         GrundFBFall{"a loss takes no share",

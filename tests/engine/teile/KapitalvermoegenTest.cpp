@@ -32,6 +32,7 @@ class KapitalvermoegenTest : public KapitalTest {};
 
 TEST_P(KapitalvermoegenTest, Salden)
 {
+    SCOPED_TRACE(GetParam().grund);
     Fuelle(GetParam().eingaben);
     b->KapitalvermoegenSummen();
     Pruefe();
@@ -77,6 +78,7 @@ class BeteiligungenSummenTest : public KapitalTest {};
 
 TEST_P(BeteiligungenSummenTest, Summen)
 {
+    SCOPED_TRACE(GetParam().grund);
     Fuelle(GetParam().eingaben);
     b->BeteiligungenSummen();
     Pruefe();
