@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "VbError.h"
+#include "WWCol.h"
 #include "modDaten.h"
 
 // The registry's computed fields reach the engine through this interface. It is a separate
@@ -72,14 +73,8 @@ clsBerechnung::~clsBerechnung() = default;
 
 double clsBerechnung::V2D(const vb::Variant& TheVariant)
 {
-    try {
-        const vb::Variant wert = vb::ValueOf(TheVariant);
-        if (wert.isNull() || vb::TextOf(wert).isEmpty())
-            return 0.0;
-        return vb::CDbl(wert);
-    } catch (const vb::VbError&) {
-        return 0.0;
-    }
+    // The same rule as a repeatable field's: empty or no number gives 0, a date its day number.
+    return WWCol::V2D(TheVariant);
 }
 
 vb::Variant clsBerechnung::GetByName(QStringView name, byname::Args args)

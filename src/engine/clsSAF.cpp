@@ -1,5 +1,6 @@
 #include "clsSAF.h"
 
+#include "WWCol.h"
 #include "clsEingabefelder.h"
 #include "Conversion.h"
 #include "VariantOps.h"
@@ -75,12 +76,6 @@ bool clsSAF::EinkommenKeinerGleichGrenzeMehrKindZuschl() const
 
 double clsSAF::V2D(const vb::Variant& TheVariant)
 {
-    try {
-        const vb::Variant wert = vb::ValueOf(TheVariant);
-        if (wert.isNull() || vb::TextOf(wert).isEmpty())
-            return 0.0;
-        return vb::CDbl(wert);
-    } catch (const vb::VbError&) {
-        return 0.0;
-    }
+    // The same rule as a repeatable field's: empty or no number gives 0, a date its day number.
+    return WWCol::V2D(TheVariant);
 }

@@ -1,11 +1,14 @@
 // The assessment run: which passes run and which variant stays, the unemployment-benefit
 // comparison, the amount that is not assessed, and that a run gives the same results on a new
-// and on a reused engine.
+// and on a reused engine; a whole client on the real engine.
 
 #include "BerechnungTestFake.h"
 #include "Rounding.h"
 #include "Tarif.h"
 #include "modKonstante.h"
+#include "modMain.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -334,17 +337,86 @@ TEST_F(LaufTest, ParameterAusserhalbDerJahreBeendenDenLaufNicht)
     EXPECT_TRUE(geloggt);
 }
 
-TEST_F(LaufTest, NochNichtGebauteTeileWerdenAbgelehnt)
-{
-    // Until every partial computation exists, a run on the real engine stops at the first one
-    // instead of computing with an invented value.
-    auto& b = modDaten::NeueBerechnung();
-    try {
-        b.BerechnungHauptebene();
-        FAIL() << "the run should stop";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), vb::ErrNoSuchMember);
+// A whole client on the real engine: an employee with one wage slip of the whole year, work
+// literature beyond the flat amount, insurance premiums, a disability of 50 % and medical costs
+// below the deductible. Every step of the official sequence runs; the results are the ones the
+// law gives by hand:
+//   income 30,000 − expenses 500 − special expenses 2,000 / 4 − allowance by degree 243 = 28,757;
+//   tariff 5,110 + (28,757 − 25,000) × 15,125 / 35,000 = 6,733.5607…;
+//   less the transport credit 291 and the employee credit 54 = 6,388.56 in cents;
+//   wage tax withheld 6,600: a refund of 211.44, assessed in whole euros as 211.
+class GanzerLaufTest : public BerechnungTestBasis {
+protected:
+    void Maske(const QString& maske, const QStringList& felder)
+    {
+        FakeMasks::Record vorlage{maske, true, {}};
+        for (const QString& f : felder)
+            vorlage.controls.append({f, 1});
+        masks.records.append(vorlage);
+        masks.tree.append(maske);
+        masks.records.append({maske + QStringLiteral("|1"), false, {}});
+        masks.tree.append(maske + QStringLiteral("|1"));
     }
+    void Setze(const char* feld, const Variant& wert, const char* key = nullptr)
+    {
+        Variant v = wert;
+        const Variant name(QStringLiteral("ZZZ_") + QString::fromLatin1(feld));
+        if (key == nullptr) {
+            modMain::MyCallByName(ef, name, byname::VbLet, QStringLiteral("Test 1"), &v);
+        } else {
+            const Variant k(QString::fromLatin1(key));
+            modMain::MyCallByName(ef, name, byname::VbLet, QStringLiteral("Test 2"), &k, &v);
+        }
+    }
+    void Mandant()
+    {
+        Maske(QStringLiteral("Lohnzettel"), {"EinkNsa210", "ZZ3Lohnsteuer", "EinkNsaVon", "EinkNsaBis", "ZZ6Pension"});
+        Setze("EinkNsa210", Variant("30.000,00"), "|1");
+        Setze("ZZ3Lohnsteuer", Variant("6.600,00"), "|1");
+        Setze("EinkNsaVon", Variant("01.01.2014"), "|1");
+        Setze("EinkNsaBis", Variant("31.12.2014"), "|1");
+        Setze("ZZ6Pension", Variant("0"), "|1");
+        Maske(QStringLiteral("Werbungskosten"), {"WbkArt", "WBKAufwBrutto", "WBKAufwPrz", "WBKErs", "WBKAnrb"});
+        Setze("WbkArt", Variant("Fachliteratur und Fachzeitschriften"), "|1");
+        Setze("WBKAufwBrutto", Variant(500.0), "|1");
+        Setze("WBKAufwPrz", Variant(100.0), "|1");
+        Setze("VersHoeherV", Variant("2000"));
+        Setze("AgBelEigGrad", Variant("50"));
+        Maske(QStringLiteral("AgBel"), {"ArtDerBelastung", "AgBelErs", "AgBelErErs", "AgBelAufw"});
+        Setze("ArtDerBelastung", Variant("Krankheitskosten"), "|1");
+        Setze("AgBelErs", Variant("800"), "|1");
+    }
+};
+
+TEST_F(GanzerLaufTest, RealistischerMandantLaeuftDurch)
+{
+    Mandant();
+    auto& b = modDaten::NeueBerechnung();
+    ASSERT_NO_THROW(b.BerechnungHauptebene());
+
+    EXPECT_DOUBLE_EQ(b.SonstigeWerbungskosten, 500);
+    EXPECT_DOUBLE_EQ(b.Topfsonderausgaben_absetzbar, 500);
+    EXPECT_DOUBLE_EQ(b.AgBel_o_SB, 243);
+    EXPECT_DOUBLE_EQ(b.AgBel_m_SB, 800);
+    EXPECT_DOUBLE_EQ(b.AgBel_nachAbzugSB, 0);   // 800 is far below 10 % of the income
+    EXPECT_DOUBLE_EQ(b.VerstEink, 28757);
+    EXPECT_NEAR(b.Steuer_vorAB, 5110 + 3757.0 * 15125 / 35000, 1e-9);
+    EXPECT_NEAR(b.Steuer_P33, 6388.56, 1e-9);
+    EXPECT_DOUBLE_EQ(b.Abgabenschuld, -211);
+    EXPECT_DOUBLE_EQ(b.Gutschrift, 211);
+}
+
+TEST_F(GanzerLaufTest, WenigerEingabeGibtWenigerAbzug)
+{
+    // The run reads the input anew: a lowered deduction changes the result of the next run.
+    Mandant();
+    auto& b = modDaten::NeueBerechnung();
+    b.BerechnungHauptebene();
+    const double vorher = b.VerstEink;
+    Setze("AgBelEigGrad", Variant(""));
+    b.BerechnungHauptebene();
+    EXPECT_DOUBLE_EQ(b.VerstEink, vorher + 243);
+    EXPECT_DOUBLE_EQ(b.BehindertenFB, 0);
 }
 
 }  // namespace

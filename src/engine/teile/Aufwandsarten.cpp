@@ -48,6 +48,13 @@ double Belastungsart(std::initializer_list<const char16_t*> arten)
 
 }  // namespace
 
+// Work equipment together with its depreciation, taken from this engine's own asset list so
+// that a second engine (a status-bar total, a test) never reads another object's total.
+double clsBerechnung::KZ719()
+{
+    return Aufwandsart(QStringLiteral("Arbeitsmittel")) + AfAgesamt();
+}
+
 double clsBerechnung::KZ720()
 {
     return Aufwandsart(QStringLiteral("Fachliteratur und Fachzeitschriften"));

@@ -143,3 +143,19 @@ double clsBerechnung::BerechneBerufsgruppenPauschale()
         gesamt += s;
     return gesamt;
 }
+
+// The family home trips sit in the expense list without their ceiling; taking the uncapped
+// KZ300 out and the capped one in leaves only the deductible part.
+void clsBerechnung::WerbungskostenGesamt()
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    double summe = AfAgesamt();
+    summe += V2D(ef.ZZ4AZSumme.Value());
+    summe += V2D(ef.ZZ4KMSummeGeld.Value());
+    summe += ef.WBKAnrb.NumericMaskSum();
+    summe += ef.E17KZ355.NumericMaskSum();
+    summe -= KZ300ohneLimit();
+    summe += KZ300();
+    SonstigeWerbungskosten = BerechneBerufsgruppenPauschale() + summe - ef.wpbbkostenersatz.NumericMaskSum();
+    SonstigeWerbungskosten = V2D(ef.Kep_WKsonst) + SonstigeWerbungskosten;
+}

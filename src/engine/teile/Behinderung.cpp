@@ -1,0 +1,203 @@
+// Disability values of the extraordinary burdens (§ 35 EStG 1988): the degrees, the months of
+// care allowance, a child's cost share, the flat amount for a child's training away from home
+// (§ 34 Abs. 8), and the form codes of the taxpayer, the spouse and the disabled children.
+
+#include "clsBerechnung.h"
+
+#include "Conversion.h"
+#include "Dates.h"
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+#include "modFormeln.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+clsEingabefelder& Felder()
+{
+    return modDaten::AktuelleEingabefelder();
+}
+
+// A degree is a whole percentage: "67,5" counts as 67. Beyond the 16-bit range it overflows.
+std::int16_t GanzerGrad(const vb::Variant& feld)
+{
+    return vb::CInt(vb::Variant(std::trunc(clsBerechnung::V2D(feld))));
+}
+
+// The months from the first to the last month of care allowance, both entered as 1 … 12.
+double Pflegemonate(const vb::Variant& erster, const vb::Variant& letzter)
+{
+    const double f = clsBerechnung::V2D(erster);
+    const double l = clsBerechnung::V2D(letzter);
+    return f > 0.0 && l > 0.0 && l >= f ? l - f + 1.0 : 0.0;
+}
+
+// The leading whole number of a text ("50,5" and "50 %" read 50); 0 when it starts with none.
+double FuehrendeGanzeZahl(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    const qsizetype ziffern = i;
+    while (i < t.size() && t[i].isDigit())
+        ++i;
+    if (i == ziffern)
+        return 0.0;
+    return t.left(i).toDouble();
+}
+
+// The instance key of the n-th child marked disabled (exactly 1; a check box read as −1 or any
+// other number does not count), in tree order.
+std::optional<vb::Variant> BehindertesKind(int n)
+{
+    const clsEingabefelder& ef = Felder();
+    const clsKeys keys = ef.HabeKindBehinderung.GetMaskKeys();
+    int gezaehlt = 0;
+    for (int i = 1; i <= keys.Count(); ++i) {
+        const vb::Variant key(keys.getItem(i));
+        if (clsBerechnung::V2D(ef.HabeKindBehinderung.item(key)) == 1.0 && ++gezaehlt == n)
+            return key;
+    }
+    return std::nullopt;
+}
+
+double Differenz(const WWCol& plus, const WWCol& minus, const vb::Variant& key)
+{
+    return clsBerechnung::V2D(plus.item(key)) - clsBerechnung::V2D(minus.item(key));
+}
+
+double Schulkosten(int n)
+{
+    const auto key = BehindertesKind(n);
+    return key ? clsBerechnung::V2D(Felder().AgBelKiSchul.item(*key)) : 0.0;
+}
+
+double Hilfsmittel(int n)
+{
+    const auto key = BehindertesKind(n);
+    return key ? Differenz(Felder().AgBelKiRoll, Felder().AgBelKiErs, *key) : 0.0;
+}
+
+double TatsaechlicheKosten(int n)
+{
+    const auto key = BehindertesKind(n);
+    return key ? Differenz(Felder().AgBelKiKost, Felder().AgBelKiGeld, *key) : 0.0;
+}
+
+vb::Variant Name(int n)
+{
+    const auto key = BehindertesKind(n);
+    return vb::Variant(key ? vb::TextOf(Felder().NameKind.item(*key)) : QString());
+}
+
+}  // namespace
+
+std::int16_t clsBerechnung::EigBeh_Grad()
+{
+    return GanzerGrad(Felder().AgBelEigGrad);
+}
+
+std::int16_t clsBerechnung::EheBeh_Grad()
+{
+    return GanzerGrad(Felder().AgBelEheGrad);
+}
+
+// The taxpayer's care allowance counts from two months on; a single month gives none (the
+// spouse's counts from one month on).
+std::int16_t clsBerechnung::EigBeh_PflegegeldMonate()
+{
+    const double f = V2D(Felder().AgBelEigPflG);
+    const double l = V2D(Felder().AgBelEigPflGBis);
+    if (!(f > 0.0 && l > 0.0 && l >= f && l - f > 0.0 && l - f <= 11.0))
+        return 0;
+    return vb::CInt(vb::Variant(l - f + 1.0));
+}
+
+std::int16_t clsBerechnung::EheBeh_PflegegeldMonate()
+{
+    return vb::CInt(vb::Variant(Pflegemonate(Felder().AgBelEhePflG, Felder().AgBelEhePflGBis)));
+}
+
+// The share of the child's costs the taxpayer bears; no share entered means all of them.
+std::int16_t clsBerechnung::KindBeh_Kostentragung(const QString& KindNr)
+{
+    const double anteil = FuehrendeGanzeZahl(vb::TextOf(Felder().KindKostentragungProz.item(vb::Variant(KindNr))));
+    return anteil > 0.0 ? vb::CInt(vb::Variant(anteil)) : std::int16_t{100};
+}
+
+// From month names; a period whose last month precedes the first reduces the sum, as the
+// return has always shown it.
+double clsBerechnung::Kind_Berufsausbildung()
+{
+    const clsEingabefelder& ef = Felder();
+    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
+    double summe = 0.0;
+    const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
+    for (int i = 1; i <= keys.Count(); ++i) {
+        const vb::Variant key(keys.getItem(i));
+        const vb::Variant vom = ef.AusbKinVom.item(key);
+        const vb::Variant bis = ef.AusbKinBis.item(key);
+        double monate = 0.0;
+        if (!vb::IsEmptyText(bis) && !vb::IsEmptyText(vom))
+            monate = modFormeln::MonthNameToInt(vb::TextOf(bis)) - modFormeln::MonthNameToInt(vb::TextOf(vom)) + 1;
+        summe += pauschale * monate * V2D(ef.KindKostentragungProz.item(key)) / 100.0;
+    }
+    return summe;
+}
+
+// From dates: every month from the first month to the last one counts, both included; a period
+// that ends before it begins counts no month.
+double clsBerechnung::KZ2100()
+{
+    const clsEingabefelder& ef = Felder();
+    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
+    double summe = 0.0;
+    const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
+    for (int i = 1; i <= keys.Count(); ++i) {
+        const vb::Variant key(keys.getItem(i));
+        const vb::Variant vom = ef.AusbKinVom.item(key);
+        const vb::Variant bis = ef.AusbKinBis.item(key);
+        if (!vb::IsDate(vom) || !vb::IsDate(bis))
+            continue;
+        const double v = vb::CDate(vom).doubleValue();
+        const double b = vb::CDate(bis).doubleValue();
+        const int monate = (12 * vb::Year(b) + vb::Month(b)) - (12 * vb::Year(v) + vb::Month(v)) + 1;
+        if (monate > 0)
+            summe += pauschale * monate * V2D(ef.KindKostentragungProz.item(key)) / 100.0;
+    }
+    return summe;
+}
+
+double clsBerechnung::KZ439()
+{
+    return V2D(Felder().AgBelEigKost) - V2D(Felder().AgBelEigGeld);
+}
+
+double clsBerechnung::KZ418()
+{
+    return V2D(Felder().AgBelEheKost) - V2D(Felder().AgBelEheGeld);
+}
+
+double clsBerechnung::KZ417()
+{
+    return V2D(Felder().AgBelEheRoll) - V2D(Felder().AgBelEheErs);
+}
+
+vb::Variant clsBerechnung::NameBehKind1() { return Name(1); }
+vb::Variant clsBerechnung::NameBehKind2() { return Name(2); }
+vb::Variant clsBerechnung::NameBehKind3() { return Name(3); }
+
+double clsBerechnung::KZ428() { return Schulkosten(1); }
+double clsBerechnung::KZ728() { return Schulkosten(2); }
+double clsBerechnung::KZ828() { return Schulkosten(3); }
+
+double clsBerechnung::KZ471() { return Hilfsmittel(1); }
+double clsBerechnung::KZ771() { return Hilfsmittel(2); }
+double clsBerechnung::KZ871() { return Hilfsmittel(3); }
+
+double clsBerechnung::KZ429() { return TatsaechlicheKosten(1); }
+double clsBerechnung::KZ729() { return TatsaechlicheKosten(2); }
+double clsBerechnung::KZ829() { return TatsaechlicheKosten(3); }

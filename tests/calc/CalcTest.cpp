@@ -1,0 +1,226 @@
+// pellinor-calc's input side on the shipped mask database: the parser, the checks of an
+// assignment against the registry and the masks, and the instances created as the add command
+// creates them.
+
+#include "CalcInput.h"
+#include "CalcRun.h"
+#include "Conversion.h"
+#include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskTree.h"
+#include "Prompt.h"
+#include "clsBerechnung.h"
+#include "clsEingabefelder.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase {
+    const char* line;
+    const char* field;   // nullptr: the line is a problem
+    QList<int> numbers;
+    const char* value;
+    const char* reason;
+};
+
+TEST(CalcParse, LinesTable)
+{
+    const ParseCase cases[] = {
+        {"StNr=12 345/6789", "StNr", {}, "12 345/6789", "plain field, value with blanks"},
+        {"  KZ9040|1 = 1.234,56 ", "KZ9040", {1}, "1.234,56", "blanks around name and value are dropped"},
+        {"BEAnschaffungskosten|2|3=100", "BEAnschaffungskosten", {2, 3}, "100", "nested instance"},
+        {"Formel=a=b", "Formel", {}, "a=b", "only the first = splits"},
+        {"Leer=", "Leer", {}, "", "empty value"},
+        {"KZ9040|32767=1", "KZ9040", {32767}, "1", "highest instance number"},
+        {"ohne Gleichheitszeichen", nullptr, {}, nullptr, "no ="},
+        {"=5", nullptr, {}, nullptr, "no field name"},
+        {"KZ9040|=1", nullptr, {}, nullptr, "bar without number"},
+        {"KZ9040|0=1", nullptr, {}, nullptr, "instances count from 1"},
+        {"KZ9040|01=1", nullptr, {}, nullptr, "leading zero is no key the program makes"},
+        {"KZ9040|a=1", nullptr, {}, nullptr, "not a number"},
+        {"KZ9040|32768=1", nullptr, {}, nullptr, "beyond the 16-bit instance numbers"},
+        {"KZ9040|1|2|3=1", nullptr, {}, nullptr, "three levels do not exist"},
+        {"KZ9040||1=1", nullptr, {}, nullptr, "empty level"},
+        {"|1=1", nullptr, {}, nullptr, "suffix without a field"},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " — " + c.reason);
+        const calc::ParsedInput p = calc::Parse(QString::fromUtf8(c.line));
+        if (c.field == nullptr) {
+            ASSERT_EQ(p.problems.size(), 1u);
+            EXPECT_EQ(p.problems[0].line, 1);
+            EXPECT_TRUE(p.assignments.empty());
+            continue;
+        }
+        ASSERT_TRUE(p.problems.empty()) << p.problems[0].Message().toStdString();
+        ASSERT_EQ(p.assignments.size(), 1u);
+        EXPECT_EQ(p.assignments[0].field, QString::fromUtf8(c.field));
+        EXPECT_EQ(p.assignments[0].numbers, c.numbers);
+        EXPECT_EQ(p.assignments[0].value, QString::fromUtf8(c.value));
+    }
+}
+
+TEST(CalcParse, CommentsAndBlankLinesKeepTheLineNumbers)
+{
+    const calc::ParsedInput p =
+        calc::Parse(QStringLiteral("# Kopf\r\n\r\n   \nStNr=1\r\n  # eingerückt\nkaputt\nSVNr=2"));
+    ASSERT_EQ(p.assignments.size(), 2u);
+    EXPECT_EQ(p.assignments[0].line, 4);
+    EXPECT_EQ(p.assignments[0].value, QStringLiteral("1"));   // the "\r" of a Windows line end is gone
+    EXPECT_EQ(p.assignments[1].line, 7);
+    ASSERT_EQ(p.problems.size(), 1u);
+    EXPECT_EQ(p.problems[0].line, 6);
+    EXPECT_EQ(p.problems[0].Message().left(8), QStringLiteral("Zeile 6:"));
+}
+
+TEST(CalcValueText, NumbersBooleansTexts)
+{
+    EXPECT_EQ(calc::ValueText(vb::Variant(1234.5)), QStringLiteral("1234.5"));
+    EXPECT_EQ(calc::ValueText(vb::Variant(-0.0)), QStringLiteral("0"));
+    EXPECT_EQ(calc::ValueText(vb::Variant(0.1 + 0.2)), QStringLiteral("0.3"));   // 15 significant digits
+    EXPECT_EQ(calc::ValueText(vb::Variant(1234567.891)), QStringLiteral("1234567.891"));
+    EXPECT_EQ(calc::ValueText(vb::Variant::Integer(2014)), QStringLiteral("2014"));
+    EXPECT_EQ(calc::ValueText(vb::Variant(true)), QStringLiteral("True"));
+    EXPECT_EQ(calc::ValueText(vb::Variant(false)), QStringLiteral("False"));
+    EXPECT_EQ(calc::ValueText(vb::Variant(QStringLiteral("End"))), QStringLiteral("End"));
+}
+
+// The program's start objects and the shipped masks, fresh for every test.
+class CalcStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDaten::Reset();
+        prompt::Install(&prompts_);
+        QString reason;
+        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
+    }
+    void TearDown() override
+    {
+        prompt::Install(nullptr);
+        modDaten::Reset();
+    }
+
+    std::vector<calc::Problem> StoreText(const char* text)
+    {
+        const calc::ParsedInput p = calc::Parse(QString::fromUtf8(text));
+        EXPECT_TRUE(p.problems.empty());
+        return calc::Store(p.assignments);
+    }
+    static clsEingabefelder& Reg() { return modDaten::AktuelleEingabefelder(); }
+    static vb::Variant Item(WWCol& col, const char* key) { return col.item(vb::Variant(QString::fromLatin1(key))); }
+
+    prompt::ScriptedPrompt prompts_;
+};
+
+struct RefusedCase {
+    const char* line;
+    const char* reason;
+};
+
+TEST_F(CalcStore, RefusedAssignmentsTable)
+{
+    const RefusedCase cases[] = {
+        {"GibtEsNicht=1", "unknown field"},
+        {"StNr|1=1", "instance number on a field that does not repeat"},
+        {"NameKind=Huber", "repeatable field without an instance"},
+        {"NameKind|1|1=Huber", "too deep for a top-level repeatable mask"},
+        {"BEAnschaffungskosten|1=100", "a mask repeated inside a business needs two numbers"},
+        {"Eheg=ja", "a check box takes 1 or 0"},
+        {"FBBezug|1=2", "a check box on an instance too"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " — " + c.reason);
+        const std::vector<calc::Problem> problems = StoreText(c.line);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].line, 1);
+    }
+    // Nothing refused made an instance or stored a value.
+    EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);
+    EXPECT_TRUE(vb::TextOf(Reg().StNr).isEmpty());
+}
+
+TEST_F(CalcStore, OneBadLineStoresNothing)
+{
+    const std::vector<calc::Problem> problems = StoreText("StNr=12 345/6789\nNameKind|1=Huber\nGibtEsNicht=1");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].line, 3);
+    EXPECT_TRUE(vb::TextOf(Reg().StNr).isEmpty());
+    EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);
+}
+
+TEST_F(CalcStore, ValuesAreStoredAsTypedAndCheckBoxesAsNumbers)
+{
+    ASSERT_TRUE(StoreText("stnr=12 345/6789\nEheg=1\nVersPraem|1=1.450,00\nFBBezug|2=1").empty());
+    EXPECT_EQ(vb::TextOf(Reg().StNr), QStringLiteral("12 345/6789"));   // letter case of the name ignored
+    EXPECT_TRUE(Reg().Eheg);
+    EXPECT_EQ(vb::TextOf(Item(Reg().VersPraem, "|1")), QStringLiteral("1.450,00"));
+    const vb::Variant box = Item(Reg().FBBezug, "|2");
+    EXPECT_TRUE(vb::IsNumeric(box));
+    EXPECT_EQ(vb::CDbl(box), 1.0);
+    EXPECT_EQ(vb::CDbl(Item(Reg().FBBezug, "|1")), 0.0);   // instance 1 made on the way: box reset to 0
+}
+
+TEST_F(CalcStore, InstancesAreMadeAsTheAddCommandMakesThem)
+{
+    ASSERT_TRUE(StoreText("NameKind|3=Huber\nKZ9040|1=100\nVermBez|2=Wohnung").empty());
+    MaskTree& tree = modDaten::MaskenBaum();
+    // The template node became instance 1, and the further instances follow it in order.
+    EXPECT_FALSE(tree.Exists(QStringLiteral("Kind")));
+    EXPECT_EQ(Reg().NameKind.GetMaskKeys().Items(), (QStringList{"|1", "|2", "|3"}));
+    EXPECT_EQ(tree.Next(QStringLiteral("Kind|1")), QStringLiteral("Kind|2"));
+    EXPECT_EQ(tree.Next(QStringLiteral("Kind|2")), QStringLiteral("Kind|3"));
+    // The business's sub-mask records come with its instance, and the value is summed.
+    EXPECT_GE(modMaske::ErmittleBKArrInd(QStringLiteral("BetrEin|1")), 0);
+    EXPECT_GE(modMaske::ErmittleBKArrInd(QStringLiteral("BEAbschreib|1|")), 0);
+    EXPECT_EQ(Reg().KZ9040.NumericMaskSum(), 100.0);
+    // The add command's initial states of a business: Austria ticked, codes disabled.
+    EXPECT_EQ(vb::TextOf(Item(Reg().BetriebStaatA, "|1")), QStringLiteral("1"));
+    EXPECT_EQ(vb::TextOf(modDaten::FelderAktiv.Item(QStringLiteral("KZ9820|1"))), QStringLiteral("0"));
+    // The rental's companion mask shows with each instance.
+    EXPECT_TRUE(tree.Exists(QStringLiteral("VermAllg|1")));
+    EXPECT_TRUE(tree.Exists(QStringLiteral("VermAllg|2")));
+    EXPECT_EQ(vb::TextOf(Item(Reg().VermBez, "|2")), QStringLiteral("Wohnung"));
+}
+
+TEST_F(CalcStore, NestedInstancesMakeTheirOuterInstanceFirst)
+{
+    ASSERT_TRUE(StoreText("BEAnschaffungskosten|2|2=1.000,00").empty());
+    EXPECT_GE(modMaske::ErmittleBKArrInd(QStringLiteral("Betrieb|2")), 0);
+    EXPECT_GE(modMaske::ErmittleBKArrInd(QStringLiteral("BEAbschreib|2|1")), 0);
+    EXPECT_GE(modMaske::ErmittleBKArrInd(QStringLiteral("BEAbschreib|2|2")), 0);
+    EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("BEAbschreib|1|1")), -1);
+    EXPECT_EQ(Reg().BEAnschaffungskosten.GetMaskKeys().Items(), (QStringList{"|2|1", "|2|2"}));
+    EXPECT_EQ(vb::TextOf(Item(Reg().BEVerwendeBE, "|2|2")), QStringLiteral("1"));
+}
+
+TEST_F(CalcStore, LineOrderDoesNotChangeTheInstances)
+{
+    ASSERT_TRUE(StoreText("VornameKind|2=Paul\nVornameKind|1=Lena").empty());
+    EXPECT_EQ(vb::TextOf(Item(Reg().VornameKind, "|1")), QStringLiteral("Lena"));
+    EXPECT_EQ(vb::TextOf(Item(Reg().VornameKind, "|2")), QStringLiteral("Paul"));
+    EXPECT_EQ(Reg().VornameKind.GetMaskKeys().Count(), 2);
+}
+
+TEST_F(CalcStore, SubMaskFieldsCountForTheEngine)
+{
+    ASSERT_TRUE(StoreText("EinkNsa210|1=30.000,00\nHabeWBK|1=1\nKZ916|1=28").empty());
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Pendlerpausc|1")));
+    EXPECT_EQ(Reg().KZ916.NumericMaskSum(), 28.0);
+}
+
+TEST_F(CalcStore, ResultLinesAreTheWritableMembersInTableOrder)
+{
+    clsBerechnung& engine = modDaten::NeueBerechnung();
+    const QStringList lines = calc::ResultLines(engine);
+    ASSERT_EQ(lines.size(), 227);
+    EXPECT_EQ(lines.first(), QStringLiteral("SteuerJahr=2014"));
+    EXPECT_EQ(lines[1], QStringLiteral("Euro=False"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SteuerNachzahlung=0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("strOptKapEKBerechnung=")));
+}
+
+}  // namespace

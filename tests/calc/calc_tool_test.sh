@@ -1,0 +1,54 @@
+#!/bin/sh
+# Runs pellinor-calc on the client files of data/ and checks exit statuses and results.
+#   calc_tool_test.sh TOOL DATA_FOLDER
+tool=$1 data=$2
+failed=0
+fail() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+run() {
+    out=$("$tool" "$1" 2>/tmp/pellinor-calc-err.$$)
+    status=$?
+    err=$(cat /tmp/pellinor-calc-err.$$)
+    rm -f /tmp/pellinor-calc-err.$$
+}
+expect_out() {
+    printf '%s\n' "$out" | grep -qxF -- "$1" || fail "$2: the output lacks the line $1"
+}
+expect_err() {
+    printf '%s\n' "$err" | grep -qF -- "$1" || fail "$2: stderr lacks $1"
+}
+
+# A simple client computes: every member once, in table order.
+run "$data/einfach.txt"
+[ "$status" -eq 0 ] || fail "einfach: exit status $status, expected 0 ($err)"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 227 ] || fail "einfach: not 227 result lines"
+[ "$(printf '%s\n' "$out" | head -1)" = "SteuerJahr=2014" ] || fail "einfach: first line"
+expect_out "Euro=False" einfach
+
+# Bad lines: each reported with its line number, nothing computed.
+run "$data/fehler.txt"
+[ "$status" -eq 2 ] || fail "fehler: exit status $status, expected 2"
+[ -z "$out" ] || fail "fehler: printed results"
+expect_err "Zeile 5:" fehler
+run "$data/fehler-felder.txt"
+[ "$status" -eq 2 ] || fail "fehler-felder: exit status $status, expected 2"
+expect_err "Zeile 2: unbekanntes Feld \"GibtEsNicht\"" fehler-felder
+expect_err "Zeile 3: \"StNr\" wiederholt sich nicht" fehler-felder
+
+# A missing file and a wrong call are bad input too.
+run "$data/gibt-es-nicht.txt"
+[ "$status" -eq 2 ] || fail "missing file: exit status $status, expected 2"
+
+# The whole client: employee with two children, commuter allowance, special expenses,
+# burdens, a business, capital income and a rental. The figures are the engine's result for
+# this client; a change of any of them must be explained by a change of the computation.
+run "$data/familie.txt"
+[ "$status" -eq 0 ] || fail "familie: exit status $status, expected 0 ($err)"
+while IFS= read -r line; do
+    case $line in '#'*|'') continue ;; esac
+    expect_out "$line" familie
+done < "$data/familie.erwartet"
+
+exit $failed

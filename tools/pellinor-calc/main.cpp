@@ -1,0 +1,71 @@
+// pellinor-calc: computes the assessment of a client described by a text file of field
+// assignments and prints every result member of the engine.
+//
+//   pellinor-calc FILE
+//
+// FILE holds one assignment per line (Field=Value, Field|k=Value for instance k of a
+// repeatable mask, Field|n|m=Value for a mask repeated inside instance n of another); "#" starts
+// a comment line. The masks come from the program folder's mask database (the build's program
+// folder, or PELLINOR_PROGRAM_DIR when set).
+//
+// Exit status: 0 computed; 2 the file cannot be read or has bad lines (each reported on stderr
+// with its line number); 3 the run failed (error number and text on stderr); 4 the mask
+// database cannot be loaded.
+
+#include "CalcInput.h"
+#include "CalcRun.h"
+#include "VbError.h"
+#include "clsBerechnung.h"
+#include "modMain.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
+        err << "Aufruf: pellinor-calc DATEI\n";
+        return 2;
+    }
+    QFile file(args.first());
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "pellinor-calc: " << args.first() << ": " << file.errorString() << "\n";
+        return 2;
+    }
+    const calc::ParsedInput input = calc::Parse(modMain::DecodeText(file.readAll()));
+    if (!input.problems.empty()) {
+        for (const calc::Problem& p : input.problems)
+            err << args.first() << ": " << p.Message() << "\n";
+        return 2;
+    }
+
+    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
+                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
+                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
+    QString reason;
+    if (!calc::Start(folder, reason)) {
+        err << "pellinor-calc: " << reason << "\n";
+        return 4;
+    }
+    const std::vector<calc::Problem> problems = calc::Store(input.assignments);
+    if (!problems.empty()) {
+        for (const calc::Problem& p : problems)
+            err << args.first() << ": " << p.Message() << "\n";
+        return 2;
+    }
+
+    try {
+        clsBerechnung& engine = calc::RunAssessment();
+        for (const QString& line : calc::ResultLines(engine))
+            out << line << "\n";
+    } catch (const vb::VbError& e) {
+        err << "pellinor-calc: Berechnung abgebrochen: Fehler " << e.number() << ": " << e.description() << "\n";
+        return 3;
+    }
+    return 0;
+}
