@@ -84,6 +84,21 @@ TEST_F(ShippedMasks, EveryEnteredFieldHasExactlyOneControl)
                                    << missing.join(QStringLiteral(", ")).toStdString();
 }
 
+// A computed per-instance field finds its instances through the mask that shows it: without a
+// control, the engine's sums over it see no instance at all.
+TEST_F(ShippedMasks, EveryComputedPerInstanceFieldIsShownOnItsMask)
+{
+    QSet<QString> bound;
+    for (const BaumKnoten* mask : Definitions())
+        for (int c = 0; c < mask->ControlCount(); ++c)
+            bound.insert(mask->Controls[c].Variable);
+    QStringList missing;
+    for (const RegistryField& f : clsEingabefelder::Fields())
+        if (qstrcmp(f.kind, "multi") == 0 && !bound.contains(QString::fromLatin1(f.name)))
+            missing.append(QString::fromLatin1(f.name));
+    EXPECT_TRUE(missing.isEmpty()) << "without a control: " << missing.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(ShippedMasks, RepeatableFieldsSitOnRepeatableMasks)
 {
     QHash<QString, QString> kinds;
