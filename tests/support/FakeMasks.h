@@ -36,5 +36,24 @@ public:
     }
     bool IsMultipleTemplate(int r) const override { return records.at(r).multipleTemplate; }
     QStringList TreeNodeKeys() const override { return tree; }
+
+    // A repeatable mask with its instances |1 … |n as tree nodes; `fields` are bound on it (the
+    // instances carry them with their suffix, as the add command copies them).
+    void AddRepeatableMask(const QString& mask, const QStringList& fields, int instances)
+    {
+        Record def{mask, true, {}};
+        for (const QString& f : fields)
+            def.controls.append({f, 1});
+        records.append(def);
+        tree.append(mask);
+        for (int i = 1; i <= instances; ++i) {
+            const QString suffix = QStringLiteral("|%1").arg(i);
+            Record inst{mask + suffix, false, {}};
+            for (const QString& f : fields)
+                inst.controls.append({f + suffix, 1});
+            records.append(inst);
+            tree.append(mask + suffix);
+        }
+    }
     QList<ComboItem> ComboEntries() const override { return combos; }
 };

@@ -26,16 +26,7 @@ protected:
     // A repeatable mask with the instances |1 … |n in the tree, the given fields bound on it.
     void Maske(const QString& maske, const QStringList& felder, int n)
     {
-        FakeMasks::Record vorlage{maske, true, {}};
-        for (const QString& f : felder)
-            vorlage.controls.append({f, 1});
-        masks.records.append(vorlage);
-        masks.tree.append(maske);
-        for (int i = 1; i <= n; ++i) {
-            const QString suffix = QStringLiteral("|%1").arg(i);
-            masks.records.append({maske + suffix, false, {}});
-            masks.tree.append(maske + suffix);
-        }
+        masks.AddRepeatableMask(maske, felder, n);
     }
 
     // A field stored by name, as the masks and the client files store it.

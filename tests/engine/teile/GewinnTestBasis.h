@@ -73,19 +73,7 @@ protected:
     // A repeatable mask with instances |1 … |n; fields are the fields bound on it.
     void Maske(const QString& maske, const QStringList& felder, int instanzen)
     {
-        FakeMasks::Record vorlage{maske, true, {}};
-        for (const QString& f : felder)
-            vorlage.controls.append({f, 1});
-        masks.records.append(vorlage);
-        masks.tree.append(maske);
-        for (int i = 1; i <= instanzen; ++i) {
-            const QString suffix = QStringLiteral("|%1").arg(i);
-            FakeMasks::Record instanz{maske + suffix, false, {}};
-            for (const QString& f : felder)
-                instanz.controls.append({f + suffix, 1});
-            masks.records.append(instanz);
-            masks.tree.append(maske + suffix);
-        }
+        masks.AddRepeatableMask(maske, felder, instanzen);
     }
 
     // The business mask (with the fields whose instance lists the computations ask) and the

@@ -53,16 +53,7 @@ protected:
     // A repeatable mask with its instances |1 … |n in the tree; `felder` are its controls.
     void Instanzen(const QString& maske, const QStringList& felder, int n)
     {
-        FakeMasks::Record vorlage{maske, true, {}};
-        for (const QString& f : felder)
-            vorlage.controls.append({f, 1});
-        masks.records.append(vorlage);
-        masks.tree.append(maske);
-        for (int i = 1; i <= n; ++i) {
-            const QString key = maske + QStringLiteral("|%1").arg(i);
-            masks.records.append({key, false, {}});
-            masks.tree.append(key);
-        }
+        masks.AddRepeatableMask(maske, felder, n);
     }
 
     void Setze(const Eingabe& e)

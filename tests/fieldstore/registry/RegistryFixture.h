@@ -88,19 +88,7 @@ protected:
     // fields bound on it.
     void AddRepeatableMask(const QString& mask, const QStringList& fields, int instances)
     {
-        FakeMasks::Record def{mask, true, {}};
-        for (const QString& f : fields)
-            def.controls.append({f, 1});
-        masks.records.append(def);
-        masks.tree.append(mask);
-        for (int i = 1; i <= instances; ++i) {
-            const QString suffix = QStringLiteral("|%1").arg(i);
-            FakeMasks::Record inst{mask + suffix, false, {}};
-            for (const QString& f : fields)
-                inst.controls.append({f + suffix, 1});
-            masks.records.append(inst);
-            masks.tree.append(mask + suffix);
-        }
+        masks.AddRepeatableMask(mask, fields, instances);
     }
 
     const QStringList& Log() const { return modDaten::ErrorLog.Entries(); }
