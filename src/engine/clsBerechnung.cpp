@@ -87,6 +87,11 @@ void clsBerechnung::LetByName(QStringView name, byname::Args args)
     MemberTable().Let(*this, name, args);
 }
 
+bool clsBerechnung::IsTemplateReadable(QStringView name) const
+{
+    return MemberTable().Find(name) != nullptr;
+}
+
 FieldEngine& clsBerechnung::FeldSchnittstelle()
 {
     return *felder_;

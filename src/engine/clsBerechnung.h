@@ -8,13 +8,14 @@
 #include "ByName.h"
 #include "FieldEngine.h"
 #include "Variant.h"
+#include "modAusgabeTexte.h"
 #include "modKonstante.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 
-class clsBerechnung : public byname::ByNameObject {
+class clsBerechnung : public byname::ByNameObject, public modAusgabeTexte::TemplateReadable {
 public:
     // A new engine: tax year 2014, every result 0, False or empty; sets the year indexes and the
     // rounding places of the parameter tables.
@@ -40,6 +41,9 @@ public:
     vb::Variant GetByName(QStringView name, byname::Args args) override;
     void LetByName(QStringView name, byname::Args args) override;
     static const byname::NameTable<clsBerechnung>& MemberTable();
+    // The notice templates read the result members and the read-only values of the by-name
+    // table; nothing else (no run, no computation with arguments) can be reached from a template.
+    bool IsTemplateReadable(QStringView name) const override;
 
     // What the registry's computed fields ask of the engine.
     FieldEngine& FeldSchnittstelle();

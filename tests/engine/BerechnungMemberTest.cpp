@@ -162,6 +162,21 @@ TEST_F(MitgliederTest, BerechneteWerteSindPerNamenNurLesbar)
     }
 }
 
+// The notice templates reach the results and the read-only values, and nothing that runs or
+// changes the computation.
+TEST_F(MitgliederTest, VorlagenLesenNurErgebnisse)
+{
+    auto& b = modDaten::NeueBerechnung();
+    b.ESt_Bescheid = 1234.5;
+    EXPECT_TRUE(b.IsTemplateReadable(u"ESt_Bescheid"));
+    EXPECT_TRUE(b.IsTemplateReadable(u"est_bescheid"));
+    EXPECT_TRUE(b.IsTemplateReadable(u"KZ245"));
+    EXPECT_FALSE(b.IsTemplateReadable(u"BerechnungHauptebene"));
+    EXPECT_FALSE(b.IsTemplateReadable(u"BerechneAfA"));
+    EXPECT_EQ(modAusgabeTexte::ExpandPlaceholders(QStringLiteral("Einkommensteuer {ESt_Bescheid|#,##0.00} Euro"), &b),
+              QStringLiteral("Einkommensteuer 1.234,50 Euro"));
+}
+
 TEST_F(MitgliederTest, ZugriffUeberMyCallByName)
 {
     auto& b = modDaten::NeueBerechnung();
