@@ -51,4 +51,34 @@ while IFS= read -r line; do
     expect_out "$line" familie
 done < "$data/familie.erwartet"
 
+# Whole-client scenarios: each scenario-NAME.txt with its scenario-NAME.erwartet, whose
+# figures were computed by hand from the 2014 law (the computation heads each .erwartet).
+for client in "$data"/scenario-*.txt; do
+    [ -e "$client" ] || continue
+    name=$(basename "$client" .txt)
+    expected="$data/$name.erwartet"
+    [ -f "$expected" ] || { fail "$name: no $name.erwartet"; continue; }
+    run "$client"
+    [ "$status" -eq 0 ] || { fail "$name: exit status $status, expected 0 ($err)"; continue; }
+    while IFS= read -r line; do
+        case $line in '#'*|'') continue ;; esac
+        expect_out "$line" "$name"
+    done < "$expected"
+done
+
+# The notice of the whole client: complete German text, label and amount on one line, no
+# template error, and the call without a file is refused.
+out=$("$tool" --notice "$data/familie.txt" 2>/dev/null)
+status=$?
+[ "$status" -eq 0 ] || fail "familie --notice: exit status $status, expected 0"
+expect_out "Einkommensteuerbescheid 2014" "familie --notice"
+for label in "Einkünfte aus nichtselbständiger Arbeit" "Gesamtbetrag der Einkünfte" "Einkommen" \
+             "Steuer vor Abzug der Absetzbeträge" "Verkehrsabsetzbetrag" "Einkommensteuer" \
+             "Anrechenbare Lohnsteuer .260." "Abgabennachforderung"; do
+    printf '%s\n' "$out" | grep -qE "^ *$label +-?[0-9.]+,[0-9][0-9]\$" || fail "familie --notice: no line \"$label\" with an amount"
+done
+printf '%s\n' "$out" | grep -q "Fehler bei" && fail "familie --notice: a template error text"
+"$tool" --notice >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--notice without a file: expected exit status 2"
+
 exit $failed

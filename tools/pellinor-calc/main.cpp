@@ -1,7 +1,8 @@
 // pellinor-calc: computes the assessment of a client described by a text file of field
-// assignments and prints every result member of the engine.
+// assignments and prints every result member of the engine, or its assessment notice.
 //
-//   pellinor-calc FILE
+//   pellinor-calc FILE            the result members, "Name=value", one per line
+//   pellinor-calc --notice FILE   the assessment notice as text, one output line per line
 //
 // FILE holds one assignment per line (Field=Value, Field|k=Value for instance k of a
 // repeatable mask, Field|n|m=Value for a mask repeated inside instance n of another); "#" starts
@@ -27,9 +28,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool notice = !args.isEmpty() && args.first() == QLatin1String("--notice");
+    if (notice)
+        args.removeFirst();
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
-        err << "Aufruf: pellinor-calc DATEI\n";
+        err << "Aufruf: pellinor-calc [--notice] DATEI\n";
         return 2;
     }
     QFile file(args.first());
@@ -61,7 +65,7 @@ int main(int argc, char** argv)
 
     try {
         clsBerechnung& engine = calc::RunAssessment();
-        for (const QString& line : calc::ResultLines(engine))
+        for (const QString& line : notice ? calc::NoticeLines(engine) : calc::ResultLines(engine))
             out << line << "\n";
     } catch (const vb::VbError& e) {
         err << "pellinor-calc: Berechnung abgebrochen: Fehler " << e.number() << ": " << e.description() << "\n";

@@ -1,0 +1,117 @@
+// The shipped notice template against the engine: every name it reads is a member of the
+// engine's by-name table, and on the family client every line evaluates without an error text
+// and the figures are those of the result members.
+
+#include "CalcInput.h"
+#include "CalcRun.h"
+#include "Conversion.h"
+#include "MaskData.h"
+#include "Prompt.h"
+#include "clsBerechnung.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoticeTemplate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDaten::Reset();
+        prompt::Install(&prompts_);
+        QString reason;
+        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
+    }
+    void TearDown() override
+    {
+        prompt::Install(nullptr);
+        modDaten::Reset();
+    }
+    static QStringList RunFixture(const char* name)
+    {
+        QFile file(QStringLiteral(CALC_DATA_DIR "/") + QString::fromLatin1(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const calc::ParsedInput input = calc::Parse(modMain::DecodeText(file.readAll()));
+        EXPECT_TRUE(input.problems.empty());
+        EXPECT_TRUE(calc::Store(input.assignments).empty());
+        return calc::NoticeLines(calc::RunAssessment());
+    }
+
+    prompt::ScriptedPrompt prompts_;
+};
+
+// The words of the expression language that are not member names.
+bool IsLanguageToken(const QString& t)
+{
+    static const QStringList ops = {"<", "<=", ">", ">=", "=", "<>", "NOT", "BOOL", "AND", "OR", "XOR", "+", "-",
+                                    "/", "*", "&", "ROUND", "TRUE", "FALSE", "ABS", "SGN", "ISBLANK", "BLANK"};
+    bool number = false;
+    t.toDouble(&number);
+    return number || ops.contains(t.toUpper());
+}
+
+TEST_F(NoticeTemplate, EveryNameTheRowsReadIsAnEngineMember)
+{
+    ASSERT_GT(modDaten::BescheidZeilenAnzahl, 50);
+    const auto& table = clsBerechnung::MemberTable();
+    static const QRegularExpression placeholder(QStringLiteral("\\{([^}|]*)\\|[^}]*\\}"));
+    int row = 0;
+    for (const BescheidZeile& z : modDaten::BescheidZeilen) {
+        ++row;
+        if (vb::TextOf(z[1]) == QLatin1String("---"))
+            continue;
+        QStringList expressions = {vb::TextOf(z[2]), vb::TextOf(z[4]), vb::TextOf(z[6]), vb::TextOf(z[8])};
+        for (auto m = placeholder.globalMatch(vb::TextOf(z[1])); m.hasNext();)
+            expressions.append(m.next().captured(1));
+        for (const QString& e : expressions)
+            for (const QString& token : e.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (IsLanguageToken(token))
+                    continue;
+                SCOPED_TRACE("row " + std::to_string(row) + ": " + vb::TextOf(z[1]).toStdString());
+                const auto* entry = table.Find(token);
+                ASSERT_NE(entry, nullptr) << token.toStdString() << " is no engine member";
+                // Exact spelling, so that a reader of the data finds the member as declared.
+                EXPECT_EQ(entry->name, token);
+            }
+    }
+}
+
+TEST_F(NoticeTemplate, FamilyClientGivesACompleteNoticeWithoutErrors)
+{
+    const QStringList lines = RunFixture("familie.txt");
+    for (const QString& l : lines)
+        EXPECT_FALSE(l.contains(QLatin1String("Fehler bei"))) << l.toStdString();
+
+    // Label and amount on one line; the amounts are the result members of the run.
+    struct Expected {
+        const char* label;
+        const char* amount;
+    };
+    const Expected expected[] = {
+        {"Einkünfte aus nichtselbständiger Arbeit", "27.372,00"},
+        {"Gesamtbetrag der Einkünfte", "46.846,50"},
+        {"Sonderausgaben (§ 18 EStG):", "-728,60"},
+        {"Kinderfreibetrag gem. § 106a EStG", "-264,00"},
+        {"Einkommen", "44.653,90"},
+        {"Steuer vor Abzug der Absetzbeträge", "13.603,29"},
+        {"Alleinverdienerabsetzbetrag", "-669,00"},
+        {"Steuer nach Abzug der Absetzbeträge", "12.533,29"},
+        {"Einkommensteuer", "12.799,09"},
+        {"Anrechenbare Lohnsteuer (260)", "-6.350,00"},
+        {"Abgabennachforderung", "6.449,00"},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.label);
+        const QRegularExpression re(QStringLiteral("^\\s*") + QRegularExpression::escape(QString::fromUtf8(e.label))
+                                    + QStringLiteral("\\s+") + QRegularExpression::escape(QString::fromUtf8(e.amount))
+                                    + QStringLiteral("$"));
+        EXPECT_EQ(lines.filter(re).size(), 1);
+    }
+    EXPECT_TRUE(lines.filter(QStringLiteral("Abgabengutschrift")).isEmpty()) << "a payable notice shows no refund";
+}
+
+}  // namespace
