@@ -24,6 +24,7 @@ for client in "$data"/*.txt; do
         continue
     fi
     if ! cmp -s "$golden" "$tmp/$name.notice"; then
+        echo "FAIL: Die Vorgabe $golden stimmt nicht mit der soeben durchgeführten Berechnung überein." >&2
         # The first differing line, with both versions; a shorter file shows as "(Dateiende)".
         awk -v name="$name" '
             NR == FNR { want[FNR] = $0; nwant = FNR; next }
