@@ -1,5 +1,7 @@
 #include "ByName.h"
 
+#include <algorithm>
+
 namespace byname {
 
 void RequireArgs(Args args, std::size_t n)
@@ -10,10 +12,14 @@ void RequireArgs(Args args, std::size_t n)
 
 std::size_t CaseInsensitiveHash::operator()(QStringView s) const noexcept
 {
-    // FNV-1a over the case-folded UTF-16 units.
-    std::size_t h = 1469598103934665603ull;
-    for (QChar c : s) {
-        h ^= c.toCaseFolded().unicode();
+    // FNV-1a over the length and the case-folded UTF-16 units of the name's last 16 units (the
+    // names of a table share long beginnings and differ at their ends; equality decides).
+    std::size_t h = 1469598103934665603ull ^ static_cast<std::size_t>(s.size());
+    h *= 1099511628211ull;
+    for (QChar c : s.last(std::min<qsizetype>(s.size(), 16))) {
+        const char16_t u = c.unicode();
+        // ASCII folds to its lower case; only the rest needs the Unicode tables.
+        h ^= u < 0x80 ? (u >= u'A' && u <= u'Z' ? u + 0x20 : u) : c.toCaseFolded().unicode();
         h *= 1099511628211ull;
     }
     return h;

@@ -41,7 +41,24 @@ struct CaseInsensitiveEqual {
     using is_transparent = void;
     bool operator()(QStringView a, QStringView b) const noexcept
     {
-        return a.compare(b, Qt::CaseInsensitive) == 0;
+        // Names and keys are plain ASCII in practice: those are compared here, the rest by Qt's
+        // case folding (which keeps the length, so texts of different lengths never match).
+        const qsizetype n = a.size();
+        if (n != b.size())
+            return false;
+        const char16_t* p = a.utf16();
+        const char16_t* q = b.utf16();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t x = p[i];
+            const char16_t y = q[i];
+            if (x == y)
+                continue;
+            if ((x | y) >= 0x80)
+                return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) == 0;
+            if ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')
+                return false;
+        }
+        return true;
     }
 };
 

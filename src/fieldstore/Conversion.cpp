@@ -169,9 +169,22 @@ Variant ValueOf(const Variant& v)
     return v.objectValue()->DefaultMember(nullptr);
 }
 
+namespace {
+// The value an input stands for, without copying an input that is no object (the conversions
+// run for every amount the engine reads).
+const Variant& Resolved(const Variant& input, Variant& holder)
+{
+    if (!input.isObject())
+        return input;
+    holder = ValueOf(input);
+    return holder;
+}
+}  // namespace
+
 bool IsNumeric(const Variant& input)
 {
-    const Variant v = ValueOf(input);
+    Variant held;
+    const Variant& v = Resolved(input, held);
     switch (v.type()) {
     case VarType::Empty:
     case VarType::Boolean:
@@ -185,7 +198,8 @@ bool IsNumeric(const Variant& input)
 
 bool IsDate(const Variant& input)
 {
-    const Variant v = ValueOf(input);
+    Variant held;
+    const Variant& v = Resolved(input, held);
     if (v.isDate())
         return true;
     if (v.isString())
@@ -195,7 +209,8 @@ bool IsDate(const Variant& input)
 
 double CDbl(const Variant& input)
 {
-    const Variant v = ValueOf(input);
+    Variant held;
+    const Variant& v = Resolved(input, held);
     switch (v.type()) {
     case VarType::Empty: return 0.0;
     case VarType::Null: Raise(ErrInvalidUseOfNull, QStringLiteral("Unzulässige Verwendung von Null"));
@@ -239,7 +254,8 @@ std::int32_t CLng(const Variant& v)
 
 bool CBool(const Variant& input)
 {
-    const Variant v = ValueOf(input);
+    Variant held;
+    const Variant& v = Resolved(input, held);
     if (v.isString()) {
         const QString s = v.stringValue().trimmed();
         if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
@@ -281,7 +297,8 @@ QString NumberText(double x)
 
 QString CStr(const Variant& input)
 {
-    const Variant v = ValueOf(input);
+    Variant held;
+    const Variant& v = Resolved(input, held);
     switch (v.type()) {
     case VarType::Empty: return QString();
     case VarType::Null: Raise(ErrInvalidUseOfNull, QStringLiteral("Unzulässige Verwendung von Null"));
@@ -298,7 +315,8 @@ QString CStr(const Variant& input)
 
 QString TextOf(const Variant& input)
 {
-    const Variant v = ValueOf(input);
+    Variant held;
+    const Variant& v = Resolved(input, held);
     if (v.isNull() || v.isEmpty())
         return QString();
     return CStr(v);
@@ -311,7 +329,8 @@ bool IsEmptyText(const Variant& v)
 
 Variant CDate(const Variant& input)
 {
-    const Variant v = ValueOf(input);
+    Variant held;
+    const Variant& v = Resolved(input, held);
     switch (v.type()) {
     case VarType::Date: return v;
     case VarType::String:

@@ -2,13 +2,55 @@
 
 #include "modDaten.h"
 
+#include <QHash>
+
 namespace MaskInstances {
 
-QString MaskOfField(const QString& field, Qt::CaseSensitivity cs)
+namespace {
+
+struct Memo {
+    int depth = 0;
+    const MaskDirectory* masks = nullptr;
+    int records = -1;
+    qsizetype nodes = -1;
+    QHash<QString, QString> maskOf[2];   // by letter-case sensitivity
+    QHash<QString, clsKeys> instances;
+    quint64 generation = 0;
+    quint64 lastGeneration = 0;
+
+    void Forget()
+    {
+        maskOf[0].clear();
+        maskOf[1].clear();
+        instances.clear();
+    }
+    // Whether answers may be remembered; forgets them when the masks are no longer those they
+    // came from.
+    bool Usable(const MaskDirectory* m)
+    {
+        if (depth == 0 || m == nullptr)
+            return false;
+        const int r = m->RecordCount();
+        const qsizetype n = m->TreeNodeCount();
+        if (m != masks || r != records || n != nodes) {
+            Forget();
+            generation = ++lastGeneration;
+            masks = m;
+            records = r;
+            nodes = n;
+        }
+        return true;
+    }
+};
+
+Memo& TheMemo()
 {
-    const MaskDirectory* masks = modDaten::Masken;
-    if (masks == nullptr)
-        return QString();
+    static Memo memo;
+    return memo;
+}
+
+QString FindMaskOfField(const MaskDirectory* masks, const QString& field, Qt::CaseSensitivity cs)
+{
     for (int r = 0; r < masks->RecordCount(); ++r) {
         const int n = masks->ControlCount(r);
         for (int c = 0; c < n; ++c) {
@@ -22,12 +64,9 @@ QString MaskOfField(const QString& field, Qt::CaseSensitivity cs)
     return QString();
 }
 
-clsKeys InstanceKeys(const QString& maskName)
+clsKeys FindInstanceKeys(const MaskDirectory* masks, const QString& maskName)
 {
     clsKeys keys;
-    const MaskDirectory* masks = modDaten::Masken;
-    if (masks == nullptr || maskName.isEmpty())
-        return keys;
     const QString prefix = maskName + QLatin1Char('|');
     for (const QString& key : masks->TreeNodeKeys()) {
         if (key.size() < prefix.size() + 1 || !key.startsWith(prefix))
@@ -40,6 +79,60 @@ clsKeys InstanceKeys(const QString& maskName)
         keys.AddKeyToList(key.mid(maskName.size()));
     }
     return keys;
+}
+
+}  // namespace
+
+QString MaskOfField(const QString& field, Qt::CaseSensitivity cs)
+{
+    const MaskDirectory* masks = modDaten::Masken;
+    if (masks == nullptr)
+        return QString();
+    Memo& memo = TheMemo();
+    if (!memo.Usable(masks))
+        return FindMaskOfField(masks, field, cs);
+    auto& known = memo.maskOf[cs == Qt::CaseSensitive ? 1 : 0];
+    auto it = known.constFind(field);
+    if (it == known.cend())
+        it = known.insert(field, FindMaskOfField(masks, field, cs));
+    return it.value();
+}
+
+clsKeys InstanceKeys(const QString& maskName)
+{
+    const MaskDirectory* masks = modDaten::Masken;
+    if (masks == nullptr || maskName.isEmpty())
+        return clsKeys();
+    Memo& memo = TheMemo();
+    if (!memo.Usable(masks))
+        return FindInstanceKeys(masks, maskName);
+    auto it = memo.instances.constFind(maskName);
+    if (it == memo.instances.cend())
+        it = memo.instances.insert(maskName, FindInstanceKeys(masks, maskName));
+    return it.value();
+}
+
+quint64 Generation()
+{
+    Memo& memo = TheMemo();
+    return memo.Usable(modDaten::Masken) ? memo.generation : 0;
+}
+
+RunScope::RunScope()
+{
+    ++TheMemo().depth;
+}
+
+RunScope::~RunScope()
+{
+    Memo& memo = TheMemo();
+    if (--memo.depth == 0) {
+        memo.Forget();
+        memo.generation = 0;
+        memo.masks = nullptr;
+        memo.records = -1;
+        memo.nodes = -1;
+    }
 }
 
 }  // namespace MaskInstances

@@ -36,6 +36,7 @@ public:
     virtual bool IsMultipleTemplate(int record) const = 0;
     // The keys of the tree's nodes, in the order they were added.
     virtual QStringList TreeNodeKeys() const = 0;
+    virtual qsizetype TreeNodeCount() const { return TreeNodeKeys().size(); }
     // The entries of all combo lists, in load order.
     virtual QList<ComboItem> ComboEntries() const { return {}; }
 };
@@ -49,5 +50,22 @@ QString MaskOfField(const QString& field, Qt::CaseSensitivity cs);
 // The instance keys ("|1", "|2" …) of the mask's instance nodes in the tree, leaving out the
 // definition record of a repeatable mask.
 clsKeys InstanceKeys(const QString& maskName);
+
+// While one is alive, MaskOfField and InstanceKeys remember their answers: an assessment run
+// asks for the same masks thousands of times, and each answer walks the whole tree or every
+// control of every mask. The masks do not change during a run; should a run still add or remove
+// an instance (the counts of records or tree nodes change) or install other masks, the answers
+// are forgotten. Scopes nest; the answers go with the outermost one.
+// The generation of the remembered answers: 0 outside a scope, otherwise a number that no other
+// set of answers had, so a caller may keep what it derived from them as long as it stays.
+quint64 Generation();
+
+class RunScope {
+public:
+    RunScope();
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+};
 
 }  // namespace MaskInstances

@@ -1,5 +1,6 @@
 #include "WWCol.h"
 
+#include "ByName.h"
 #include "clsEingabefelder.h"
 #include "Conversion.h"
 #include "FieldKeys.h"
@@ -18,8 +19,9 @@ bool IsPosition(const vb::Variant& v)
 
 int WWCol::FindKey(const QString& key) const
 {
+    const byname::CaseInsensitiveEqual same;
     for (int i = 0; i < entries_.size(); ++i)
-        if (entries_[i].key.compare(key, Qt::CaseInsensitive) == 0)
+        if (same(entries_[i].key, key))
             return i;
     return -1;
 }
@@ -67,6 +69,8 @@ vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const
             index = static_cast<int>(pos) - 1;
         else
             number = vb::ErrSubscript;
+    } else if (IndexOrKey.isString()) {
+        index = FindKey(IndexOrKey.stringValue());   // its own text, without a copy
     } else {
         index = FindKey(vb::TextOf(IndexOrKey));
     }
@@ -90,9 +94,18 @@ QString WWCol::Index2Key(int index) const
 
 clsKeys WWCol::GetMaskKeys() const
 {
+    // During a run the masks stay as they are, and so do the answers below.
+    const quint64 generation = MaskInstances::Generation();
+    if (generation != 0 && generation == keysGeneration_)
+        return keys_;
     if (maskName_.isEmpty())
         maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive);
-    return MaskInstances::InstanceKeys(maskName_);
+    clsKeys keys = MaskInstances::InstanceKeys(maskName_);
+    if (generation != 0) {
+        keys_ = keys;
+        keysGeneration_ = generation;
+    }
+    return keys;
 }
 
 int WWCol::Count() const
@@ -111,6 +124,22 @@ double WWCol::NumericMaskSum() const
 
 double WWCol::V2D(const vb::Variant& value)
 {
+    // The engine converts every amount it reads here. Plain values take the short way with the
+    // same result as the general one below (which would format a number as text only to see
+    // that the text is not empty, and parse a text twice).
+    switch (value.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null: return 0.0;
+    case vb::VarType::Boolean: return value.boolValue() ? -1.0 : 0.0;
+    case vb::VarType::Integer:
+    case vb::VarType::Long: return value.longValue();
+    case vb::VarType::Double: return value.doubleValue();
+    case vb::VarType::String: {
+        const auto n = vb::ParseNumber(value.stringValue());
+        return n ? *n : 0.0;
+    }
+    default: break;
+    }
     const vb::Variant v = vb::ValueOf(value);
     if (vb::TextOf(v).isEmpty())
         return 0.0;

@@ -45,4 +45,7 @@ private:
 
     QList<Entry> entries_;            // positions 1..n of the index
     mutable QString maskName_;
+    // The instance keys as of a generation of the masks' remembered answers (see MaskDirectory.h).
+    mutable clsKeys keys_;
+    mutable quint64 keysGeneration_ = 0;
 };

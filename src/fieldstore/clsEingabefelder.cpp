@@ -4,6 +4,7 @@
 #include "modDaten.h"
 
 #include <memory>
+#include <typeinfo>
 
 clsEingabefelder::clsEingabefelder()
 {
@@ -47,6 +48,10 @@ clsEingabefelder& AktuelleEingabefelder()
 {
     if (Eingabefelder == nullptr)
         vb::Raise(vb::ErrObjectNotSet);
+    // Asked thousands of times per assessment; the exact type is checked far faster than a
+    // cast through the hierarchy is made.
+    if (typeid(*Eingabefelder) == typeid(clsEingabefelder))
+        return *static_cast<clsEingabefelder*>(Eingabefelder);
     auto* registry = dynamic_cast<clsEingabefelder*>(Eingabefelder);
     if (registry == nullptr)
         vb::Raise(vb::ErrTypeMismatch);

@@ -6,9 +6,21 @@
 #include "modDaten.h"
 #include "modMain.h"
 
+namespace {
+// The getter's name is built once per field name, not on every read.
+const QString& GetterName(const QString& objectName, QString& getter, QString& getterOf)
+{
+    if (getter.isEmpty() || getterOf != objectName) {
+        getter = QStringLiteral("ZZZ_") + objectName;
+        getterOf = objectName;
+    }
+    return getter;
+}
+}  // namespace
+
 vb::Variant clsWFsimple::Value()
 {
-    return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + ObjectName, byname::VbGet,
+    return modMain::MyCallByName(modDaten::Eingabefelder, GetterName(ObjectName, getter_, getterOf_), byname::VbGet,
                                  QStringLiteral("Value 1"));
 }
 
@@ -22,7 +34,7 @@ vb::Variant clsWFmultiple::item(const vb::Variant& key)
     try {
         if (key.isNull() || vb::IsEmptyText(key))
             return vb::Variant();
-        return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + ObjectName, byname::VbGet,
+        return modMain::MyCallByName(modDaten::Eingabefelder, Getter(), byname::VbGet,
                                      QStringLiteral("Item 1"), &key);
     } catch (const vb::VbError& e) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in clsWFmultiple.Item: ") + QString::number(e.number())
@@ -31,12 +43,25 @@ vb::Variant clsWFmultiple::item(const vb::Variant& key)
     }
 }
 
+const QString& clsWFmultiple::Getter()
+{
+    return GetterName(ObjectName, getter_, getterOf_);
+}
+
 clsKeys clsWFmultiple::GetMaskKeys()
 {
     // The mask of a computed field is found by its exact name.
+    const quint64 generation = MaskInstances::Generation();
+    if (generation != 0 && generation == keysGeneration_)
+        return keys_;
     if (maskName_.isEmpty())
         maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseSensitive);
-    return MaskInstances::InstanceKeys(maskName_);
+    clsKeys keys = MaskInstances::InstanceKeys(maskName_);
+    if (generation != 0) {
+        keys_ = keys;
+        keysGeneration_ = generation;
+    }
+    return keys;
 }
 
 int clsWFmultiple::Count()
@@ -50,7 +75,7 @@ double clsWFmultiple::NumericMaskSum()
     vb::Variant sum(0.0);
     for (const QString& key : keys.Items()) {
         const vb::Variant k(key);
-        const vb::Variant v = modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + ObjectName,
+        const vb::Variant v = modMain::MyCallByName(modDaten::Eingabefelder, Getter(),
                                                     byname::VbGet, QStringLiteral("NumericMaskSum 1"), &k);
         sum = vb::Add(sum, v);
     }

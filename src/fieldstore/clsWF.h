@@ -15,6 +15,10 @@ public:
 
     vb::Variant Value();
     vb::Variant DefaultMember(const vb::Variant* arg) override;
+
+private:
+    QString getter_;   // "ZZZ_" + ObjectName, kept while ObjectName stays
+    QString getterOf_;
 };
 
 // A computed field with one value per instance of a repeatable mask.
@@ -32,5 +36,11 @@ public:
     vb::Variant DefaultMember(const vb::Variant* arg) override;
 
 private:
+    const QString& Getter();
+
     QString maskName_;
+    clsKeys keys_;   // as of keysGeneration_ (see MaskDirectory.h)
+    quint64 keysGeneration_ = 0;
+    QString getter_;   // "ZZZ_" + ObjectName, kept while ObjectName stays
+    QString getterOf_;
 };

@@ -5,12 +5,22 @@
 #include "VariantOps.h"
 #include "modDaten.h"
 
+#include <array>
+
 namespace {
 
 double ToDouble(const vb::Variant& input, const char* logName)
 {
     try {
         // An object stands for its value: one whose value is "" or Empty is not logged.
+        // A text is parsed once here instead of once to test and once to convert.
+        if (input.isString()) {
+            if (const auto n = vb::ParseNumber(input.stringValue()))
+                return *n;
+            if (!input.stringValue().isEmpty())
+                modDaten::ErrorLog.AddToLog(QString::fromLatin1(logName) + QStringLiteral("0 - "));
+            return 0.0;
+        }
         const vb::Variant v = vb::ValueOf(input);
         if (vb::IsNumeric(v))
             return vb::CDbl(v);
@@ -77,8 +87,15 @@ vb::Variant MaxOf(const vb::Variant& a, const vb::Variant& b)
 
 std::int16_t MonthNameToInt(const QString& s)
 {
+    // The engine asks for every month of every child; the names are made once.
+    static const std::array<QString, 12> names = [] {
+        std::array<QString, 12> n;
+        for (int m = 1; m <= 12; ++m)
+            n[static_cast<std::size_t>(m - 1)] = vb::MonthName(m);
+        return n;
+    }();
     for (int m = 1; m <= 12; ++m)
-        if (s == vb::MonthName(m))
+        if (s == names[static_cast<std::size_t>(m - 1)])
             return static_cast<std::int16_t>(m);
     return 0;
 }

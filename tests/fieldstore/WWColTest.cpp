@@ -1,5 +1,6 @@
 #include "RegistryFixture.h"
 #include "Conversion.h"
+#include "MaskDirectory.h"
 #include "ShownMask.h"
 
 using vb::Variant;
@@ -80,11 +81,37 @@ TEST_F(WWColTest, InstancesFollowTheTree)
     EXPECT_EQ(reg->AlimBezahlt.Count(), 2);
 }
 
+// During a run the instances are remembered; a run that still adds an instance sees it, and
+// after the run a change that keeps the counts (a renamed instance) is seen as well.
+TEST_F(WWColTest, InstancesRememberedDuringARunFollowChanges)
+{
+    AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind")}, 2);
+    {
+        const MaskInstances::RunScope run;
+        EXPECT_EQ(kinder().Count(), 2);
+        masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), 1}}});
+        masks.tree.append(QStringLiteral("Kind|3"));
+        EXPECT_EQ(kinder().GetMaskKeys().Items(),
+                  (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|3")}));
+        // A field on no mask stays without instances for the run.
+        EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
+        EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
+    }
+    masks.records.last().name = QStringLiteral("Kind|7");
+    masks.tree.last() = QStringLiteral("Kind|7");
+    masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), 1});
+    const MaskInstances::RunScope nextRun;
+    EXPECT_EQ(kinder().GetMaskKeys().Items(),
+              (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|7")}));
+    EXPECT_EQ(reg->AlimBezahlt.Count(), 3);
+}
+
 TEST_F(WWColTest, V2D)
 {
     const std::pair<Variant, double> cases[] = {
         {Variant(true), -1.0},         {Variant(QString()), 0.0}, {Variant(), 0.0},
         {Variant::Null(), 0.0},        {Variant("12,5"), 12.5},   {Variant("zwölf"), 0.0},
+        {Variant(false), 0.0},         {Variant(7), 7.0},         {Variant(-2.25), -2.25},
         {vb::CDate(Variant("01.01.1900")), 2.0},
     };
     for (const auto& [v, d] : cases)

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -67,31 +68,50 @@ void clsBerechnung::BerechneMehrkindZuschlag()
 double clsBerechnung::BerechneP11aNachversteuerung()
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const QString tag = QStringLiteral("BerechneP11aNachversteuerung ");
     double steuer = 0.0;
     double betraege = 0.0;
 
+    // The names and log tags of the by-name calls below are made once, not on every run.
+    struct Namen {
+        vb::Variant betrag, satz, nachversteuerung, letBetrag, letSatz;
+    };
+    static const std::array<Namen, 7> namen = [] {
+        std::array<Namen, 7> a;
+        for (int n = 1; n <= 7; ++n) {
+            const QString jahr = QString::number(n);
+            a[static_cast<std::size_t>(n - 1)] = {vb::Variant(QStringLiteral("ZZZ_P11aNVerStBetragJ") + jahr),
+                                                  vb::Variant(QStringLiteral("ZZZ_P11aHDStSatzJ") + jahr),
+                                                  vb::Variant(QStringLiteral("P11aNachversteuerungJ") + jahr),
+                                                  vb::Variant(QStringLiteral("P11aNVerStBetragJ") + jahr),
+                                                  vb::Variant(QStringLiteral("P11aHDStSatzJ") + jahr)};
+        }
+        return a;
+    }();
+    static const std::array<QString, 6> tags = [] {
+        const QString tag = QStringLiteral("BerechneP11aNachversteuerung ");
+        std::array<QString, 6> a;
+        for (int i = 0; i < 6; ++i)
+            a[static_cast<std::size_t>(i)] = tag + QChar(u'1' + i);
+        return a;
+    }();
+
     // The years' inputs and members are reached by name, year by year. The members are written
     // on this engine: the one being run, not necessarily the shared one.
-    for (int n = 1; n <= 7; ++n) {
-        const QString jahr = QString::number(n);
-        const vb::Variant betrag =
-            modMain::MyCallByName(&ef, vb::Variant(QStringLiteral("ZZZ_P11aNVerStBetragJ") + jahr), Get, tag + u'1');
-        const vb::Variant satz =
-            modMain::MyCallByName(&ef, vb::Variant(QStringLiteral("ZZZ_P11aHDStSatzJ") + jahr), Get, tag + u'2');
+    for (const Namen& jahr : namen) {
+        const vb::Variant betrag = modMain::MyCallByName(&ef, jahr.betrag, Get, tags[0]);
+        const vb::Variant satz = modMain::MyCallByName(&ef, jahr.satz, Get, tags[1]);
         const double t = modMaske::Runden(V2D(satz) * V2D(betrag) / 100.0, 2);
         steuer += t;
-        betraege += V2D(
-            modMain::MyCallByName(&ef, vb::Variant(QStringLiteral("ZZZ_P11aNVerStBetragJ") + jahr), Get, tag + u'3'));
+        betraege += V2D(modMain::MyCallByName(&ef, jahr.betrag, Get, tags[2]));
 
         vb::Variant wert(t);
-        modMain::MyCallByName(this, vb::Variant(QStringLiteral("P11aNachversteuerungJ") + jahr), Let, tag + u'4', &wert);
+        modMain::MyCallByName(this, jahr.nachversteuerung, Let, tags[3], &wert);
         // A text that is no number counts 0, as everywhere in the engine, instead of a type
         // mismatch that would end the payable step.
         wert = vb::Variant(V2D(betrag));
-        modMain::MyCallByName(this, vb::Variant(QStringLiteral("P11aNVerStBetragJ") + jahr), Let, tag + u'5', &wert);
+        modMain::MyCallByName(this, jahr.letBetrag, Let, tags[4], &wert);
         wert = vb::Variant(V2D(satz) / 100.0);
-        modMain::MyCallByName(this, vb::Variant(QStringLiteral("P11aHDStSatzJ") + jahr), Let, tag + u'6', &wert);
+        modMain::MyCallByName(this, jahr.letSatz, Let, tags[5], &wert);
     }
     P11aNachversteuerungSum = steuer + P11aNVerStBetragPauschal;
 
