@@ -90,6 +90,52 @@ bool IstInstanz(int index)
     return !IstMultipleVorlage(index) && modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].Multiple;
 }
 
+// Takes the node out of the tree: an instance together with its record and rules; the node of
+// a mask of the mask database after emptying its input fields (the record stays, so that the
+// mask can come back). The log tags are the procedure's own ("<procedure> 1" … "4"). Below a
+// removed parent (descendants), the field kinds come from the field dictionary and KZ9840 keeps
+// its value.
+void EntferneOderLeere(const QString& node, int b, const QString& procedure, bool descendant)
+{
+    MaskTree& tree = modDaten::MaskenBaum();
+    if (IstInstanz(b)) {
+        const QString name = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)].Name;
+        tree.Remove(node);
+        LoescheAlleDatenZuMaske(name);
+        return;
+    }
+    const auto tag = [&procedure](int n) { return procedure + QStringLiteral(" %1").arg(n); };
+    const BaumKnoten& record = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
+    const bool plain = !record.Multiple && !record.KindofMultipe;
+    for (int j = 0; j < record.ControlCount(); ++j) {
+        const MaskenControl& c = record.Controls[static_cast<std::size_t>(j)];
+        if (c.Variable.isEmpty())
+            continue;
+        int type = c.ControlType;
+        if (descendant) {
+            if (!modDaten::VariableControlType.Exists(c.Variable))
+                continue;
+            type = vb::CInt(modDaten::VariableControlType.Item(c.Variable));
+        }
+        if (type != 1 && type != 2 && type != 4)
+            continue;
+        const bool check = c.ControlType == 4;
+        if (plain) {
+            Schreibe(QStringLiteral("ZZZ_") + c.Variable, tag(check ? 3 : 4),
+                     check ? vb::Variant(false) : vb::Variant(QString()));
+        } else {
+            QString name, suffix;
+            ZerlegeKey(c.Variable, name, suffix);
+            // KZ9840 is the one field of these masks that keeps its value when they go.
+            if (descendant && !check && name == QLatin1String("KZ9840"))
+                continue;
+            Schreibe(QStringLiteral("ZZZ_") + name, tag(check ? 1 : 2),
+                     check ? vb::Variant(0) : vb::Variant(QString()), suffix);
+        }
+    }
+    tree.Remove(node);
+}
+
 // Takes the node m out: its descendants first, then an instance with its record, or a mask of
 // the mask database with its fields emptied (its record stays, so that it can come back).
 void NimmHeraus(const QString& m)
@@ -103,34 +149,7 @@ void NimmHeraus(const QString& m)
     // Deleting instances below may have moved the record.
     RecordOfNode(m, b);
 
-    if (IstInstanz(b)) {
-        const QString name = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)].Name;
-        tree.Remove(m);
-        LoescheAlleDatenZuMaske(name);
-        return;
-    }
-    const BaumKnoten& record = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
-    const bool plain = !record.Multiple && !record.KindofMultipe;
-    for (int j = 0; j < record.ControlCount(); ++j) {
-        const MaskenControl& c = record.Controls[static_cast<std::size_t>(j)];
-        if (c.Variable.isEmpty())
-            continue;
-        const bool check = c.ControlType == 4;
-        if (!check && c.ControlType != 1 && c.ControlType != 2)
-            continue;
-        if (plain) {
-            Schreibe(QStringLiteral("ZZZ_") + c.Variable,
-                     check ? QStringLiteral("Maskensichtbarkeit 3") : QStringLiteral("Maskensichtbarkeit 4"),
-                     check ? vb::Variant(false) : vb::Variant(QString()));
-        } else {
-            QString name, suffix;
-            ZerlegeKey(c.Variable, name, suffix);
-            Schreibe(QStringLiteral("ZZZ_") + name,
-                     check ? QStringLiteral("Maskensichtbarkeit 1") : QStringLiteral("Maskensichtbarkeit 2"),
-                     check ? vb::Variant(0) : vb::Variant(QString()), suffix);
-        }
-    }
-    tree.Remove(m);
+    EntferneOderLeere(m, b, QStringLiteral("Maskensichtbarkeit"), false);
 }
 
 }  // namespace
@@ -194,38 +213,7 @@ void KinderDatenLoeschen(const QString& k)
 
     int b = -1;
     RecordOfNode(k, b);
-    if (IstInstanz(b)) {
-        const QString name = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)].Name;
-        tree.Remove(k);
-        LoescheAlleDatenZuMaske(name);
-        return;
-    }
-    const BaumKnoten& record = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
-    const bool plain = !record.Multiple && !record.KindofMultipe;
-    for (int j = 0; j < record.ControlCount(); ++j) {
-        const MaskenControl& c = record.Controls[static_cast<std::size_t>(j)];
-        if (c.Variable.isEmpty() || !modDaten::VariableControlType.Exists(c.Variable))
-            continue;
-        const int type = vb::CInt(modDaten::VariableControlType.Item(c.Variable));
-        if (type != 1 && type != 2 && type != 4)
-            continue;
-        const bool check = c.ControlType == 4;
-        if (plain) {
-            Schreibe(QStringLiteral("ZZZ_") + c.Variable,
-                     check ? QStringLiteral("KinderDatenLoeschen 3") : QStringLiteral("KinderDatenLoeschen 4"),
-                     check ? vb::Variant(false) : vb::Variant(QString()));
-        } else {
-            QString name, suffix;
-            ZerlegeKey(c.Variable, name, suffix);
-            // KZ9840 is the one field of these masks that keeps its value when they go.
-            if (!check && name == QLatin1String("KZ9840"))
-                continue;
-            Schreibe(QStringLiteral("ZZZ_") + name,
-                     check ? QStringLiteral("KinderDatenLoeschen 1") : QStringLiteral("KinderDatenLoeschen 2"),
-                     check ? vb::Variant(0) : vb::Variant(QString()), suffix);
-        }
-    }
-    tree.Remove(k);
+    EntferneOderLeere(k, b, QStringLiteral("KinderDatenLoeschen"), true);
 }
 
 void RemoveKoestPersges()
