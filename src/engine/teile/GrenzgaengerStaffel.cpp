@@ -58,28 +58,28 @@ double HalberDurchschnittssatz(double g, double d, double grenze, double& satzPr
 
 }  // namespace
 
-double clsBerechnung::KZ2466()
+// The tax on a cross-border income g at half the average rate, up to the limit; the rate (as a
+// fraction) goes to satzMember (outside the limit it keeps its value).
+static double HalberSatzBisGrenze(double g, double bemessung, double grenze, double& satzMember)
 {
-    const double g = KZ356();
-    const double grenze = Parameter(modKonstante::P_GrenzGPensionsG, "P_GrenzGPensionsG");
     if (g <= 0.0 || g > grenze)
         return 0.0;
     double satz = 0.0;
-    const double ergebnis = HalberDurchschnittssatz(g, KZ737(), grenze, satz);
-    KZ2266 = satz / 100.0;
+    const double ergebnis = HalberDurchschnittssatz(g, bemessung, grenze, satz);
+    satzMember = satz / 100.0;
     return ergebnis;
+}
+
+double clsBerechnung::KZ2466()
+{
+    return HalberSatzBisGrenze(KZ356(), KZ737(), Parameter(modKonstante::P_GrenzGPensionsG, "P_GrenzGPensionsG"),
+                               KZ2266);
 }
 
 double clsBerechnung::KZ2666()
 {
-    const double g = KZ738();
-    const double grenze = Parameter(modKonstante::P_GrenzGPensionsG, "P_GrenzGPensionsG");
-    if (g <= 0.0 || g > grenze)
-        return 0.0;
-    double satz = 0.0;
-    const double ergebnis = HalberDurchschnittssatz(g, KZ739(), grenze, satz);
-    KZ2566 = satz / 100.0;
-    return ergebnis;
+    return HalberSatzBisGrenze(KZ738(), KZ739(), Parameter(modKonstante::P_GrenzGPensionsG, "P_GrenzGPensionsG"),
+                               KZ2566);
 }
 
 // Other payments: the whole scale; above 22,000 the rate of 22,000 applies to 22,000 only (the
