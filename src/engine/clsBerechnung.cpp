@@ -1,13 +1,16 @@
 #include "clsBerechnung.h"
 
 #include "Conversion.h"
+#include "RunMemo.h"
 #include "VbError.h"
 #include "WWCol.h"
 #include "modDaten.h"
 
 // The registry's computed fields reach the engine through this interface. It is a separate
 // object because the interface's names of the last run's results (SteuerNachzahlung …) are the
-// engine's public members themselves.
+// engine's public members themselves. The answers of the first group follow from the client's input alone; the others read the engine's last results or write
+// members (the profit allowances, the stored automatic allowance), so the fields built on them are
+// never remembered during a run.
 class clsBerechnung::Feldanbindung final : public FieldEngine {
 public:
     explicit Feldanbindung(clsBerechnung& b) : b_(b) {}
@@ -16,10 +19,6 @@ public:
                        const vb::Variant& nutzungsdauer) override
     {
         return b_.BerechneAfA(anschaffungskosten, inbetriebnahme, nutzungsdauer);
-    }
-    double BerechneGewinn(const QString& einkArt, bool berechnung, bool inklBeteiligung) override
-    {
-        return b_.BerechneGewinn(einkArt, berechnung, inklBeteiligung);
     }
     double BerechneGewinnBeteiligung(const QString& einkArt, bool berechnung) override
     {
@@ -44,17 +43,50 @@ public:
     {
         return b_.BerechnePendlerEuro(km, teilzeit4TageFahrt, teilzeit8TageFahrt, monate);
     }
-    double KZ310(bool formular) override { return b_.KZ310(formular); }
-    double KZ320(bool formular) override { return b_.KZ320(formular); }
-    double KZ330(bool formular) override { return b_.KZ330(formular); }
     double BerechneKZ747(double wert) override { return b_.BerechneKZ747(wert); }
     vb::Variant BerechneGrundFB(const QString& key) override { return b_.BerechneGrundFB(key); }
-    void SetKZ9221automat(const QString& key) override { b_.SetKZ9221automat(key); }
     double Gewinn(const QString& key) override { return b_.Gewinn(key); }
 
-    double SteuerNachzahlung() const override { return b_.SteuerNachzahlung; }
-    double BAOnichtfestsetzbar() const override { return b_.BAOnichtfestsetzbar; }
-    double Mehrkindzuschlag() const override { return b_.Mehrkindzuschlag; }
+    double BerechneGewinn(const QString& einkArt, bool berechnung, bool inklBeteiligung) override
+    {
+        RunMemo::NoteEngineState();
+        return b_.BerechneGewinn(einkArt, berechnung, inklBeteiligung);
+    }
+    double KZ310(bool formular) override
+    {
+        RunMemo::NoteEngineState();
+        return b_.KZ310(formular);
+    }
+    double KZ320(bool formular) override
+    {
+        RunMemo::NoteEngineState();
+        return b_.KZ320(formular);
+    }
+    double KZ330(bool formular) override
+    {
+        RunMemo::NoteEngineState();
+        return b_.KZ330(formular);
+    }
+    void SetKZ9221automat(const QString& key) override
+    {
+        RunMemo::NoteEngineState();
+        b_.SetKZ9221automat(key);
+    }
+    double SteuerNachzahlung() const override
+    {
+        RunMemo::NoteEngineState();
+        return b_.SteuerNachzahlung;
+    }
+    double BAOnichtfestsetzbar() const override
+    {
+        RunMemo::NoteEngineState();
+        return b_.BAOnichtfestsetzbar;
+    }
+    double Mehrkindzuschlag() const override
+    {
+        RunMemo::NoteEngineState();
+        return b_.Mehrkindzuschlag;
+    }
 
 private:
     clsBerechnung& b_;

@@ -7,6 +7,7 @@
 
 #include "ByName.h"
 #include "FieldEngine.h"
+#include "RunMemo.h"
 #include "Variant.h"
 #include "modAusgabeTexte.h"
 #include "modKonstante.h"
@@ -81,6 +82,18 @@ private:
 
     class Feldanbindung;
     std::unique_ptr<Feldanbindung> felder_;
+
+    // The profits of the kinds during a run (see BerechneGewinn).
+    struct GewinnMemo {
+        struct Wert {
+            bool bekannt = false;
+            double gewinn = 0;
+            double freibetrag = 0;
+        };
+        RunMemo::Stamp stamp;
+        Wert werte[3][2];   // LF, GW, SA; without, with the automatic allowance
+    };
+    GewinnMemo gewinnMemo_;
 };
 
 namespace modDaten {

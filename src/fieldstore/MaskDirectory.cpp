@@ -8,14 +8,17 @@ namespace MaskInstances {
 
 namespace {
 
+quint64 g_changes = 0;
+
 struct Memo {
     int depth = 0;
     const MaskDirectory* masks = nullptr;
     int records = -1;
     qsizetype nodes = -1;
+    quint64 changes = 0;      // NoteChange calls the answers have seen
     QHash<QString, QString> maskOf[2];   // by letter-case sensitivity
     QHash<QString, clsKeys> instances;
-    quint64 generation = 0;
+    quint64 generation = 0;   // of the run under way, 0 between runs
     quint64 lastGeneration = 0;
 
     void Forget()
@@ -24,28 +27,46 @@ struct Memo {
         maskOf[1].clear();
         instances.clear();
     }
-    // Whether answers may be remembered; forgets them when the masks are no longer those they
-    // came from.
+    // Forgets the answers unless they came from these masks in this state.
+    void Check(const MaskDirectory* m);
+    // Whether answers may be remembered now.
     bool Usable(const MaskDirectory* m)
     {
         if (depth == 0 || m == nullptr)
             return false;
-        const int r = m->RecordCount();
-        const qsizetype n = m->TreeNodeCount();
-        if (m != masks || r != records || n != nodes) {
-            Forget();
-            generation = ++lastGeneration;
-            masks = m;
-            records = r;
-            nodes = n;
-        }
+        if (m != masks || changes != g_changes)
+            Check(m);
         return true;
     }
 };
 
+void Memo::Check(const MaskDirectory* m)
+{
+    const int r = m->RecordCount();
+    const qsizetype n = m->TreeNodeCount();
+    if (m != masks || changes != g_changes || r != records || n != nodes) {
+        Forget();
+        masks = m;
+        changes = g_changes;
+        records = r;
+        nodes = n;
+        generation = ++lastGeneration;
+    }
+}
+
 Memo& TheMemo()
 {
     static Memo memo;
+    static const bool hooked = [] {
+        modDaten::AddResetHook([] {
+            Memo& m = TheMemo();
+            m.Forget();
+            m.masks = nullptr;
+            ++g_changes;
+        });
+        return true;
+    }();
+    (void)hooked;
     return memo;
 }
 
@@ -118,21 +139,28 @@ quint64 Generation()
     return memo.Usable(modDaten::Masken) ? memo.generation : 0;
 }
 
+void NoteChange()
+{
+    ++g_changes;
+}
+
 RunScope::RunScope()
 {
-    ++TheMemo().depth;
+    Memo& memo = TheMemo();
+    if (memo.depth++ == 0) {
+        // Every run has a generation of its own: what callers derived from the answers may
+        // also rest on input that changed between the runs.
+        memo.generation = ++memo.lastGeneration;
+        if (modDaten::Masken != nullptr)
+            memo.Check(modDaten::Masken);
+    }
 }
 
 RunScope::~RunScope()
 {
     Memo& memo = TheMemo();
-    if (--memo.depth == 0) {
-        memo.Forget();
+    if (--memo.depth == 0)
         memo.generation = 0;
-        memo.masks = nullptr;
-        memo.records = -1;
-        memo.nodes = -1;
-    }
 }
 
 }  // namespace MaskInstances

@@ -53,12 +53,16 @@ clsKeys InstanceKeys(const QString& maskName);
 
 // While one is alive, MaskOfField and InstanceKeys remember their answers: an assessment run
 // asks for the same masks thousands of times, and each answer walks the whole tree or every
-// control of every mask. The masks do not change during a run; should a run still add or remove
-// an instance (the counts of records or tree nodes change) or install other masks, the answers
-// are forgotten. Scopes nest; the answers go with the outermost one.
+// control of every mask. The answers stay from run to run while the masks stay the same: the
+// masks model reports every change of its records and tree nodes (NoteChange), and a run that
+// finds other masks installed, or other numbers of records or nodes than the last run left,
+// starts afresh. Scopes nest.
 // The generation of the remembered answers: 0 outside a scope, otherwise a number that no other
-// set of answers had, so a caller may keep what it derived from them as long as it stays.
+// run or set of answers had, so a caller may keep what it derived from them as long as it stays.
 quint64 Generation();
+
+// Records or tree nodes came, went or were renamed.
+void NoteChange();
 
 class RunScope {
 public:

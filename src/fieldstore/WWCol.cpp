@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "FieldKeys.h"
 #include "MaskDirectory.h"
+#include "RunMemo.h"
 #include "ShownMask.h"
 #include "modDaten.h"
 
@@ -31,11 +32,13 @@ void WWCol::Add(const vb::Variant& item, const vb::Variant& Key)
     const QString key = vb::TextOf(Key);
     if (FindKey(key) >= 0)
         return;
+    RunMemo::NoteWrite();
     entries_.append({item, key});
 }
 
 void WWCol::Remove(const vb::Variant& IndexOrKey)
 {
+    RunMemo::NoteWrite();
     if (IsPosition(IndexOrKey)) {
         const int pos = static_cast<int>(vb::CDbl(IndexOrKey));
         if (pos >= 1 && pos <= entries_.size())
@@ -81,6 +84,12 @@ vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in WWCol.Item: ") + ObjectName + QStringLiteral(" - ")
                                     + QString::number(number) + QStringLiteral(" - ") + vb::ErrorText(number));
     return vb::Variant();
+}
+
+const vb::Variant* WWCol::Stored(const QString& key) const
+{
+    const int i = FindKey(key);
+    return i < 0 ? nullptr : &entries_[i].value;
 }
 
 QString WWCol::Index2Key(int index) const

@@ -31,6 +31,9 @@ public:
     void Show(const QString& Key) const;
     static double V2D(const vb::Variant& value);
 
+    // The value stored under a key, or nullptr; unlike item() never a log line.
+    const vb::Variant* Stored(const QString& key) const;
+
     // The number of stored values (not of instances).
     int StoredCount() const { return static_cast<int>(entries_.size()); }
 

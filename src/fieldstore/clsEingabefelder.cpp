@@ -1,5 +1,6 @@
 #include "clsEingabefelder.h"
 
+#include "RunMemo.h"
 #include "VbError.h"
 #include "modDaten.h"
 
@@ -18,6 +19,7 @@ vb::Variant clsEingabefelder::GetByName(QStringView name, byname::Args args)
 
 void clsEingabefelder::LetByName(QStringView name, byname::Args args)
 {
+    RunMemo::NoteWrite();
     Table().Let(*this, name, args);
 }
 

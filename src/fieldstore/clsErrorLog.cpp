@@ -72,6 +72,7 @@ void clsErrorLog::Append(const QString& entry)
 
 void clsErrorLog::AddToLog(const QString& line)
 {
+    ++added_;
     const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
     Append(Stamp(now) + QStringLiteral(" --> ") + FoldLineBreaks(line));
     Flush();

@@ -25,6 +25,8 @@ public:
     void read();
 
     int Count() const { return static_cast<int>(entries_.size()); }
+    // Every line added since the log was made, also those the limit has pushed out.
+    quint64 Added() const { return added_; }
     const QStringList& Entries() const { return entries_; }
     // The file the log writes now ("" when it keeps its lines in memory only).
     QString FilePath() const { return filePath_; }
@@ -44,4 +46,5 @@ private:
     QStringList entries_;
     QString filePath_;
     std::function<QDateTime()> clock_;
+    quint64 added_ = 0;
 };

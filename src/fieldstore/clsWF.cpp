@@ -16,12 +16,35 @@ const QString& GetterName(const QString& objectName, QString& getter, QString& g
     }
     return getter;
 }
+
+// Reads a value afresh and says whether it may be remembered under `before`: nothing the value
+// depends on changed while it was read.
+template <class Read>
+vb::Variant ReadAfresh(const RunMemo::Stamp& before, bool& rememberable, Read read)
+{
+    const RunMemo::Computation computation;
+    vb::Variant value = read();
+    rememberable = before.Valid() && computation.Rememberable() && RunMemo::Now() == before;
+    return value;
+}
 }  // namespace
 
 vb::Variant clsWFsimple::Value()
 {
-    return modMain::MyCallByName(modDaten::Eingabefelder, GetterName(ObjectName, getter_, getterOf_), byname::VbGet,
-                                 QStringLiteral("Value 1"));
+    const RunMemo::Stamp now = RunMemo::Now();
+    if (now.Valid() && memoHas_ && now == memoStamp_)
+        return memo_;
+    bool rememberable = false;
+    vb::Variant value = ReadAfresh(now, rememberable, [&] {
+        return modMain::MyCallByName(modDaten::Eingabefelder, GetterName(ObjectName, getter_, getterOf_),
+                                     byname::VbGet, QStringLiteral("Value 1"));
+    });
+    memoHas_ = rememberable;
+    if (rememberable) {
+        memoStamp_ = now;
+        memo_ = value;
+    }
+    return value;
 }
 
 vb::Variant clsWFsimple::DefaultMember(const vb::Variant*)
@@ -34,13 +57,34 @@ vb::Variant clsWFmultiple::item(const vb::Variant& key)
     try {
         if (key.isNull() || vb::IsEmptyText(key))
             return vb::Variant();
-        return modMain::MyCallByName(modDaten::Eingabefelder, Getter(), byname::VbGet,
-                                     QStringLiteral("Item 1"), &key);
+        return Read(key, QStringLiteral("Item 1"));
     } catch (const vb::VbError& e) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in clsWFmultiple.Item: ") + QString::number(e.number())
                                     + QStringLiteral(" - ") + e.description());
         return vb::Variant();
     }
+}
+
+vb::Variant clsWFmultiple::Read(const vb::Variant& key, const QString& tag)
+{
+    const RunMemo::Stamp now = RunMemo::Now();
+    if (!now.Valid())
+        return modMain::MyCallByName(modDaten::Eingabefelder, Getter(), byname::VbGet, tag, &key);
+    if (now != memoStamp_) {
+        memo_.clear();
+        memoStamp_ = now;
+    }
+    const QString text = vb::TextOf(key);
+    for (const Remembered& r : memo_)
+        if (r.key == text)
+            return r.value;
+    bool rememberable = false;
+    vb::Variant value = ReadAfresh(now, rememberable, [&] {
+        return modMain::MyCallByName(modDaten::Eingabefelder, Getter(), byname::VbGet, tag, &key);
+    });
+    if (rememberable)
+        memo_.push_back({text, value});
+    return value;
 }
 
 const QString& clsWFmultiple::Getter()
@@ -74,9 +118,7 @@ double clsWFmultiple::NumericMaskSum()
     const clsKeys keys = GetMaskKeys();
     vb::Variant sum(0.0);
     for (const QString& key : keys.Items()) {
-        const vb::Variant k(key);
-        const vb::Variant v = modMain::MyCallByName(modDaten::Eingabefelder, Getter(),
-                                                    byname::VbGet, QStringLiteral("NumericMaskSum 1"), &k);
+        const vb::Variant v = Read(vb::Variant(key), QStringLiteral("NumericMaskSum 1"));
         sum = vb::Add(sum, v);
     }
     return vb::CDbl(sum);

@@ -3,10 +3,12 @@
 // registry's getter "ZZZ_" + field name each time it is read, so code that holds the object
 // reads it like a stored value.
 
+#include "RunMemo.h"
 #include "Variant.h"
 #include "clsKeys.h"
 
 #include <QString>
+#include <vector>
 
 // A computed field with one value. Used as a value, it gives Value().
 class clsWFsimple : public vb::VbObject {
@@ -19,6 +21,10 @@ public:
 private:
     QString getter_;   // "ZZZ_" + ObjectName, kept while ObjectName stays
     QString getterOf_;
+    // The value read during the current run (see RunMemo.h).
+    RunMemo::Stamp memoStamp_;
+    bool memoHas_ = false;
+    vb::Variant memo_;
 };
 
 // A computed field with one value per instance of a repeatable mask.
@@ -37,10 +43,19 @@ public:
 
 private:
     const QString& Getter();
+    // The value for a key that is neither empty nor Null; `tag` names the caller in log lines.
+    vb::Variant Read(const vb::Variant& key, const QString& tag);
 
     QString maskName_;
     clsKeys keys_;   // as of keysGeneration_ (see MaskDirectory.h)
     quint64 keysGeneration_ = 0;
     QString getter_;   // "ZZZ_" + ObjectName, kept while ObjectName stays
     QString getterOf_;
+    // The values read during the current run, by instance key (see RunMemo.h).
+    struct Remembered {
+        QString key;
+        vb::Variant value;
+    };
+    RunMemo::Stamp memoStamp_;
+    std::vector<Remembered> memo_;
 };

@@ -2,6 +2,7 @@
 
 #include "BelegeHook.h"
 #include "MaskData.h"
+#include "MaskDirectory.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "RuleTables.h"
@@ -23,6 +24,7 @@ void LoescheMyBaumKnotenEintrag(const QString& key)
         return;
     }
     modDaten::MyBaumKnoten.erase(modDaten::MyBaumKnoten.begin() + i);
+    MaskInstances::NoteChange();
 }
 
 }  // namespace modFormeln

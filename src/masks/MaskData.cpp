@@ -1,6 +1,7 @@
 #include "MaskData.h"
 
 #include "JahresParameter.h"
+#include "MaskDirectory.h"
 #include "MaskTree.h"
 #include "MaskenVerzeichnis.h"
 #include "modDaten.h"
@@ -53,6 +54,7 @@ namespace {
 void MaskenZuruecksetzen()
 {
     MyBaumKnoten.assign(1, BaumKnoten{});
+    MaskInstances::NoteChange();
     ComboListe.clear();
     ComboBezeichnungen.clear();
     XA_MaskeSichtbar.ReDim(0, 3);

@@ -3,6 +3,7 @@
 #include "Conversion.h"
 #include "JahresParameter.h"
 #include "MaskDatabase.h"
+#include "MaskDirectory.h"
 #include "MaskErrors.h"
 #include "MaskKeys.h"
 #include "MaskTexts.h"
@@ -562,6 +563,7 @@ MaskDefinitionen Lies(const QString& path)
 void Uebernehmen(MaskDefinitionen&& d)
 {
     modDaten::MyBaumKnoten = std::move(d.records);
+    MaskInstances::NoteChange();
     modDaten::ComboListe = std::move(d.comboListe);
     modDaten::ComboBezeichnungen = std::move(d.comboBezeichnungen);
     modDaten::XA_MaskeSichtbar = std::move(d.maskeSichtbar);

@@ -82,7 +82,8 @@ TEST_F(WWColTest, InstancesFollowTheTree)
 }
 
 // During a run the instances are remembered; a run that still adds an instance sees it, and
-// after the run a change that keeps the counts (a renamed instance) is seen as well.
+// the next run sees a change that keeps the counts (a renamed instance) as well. The answers
+// stay from run to run while the masks report no change.
 TEST_F(WWColTest, InstancesRememberedDuringARunFollowChanges)
 {
     AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind")}, 2);
@@ -91,19 +92,33 @@ TEST_F(WWColTest, InstancesRememberedDuringARunFollowChanges)
         EXPECT_EQ(kinder().Count(), 2);
         masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), 1}}});
         masks.tree.append(QStringLiteral("Kind|3"));
+        MaskInstances::NoteChange();
         EXPECT_EQ(kinder().GetMaskKeys().Items(),
                   (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|3")}));
         // A field on no mask stays without instances for the run.
         EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
         EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
     }
+    {
+        // Nothing changed: the next run takes the answers as they are.
+        const MaskInstances::RunScope sameMasks;
+        EXPECT_EQ(kinder().Count(), 3);
+    }
     masks.records.last().name = QStringLiteral("Kind|7");
     masks.tree.last() = QStringLiteral("Kind|7");
     masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), 1});
-    const MaskInstances::RunScope nextRun;
-    EXPECT_EQ(kinder().GetMaskKeys().Items(),
-              (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|7")}));
-    EXPECT_EQ(reg->AlimBezahlt.Count(), 3);
+    MaskInstances::NoteChange();
+    {
+        const MaskInstances::RunScope nextRun;
+        EXPECT_EQ(kinder().GetMaskKeys().Items(),
+                  (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|7")}));
+        EXPECT_EQ(reg->AlimBezahlt.Count(), 3);
+    }
+    // Records or nodes that come or go between runs are seen even unreported.
+    masks.records.append({QStringLiteral("Kind|8"), false, {{QStringLiteral("NameKind|8"), 1}}});
+    masks.tree.append(QStringLiteral("Kind|8"));
+    const MaskInstances::RunScope lastRun;
+    EXPECT_EQ(kinder().Count(), 4);
 }
 
 TEST_F(WWColTest, V2D)

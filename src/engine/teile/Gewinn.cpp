@@ -8,6 +8,7 @@
 
 #include "Conversion.h"
 #include "Rounding.h"
+#include "RunMemo.h"
 #include "WWCol.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -18,17 +19,19 @@
 namespace {
 
 struct Einkunftsart {
+    int nummer;                             // 0 LF, 1 GW, 2 SA
     WWCol clsEingabefelder::*pruefFeld;   // the business instance is of this kind when "1"
+    const char* kurz;                       // "LF", "GW", "SA"
     const char16_t* wort;                   // the word in a participation's kind text
     double clsBerechnung::*freibetrag;      // the automatic basic allowances of the kind
 };
 
 const Einkunftsart* ArtVon(const QString& einkArt)
 {
-    static const Einkunftsart lf{&clsEingabefelder::BetriebLuFCheck, u"Forstwirtschaft", &clsBerechnung::GewinnFBLF};
-    static const Einkunftsart gw{&clsEingabefelder::BetriebGewerbeCheck, u"Gewerbebetrieb",
+    static const Einkunftsart lf{0, &clsEingabefelder::BetriebLuFCheck, "LF", u"Forstwirtschaft", &clsBerechnung::GewinnFBLF};
+    static const Einkunftsart gw{1, &clsEingabefelder::BetriebGewerbeCheck, "GW", u"Gewerbebetrieb",
                                  &clsBerechnung::GewinnFBGW};
-    static const Einkunftsart sa{&clsEingabefelder::BetriebSaCheck, u"Freiberufler", &clsBerechnung::GewinnFBSE};
+    static const Einkunftsart sa{2, &clsEingabefelder::BetriebSaCheck, "SA", u"Freiberufler", &clsBerechnung::GewinnFBSE};
     if (einkArt == QLatin1String("LF"))
         return &lf;
     if (einkArt == QLatin1String("GW"))
@@ -47,6 +50,39 @@ vb::Variant At(const WWCol& feld, const QString& key)
 bool Angekreuzt(const vb::Variant& v)
 {
     return vb::TextOf(v) == QLatin1String("1");
+}
+
+// The profit of one kind over its business instances and its participations; writes the kind's
+// allowance member.
+double GewinnDerArt(clsBerechnung& b, const Einkunftsart& art, bool berechnung, bool /*inklBeteiligung*/)
+{
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsKeys betriebe = ef.BetriebGewerbeCheck.GetMaskKeys();
+    const clsKeys pauschaliert = ef.AZEinheitswert.GetMaskKeys();
+
+    b.*art.freibetrag = 0;
+    // Participations held as business property are part of the profit, always: the switch
+    // for participations has never been evaluated, and callers rely on both giving the same.
+    double r = b.BerechneGewinnBeteiligung(QString::fromLatin1(art.kurz), false);
+
+    for (const QString& k : betriebe.Items()) {
+        // The automatic allowance is deducted only where the user claimed none.
+        double a = 0;
+        const double geltendGemacht = clsBerechnung::V2D(At(ef.KZ9221, k));
+        if (berechnung && geltendGemacht == 0) {
+            const double automatisch = clsBerechnung::V2D(At(ef.KZ9221Automat, k));
+            if (automatisch > 0)
+                a = -automatisch;
+        }
+        if (!Angekreuzt(At(ef.*art.pruefFeld, k)))
+            continue;
+        r = r + b.BerechneGewinnBetrieb(k) + a;
+        b.*art.freibetrag += a;
+        // Agriculture under flat-rate assessment adds the flat-rate profit of the instance.
+        if (art.pruefFeld == &clsEingabefelder::BetriebLuFCheck && pauschaliert.Exists(k))
+            r = r + clsBerechnung::V2D(ef.E1cSumme(k));
+    }
+    return r;
 }
 
 }  // namespace
@@ -75,38 +111,29 @@ double clsBerechnung::Gewinn(const QString& key)
     return BerechneGewinnBetrieb(key);
 }
 
-double clsBerechnung::BerechneGewinn(const QString& einkArt, bool berechnung, bool /*inklBeteiligung*/)
+// The profit of a kind is asked for many times in every pass, by the income codes and the
+// registry's sums, while the input stays the same: during a run it is computed once per kind and
+// switch, and the allowance member it writes is written again from what the computation wrote.
+double clsBerechnung::BerechneGewinn(const QString& einkArt, bool berechnung, bool inklBeteiligung)
 {
     const Einkunftsart* art = ArtVon(einkArt);
     if (art == nullptr)
         return 0;
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys betriebe = ef.BetriebGewerbeCheck.GetMaskKeys();
-    const clsKeys pauschaliert = ef.AZEinheitswert.GetMaskKeys();
-
-    this->*art->freibetrag = 0;
-    // Participations held as business property are part of the profit, always: the switch
-    // for participations has never been evaluated, and callers rely on both giving the same.
-    double r = BerechneGewinnBeteiligung(einkArt, false);
-
-    for (const QString& k : betriebe.Items()) {
-        // The automatic allowance is deducted only where the user claimed none.
-        double a = 0;
-        const double geltendGemacht = V2D(At(ef.KZ9221, k));
-        if (berechnung && geltendGemacht == 0) {
-            const double automatisch = V2D(At(ef.KZ9221Automat, k));
-            if (automatisch > 0)
-                a = -automatisch;
-        }
-        if (!Angekreuzt(At(ef.*art->pruefFeld, k)))
-            continue;
-        r = r + BerechneGewinnBetrieb(k) + a;
-        this->*art->freibetrag += a;
-        // Agriculture under flat-rate assessment adds the flat-rate profit of the instance.
-        if (art->pruefFeld == &clsEingabefelder::BetriebLuFCheck && pauschaliert.Exists(k))
-            r = r + V2D(ef.E1cSumme(k));
+    const RunMemo::Stamp now = RunMemo::Now();
+    if (now != gewinnMemo_.stamp) {
+        gewinnMemo_ = GewinnMemo{};
+        gewinnMemo_.stamp = now;
     }
-    return r;
+    GewinnMemo::Wert& w = gewinnMemo_.werte[art->nummer][berechnung ? 1 : 0];
+    if (now.Valid() && w.bekannt) {
+        this->*art->freibetrag = w.freibetrag;
+        return w.gewinn;
+    }
+    const RunMemo::Computation computation;
+    const double gewinn = GewinnDerArt(*this, *art, berechnung, inklBeteiligung);
+    if (now.Valid() && computation.Rememberable() && RunMemo::Now() == now)
+        w = GewinnMemo::Wert{true, gewinn, this->*art->freibetrag};
+    return gewinn;
 }
 
 // notBetriebVerm False: the shares of participations held as business property, as the

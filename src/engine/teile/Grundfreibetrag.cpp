@@ -78,17 +78,24 @@ vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
 
 // The stored automatic allowance follows the inputs only when asked: at the start of every
 // computation (empty key, all instances) and when the claimed allowance of one instance changes.
+// An allowance that is stored already stays as it is: every pass of a run stores them all again,
+// and rewriting an unchanged value would count as a change of the input.
 void clsBerechnung::SetKZ9221automat(const QString& key)
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const auto speichere = [&ef](const vb::Variant& wert, const QString& k) {
+        const vb::Variant* bisher = ef.KZ9221Automat.Stored(k);
+        if (bisher == nullptr || !(*bisher == wert))
+            ef.KZ9221Automat.SetValue(wert, vb::Variant(k));
+    };
     const clsKeys betriebe = ef.KZ9221.GetMaskKeys();
     if (key.isEmpty()) {
         for (const QString& k : betriebe.Items())
-            ef.KZ9221Automat.SetValue(BerechneGrundFB(k), vb::Variant(k));
+            speichere(BerechneGrundFB(k), k);
     } else if (betriebe.Exists(key)) {
-        ef.KZ9221Automat.SetValue(BerechneGrundFB(key), vb::Variant(key));
+        speichere(BerechneGrundFB(key), key);
     } else {
-        ef.KZ9221Automat.SetValue(vb::Variant(0), vb::Variant(key));
+        speichere(vb::Variant(0), key);
     }
 }
 

@@ -116,13 +116,16 @@ double clsBerechnung::BerechneP11aNachversteuerung()
     P11aNachversteuerungSum = steuer + P11aNVerStBetragPauschal;
 
     // The return's codes are filled once; only the question of the field rules overwrites them.
+    // A code that holds the text already is not stored again (each pass of a run comes here).
     if (V2D(ef.KZ795) == 0.0 && ef.P11aVerlustCheck) {
         const vb::Variant text(vb::Format(vb::Variant(2.0 * betraege), u"##,##0.00"));
-        ef.LetByName(u"ZZZ_KZ795", std::span<const vb::Variant>(&text, 1));
+        if (!(ef.KZ795 == text))
+            ef.LetByName(u"ZZZ_KZ795", std::span<const vb::Variant>(&text, 1));
     }
     if (V2D(ef.KZ794) == 0.0 && ef.P11aGewinnCheck) {
         const vb::Variant text(vb::Format(vb::Variant(betraege), u"##,##0.00"));
-        ef.LetByName(u"ZZZ_KZ794", std::span<const vb::Variant>(&text, 1));
+        if (!(ef.KZ794 == text))
+            ef.LetByName(u"ZZZ_KZ794", std::span<const vb::Variant>(&text, 1));
     }
     return betraege;
 }

@@ -1,0 +1,52 @@
+#pragma once
+// Computed fields remembered for the length of an assessment run. A run reads the same computed
+// fields (the sums of a business, a wage slip's totals …) in every pass, and each read walks
+// instances and converts texts. Their values depend on the client's input and the masks only,
+// which stay as they are while the engine computes, so the value objects of computed fields keep
+// what they read until anything changes:
+// - outside a run (no MaskInstances::RunScope alive) nothing is remembered;
+// - every store into a registry (by name or into a repeatable field) forgets everything, as does
+//   another registry or another set of masks;
+// - a value whose computation read or changed the state of the engine (its last results, the
+//   allowances a profit computation writes) is never remembered, nor one whose computation
+//   wrote a line to the error log (the log then gets the same lines as without remembering).
+
+#include <QtGlobal>
+
+namespace RunMemo {
+
+// What remembered values were read under. Values stay good while the stamp stays the same.
+struct Stamp {
+    quint64 masks = 0;    // MaskInstances::Generation(): 0 outside a run
+    quint64 writes = 0;   // stores into a registry so far
+    const void* registry = nullptr;
+
+    bool Valid() const { return masks != 0; }
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+
+Stamp Now();
+
+// Every store into a registry calls this.
+void NoteWrite();
+// What the computed fields ask of the engine calls this when the answer depends on the engine's
+// state or changes it.
+void NoteEngineState();
+
+// The computation of one value: tells afterwards whether the value may be remembered. Nested
+// computations pass what they saw on to the enclosing one.
+class Computation {
+public:
+    Computation();
+    ~Computation();
+    Computation(const Computation&) = delete;
+    Computation& operator=(const Computation&) = delete;
+
+    bool Rememberable() const;
+
+private:
+    bool outerEngine_;
+    quint64 logLines_;
+};
+
+}  // namespace RunMemo
