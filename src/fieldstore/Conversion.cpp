@@ -41,10 +41,54 @@ std::optional<double> ParseRadix(QStringView body, int radix)
     return static_cast<double>(static_cast<std::int32_t>(static_cast<quint32>(value)));
 }
 
+// The amounts the program stores ("1.234,56", "-12", "0,5") read without the general path: up
+// to 15 digits with thousands points between digits and a decimal comma. m / 10^n of an integer
+// m < 2^53 and n ≤ 22 is the correctly rounded value of the decimal text, exactly what the
+// general path's conversion gives. Anything else (blanks, signs at the end, exponents, more
+// digits) takes the general path.
+std::optional<double> ParsePlainAmount(QStringView t)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15};
+    const char16_t* p = t.utf16();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const bool negative = n > 0 && p[0] == u'-';
+    if (negative)
+        ++i;
+    std::uint64_t m = 0;
+    int digits = 0;
+    int fraction = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= u'0' && c <= u'9') {
+            m = m * 10 + (c - u'0');
+            ++digits;
+            if (comma)
+                ++fraction;
+        } else if (c == u'.' && !comma && digits > 0 && i + 1 < n && p[i + 1] >= u'0' && p[i + 1] <= u'9') {
+            continue;
+        } else if (c == u',' && !comma && digits > 0 && i + 1 < n && p[i + 1] >= u'0' && p[i + 1] <= u'9') {
+            comma = true;
+        } else {
+            return std::nullopt;
+        }
+        if (digits > 15)
+            return std::nullopt;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const double value = static_cast<double>(m) / kPowers[fraction];
+    return negative && value != 0.0 ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> ParseNumber(QStringView text)
 {
+    if (const auto plain = ParsePlainAmount(text))
+        return plain;
     qsizetype b = 0, e = text.size();
     while (b < e && IsBlank(text[b]))
         ++b;

@@ -1,5 +1,6 @@
 #include "Decimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,10 @@ Digits Split(double x)
         d.digits.assign(15, '0');
         return d;
     }
+    // The same text as printf's "%.14e": "d.dddddddddddddde±XX".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
-    // buf: "d.dddddddddddddde±XX"
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14);
+    *res.ptr = '\0';
     d.digits.reserve(15);
     d.digits.push_back(buf[0]);
     d.digits.append(buf + 2, 14);

@@ -54,20 +54,25 @@ void Memo::Check(const MaskDirectory* m)
     }
 }
 
-Memo& TheMemo()
+Memo g_memo;
+
+// modDaten::Reset() (a new start, the tests) forgets the answers.
+void HookReset()
 {
-    static Memo memo;
     static const bool hooked = [] {
         modDaten::AddResetHook([] {
-            Memo& m = TheMemo();
-            m.Forget();
-            m.masks = nullptr;
+            g_memo.Forget();
+            g_memo.masks = nullptr;
             ++g_changes;
         });
         return true;
     }();
     (void)hooked;
-    return memo;
+}
+
+Memo& TheMemo()
+{
+    return g_memo;
 }
 
 QString FindMaskOfField(const MaskDirectory* masks, const QString& field, Qt::CaseSensitivity cs)
@@ -146,6 +151,7 @@ void NoteChange()
 
 RunScope::RunScope()
 {
+    HookReset();
     Memo& memo = TheMemo();
     if (memo.depth++ == 0) {
         // Every run has a generation of its own: what callers derived from the answers may

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -159,6 +161,48 @@ TEST_P(ParseNumberTable, NumberTestAndCDblAgreeWithTheParser)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTable, ::testing::ValuesIn(kNumberTexts));
+
+// Amounts as the program stores them are read on a short path; it must give exactly the double
+// of the decimal text, for every length of whole part and fraction, at the rounding edges of
+// the double too (fractions that are no binary number, 15 significant digits).
+TEST(ParseNumberAmounts, ReadExactlyTheDecimalValue)
+{
+    std::uint64_t seed = 20141231;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed >> 33;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const int wholeDigits = 1 + static_cast<int>(next() % 12);
+        const int fractionDigits = static_cast<int>(next() % (16 - wholeDigits));
+        std::string whole, fraction;
+        for (int i = 0; i < wholeDigits; ++i)
+            whole.push_back(static_cast<char>('0' + next() % 10));
+        for (int i = 0; i < fractionDigits; ++i)
+            fraction.push_back(static_cast<char>('0' + next() % 10));
+        const bool negative = next() % 3 == 0;
+        const bool grouped = next() % 2 == 0;
+
+        std::string text = negative ? "-" : "";
+        for (int i = 0; i < wholeDigits; ++i) {
+            if (grouped && i > 0 && (wholeDigits - i) % 3 == 0)
+                text.push_back('.');
+            text.push_back(whole[static_cast<std::size_t>(i)]);
+        }
+        if (!fraction.empty())
+            text += "," + fraction;
+
+        const std::string plain = (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+        double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        if (expected == 0.0)
+            expected = 0.0;
+        const std::optional<double> got = vb::ParseNumber(QString::fromStdString(text));
+        ASSERT_TRUE(got.has_value()) << text;
+        ASSERT_EQ(*got, expected) << text;
+        ASSERT_EQ(std::signbit(*got), std::signbit(expected)) << text;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Number test and CDbl of every kind of value
