@@ -1,6 +1,8 @@
 #include "ByName.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace byname {
 
@@ -12,17 +14,33 @@ void RequireArgs(Args args, std::size_t n)
 
 std::size_t CaseInsensitiveHash::operator()(QStringView s) const noexcept
 {
-    // FNV-1a over the length and the case-folded UTF-16 units of the name's last 16 units (the
-    // names of a table share long beginnings and differ at their ends; equality decides).
-    std::size_t h = 1469598103934665603ull ^ static_cast<std::size_t>(s.size());
-    h *= 1099511628211ull;
-    for (QChar c : s.last(std::min<qsizetype>(s.size(), 16))) {
-        const char16_t u = c.unicode();
-        // ASCII folds to its lower case; only the rest needs the Unicode tables.
-        h ^= u < 0x80 ? (u >= u'A' && u <= u'Z' ? u + 0x20 : u) : c.toCaseFolded().unicode();
-        h *= 1099511628211ull;
+    // Over the length and the name's last 16 units (the names of a table share long beginnings
+    // and differ at their ends; equality decides), four units at a time. Each unit is taken with
+    // its 0x20 bit set: that folds ASCII letters to one case, and names that are equal without
+    // regard to case hash alike. Units beyond ASCII are case-folded first.
+    constexpr std::uint64_t kFold = 0x0020002000200020ull;
+    const qsizetype n = s.size();
+    const qsizetype k = std::min<qsizetype>(n, 16);
+    const char16_t* p = s.utf16() + (n - k);
+    char16_t units[16] = {};
+    bool ascii = true;
+    for (qsizetype i = 0; i < k; ++i) {
+        units[i] = p[i];
+        ascii = ascii && p[i] < 0x80;
     }
-    return h;
+    if (!ascii) {
+        for (qsizetype i = 0; i < k; ++i)
+            if (units[i] >= 0x80)
+                units[i] = QChar(units[i]).toCaseFolded().unicode();
+    }
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(n);
+    for (int w = 0; w < 4; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, units + 4 * w, sizeof word);
+        h = (h ^ (word | kFold)) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    return static_cast<std::size_t>(h);
 }
 
 }  // namespace byname

@@ -77,8 +77,8 @@ public:
 
     void Add(Entry entry)
     {
-        const QString key = entry.name;
-        const auto [it, inserted] = index_.emplace(key, entries_.size());
+        Key key{entry.name, CaseInsensitiveHash()(entry.name)};
+        const auto [it, inserted] = index_.emplace(std::move(key), entries_.size());
         if (inserted)
             entries_.push_back(std::move(entry));
     }
@@ -108,8 +108,26 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
 
 private:
+    // The index keeps each name's hash: a lookup then hashes only the name asked for, not also
+    // every name it meets in the bucket it searches.
+    struct Key {
+        QString name;
+        std::size_t hash;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const Key& k) const noexcept { return k.hash; }
+        std::size_t operator()(QStringView s) const noexcept { return CaseInsensitiveHash()(s); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(const Key& a, const Key& b) const noexcept { return CaseInsensitiveEqual()(a.name, b.name); }
+        bool operator()(QStringView a, const Key& b) const noexcept { return CaseInsensitiveEqual()(a, b.name); }
+        bool operator()(const Key& a, QStringView b) const noexcept { return CaseInsensitiveEqual()(a.name, b); }
+    };
+
     std::vector<Entry> entries_;
-    std::unordered_map<QString, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index_;
+    std::unordered_map<Key, std::size_t, KeyHash, KeyEqual> index_;
 };
 
 }  // namespace byname

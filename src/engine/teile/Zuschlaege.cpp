@@ -10,16 +10,11 @@
 #include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modFormeln.h"
-#include "modMain.h"
 
 #include <QString>
 #include <algorithm>
-#include <array>
 
 namespace {
-
-constexpr int Get = 2;
-constexpr int Let = 4;
 
 // The supplement is read at the year index of the field rules, like the supplement's own field
 // on the mask, so that both show the same amount. A year outside the table gives 0 and a log
@@ -71,47 +66,36 @@ double clsBerechnung::BerechneP11aNachversteuerung()
     double steuer = 0.0;
     double betraege = 0.0;
 
-    // The names and log tags of the by-name calls below are made once, not on every run.
-    struct Namen {
-        vb::Variant betrag, satz, nachversteuerung, letBetrag, letSatz;
+    // The years' inputs and members, year by year. The members are written on this engine: the
+    // one being run, not necessarily the shared one.
+    struct Jahr {
+        vb::Variant clsEingabefelder::*betrag;
+        vb::Variant clsEingabefelder::*satz;
+        double clsBerechnung::*nachversteuerung;
+        double clsBerechnung::*letBetrag;
+        double clsBerechnung::*letSatz;
     };
-    static const std::array<Namen, 7> namen = [] {
-        std::array<Namen, 7> a;
-        for (int n = 1; n <= 7; ++n) {
-            const QString jahr = QString::number(n);
-            a[static_cast<std::size_t>(n - 1)] = {vb::Variant(QStringLiteral("ZZZ_P11aNVerStBetragJ") + jahr),
-                                                  vb::Variant(QStringLiteral("ZZZ_P11aHDStSatzJ") + jahr),
-                                                  vb::Variant(QStringLiteral("P11aNachversteuerungJ") + jahr),
-                                                  vb::Variant(QStringLiteral("P11aNVerStBetragJ") + jahr),
-                                                  vb::Variant(QStringLiteral("P11aHDStSatzJ") + jahr)};
-        }
-        return a;
-    }();
-    static const std::array<QString, 6> tags = [] {
-        const QString tag = QStringLiteral("BerechneP11aNachversteuerung ");
-        std::array<QString, 6> a;
-        for (int i = 0; i < 6; ++i)
-            a[static_cast<std::size_t>(i)] = tag + QChar(u'1' + i);
-        return a;
-    }();
-
-    // The years' inputs and members are reached by name, year by year. The members are written
-    // on this engine: the one being run, not necessarily the shared one.
-    for (const Namen& jahr : namen) {
-        const vb::Variant betrag = modMain::MyCallByName(&ef, jahr.betrag, Get, tags[0]);
-        const vb::Variant satz = modMain::MyCallByName(&ef, jahr.satz, Get, tags[1]);
-        const double t = modMaske::Runden(V2D(satz) * V2D(betrag) / 100.0, 2);
+    using E = clsEingabefelder;
+    using B = clsBerechnung;
+    static constexpr Jahr jahre[] = {
+        {&E::P11aNVerStBetragJ1, &E::P11aHDStSatzJ1, &B::P11aNachversteuerungJ1, &B::P11aNVerStBetragJ1, &B::P11aHDStSatzJ1},
+        {&E::P11aNVerStBetragJ2, &E::P11aHDStSatzJ2, &B::P11aNachversteuerungJ2, &B::P11aNVerStBetragJ2, &B::P11aHDStSatzJ2},
+        {&E::P11aNVerStBetragJ3, &E::P11aHDStSatzJ3, &B::P11aNachversteuerungJ3, &B::P11aNVerStBetragJ3, &B::P11aHDStSatzJ3},
+        {&E::P11aNVerStBetragJ4, &E::P11aHDStSatzJ4, &B::P11aNachversteuerungJ4, &B::P11aNVerStBetragJ4, &B::P11aHDStSatzJ4},
+        {&E::P11aNVerStBetragJ5, &E::P11aHDStSatzJ5, &B::P11aNachversteuerungJ5, &B::P11aNVerStBetragJ5, &B::P11aHDStSatzJ5},
+        {&E::P11aNVerStBetragJ6, &E::P11aHDStSatzJ6, &B::P11aNachversteuerungJ6, &B::P11aNVerStBetragJ6, &B::P11aHDStSatzJ6},
+        {&E::P11aNVerStBetragJ7, &E::P11aHDStSatzJ7, &B::P11aNachversteuerungJ7, &B::P11aNVerStBetragJ7, &B::P11aHDStSatzJ7},
+    };
+    for (const Jahr& jahr : jahre) {
+        // A text that is no number counts 0, as everywhere in the engine.
+        const double betrag = V2D(ef.*jahr.betrag);
+        const double satz = V2D(ef.*jahr.satz);
+        const double t = modMaske::Runden(satz * betrag / 100.0, 2);
         steuer += t;
-        betraege += V2D(modMain::MyCallByName(&ef, jahr.betrag, Get, tags[2]));
-
-        vb::Variant wert(t);
-        modMain::MyCallByName(this, jahr.nachversteuerung, Let, tags[3], &wert);
-        // A text that is no number counts 0, as everywhere in the engine, instead of a type
-        // mismatch that would end the payable step.
-        wert = vb::Variant(V2D(betrag));
-        modMain::MyCallByName(this, jahr.letBetrag, Let, tags[4], &wert);
-        wert = vb::Variant(V2D(satz) / 100.0);
-        modMain::MyCallByName(this, jahr.letSatz, Let, tags[5], &wert);
+        betraege += betrag;
+        this->*jahr.nachversteuerung = t;
+        this->*jahr.letBetrag = betrag;
+        this->*jahr.letSatz = satz / 100.0;
     }
     P11aNachversteuerungSum = steuer + P11aNVerStBetragPauschal;
 
