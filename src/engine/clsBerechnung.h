@@ -15,6 +15,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 class clsBerechnung : public byname::ByNameObject, public modAusgabeTexte::TemplateReadable {
 public:
@@ -94,6 +95,14 @@ private:
         Wert werte[3][2];   // LF, GW, SA; without, with the automatic allowance
     };
     GewinnMemo gewinnMemo_;
+
+public:
+    // A sum over the instances of an input field that the form codes ask for in every pass,
+    // remembered for the run (see RunMemo.h), by the field it sums.
+    RunMemo::Number& Eingabesumme(const void* feld) { return eingabesummen_[feld]; }
+
+private:
+    std::unordered_map<const void*, RunMemo::Number> eingabesummen_;
 };
 
 namespace modDaten {

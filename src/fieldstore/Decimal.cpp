@@ -2,10 +2,56 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace vb::decimal {
+
+namespace {
+
+// The 15 significant digits of |x| without printing it: |x| × 10^(14 − e) in the wider long
+// double is within far less than 10^-4 of its exact value, so rounding it to the nearest whole
+// number gives the digits printf gives, unless the product lies that close to a half; then, and
+// for exponents beyond the table, the caller prints.
+bool SplitQuick(double ax, std::uint64_t& digits, int& exponent)
+{
+    static const long double kPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                          1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                          1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    int e = static_cast<int>(std::floor(std::log10(ax)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = 14 - e;
+        if (k > 27 || k < -27)
+            return false;
+        const long double p = k >= 0 ? static_cast<long double>(ax) * kPowers[k]
+                                     : static_cast<long double>(ax) / kPowers[-k];
+        const long double whole = std::floor(p);
+        const long double frac = p - whole;
+        if (std::fabs(frac - 0.5L) < 1e-4L)
+            return false;
+        std::uint64_t m = static_cast<std::uint64_t>(whole) + (frac > 0.5L ? 1 : 0);
+        if (m < 100000000000000ull) {   // log10 guessed one too high
+            --e;
+            continue;
+        }
+        if (m >= 1000000000000000ull) {
+            if (m == 1000000000000000ull && p < 1e15L) {   // rounded up to the next power
+                m = 100000000000000ull;
+                ++e;
+            } else {   // log10 guessed one too low
+                ++e;
+                continue;
+            }
+        }
+        digits = m;
+        exponent = e;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Digits Split(double x)
 {
@@ -13,6 +59,15 @@ Digits Split(double x)
     d.negative = std::signbit(x) && x != 0.0;
     if (x == 0.0 || !std::isfinite(x)) {
         d.digits.assign(15, '0');
+        return d;
+    }
+    std::uint64_t m = 0;
+    int e = 0;
+    if (SplitQuick(std::fabs(x), m, e)) {
+        d.digits.assign(15, '0');
+        for (int i = 14; i >= 0; --i, m /= 10)
+            d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + m % 10);
+        d.exponent = e;
         return d;
     }
     // The same text as printf's "%.14e": "d.dddddddddddddde±XX".

@@ -49,4 +49,30 @@ private:
     quint64 logLines_;
 };
 
+// One number computed from the input alone, remembered for the run: the sum of a repeatable
+// field over its instances, the total of a form code.
+class Number {
+public:
+    template <class Compute>
+    double Get(Compute compute)
+    {
+        const Stamp now = Now();
+        if (now.Valid() && known_ && now == stamp_)
+            return value_;
+        const Computation computation;
+        const double value = compute();
+        known_ = now.Valid() && computation.Rememberable() && Now() == now;
+        if (known_) {
+            stamp_ = now;
+            value_ = value;
+        }
+        return value;
+    }
+
+private:
+    Stamp stamp_;
+    bool known_ = false;
+    double value_ = 0;
+};
+
 }  // namespace RunMemo

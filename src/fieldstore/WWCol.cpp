@@ -124,11 +124,13 @@ int WWCol::Count() const
 
 double WWCol::NumericMaskSum() const
 {
-    double sum = 0;
-    const clsKeys keys = GetMaskKeys();
-    for (const QString& key : keys.Items())
-        sum += V2D(item(vb::Variant(key)));
-    return sum;
+    return sum_.Get([this] {
+        double sum = 0;
+        const clsKeys keys = GetMaskKeys();
+        for (const QString& key : keys.Items())
+            sum += V2D(item(vb::Variant(key)));
+        return sum;
+    });
 }
 
 double WWCol::V2D(const vb::Variant& value)

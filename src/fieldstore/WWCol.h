@@ -3,6 +3,7 @@
 // slip, business … keyed by the instance key ("|2"). The instances themselves are the nodes of
 // the tree of masks; Count and GetMaskKeys follow the tree, not the stored values.
 
+#include "RunMemo.h"
 #include "Variant.h"
 #include "clsKeys.h"
 
@@ -51,4 +52,6 @@ private:
     // The instance keys as of a generation of the masks' remembered answers (see MaskDirectory.h).
     mutable clsKeys keys_;
     mutable quint64 keysGeneration_ = 0;
+    // The sum during a run: the engine asks for it in every pass (see RunMemo.h).
+    mutable RunMemo::Number sum_;
 };

@@ -42,6 +42,8 @@ clsEingabefelder& NeueEingabefelder()
 {
     auto& owned = OwnedRegistry();
     owned = std::make_unique<clsEingabefelder>();
+    // Another client's input: nothing computed from the last one holds.
+    RunMemo::NoteWrite();
     Eingabefelder = owned.get();
     return *owned;
 }

@@ -3,6 +3,7 @@
 // names, check-box values.
 
 #include "Conversion.h"
+#include "Decimal.h"
 #include "Rounding.h"
 #include "clsFunctions.h"
 #include "modDaten.h"
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -102,6 +107,43 @@ TEST_P(RundenTable, RoundsHalfAwayFromZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, RundenTable, ::testing::ValuesIn(kRoundRows));
+
+// The decimal view of a double is found without printing it where that is safe; it must give
+// the digits and exponent printf's "%.14e" gives, for amounts of every size, values a cent or a
+// tenth of a cent apart (many lie next to a half) and doubles of any bit pattern.
+TEST(DecimalDigits, SameAsPrinted)
+{
+    std::uint64_t seed = 42;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed;
+    };
+    const auto check = [](double x) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+        const vb::decimal::Digits d = vb::decimal::Split(x);
+        std::string printed(1, buf[0]);
+        printed.append(buf + 2, 14);
+        ASSERT_EQ(d.digits, printed) << buf;
+        ASSERT_EQ(d.exponent, std::atoi(buf + 17)) << buf;
+        ASSERT_EQ(d.negative, x < 0) << buf;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t r = next();
+        const double cents = static_cast<double>(static_cast<std::int64_t>(r >> 20) % 100000000000ll) / 100.0;
+        check(cents);
+        check(-cents / 10.0);
+        check(cents * 0.19);
+        std::uint64_t bits = next();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any) && any != 0.0)
+            check(any);
+        check(std::ldexp(static_cast<double>(r >> 11), -static_cast<int>(r % 80)));
+    }
+    for (const double x : {1e-300, 9.999999999999995e14, 9.9999999999999995e-5, 0.5, 1.0, 1e22, 123456789012345.6})
+        check(x);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Abschneiden: cut towards zero on the decimal value, sign kept
