@@ -6,19 +6,27 @@
 
 namespace MaskInstances {
 
+namespace detail {
+RunState g_run;
+quint64 g_changes = 0;
+}  // namespace detail
+
 namespace {
 
-quint64 g_changes = 0;
+using detail::g_changes;
 
 struct Memo {
     int depth = 0;
-    const MaskDirectory* masks = nullptr;
+    // masks, changes: the masks and the NoteChange calls the answers have seen; generation: of
+    // the run under way, 0 between runs.
+    detail::RunState& run = detail::g_run;
+    const MaskDirectory*& masks = run.masks;
+    quint64& changes = run.changes;
+    quint64& generation = run.generation;
     int records = -1;
     qsizetype nodes = -1;
-    quint64 changes = 0;      // NoteChange calls the answers have seen
     QHash<QString, QString> maskOf[2];   // by letter-case sensitivity
     QHash<QString, clsKeys> instances;
-    quint64 generation = 0;   // of the run under way, 0 between runs
     quint64 lastGeneration = 0;
 
     void Forget()
@@ -138,7 +146,7 @@ clsKeys InstanceKeys(const QString& maskName)
     return it.value();
 }
 
-quint64 Generation()
+quint64 detail::GenerationChecked()
 {
     Memo& memo = TheMemo();
     return memo.Usable(modDaten::Masken) ? memo.generation : 0;

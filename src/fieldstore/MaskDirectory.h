@@ -41,6 +41,10 @@ public:
     virtual QList<ComboItem> ComboEntries() const { return {}; }
 };
 
+namespace modDaten {
+extern MaskDirectory* Masken;
+}
+
 namespace MaskInstances {
 
 // The mask a field is bound on: the Name (up to its first "|") of the first record with a
@@ -57,12 +61,31 @@ clsKeys InstanceKeys(const QString& maskName);
 // masks model reports every change of its records and tree nodes (NoteChange), and a run that
 // finds other masks installed, or other numbers of records or nodes than the last run left,
 // starts afresh. Scopes nest.
-// The generation of the remembered answers: 0 outside a scope, otherwise a number that no other
-// run or set of answers had, so a caller may keep what it derived from them as long as it stays.
-quint64 Generation();
-
 // Records or tree nodes came, went or were renamed.
 void NoteChange();
+
+namespace detail {
+// What Generation() answers from on its short way (it is asked for on every read of a value
+// object): the run's generation, 0 between runs, and the masks and change count it belongs to.
+struct RunState {
+    quint64 generation = 0;
+    const MaskDirectory* masks = nullptr;
+    quint64 changes = 0;
+};
+extern RunState g_run;
+extern quint64 g_changes;
+quint64 GenerationChecked();
+}  // namespace detail
+
+// The generation of the remembered answers: 0 outside a scope, otherwise a number that no other
+// run or set of answers had, so a caller may keep what it derived from them as long as it stays.
+inline quint64 Generation()
+{
+    const detail::RunState& r = detail::g_run;
+    if (r.generation != 0 && r.masks != nullptr && r.masks == modDaten::Masken && r.changes == detail::g_changes)
+        return r.generation;
+    return detail::GenerationChecked();
+}
 
 class RunScope {
 public:

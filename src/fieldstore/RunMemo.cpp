@@ -5,21 +5,14 @@
 
 namespace RunMemo {
 
-namespace {
+namespace detail {
 quint64 g_writes = 0;
+}  // namespace detail
+
+namespace {
+using detail::g_writes;
 bool g_engineState = false;   // the computation under way touched the engine's state
 }  // namespace
-
-Stamp Now()
-{
-    Stamp s;
-    s.masks = MaskInstances::Generation();
-    if (s.masks != 0) {
-        s.writes = g_writes;
-        s.registry = modDaten::Eingabefelder;
-    }
-    return s;
-}
 
 void NoteWrite()
 {

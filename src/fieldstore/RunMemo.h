@@ -11,7 +11,16 @@
 //   allowances a profit computation writes) is never remembered, nor one whose computation
 //   wrote a line to the error log (the log then gets the same lines as without remembering).
 
+#include "MaskDirectory.h"
+
 #include <QtGlobal>
+
+namespace byname {
+class ByNameObject;
+}
+namespace modDaten {
+extern byname::ByNameObject* Eingabefelder;
+}
 
 namespace RunMemo {
 
@@ -25,7 +34,20 @@ struct Stamp {
     friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 
-Stamp Now();
+namespace detail {
+extern quint64 g_writes;
+}
+
+inline Stamp Now()
+{
+    Stamp s;
+    s.masks = MaskInstances::Generation();
+    if (s.masks != 0) {
+        s.writes = detail::g_writes;
+        s.registry = modDaten::Eingabefelder;
+    }
+    return s;
+}
 
 // Every store into a registry calls this.
 void NoteWrite();
