@@ -15,7 +15,6 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 class clsBerechnung : public byname::ByNameObject, public modAusgabeTexte::TemplateReadable {
 public:
@@ -97,12 +96,13 @@ private:
     GewinnMemo gewinnMemo_;
 
 public:
-    // A sum over the instances of an input field that the form codes ask for in every pass,
-    // remembered for the run (see RunMemo.h), by the field it sums.
-    RunMemo::Number& Eingabesumme(const void* feld) { return eingabesummen_[feld]; }
+    // The sums of the cross-border annex's codes, which its form codes ask for many times in
+    // every pass, remembered for the run (see RunMemo.h); by the code's place in the annex.
+    static constexpr int kE17Codes = 16;
+    RunMemo::Number& E17Gedaechtnis(int code) { return e17Summen_[code]; }
 
 private:
-    std::unordered_map<const void*, RunMemo::Number> eingabesummen_;
+    RunMemo::Number e17Summen_[kE17Codes];
 };
 
 namespace modDaten {

@@ -172,6 +172,57 @@ bool QuickRound(double x, int n, double& result)
     return true;
 }
 
+// Rounding (or cutting, `cut`) on the 15 digits as a whole number when SplitQuick finds them:
+// the kept digits are again a whole number below 2^53, and dividing it by the exact power of
+// ten gives the double nearest the decimal result, which is what composing its text gives.
+// Returns false when the text must decide.
+bool DigitRound(double x, int n, Mode mode, bool cut, double& result)
+{
+    static constexpr std::uint64_t kTens[] = {1ull,
+                                              10ull,
+                                              100ull,
+                                              1000ull,
+                                              10000ull,
+                                              100000ull,
+                                              1000000ull,
+                                              10000000ull,
+                                              100000000ull,
+                                              1000000000ull,
+                                              10000000000ull,
+                                              100000000000ull,
+                                              1000000000000ull,
+                                              10000000000000ull,
+                                              100000000000000ull,
+                                              1000000000000000ull};
+    if (n < 0 || n > 15)
+        return false;
+    std::uint64_t m = 0;
+    int e = 0;
+    if (!SplitQuick(std::fabs(x), m, e))
+        return false;
+    const int drop = 15 - (e + 1 + n);   // digits behind the cut
+    double r = 0;
+    if (drop <= 0) {
+        // Nothing behind the cut: the value of the 15 digits themselves.
+        const int scale = 14 - e;
+        if (scale < 0 || scale > 22)
+            return false;
+        r = static_cast<double>(m) / PowerOfTen(scale);
+    } else if (drop < 15 || (drop == 15 && !cut)) {
+        const std::uint64_t p = kTens[drop];
+        std::uint64_t q = m / p;
+        if (!cut) {
+            const std::uint64_t rest = m % p;
+            const std::uint64_t half = p / 2;
+            if (rest > half || (rest == half && (mode == Mode::HalfAwayFromZero || (q & 1) != 0)))
+                ++q;
+        }
+        r = static_cast<double>(q) / PowerOfTen(n);
+    }
+    result = r == 0.0 ? 0.0 : (std::signbit(x) ? -r : r);
+    return true;
+}
+
 }  // namespace
 
 double Round(double x, int n, Mode mode)
@@ -180,6 +231,8 @@ double Round(double x, int n, Mode mode)
         return x;
     double quick = 0;
     if (QuickRound(x, n, quick))
+        return quick;
+    if (DigitRound(x, n, mode, false, quick))
         return quick;
     const Digits d = Split(x);
     const int keep = d.exponent + 1 + n;   // digits that stay in front of the cut
@@ -198,6 +251,9 @@ double Truncate(double x, int n)
 {
     if (x == 0.0 || !std::isfinite(x))
         return x;
+    double quick = 0;
+    if (DigitRound(x, n, Mode::HalfAwayFromZero, true, quick))
+        return quick;
     const Digits d = Split(x);
     const int keep = d.exponent + 1 + n;
     if (keep >= 15)

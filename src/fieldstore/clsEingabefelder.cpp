@@ -5,7 +5,6 @@
 #include "modDaten.h"
 
 #include <memory>
-#include <typeinfo>
 
 clsEingabefelder::clsEingabefelder()
 {
@@ -48,14 +47,10 @@ clsEingabefelder& NeueEingabefelder()
     return *owned;
 }
 
-clsEingabefelder& AktuelleEingabefelder()
+clsEingabefelder& AktuelleEingabefelderGeprueft()
 {
     if (Eingabefelder == nullptr)
         vb::Raise(vb::ErrObjectNotSet);
-    // Asked thousands of times per assessment; the exact type is checked far faster than a
-    // cast through the hierarchy is made.
-    if (typeid(*Eingabefelder) == typeid(clsEingabefelder))
-        return *static_cast<clsEingabefelder*>(Eingabefelder);
     auto* registry = dynamic_cast<clsEingabefelder*>(Eingabefelder);
     if (registry == nullptr)
         vb::Raise(vb::ErrTypeMismatch);

@@ -11,6 +11,7 @@
 #include "clsWF.h"
 
 #include <QString>
+#include <typeinfo>
 #include <vector>
 
 struct RegistryField {
@@ -51,10 +52,21 @@ private:
 };
 
 namespace modDaten {
+extern byname::ByNameObject* Eingabefelder;
+
 // The registry of the open client with its typed members. modDaten holds it as an object
 // reached by name; this raises 91 when none is set and 13 when the object held is no
 // clsEingabefelder (a stand-in of tests is refused, never misread).
-clsEingabefelder& AktuelleEingabefelder();
+clsEingabefelder& AktuelleEingabefelderGeprueft();
+// Asked thousands of times per assessment: the exact type is checked in place, far faster than
+// a cast through the hierarchy is made.
+inline clsEingabefelder& AktuelleEingabefelder()
+{
+    byname::ByNameObject* registry = Eingabefelder;
+    if (registry != nullptr && typeid(*registry) == typeid(clsEingabefelder))
+        return *static_cast<clsEingabefelder*>(registry);
+    return AktuelleEingabefelderGeprueft();
+}
 // Replaces the registry of the open client by a new, empty one (start-up, a new client, before
 // a client file is loaded) and makes it the current one.
 clsEingabefelder& NeueEingabefelder();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -111,6 +112,50 @@ INSTANTIATE_TEST_SUITE_P(Amounts, RundenTable, ::testing::ValuesIn(kRoundRows));
 // The decimal view of a double is found without printing it where that is safe; it must give
 // the digits and exponent printf's "%.14e" gives, for amounts of every size, values a cent or a
 // tenth of a cent apart (many lie next to a half) and doubles of any bit pattern.
+// Rounding and cutting on whole numbers must give the double of the decimal result the digit
+// text gives (ToFixed rounds the text; a cut keeps the leading digits of Split).
+TEST(DecimalDigits, RoundAndCutAsOnTheDigitText)
+{
+    std::uint64_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed >> 11;
+    };
+    const auto roundedText = [](double x, int n, vb::decimal::Mode mode) {
+        const vb::decimal::Fixed f = vb::decimal::ToFixed(x, n, mode);
+        const std::string text = (f.negative ? "-" : "") + f.integer + "." + f.fraction + "0";
+        const double r = std::strtod(text.c_str(), nullptr);
+        return r == 0.0 ? 0.0 : r;
+    };
+    const auto cutText = [](double x, int n) {
+        const vb::decimal::Digits d = vb::decimal::Split(x);
+        const int keep = d.exponent + 1 + n;
+        if (keep <= 0)
+            return 0.0;
+        const std::string kept = d.digits.substr(0, static_cast<std::size_t>(std::min(keep, 15)));
+        const std::string text = (d.negative ? "-" : "") + std::string("0.") + kept + "e" + std::to_string(d.exponent + 1);
+        const double r = std::strtod(text.c_str(), nullptr);
+        return r == 0.0 ? 0.0 : r;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t r = next();
+        const int scale = static_cast<int>(r % 5);
+        double x = static_cast<double>(static_cast<std::int64_t>(next() % 2000000000) - 1000000000) / std::pow(10.0, scale + 1);
+        if (i % 3 == 0)
+            x *= 0.19;
+        if (i % 7 == 0)
+            x = std::ldexp(static_cast<double>(next() % 100000000), -static_cast<int>(r % 40));
+        for (int n = 0; n <= 4; ++n) {
+            for (const auto mode : {vb::decimal::Mode::HalfAwayFromZero, vb::decimal::Mode::HalfEven}) {
+                const double got = vb::decimal::Round(x, n, mode);
+                ASSERT_EQ(got, roundedText(x, n, mode)) << x << " at " << n;
+                ASSERT_FALSE(got == 0.0 && std::signbit(got)) << x << " at " << n;
+            }
+            ASSERT_EQ(vb::decimal::Truncate(x, n), cutText(x, n)) << x << " at " << n;
+        }
+    }
+}
+
 TEST(DecimalDigits, SameAsPrinted)
 {
     std::uint64_t seed = 42;

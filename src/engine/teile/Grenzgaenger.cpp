@@ -46,27 +46,27 @@ static double E17SummeNeu(const WWCol& feld)
 }
 
 // The codes of the annex are read many times in every pass; each sum is computed once a run.
-static double E17Summe(clsBerechnung& b, const WWCol& feld)
+static double E17Summe(clsBerechnung& b, int code, const WWCol& feld)
 {
-    return b.Eingabesumme(&feld).Get([&feld] { return E17SummeNeu(feld); });
+    return b.E17Gedaechtnis(code).Get([&feld] { return E17SummeNeu(feld); });
 }
 
-double clsBerechnung::KZ347() { return E17Summe(*this, Felder().E17KZ347); }
-double clsBerechnung::KZ350() { return E17Summe(*this, Felder().E17KZ350); }
-double clsBerechnung::KZ351() { return E17Summe(*this, Felder().E17KZ351); }
-double clsBerechnung::KZ352() { return E17Summe(*this, Felder().E17KZ352); }
-double clsBerechnung::KZ354() { return E17Summe(*this, Felder().E17KZ354); }
-double clsBerechnung::KZ355() { return E17Summe(*this, Felder().E17KZ355); }
-double clsBerechnung::KZ356() { return E17Summe(*this, Felder().E17KZ356); }
-double clsBerechnung::KZ357() { return E17Summe(*this, Felder().E17KZ357); }
-double clsBerechnung::KZ358() { return E17Summe(*this, Felder().E17KZ358); }
-double clsBerechnung::KZ736() { return E17Summe(*this, Felder().E17KZ736); }
-double clsBerechnung::KZ737() { return E17Summe(*this, Felder().E17KZ737); }
-double clsBerechnung::KZ738() { return E17Summe(*this, Felder().E17KZ738); }
-double clsBerechnung::KZ739() { return E17Summe(*this, Felder().E17KZ739); }
-double clsBerechnung::KZ740() { return E17Summe(*this, Felder().E17KZ740); }
-double clsBerechnung::KZ741() { return E17Summe(*this, Felder().E17KZ741); }
-double clsBerechnung::KZ742() { return E17Summe(*this, Felder().E17KZ742); }
+double clsBerechnung::KZ347() { return E17Summe(*this, 0, Felder().E17KZ347); }
+double clsBerechnung::KZ350() { return E17Summe(*this, 1, Felder().E17KZ350); }
+double clsBerechnung::KZ351() { return E17Summe(*this, 2, Felder().E17KZ351); }
+double clsBerechnung::KZ352() { return E17Summe(*this, 3, Felder().E17KZ352); }
+double clsBerechnung::KZ354() { return E17Summe(*this, 4, Felder().E17KZ354); }
+double clsBerechnung::KZ355() { return E17Summe(*this, 5, Felder().E17KZ355); }
+double clsBerechnung::KZ356() { return E17Summe(*this, 6, Felder().E17KZ356); }
+double clsBerechnung::KZ357() { return E17Summe(*this, 7, Felder().E17KZ357); }
+double clsBerechnung::KZ358() { return E17Summe(*this, 8, Felder().E17KZ358); }
+double clsBerechnung::KZ736() { return E17Summe(*this, 9, Felder().E17KZ736); }
+double clsBerechnung::KZ737() { return E17Summe(*this, 10, Felder().E17KZ737); }
+double clsBerechnung::KZ738() { return E17Summe(*this, 11, Felder().E17KZ738); }
+double clsBerechnung::KZ739() { return E17Summe(*this, 12, Felder().E17KZ739); }
+double clsBerechnung::KZ740() { return E17Summe(*this, 13, Felder().E17KZ740); }
+double clsBerechnung::KZ741() { return E17Summe(*this, 14, Felder().E17KZ741); }
+double clsBerechnung::KZ742() { return E17Summe(*this, 15, Felder().E17KZ742); }
 
 // The parts of the annex that leave its own scales and go to the tariff: pensions above the
 // pension limit, the taxable two thirds of severance pay above it, other payments above 22,000
