@@ -9,10 +9,12 @@
 #include "FieldEngine.h"
 #include "RunMemo.h"
 #include "Variant.h"
+#include "WWCol.h"
 #include "modAusgabeTexte.h"
 #include "modKonstante.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -95,14 +97,26 @@ private:
     };
     GewinnMemo gewinnMemo_;
 
-public:
-    // The sums of the cross-border annex's codes, which its form codes ask for many times in
-    // every pass, remembered for the run (see RunMemo.h); by the code's place in the annex.
-    static constexpr int kE17Codes = 16;
-    RunMemo::Number& E17Gedaechtnis(int code) { return e17Summen_[code]; }
+    // Values that follow from the client's input alone and that the passes of a run ask for
+    // again and again: each is computed once a run (see RunMemo.h). Only a value whose
+    // computation reads no member of the engine belongs here; what it reads through the
+    // registry's computed fields is checked as it is read.
+    enum class Eingabewert : std::uint8_t {
+        KZ347, KZ350, KZ351, KZ352, KZ354, KZ355, KZ356, KZ357, KZ358,
+        KZ736, KZ737, KZ738, KZ739, KZ740, KZ741, KZ742,
+        GrenzBasisSechstel, GrenzSechstelUeberhang, KZ742Sum, KZ2277, KZ3220, KZ245, KZ279, KZ370, KZ472,
+        PendlerEuroSumme, PendlerPauschale, KinderFB_6, KinderUH_6, Kinderfreibetrag,
+        Anzahl
+    };
+    template <class Berechnung>
+    double AusEingaben(Eingabewert wert, Berechnung berechnung)
+    {
+        return eingabewerte_[static_cast<std::size_t>(wert)].Get(berechnung);
+    }
+    // A code of the cross-border annex: its amounts over the instances (see Grenzgaenger.cpp).
+    double E17Summe(Eingabewert wert, const WWCol& feld);
 
-private:
-    RunMemo::Number e17Summen_[kE17Codes];
+    std::array<RunMemo::Number, static_cast<std::size_t>(Eingabewert::Anzahl)> eingabewerte_;
 };
 
 namespace modDaten {

@@ -109,8 +109,10 @@ double clsBerechnung::KZ735()
 
 double clsBerechnung::KZ472()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return V2D(ef.Kep_AGBelmitSB) + KZ730() + KZ731() + KZ734() + KZ735() + ef.KindAGBeloB.NumericMaskSum();
+    return AusEingaben(Eingabewert::KZ472, [this] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        return V2D(ef.Kep_AGBelmitSB) + KZ730() + KZ731() + KZ734() + KZ735() + ef.KindAGBeloB.NumericMaskSum();
+    });
 }
 
 // Every maintenance entry counts, whether its box is ticked or not: the box only opens the entry.

@@ -85,15 +85,17 @@ double clsBerechnung::KZ330(bool Formular)
 
 double clsBerechnung::KZ370()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    double r = ef.EinkVvMit_NotBV_NumericMaskSum();
-    r = r + (ef.KZ9460.NumericMaskSum() - ef.VermWKSumme.NumericMaskSum());
-    r = r + V2D(ef.EinkVvSonst);
-    r = r - V2D(ef.ZZ7Einkvvvert3j);
-    r = r + V2D(ef.ZZ9EinkVvVert3JVorj);
-    r = r - ef.KZ9030E1b.NumericMaskSum();
-    r = r + ef.KZ9955.NumericMaskSum();
-    return r + V2D(ef.Kep_VermUeberschussVerlust);
+    return AusEingaben(Eingabewert::KZ370, [this] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        double r = ef.EinkVvMit_NotBV_NumericMaskSum();
+        r = r + (ef.KZ9460.NumericMaskSum() - ef.VermWKSumme.NumericMaskSum());
+        r = r + V2D(ef.EinkVvSonst);
+        r = r - V2D(ef.ZZ7Einkvvvert3j);
+        r = r + V2D(ef.ZZ9EinkVvVert3JVorj);
+        r = r - ef.KZ9030E1b.NumericMaskSum();
+        r = r + ef.KZ9955.NumericMaskSum();
+        return r + V2D(ef.Kep_VermUeberschussVerlust);
+    });
 }
 
 namespace {

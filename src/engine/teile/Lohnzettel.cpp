@@ -10,9 +10,11 @@
 // Gross pay less the tax-free and fixed-rate parts and the contributions, over all wage slips.
 double clsBerechnung::KZ245()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return ef.EinkNsa210.NumericMaskSum() - ef.EinkNsa215.NumericMaskSum() - ef.EinkNsa220.NumericMaskSum()
-           - ef.EinkNsa230.NumericMaskSum() - ef.EinkNsa243.NumericMaskSum() - ef.EinkNsa240.NumericMaskSum();
+    return AusEingaben(Eingabewert::KZ245, [this] {
+        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        return ef.EinkNsa210.NumericMaskSum() - ef.EinkNsa215.NumericMaskSum() - ef.EinkNsa220.NumericMaskSum()
+               - ef.EinkNsa230.NumericMaskSum() - ef.EinkNsa243.NumericMaskSum() - ef.EinkNsa240.NumericMaskSum();
+    });
 }
 
 // The other payments: those of the wage slips, plus one seventh of sickness and insolvency pay
@@ -20,15 +22,19 @@ double clsBerechnung::KZ245()
 // over one sixth.
 double clsBerechnung::KZ3220()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return V2D(ef.EinkNsaKrGeldH) / 7.0 + ef.EinkNsa220.NumericMaskSum() + V2D(ef.EinkNsaBhH) / 7.0 + KZ351()
-           - GrenzSechstelUeberhang();
+    return AusEingaben(Eingabewert::KZ3220, [this] {
+        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        return V2D(ef.EinkNsaKrGeldH) / 7.0 + ef.EinkNsa220.NumericMaskSum() + V2D(ef.EinkNsaBhH) / 7.0 + KZ351()
+               - GrenzSechstelUeberhang();
+    });
 }
 
 double clsBerechnung::KZ279()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return PendlerPauschale() + ef.OeGBZahl.NumericMaskSum() + V2D(ef.Kep_WKohneAnrech);
+    return AusEingaben(Eingabewert::KZ279, [this] {
+        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        return PendlerPauschale() + ef.OeGBZahl.NumericMaskSum() + V2D(ef.Kep_WKohneAnrech);
+    });
 }
 
 // Any wage slip that is not a pension (or the unemployment benefit in the pass that includes it)

@@ -76,13 +76,17 @@ double clsBerechnung::BerechnePendlerEuro(double km, const vb::Variant& teilzeit
 
 double clsBerechnung::PendlerEuroSumme()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return ef.E17KZ916Summe.NumericMaskSum() + ef.KZ916Summe.NumericMaskSum() + ef.EinkNsaPendlereuro.NumericMaskSum();
+    return AusEingaben(Eingabewert::PendlerEuroSumme, [this] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        return ef.E17KZ916Summe.NumericMaskSum() + ef.KZ916Summe.NumericMaskSum() + ef.EinkNsaPendlereuro.NumericMaskSum();
+    });
 }
 
 double clsBerechnung::PendlerPauschale()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return ef.PendlerPauschSummeE16.NumericMaskSum() + ef.PendlerPauschSumme.NumericMaskSum()
-           + ef.PendlerPauschSummeE17.NumericMaskSum();
+    return AusEingaben(Eingabewert::PendlerPauschale, [this] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        return ef.PendlerPauschSummeE16.NumericMaskSum() + ef.PendlerPauschSumme.NumericMaskSum()
+               + ef.PendlerPauschSummeE17.NumericMaskSum();
+    });
 }
