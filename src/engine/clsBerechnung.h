@@ -105,7 +105,8 @@ private:
         KZ347, KZ350, KZ351, KZ352, KZ354, KZ355, KZ356, KZ357, KZ358,
         KZ736, KZ737, KZ738, KZ739, KZ740, KZ741, KZ742,
         GrenzBasisSechstel, GrenzSechstelUeberhang, KZ742Sum, KZ2277, KZ3220, KZ245, KZ279, KZ370, KZ472,
-        PendlerEuroSumme, PendlerPauschale, KinderFB_6, KinderUH_6, Kinderfreibetrag,
+        PendlerEuroSumme, PendlerPauschale, KinderFB_6, KinderUH_6, Kinderfreibetrag, Kind_Berufsausbildung,
+        KinderbetrKosten, KZ753, StatusOhneArbeitslosengeld, StatusMitArbeitslosengeld,
         Anzahl
     };
     template <class Berechnung>
@@ -117,6 +118,9 @@ private:
     double E17Summe(Eingabewert wert, const WWCol& feld);
 
     std::array<RunMemo::Number, static_cast<std::size_t>(Eingabewert::Anzahl)> eingabewerte_;
+    // The same for values of one business instance: its profit and its basic allowance.
+    RunMemo::Numbers gewinnBetrieb_;
+    RunMemo::Numbers grundFB_;
 };
 
 namespace modDaten {

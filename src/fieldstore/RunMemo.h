@@ -13,7 +13,10 @@
 
 #include "MaskDirectory.h"
 
+#include <QString>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 namespace byname {
 class ByNameObject;
@@ -95,6 +98,34 @@ private:
     Stamp stamp_;
     bool known_ = false;
     double value_ = 0;
+};
+
+// Numbers computed from the input alone, one per instance key ("|2"), remembered for the run.
+class Numbers {
+public:
+    template <class Compute>
+    double Get(const QString& key, Compute compute)
+    {
+        const Stamp now = Now();
+        if (now.Valid()) {
+            if (now != stamp_) {
+                known_.clear();
+                stamp_ = now;
+            }
+            for (const auto& [k, v] : known_)
+                if (k == key)
+                    return v;
+        }
+        const Computation computation;
+        const double value = compute();
+        if (now.Valid() && computation.Rememberable() && Now() == now)
+            known_.emplace_back(key, value);
+        return value;
+    }
+
+private:
+    Stamp stamp_;
+    std::vector<std::pair<QString, double>> known_;
 };
 
 }  // namespace RunMemo

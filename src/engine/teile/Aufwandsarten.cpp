@@ -118,10 +118,12 @@ double clsBerechnung::KZ472()
 // Every maintenance entry counts, whether its box is ticked or not: the box only opens the entry.
 double clsBerechnung::KZ753()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    double summe = 0.0;
-    const clsKeys keys = ef.CheckUnterhaltsleistg.GetMaskKeys();
-    for (const QString& k : keys.Items())
-        summe += V2D(ef.UnterhaltsleistgBetrag.item(vb::Variant(k)));
-    return summe;
+    return AusEingaben(Eingabewert::KZ753, [this] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        double summe = 0.0;
+        const clsKeys keys = ef.CheckUnterhaltsleistg.GetMaskKeys();
+        for (const QString& k : keys.Items())
+            summe += V2D(ef.UnterhaltsleistgBetrag.item(vb::Variant(k)));
+        return summe;
+    });
 }

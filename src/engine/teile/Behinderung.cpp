@@ -132,20 +132,22 @@ std::int16_t clsBerechnung::KindBeh_Kostentragung(const QString& KindNr)
 // return has always shown it.
 double clsBerechnung::Kind_Berufsausbildung()
 {
-    const clsEingabefelder& ef = Felder();
-    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
-    double summe = 0.0;
-    const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
-    for (int i = 1; i <= keys.Count(); ++i) {
-        const vb::Variant key(keys.getItem(i));
-        const vb::Variant vom = ef.AusbKinVom.item(key);
-        const vb::Variant bis = ef.AusbKinBis.item(key);
-        double monate = 0.0;
-        if (!vb::IsEmptyText(bis) && !vb::IsEmptyText(vom))
-            monate = modFormeln::MonthNameToInt(vb::TextOf(bis)) - modFormeln::MonthNameToInt(vb::TextOf(vom)) + 1;
-        summe += pauschale * monate * V2D(ef.KindKostentragungProz.item(key)) / 100.0;
-    }
-    return summe;
+    return AusEingaben(Eingabewert::Kind_Berufsausbildung, [this] {
+        const clsEingabefelder& ef = Felder();
+        const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
+        double summe = 0.0;
+        const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
+        for (int i = 1; i <= keys.Count(); ++i) {
+            const vb::Variant key(keys.getItem(i));
+            const vb::Variant vom = ef.AusbKinVom.item(key);
+            const vb::Variant bis = ef.AusbKinBis.item(key);
+            double monate = 0.0;
+            if (!vb::IsEmptyText(bis) && !vb::IsEmptyText(vom))
+                monate = modFormeln::MonthNameToInt(vb::TextOf(bis)) - modFormeln::MonthNameToInt(vb::TextOf(vom)) + 1;
+            summe += pauschale * monate * V2D(ef.KindKostentragungProz.item(key)) / 100.0;
+        }
+        return summe;
+    });
 }
 
 // From dates: every month from the first month to the last one counts, both included; a period

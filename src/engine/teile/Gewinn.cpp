@@ -89,21 +89,24 @@ double GewinnDerArt(clsBerechnung& b, const Einkunftsart& art, bool berechnung, 
 
 double clsBerechnung::BerechneGewinnBetrieb(const QString& key)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const vb::Variant k(key);
-    double s = V2D(ef.BESumme.item(k)) - V2D(ef.BASumme.item(k)) + V2D(ef.StMWSumme.item(k))
-               + V2D(ef.FBGewSumme.item(k));
-    s = s - V2D(At(ef.KZ9030, key)) + V2D(At(ef.BetriebKZ9020, key)) - V2D(At(ef.BetriebKZ9021, key));
-    // Box 9242 only ever lowers the profit; a negative entry there is ignored.
-    s = s - std::max(0.0, V2D(At(ef.KZ9242, key))) + V2D(At(ef.KZ9247, key));
+    // The profit of an instance follows from its input alone; computed once a run.
+    return gewinnBetrieb_.Get(key, [this, &key] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        const vb::Variant k(key);
+        double s = V2D(ef.BESumme.item(k)) - V2D(ef.BASumme.item(k)) + V2D(ef.StMWSumme.item(k))
+                   + V2D(ef.FBGewSumme.item(k));
+        s = s - V2D(At(ef.KZ9030, key)) + V2D(At(ef.BetriebKZ9020, key)) - V2D(At(ef.BetriebKZ9021, key));
+        // Box 9242 only ever lowers the profit; a negative entry there is ignored.
+        s = s - std::max(0.0, V2D(At(ef.KZ9242, key))) + V2D(At(ef.KZ9247, key));
 
-    // A transition loss is spread over seven years, unless the business is sold or given up,
-    // when it counts at once.
-    const double uebergang = V2D(At(ef.BetriebKZ9010, key));
-    double t = uebergang;
-    if (uebergang < 0 && V2D(At(ef.BetriebGewErmVeraeuCheck, key)) != 1)
-        t = modMaske::Runden(uebergang / 7, 2);
-    return s + t;
+        // A transition loss is spread over seven years, unless the business is sold or given up,
+        // when it counts at once.
+        const double uebergang = V2D(At(ef.BetriebKZ9010, key));
+        double t = uebergang;
+        if (uebergang < 0 && V2D(At(ef.BetriebGewErmVeraeuCheck, key)) != 1)
+            t = modMaske::Runden(uebergang / 7, 2);
+        return s + t;
+    });
 }
 
 double clsBerechnung::Gewinn(const QString& key)

@@ -42,43 +42,55 @@ double clsBerechnung::KZ279()
 // commuter; otherwise pensions only make a pensioner.
 QString clsBerechnung::Status()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    bool arbeitnehmer = false;
-    bool grenzgaenger = false;
-    bool nurPensionen = false;
+    // Follows from the input and the pass's unemployment switch; computed once a run for each.
+    const Eingabewert wert =
+        UseArbeitslosenGeld ? Eingabewert::StatusMitArbeitslosengeld : Eingabewert::StatusOhneArbeitslosengeld;
+    const double status = AusEingaben(wert, [this] {
+        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        bool arbeitnehmer = false;
+        bool grenzgaenger = false;
+        bool nurPensionen = false;
 
-    const int lohnzettel = ef.ZZ6Pension.GetMaskKeys().Count();
-    if (lohnzettel > 0) {
-        if (static_cast<double>(lohnzettel) == ef.ZZ6Pension.NumericMaskSum())
-            nurPensionen = true;
-        else
+        const int lohnzettel = ef.ZZ6Pension.GetMaskKeys().Count();
+        if (lohnzettel > 0) {
+            if (static_cast<double>(lohnzettel) == ef.ZZ6Pension.NumericMaskSum())
+                nurPensionen = true;
+            else
+                arbeitnehmer = true;
+        } else if (UseArbeitslosenGeld) {
             arbeitnehmer = true;
-    } else if (UseArbeitslosenGeld) {
-        arbeitnehmer = true;
-    }
-
-    // Pensions without wage-tax deduction, or pensions that are all foreign treaty income.
-    bool sonstigePension;
-    if (V2D(ef.EinkNsaOLst) > 0.0 && ef.Check359)
-        sonstigePension = true;
-    else
-        sonstigePension = V2D(ef.KZ791) > 0.0 && V2D(ef.KZ453) == V2D(ef.KZ791);
-
-    const int grenz = ef.GrenzGPension.GetMaskKeys().Count();
-    if (grenz > 0) {
-        if (static_cast<double>(grenz) == ef.GrenzGPension.NumericMaskSum()) {
-            sonstigePension = true;
-        } else {
-            grenzgaenger = true;
-            sonstigePension = false;
         }
-    }
 
-    if (arbeitnehmer)
+        // Pensions without wage-tax deduction, or pensions that are all foreign treaty income.
+        bool sonstigePension;
+        if (V2D(ef.EinkNsaOLst) > 0.0 && ef.Check359)
+            sonstigePension = true;
+        else
+            sonstigePension = V2D(ef.KZ791) > 0.0 && V2D(ef.KZ453) == V2D(ef.KZ791);
+
+        const int grenz = ef.GrenzGPension.GetMaskKeys().Count();
+        if (grenz > 0) {
+            if (static_cast<double>(grenz) == ef.GrenzGPension.NumericMaskSum()) {
+                sonstigePension = true;
+            } else {
+                grenzgaenger = true;
+                sonstigePension = false;
+            }
+        }
+
+        if (arbeitnehmer)
+            return 1.0;
+        if (grenzgaenger)
+            return 2.0;
+        if (nurPensionen || sonstigePension)
+            return 3.0;
+        return 0.0;
+    });
+    if (status == 1.0)
         return QStringLiteral("Arbeitnehmer");
-    if (grenzgaenger)
+    if (status == 2.0)
         return QStringLiteral("Grenzgaenger");
-    if (nurPensionen || sonstigePension)
+    if (status == 3.0)
         return QStringLiteral("Pensionist");
     return QString();
 }
