@@ -103,12 +103,6 @@ clsBerechnung::clsBerechnung() : felder_(std::make_unique<Feldanbindung>(*this))
 
 clsBerechnung::~clsBerechnung() = default;
 
-double clsBerechnung::V2D(const vb::Variant& TheVariant)
-{
-    // The same rule as a repeatable field's: empty or no number gives 0, a date its day number.
-    return WWCol::V2D(TheVariant);
-}
-
 vb::Variant clsBerechnung::GetByName(QStringView name, byname::Args args)
 {
     return MemberTable().Get(*this, name, args);

@@ -39,7 +39,7 @@ public:
 
     // An input value as a number: 0 for an empty text (Empty, "", Null) and for anything that
     // does not convert; never raises. True gives −1.
-    static double V2D(const vb::Variant& TheVariant);
+    static double V2D(const vb::Variant& TheVariant) { return WWCol::V2D(TheVariant); }
 
     vb::Variant GetByName(QStringView name, byname::Args args) override;
     void LetByName(QStringView name, byname::Args args) override;
@@ -107,6 +107,7 @@ private:
         GrenzBasisSechstel, GrenzSechstelUeberhang, KZ742Sum, KZ2277, KZ3220, KZ245, KZ279, KZ370, KZ472,
         PendlerEuroSumme, PendlerPauschale, KinderFB_6, KinderUH_6, Kinderfreibetrag, Kind_Berufsausbildung,
         KinderbetrKosten, KZ753, StatusOhneArbeitslosengeld, StatusMitArbeitslosengeld,
+        KZ310, KZ310Formular, KZ320, KZ320Formular, KZ330, KZ330Formular,
         Anzahl
     };
     template <class Berechnung>

@@ -133,7 +133,7 @@ double WWCol::NumericMaskSum() const
     });
 }
 
-double WWCol::V2D(const vb::Variant& value)
+double WWCol::V2DGeneral(const vb::Variant& value)
 {
     // The engine converts every amount it reads here. Plain values take the short way with the
     // same result as the general one below (which would format a number as text only to see

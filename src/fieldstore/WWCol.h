@@ -30,7 +30,20 @@ public:
     clsKeys GetMaskKeys() const;
     // Shows the value stored under Key in the shown mask's text boxes bound to this field.
     void Show(const QString& Key) const;
-    static double V2D(const vb::Variant& value);
+    // A value as an amount: 0 for an empty text and anything that is no number. Numbers take the
+    // short way here; the engine converts every amount it reads.
+    static double V2D(const vb::Variant& value)
+    {
+        switch (value.type()) {
+        case vb::VarType::Empty:
+        case vb::VarType::Null: return 0.0;
+        case vb::VarType::Double: return value.doubleValue();
+        case vb::VarType::Integer:
+        case vb::VarType::Long: return value.longValue();
+        default: return V2DGeneral(value);
+        }
+    }
+    static double V2DGeneral(const vb::Variant& value);
 
     // The value stored under a key, or nullptr; unlike item() never a log line.
     const vb::Variant* Stored(const QString& key) const;

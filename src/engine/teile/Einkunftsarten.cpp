@@ -15,30 +15,40 @@
 
 double clsBerechnung::KZ310(bool Formular)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    double r = ef.EinkLfGe_NotBV_NumericMaskSum();
-    r = r + V2D(ef.EinkLfEu) + BerechneGewinn(QStringLiteral("LF"), true, false);
-    r = r - V2D(ef.KZ312) - V2D(ef.KZ311) - V2D(ef.EinkLfGew24_4);
-    r = r + V2D(ef.ZZ9EinkLFKZ314) + V2D(ef.KZ780) + V2D(ef.KZ917) + V2D(ef.KZ500);
-    // The form shows the income before the automatic basic allowance (the member is 0 or
-    // negative).
-    if (Formular)
-        r = r - GewinnFBLF;
-    return r + V2D(ef.Kep_EinkLfEASumme);
+    // Follows from the input and the allowance member the profit computation writes: computed
+    // once a run; afterwards the profit computation (itself remembered) only writes its member.
+    BerechneGewinn(QStringLiteral("LF"), true, false);
+    return AusEingaben(Formular ? Eingabewert::KZ310Formular : Eingabewert::KZ310, [this, Formular] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        double r = ef.EinkLfGe_NotBV_NumericMaskSum();
+        r = r + V2D(ef.EinkLfEu) + BerechneGewinn(QStringLiteral("LF"), true, false);
+        r = r - V2D(ef.KZ312) - V2D(ef.KZ311) - V2D(ef.EinkLfGew24_4);
+        r = r + V2D(ef.ZZ9EinkLFKZ314) + V2D(ef.KZ780) + V2D(ef.KZ917) + V2D(ef.KZ500);
+        // The form shows the income before the automatic basic allowance (the member is 0 or
+        // negative).
+        if (Formular)
+            r = r - GewinnFBLF;
+        return r + V2D(ef.Kep_EinkLfEASumme);
+    });
 }
 
 double clsBerechnung::KZ320(bool Formular)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    double r = ef.EinkSaGe_NotBV_NumericMaskSum();
-    r = r + V2D(ef.EinkSaEu) + BerechneGewinn(QStringLiteral("SA"), true, false);
-    r = r - V2D(ef.KZ322) - V2D(ef.KZ321) - V2D(ef.EinkSaGew24_4);
-    r = r + V2D(ef.ZZ9EinkSeKZ324);
-    r = r - V2D(ef.SumPosEink23.Value());
-    r = r + V2D(ef.KZ782) + V2D(ef.KZ501) + V2D(ef.KZ918);
-    if (Formular)
-        r = r - GewinnFBSE;
-    return r + V2D(ef.Kep_EinkSaEASumme);
+    // Follows from the input and the allowance member the profit computation writes: computed
+    // once a run; afterwards the profit computation (itself remembered) only writes its member.
+    BerechneGewinn(QStringLiteral("SA"), true, false);
+    return AusEingaben(Formular ? Eingabewert::KZ320Formular : Eingabewert::KZ320, [this, Formular] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        double r = ef.EinkSaGe_NotBV_NumericMaskSum();
+        r = r + V2D(ef.EinkSaEu) + BerechneGewinn(QStringLiteral("SA"), true, false);
+        r = r - V2D(ef.KZ322) - V2D(ef.KZ321) - V2D(ef.EinkSaGew24_4);
+        r = r + V2D(ef.ZZ9EinkSeKZ324);
+        r = r - V2D(ef.SumPosEink23.Value());
+        r = r + V2D(ef.KZ782) + V2D(ef.KZ501) + V2D(ef.KZ918);
+        if (Formular)
+            r = r - GewinnFBSE;
+        return r + V2D(ef.Kep_EinkSaEASumme);
+    });
 }
 
 namespace {
@@ -72,15 +82,20 @@ double VollpauschalierteGewinne(clsEingabefelder& ef)
 
 double clsBerechnung::KZ330(bool Formular)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double pauschal = VollpauschalierteGewinne(ef);
-    double r = ef.EinkGwGe_NotBV_NumericMaskSum();
-    r = r + V2D(ef.EinkGwEu) + BerechneGewinn(QStringLiteral("GW"), true, false);
-    r = r - V2D(ef.KZ328) - V2D(ef.KZ327) - V2D(ef.EinkGwGew24_4);
-    r = r + V2D(ef.zz9EinkGwKz326) + V2D(ef.KZ784) + pauschal + V2D(ef.KZ502) + V2D(ef.KZ919);
-    if (Formular)
-        r = r - GewinnFBGW;
-    return r + V2D(ef.Kep_EinkGwEASumme);
+    // Follows from the input and the allowance member the profit computation writes: computed
+    // once a run; afterwards the profit computation (itself remembered) only writes its member.
+    BerechneGewinn(QStringLiteral("GW"), true, false);
+    return AusEingaben(Formular ? Eingabewert::KZ330Formular : Eingabewert::KZ330, [this, Formular] {
+        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        const double pauschal = VollpauschalierteGewinne(ef);
+        double r = ef.EinkGwGe_NotBV_NumericMaskSum();
+        r = r + V2D(ef.EinkGwEu) + BerechneGewinn(QStringLiteral("GW"), true, false);
+        r = r - V2D(ef.KZ328) - V2D(ef.KZ327) - V2D(ef.EinkGwGew24_4);
+        r = r + V2D(ef.zz9EinkGwKz326) + V2D(ef.KZ784) + pauschal + V2D(ef.KZ502) + V2D(ef.KZ919);
+        if (Formular)
+            r = r - GewinnFBGW;
+        return r + V2D(ef.Kep_EinkGwEASumme);
+    });
 }
 
 double clsBerechnung::KZ370()
