@@ -3,19 +3,36 @@
 #include "Conversion.h"
 #include "MaskDirectory.h"
 #include "VariantOps.h"
+#include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modMain.h"
 
-namespace {
-// The getter's name is built once per field name, not on every read.
-const QString& GetterName(const QString& objectName, QString& getter, QString& getterOf)
+#include <typeinfo>
+
+vb::Variant WFGetter::Read(const QString& objectName, const QString& tag, const vb::Variant* key)
 {
-    if (getter.isEmpty() || getterOf != objectName) {
-        getter = QStringLiteral("ZZZ_") + objectName;
-        getterOf = objectName;
+    if (name_.isEmpty() || of_ != objectName) {
+        name_ = QStringLiteral("ZZZ_") + objectName;
+        of_ = objectName;
+        entry_ = nullptr;
     }
-    return getter;
+    byname::ByNameObject* object = modDaten::Eingabefelder;
+    using Entry = byname::NameTable<clsEingabefelder>::Entry;
+    if (object != nullptr && typeid(*object) == typeid(clsEingabefelder)) {
+        if (entry_ == nullptr)
+            entry_ = clsEingabefelder::Table().Find(name_);
+        const auto* entry = static_cast<const Entry*>(entry_);
+        if (entry != nullptr && entry->get != nullptr) {
+            auto& registry = *static_cast<clsEingabefelder*>(object);
+            return modMain::MyCallGet(name_, tag, key,
+                                      [&registry, entry](byname::Args args) { return entry->get(registry, *entry, args); });
+        }
+    }
+    // Another object, or a name the table lacks: the general way, which logs the failure.
+    return modMain::MyCallByName(object, name_, byname::VbGet, tag, key);
 }
+
+namespace {
 
 // Reads a value afresh and says whether it may be remembered under `before`: nothing the value
 // depends on changed while it was read.
@@ -36,8 +53,7 @@ vb::Variant clsWFsimple::Value()
         return memo_;
     bool rememberable = false;
     vb::Variant value = ReadAfresh(now, rememberable, [&] {
-        return modMain::MyCallByName(modDaten::Eingabefelder, GetterName(ObjectName, getter_, getterOf_),
-                                     byname::VbGet, QStringLiteral("Value 1"));
+        return getter_.Read(ObjectName, QStringLiteral("Value 1"), nullptr);
     });
     memoHas_ = rememberable;
     if (rememberable) {
@@ -69,7 +85,7 @@ vb::Variant clsWFmultiple::Read(const vb::Variant& key, const QString& tag)
 {
     const RunMemo::Stamp now = RunMemo::Now();
     if (!now.Valid())
-        return modMain::MyCallByName(modDaten::Eingabefelder, Getter(), byname::VbGet, tag, &key);
+        return getter_.Read(ObjectName, tag, &key);
     if (now != memoStamp_) {
         memo_.clear();
         memoStamp_ = now;
@@ -80,16 +96,11 @@ vb::Variant clsWFmultiple::Read(const vb::Variant& key, const QString& tag)
             return r.value;
     bool rememberable = false;
     vb::Variant value = ReadAfresh(now, rememberable, [&] {
-        return modMain::MyCallByName(modDaten::Eingabefelder, Getter(), byname::VbGet, tag, &key);
+        return getter_.Read(ObjectName, tag, &key);
     });
     if (rememberable)
         memo_.push_back({text, value});
     return value;
-}
-
-const QString& clsWFmultiple::Getter()
-{
-    return GetterName(ObjectName, getter_, getterOf_);
 }
 
 clsKeys clsWFmultiple::GetMaskKeys()

@@ -10,6 +10,19 @@
 #include <QString>
 #include <vector>
 
+// The registry's getter "ZZZ_" + field name of a computed field, looked up once per field name.
+class WFGetter {
+public:
+    // Reads the getter (with the instance key, when one is given) of the current registry, as
+    // MyCallByName reads it: the same empty texts, objects and logged failures.
+    vb::Variant Read(const QString& objectName, const QString& tag, const vb::Variant* key);
+
+private:
+    QString name_;
+    QString of_;
+    const void* entry_ = nullptr;   // the registry table's entry of name_
+};
+
 // A computed field with one value. Used as a value, it gives Value().
 class clsWFsimple : public vb::VbObject {
 public:
@@ -19,8 +32,7 @@ public:
     vb::Variant DefaultMember(const vb::Variant* arg) override;
 
 private:
-    QString getter_;   // "ZZZ_" + ObjectName, kept while ObjectName stays
-    QString getterOf_;
+    WFGetter getter_;
     // The value read during the current run (see RunMemo.h).
     RunMemo::Stamp memoStamp_;
     bool memoHas_ = false;
@@ -42,15 +54,13 @@ public:
     vb::Variant DefaultMember(const vb::Variant* arg) override;
 
 private:
-    const QString& Getter();
     // The value for a key that is neither empty nor Null; `tag` names the caller in log lines.
     vb::Variant Read(const vb::Variant& key, const QString& tag);
 
     QString maskName_;
     clsKeys keys_;   // as of keysGeneration_ (see MaskDirectory.h)
     quint64 keysGeneration_ = 0;
-    QString getter_;   // "ZZZ_" + ObjectName, kept while ObjectName stays
-    QString getterOf_;
+    WFGetter getter_;
     // The values read during the current run, by instance key (see RunMemo.h).
     struct Remembered {
         QString key;

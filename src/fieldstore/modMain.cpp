@@ -142,28 +142,30 @@ QString WritableFolder()
     return user;
 }
 
+void LogCallByNameError(const QString& memberName, const QString& tag, const vb::VbError& e)
+{
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Error in MyCallByName with Property ") + memberName + QLatin1Char(' ')
+                                + tag + QLatin1Char(' ') + e.description());
+}
+
 vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, int callType,
                          const QString& tag, const vb::Variant* arg1, vb::Variant* arg2)
 {
     // Empty texts cross as Empty, in both directions.
+    if (arg2 != nullptr && vb::IsEmptyText(*arg2))
+        *arg2 = vb::Variant();
+    const QString memberName = vb::TextOf(name);
+    if (callType == byname::VbGet) {
+        return MyCallGet(memberName, tag, arg1, [object, &memberName](byname::Args args) {
+            if (object == nullptr)
+                vb::Raise(vb::ErrObjectNotSet);
+            return object->GetByName(memberName, args);
+        });
+    }
     vb::Variant first;
     if (arg1 != nullptr)
         first = vb::IsEmptyText(*arg1) ? vb::Variant() : *arg1;
-    if (arg2 != nullptr && vb::IsEmptyText(*arg2))
-        *arg2 = vb::Variant();
-
-    const QString memberName = vb::TextOf(name);
     try {
-        if (callType == byname::VbGet) {
-            if (object == nullptr)
-                vb::Raise(vb::ErrObjectNotSet);
-            vb::Variant value = arg1 != nullptr
-                ? object->GetByName(memberName, byname::Args(&first, 1))
-                : object->GetByName(memberName, byname::Args());
-            // An object read as a value gives its default member.
-            value = vb::ValueOf(value);
-            return vb::IsEmptyText(value) ? vb::Variant() : value;
-        }
         if (callType == byname::VbLet) {
             if (object == nullptr)
                 vb::Raise(vb::ErrObjectNotSet);
@@ -175,12 +177,10 @@ vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, 
             } else {
                 object->LetByName(memberName, byname::Args(&first, 1));
             }
-            return vb::Variant();
         }
         return vb::Variant();
     } catch (const vb::VbError& e) {
-        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in MyCallByName with Property ") + memberName
-                                    + QLatin1Char(' ') + tag + QLatin1Char(' ') + e.description());
+        LogCallByNameError(memberName, tag, e);
         return vb::Variant();
     }
 }

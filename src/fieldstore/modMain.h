@@ -3,7 +3,9 @@
 // folder, and access to members by name.
 
 #include "ByName.h"
+#include "Conversion.h"
 #include "Variant.h"
+#include "VbError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,5 +50,29 @@ QString WritableFolder();
 // and gives Empty. Other call types do nothing.
 vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, int callType,
                          const QString& tag, const vb::Variant* arg1 = nullptr, vb::Variant* arg2 = nullptr);
+
+// MyCallByName's read for a caller that has found the member already: `get` reads it with the
+// arguments (none, or arg1 with an empty text as Empty); the result and a failure are handled
+// exactly as MyCallByName handles them.
+template <class Get>
+vb::Variant MyCallGet(const QString& memberName, const QString& tag, const vb::Variant* arg1, Get get);
+void LogCallByNameError(const QString& memberName, const QString& tag, const vb::VbError& e);
+
+template <class Get>
+vb::Variant MyCallGet(const QString& memberName, const QString& tag, const vb::Variant* arg1, Get get)
+{
+    vb::Variant first;
+    if (arg1 != nullptr && !vb::IsEmptyText(*arg1))
+        first = *arg1;
+    try {
+        vb::Variant value = arg1 != nullptr ? get(byname::Args(&first, 1)) : get(byname::Args());
+        // An object read as a value gives its default member.
+        value = vb::ValueOf(value);
+        return vb::IsEmptyText(value) ? vb::Variant() : value;
+    } catch (const vb::VbError& e) {
+        LogCallByNameError(memberName, tag, e);
+        return vb::Variant();
+    }
+}
 
 }  // namespace modMain
