@@ -92,6 +92,18 @@ const vb::Variant* WWCol::Stored(const QString& key) const
     return i < 0 ? nullptr : &entries_[i].value;
 }
 
+const vb::Variant& WWCol::ItemRef(const QString& key) const
+{
+    static const vb::Variant empty;
+    if (key.isEmpty() || entries_.isEmpty())
+        return empty;
+    const int index = FindKey(key);
+    if (index >= 0)
+        return entries_[index].value;
+    item(vb::Variant(key));   // the same log line
+    return empty;
+}
+
 QString WWCol::Index2Key(int index) const
 {
     if (index == 0)

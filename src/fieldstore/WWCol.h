@@ -22,6 +22,9 @@ public:
     // By instance key (a text, letter case ignored) or by 1-based position (a number). A key
     // or position that holds nothing gives Empty and a log line.
     vb::Variant item(const vb::Variant& IndexOrKey) const;
+    // item() by instance key, without copying the value; a key that holds nothing gives an
+    // Empty value (and item()'s log line).
+    const vb::Variant& ItemRef(const QString& key) const;
     void Remove(const vb::Variant& IndexOrKey);
     int Count() const;
     // The key stored at a position (0 gives ""); 9 outside 0..n.

@@ -57,7 +57,7 @@ namespace {
 // transition amount, less the lump-sum expenses; never below 0 in total.
 double VollpauschalierteGewinne(clsEingabefelder& ef)
 {
-    const auto at = [](const WWCol& feld, const QString& key) { return feld.item(vb::Variant(key)); };
+    const auto at = [](const WWCol& feld, const QString& key) -> const vb::Variant& { return feld.ItemRef(key); };
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
     const clsKeys betriebe = ef.BetriebName.GetMaskKeys();
     for (const QString& k : betriebe.Items()) {

@@ -41,9 +41,9 @@ const Einkunftsart* ArtVon(const QString& einkArt)
     return nullptr;
 }
 
-vb::Variant At(const WWCol& feld, const QString& key)
+const vb::Variant& At(const WWCol& feld, const QString& key)
 {
-    return feld.item(vb::Variant(key));
+    return feld.ItemRef(key);
 }
 
 // Check boxes of repeatable masks arrive as the number 1 or as the text "1".

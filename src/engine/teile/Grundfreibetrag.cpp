@@ -14,9 +14,9 @@
 
 namespace {
 
-vb::Variant At(const WWCol& feld, const QString& key)
+const vb::Variant& At(const WWCol& feld, const QString& key)
 {
-    return feld.item(vb::Variant(key));
+    return feld.ItemRef(key);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ inline bool Flag(const vb::Variant& v)
 }
 
 // The value of a repeatable field for one instance.
-inline vb::Variant At(const WWCol& field, const QString& key)
+inline const vb::Variant& At(const WWCol& field, const QString& key)
 {
-    return field.item(vb::Variant(key));
+    return field.ItemRef(key);
 }
 
 // The registry of the open client (formulas that read "the current registry" rather than their own).
