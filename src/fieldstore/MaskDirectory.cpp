@@ -59,6 +59,7 @@ void Memo::Check(const MaskDirectory* m)
         records = r;
         nodes = n;
         generation = ++lastGeneration;
+        run.answers = generation;
     }
 }
 

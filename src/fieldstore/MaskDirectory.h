@@ -69,6 +69,7 @@ namespace detail {
 // object): the run's generation, 0 between runs, and the masks and change count it belongs to.
 struct RunState {
     quint64 generation = 0;
+    quint64 answers = 0;   // the set of remembered answers; another one after each forgetting
     const MaskDirectory* masks = nullptr;
     quint64 changes = 0;
 };
@@ -85,6 +86,14 @@ inline quint64 Generation()
     if (r.generation != 0 && r.masks != nullptr && r.masks == modDaten::Masken && r.changes == detail::g_changes)
         return r.generation;
     return detail::GenerationChecked();
+}
+
+// The set of remembered answers: 0 outside a scope, otherwise a number that changes whenever
+// the answers are forgotten and stays from run to run while the masks stay. A caller may keep
+// what it derived from the answers alone (the instance keys of a field) as long as it stays.
+inline quint64 AnswersGeneration()
+{
+    return Generation() != 0 ? detail::g_run.answers : 0;
 }
 
 class RunScope {

@@ -116,7 +116,7 @@ QString WWCol::Index2Key(int index) const
 clsKeys WWCol::GetMaskKeys() const
 {
     // During a run the masks stay as they are, and so do the answers below.
-    const quint64 generation = MaskInstances::Generation();
+    const quint64 generation = MaskInstances::AnswersGeneration();
     if (generation != 0 && generation == keysGeneration_)
         return keys_;
     if (maskName_.isEmpty())

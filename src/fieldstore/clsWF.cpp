@@ -106,7 +106,7 @@ vb::Variant clsWFmultiple::Read(const vb::Variant& key, const QString& tag)
 clsKeys clsWFmultiple::GetMaskKeys()
 {
     // The mask of a computed field is found by its exact name.
-    const quint64 generation = MaskInstances::Generation();
+    const quint64 generation = MaskInstances::AnswersGeneration();
     if (generation != 0 && generation == keysGeneration_)
         return keys_;
     if (maskName_.isEmpty())

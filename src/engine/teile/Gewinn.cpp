@@ -32,11 +32,16 @@ const Einkunftsart* ArtVon(const QString& einkArt)
     static const Einkunftsart gw{1, &clsEingabefelder::BetriebGewerbeCheck, "GW", u"Gewerbebetrieb",
                                  &clsBerechnung::GewinnFBGW};
     static const Einkunftsart sa{2, &clsEingabefelder::BetriebSaCheck, "SA", u"Freiberufler", &clsBerechnung::GewinnFBSE};
-    if (einkArt == QLatin1String("LF"))
+    // Asked on every profit read: the two letters are compared in place.
+    if (einkArt.size() != 2)
+        return nullptr;
+    const char16_t a = einkArt[0].unicode();
+    const char16_t b = einkArt[1].unicode();
+    if (a == u'L' && b == u'F')
         return &lf;
-    if (einkArt == QLatin1String("GW"))
+    if (a == u'G' && b == u'W')
         return &gw;
-    if (einkArt == QLatin1String("SA"))
+    if (a == u'S' && b == u'A')
         return &sa;
     return nullptr;
 }
