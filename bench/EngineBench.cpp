@@ -7,6 +7,7 @@
 #include "CalcRun.h"
 #include "VbError.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "modMain.h"
 
 #include <QCoreApplication>
@@ -37,17 +38,25 @@ bool ClientReady(QString& reason)
     return ready;
 }
 
-void BM_BerechnungHauptebene(benchmark::State& state)
+// The application object and the client, once; false, with the benchmark skipped, when the
+// client cannot be set up.
+bool Prepared(benchmark::State& state)
 {
-    int argc = 1;
-    char name[] = "bench_engine";
-    char* argv[] = {name, nullptr};
+    static int argc = 1;
+    static char name[] = "bench_engine";
+    static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     QString reason;
-    if (!ClientReady(reason)) {
-        state.SkipWithError(reason.toStdString().c_str());
+    if (ClientReady(reason))
+        return true;
+    state.SkipWithError(reason.toStdString().c_str());
+    return false;
+}
+
+void BM_BerechnungHauptebene(benchmark::State& state)
+{
+    if (!Prepared(state))
         return;
-    }
     int failures = 0;
     for (auto _ : state) {
         clsBerechnung& engine = modDaten::NeueBerechnung();
@@ -61,6 +70,26 @@ void BM_BerechnungHauptebene(benchmark::State& state)
     }
     state.counters["failed_runs"] = failures;
 }
-BENCHMARK(BM_BerechnungHauptebene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BerechnungHauptebene)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same run after the user changed an amount: every run reads the input afresh, so a change
+// costs no more than the run itself.
+void BM_BerechnungNachEingabe(benchmark::State& state)
+{
+    if (!Prepared(state))
+        return;
+    // The church contribution alternates between two amounts, stored as the mask stores it.
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const vb::Variant betraege[2] = {vb::Variant(QStringLiteral("180,00")), vb::Variant(QStringLiteral("181,00"))};
+    int n = 0;
+    for (auto _ : state) {
+        ef.LetByName(u"ZZZ_SoAuKirch", std::span<const vb::Variant>(&betraege[++n % 2], 1));
+        clsBerechnung& engine = modDaten::NeueBerechnung();
+        engine.BerechnungHauptebene();
+        benchmark::DoNotOptimize(engine.SteuerNachzahlung);
+    }
+    ef.LetByName(u"ZZZ_SoAuKirch", std::span<const vb::Variant>(&betraege[0], 1));
+}
+BENCHMARK(BM_BerechnungNachEingabe)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
