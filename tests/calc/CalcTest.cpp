@@ -223,4 +223,41 @@ TEST_F(CalcStore, ResultLinesAreTheWritableMembersInTableOrder)
     EXPECT_TRUE(lines.contains(QStringLiteral("strOptKapEKBerechnung=")));
 }
 
+// A run remembers what it computed from the input and the masks only for itself, and the masks'
+// answers only while the masks stay: a run after a change of the input (stored, or assigned
+// directly to a member), a new instance or the same run on a reused engine computes exactly what
+// a fresh start with the changed input computes.
+TEST_F(CalcStore, RunsAfterChangesComputeWhatAFreshStartComputes)
+{
+    const char* client =
+        "EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=38.000,00\nEinkNsa215|1=2.000,00\nEinkNsa220|1=5.500,00\n"
+        "BetriebName|1=Büro\nBetriebSaCheck|1=1\nKZ9040|1=18.400,00\nKZ9100|1=1.200,00\n"
+        "NameKind|1=Huber\nFBBezug|1=1\nFBVon|1=Jänner\nFBBis|1=Dezember\nKinderFreiBStpfl|1=1\n"
+        "SoAuKirch=180,00\n";
+    const char* changes = "KZ9040|1=25.000,00\nNameKind|2=Huber\nFBBezug|2=1\nFBVon|2=Jänner\nFBBis|2=Dezember\n"
+                          "KinderFreiBStpfl|2=1\nBetriebName|2=Zweitbüro\nBetriebSaCheck|2=1\nKZ9040|2=3.000,00\n";
+
+    ASSERT_TRUE(StoreText(client).empty());
+    const QStringList before = calc::ResultLines(calc::RunAssessment());
+    ASSERT_TRUE(StoreText(changes).empty());
+    const QStringList stored = calc::ResultLines(calc::RunAssessment());
+    EXPECT_NE(stored, before);
+    // No store between these runs: direct member writes, one read by the engine itself, one
+    // through a computed field.
+    Reg().SoAuKirch = vb::Variant(QStringLiteral("400,00"));
+    Reg().SumPosEink = vb::Variant(QStringLiteral("900,00"));
+    const QStringList after = calc::ResultLines(calc::RunAssessment());
+    EXPECT_NE(after, stored);
+    clsBerechnung& reused = *modDaten::Berechnung;
+    reused.BerechnungHauptebene();
+    EXPECT_EQ(calc::ResultLines(reused), after) << "a second run on the same engine";
+
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(StoreText(client).empty());
+    ASSERT_TRUE(StoreText(changes).empty());
+    ASSERT_TRUE(StoreText("SoAuKirch=400,00\nSumPosEink=900,00").empty());
+    EXPECT_EQ(calc::ResultLines(calc::RunAssessment()), after);
+}
+
 }  // namespace
