@@ -53,11 +53,11 @@ double clsBerechnung::SteuerUndAbsetzbetraege(double SteuerVorAB)
     // average rate at which the taxable income is taxed.
     if (kz440 != 0.0) {
         const double basis = modMaske::Runden(ErhEinkArbeitslos + VerstEink_gerundet, stellen);
+        // Negative progression income (foreign losses) takes the rate the same way. Left as it
+        // was, the rate of a new engine is 0 and the whole tariff tax vanished.
         if (basis != 0.0) {
-            if (kz440 > 0.0) {
-                DSatz = t0 / basis;
-                DSatz2 = DSatz / 2.0;
-            }
+            DSatz = t0 / basis;
+            DSatz2 = DSatz / 2.0;
         } else {
             DSatz = 0.0;
             DSatz2 = 0.0;

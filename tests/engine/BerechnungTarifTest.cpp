@@ -200,6 +200,24 @@ TEST_F(AbsetzbetraegeTest, SteuerNachAbsetzbetraegenEinesArbeitnehmers)
     EXPECT_NEAR(b.DSatz, 0.1227777778, 1e-12);
 }
 
+// Income that only sets the rate (progression proviso, code 440) in either direction: the tax is
+// taxable income × the rate rounded to 4 places; a foreign loss does not take the tax away.
+TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltInBeideRichtungen)
+{
+    for (const double kz440 : {5000.0, -5000.0}) {
+        SCOPED_TRACE(kz440);
+        auto& b = Neu();
+        b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}, {"KZ440", kz440}};
+        b.NS = 18000;
+        b.VerstEink = b.VerstEinkEcht = b.VerstEink_gerundet = 18000;
+        const double steuer = b.SteuerUndAbsetzbetraege(b.TarifSteuer(18000));
+        EXPECT_DOUBLE_EQ(b.DSatz, 0.1419);
+        EXPECT_DOUBLE_EQ(b.Steuer_vorAB, 2554.2);
+        EXPECT_DOUBLE_EQ(b.Steuer_nachAB, 2554.2 - 345);
+        EXPECT_DOUBLE_EQ(steuer, 2554.2 - 345);
+    }
+}
+
 TEST_F(AbsetzbetraegeTest, GutschriftWennDieAbsetzbetraegeDieSteuerUebersteigen)
 {
     auto& b = Neu();
