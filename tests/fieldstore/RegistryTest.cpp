@@ -58,10 +58,12 @@ TEST(RegistryTable, EveryFieldIsReachableByItsNameAndItsAccessor)
 {
     for (const RegistryField& f : clsEingabefelder::Fields()) {
         const QString kind = QString::fromLatin1(f.kind);
-        if (kind != QLatin1String("accessor"))
+        if (kind != QLatin1String("accessor")) {
             EXPECT_NE(clsEingabefelder::Table().Find(QString::fromLatin1(f.name)), nullptr) << f.name;
-        if (qstrcmp(f.accessor, "-") != 0)
+        }
+        if (qstrcmp(f.accessor, "-") != 0) {
             EXPECT_NE(clsEingabefelder::Table().Find(QString::fromLatin1(f.accessor)), nullptr) << f.accessor;
+        }
     }
 }
 

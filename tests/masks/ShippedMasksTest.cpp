@@ -109,10 +109,11 @@ TEST_F(ShippedMasks, RepeatableFieldsSitOnRepeatableMasks)
         for (int c = 0; c < mask->ControlCount(); ++c) {
             const MaskenControl& ctl = mask->Controls[c];
             const QString kind = kinds.value(ctl.Variable.toLower());
-            if (kind == QLatin1String("repeat") || kind == QLatin1String("multi"))
+            if (kind == QLatin1String("repeat") || kind == QLatin1String("multi")) {
                 EXPECT_TRUE(repeats) << ctl.Variable.toStdString() << " on " << mask->Name.toStdString();
-            else if (!ctl.Variable.isEmpty() && (kind == QLatin1String("plain") || kind == QLatin1String("check")))
+            } else if (!ctl.Variable.isEmpty() && (kind == QLatin1String("plain") || kind == QLatin1String("check"))) {
                 EXPECT_FALSE(repeats) << ctl.Variable.toStdString() << " on " << mask->Name.toStdString();
+            }
         }
     }
 }
@@ -147,9 +148,10 @@ TEST_F(ShippedMasks, EveryListOfAComboBoxExists)
     for (const BaumKnoten* mask : Definitions())
         for (int c = 0; c < mask->ControlCount(); ++c) {
             const MaskenControl& ctl = mask->Controls[c];
-            if (ctl.ControlType == 2)
+            if (ctl.ControlType == 2) {
                 EXPECT_TRUE(lists.contains(ctl.Combo))
                     << mask->Name.toStdString() << ": " << ctl.Bezeichnung.toStdString() << " list " << ctl.Combo;
+            }
         }
 }
 
