@@ -74,18 +74,19 @@ private:
     quint64 logLines_;
 };
 
-// One number computed from the input alone, remembered for the run: the sum of a repeatable
-// field over its instances, the total of a form code.
-class Number {
+// One value computed from the input alone, remembered for the run: a computed field, the sum of
+// a repeatable field over its instances, the total of a form code.
+template <class Value>
+class Remembered {
 public:
     template <class Compute>
-    double Get(Compute compute)
+    Value Get(Compute compute)
     {
         const Stamp now = Now();
         if (now.Valid() && known_ && now == stamp_)
             return value_;
         const Computation computation;
-        const double value = compute();
+        Value value = compute();
         known_ = now.Valid() && computation.Rememberable() && Now() == now;
         if (known_) {
             stamp_ = now;
@@ -97,14 +98,15 @@ public:
 private:
     Stamp stamp_;
     bool known_ = false;
-    double value_ = 0;
+    Value value_{};
 };
 
-// Numbers computed from the input alone, one per instance key ("|2"), remembered for the run.
-class Numbers {
+// Values computed from the input alone, one per instance key ("|2"), remembered for the run.
+template <class Value>
+class RememberedByKey {
 public:
     template <class Compute>
-    double Get(const QString& key, Compute compute)
+    Value Get(const QString& key, Compute compute)
     {
         const Stamp now = Now();
         if (now.Valid()) {
@@ -117,7 +119,7 @@ public:
                     return v;
         }
         const Computation computation;
-        const double value = compute();
+        Value value = compute();
         if (now.Valid() && computation.Rememberable() && Now() == now)
             known_.emplace_back(key, value);
         return value;
@@ -125,7 +127,10 @@ public:
 
 private:
     Stamp stamp_;
-    std::vector<std::pair<QString, double>> known_;
+    std::vector<std::pair<QString, Value>> known_;
 };
+
+using Number = Remembered<double>;
+using Numbers = RememberedByKey<double>;
 
 }  // namespace RunMemo

@@ -32,35 +32,9 @@ vb::Variant WFGetter::Read(const QString& objectName, const QString& tag, const 
     return modMain::MyCallByName(object, name_, byname::VbGet, tag, key);
 }
 
-namespace {
-
-// Reads a value afresh and says whether it may be remembered under `before`: nothing the value
-// depends on changed while it was read.
-template <class Read>
-vb::Variant ReadAfresh(const RunMemo::Stamp& before, bool& rememberable, Read read)
-{
-    const RunMemo::Computation computation;
-    vb::Variant value = read();
-    rememberable = before.Valid() && computation.Rememberable() && RunMemo::Now() == before;
-    return value;
-}
-}  // namespace
-
 vb::Variant clsWFsimple::Value()
 {
-    const RunMemo::Stamp now = RunMemo::Now();
-    if (now.Valid() && memoHas_ && now == memoStamp_)
-        return memo_;
-    bool rememberable = false;
-    vb::Variant value = ReadAfresh(now, rememberable, [&] {
-        return getter_.Read(ObjectName, QStringLiteral("Value 1"), nullptr);
-    });
-    memoHas_ = rememberable;
-    if (rememberable) {
-        memoStamp_ = now;
-        memo_ = value;
-    }
-    return value;
+    return value_.Get([this] { return getter_.Read(ObjectName, QStringLiteral("Value 1"), nullptr); });
 }
 
 vb::Variant clsWFsimple::DefaultMember(const vb::Variant*)
@@ -83,24 +57,7 @@ vb::Variant clsWFmultiple::item(const vb::Variant& key)
 
 vb::Variant clsWFmultiple::Read(const vb::Variant& key, const QString& tag)
 {
-    const RunMemo::Stamp now = RunMemo::Now();
-    if (!now.Valid())
-        return getter_.Read(ObjectName, tag, &key);
-    if (now != memoStamp_) {
-        memo_.clear();
-        memoStamp_ = now;
-    }
-    const QString text = vb::TextOf(key);
-    for (const Remembered& r : memo_)
-        if (r.key == text)
-            return r.value;
-    bool rememberable = false;
-    vb::Variant value = ReadAfresh(now, rememberable, [&] {
-        return getter_.Read(ObjectName, tag, &key);
-    });
-    if (rememberable)
-        memo_.push_back({text, value});
-    return value;
+    return values_.Get(vb::TextOf(key), [&] { return getter_.Read(ObjectName, tag, &key); });
 }
 
 clsKeys clsWFmultiple::GetMaskKeys()

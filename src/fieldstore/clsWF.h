@@ -8,7 +8,6 @@
 #include "clsKeys.h"
 
 #include <QString>
-#include <vector>
 
 // The registry's getter "ZZZ_" + field name of a computed field, looked up once per field name.
 class WFGetter {
@@ -33,10 +32,7 @@ public:
 
 private:
     WFGetter getter_;
-    // The value read during the current run (see RunMemo.h).
-    RunMemo::Stamp memoStamp_;
-    bool memoHas_ = false;
-    vb::Variant memo_;
+    RunMemo::Remembered<vb::Variant> value_;   // during a run (see RunMemo.h)
 };
 
 // A computed field with one value per instance of a repeatable mask.
@@ -61,11 +57,5 @@ private:
     clsKeys keys_;   // as of keysGeneration_ (see MaskDirectory.h)
     quint64 keysGeneration_ = 0;
     WFGetter getter_;
-    // The values read during the current run, by instance key (see RunMemo.h).
-    struct Remembered {
-        QString key;
-        vb::Variant value;
-    };
-    RunMemo::Stamp memoStamp_;
-    std::vector<Remembered> memo_;
+    RunMemo::RememberedByKey<vb::Variant> values_;   // during a run (see RunMemo.h)
 };
