@@ -128,25 +128,41 @@ std::int16_t clsBerechnung::KindBeh_Kostentragung(const QString& KindNr)
     return anteil > 0.0 ? vb::CInt(vb::Variant(anteil)) : std::int16_t{100};
 }
 
+namespace {
+
+// The monthly amount for children in vocational training away from home, for the months
+// `monate` counts of each child's period, at the share of the costs the taxpayer bears. A child
+// for whom `monate` gives no count adds nothing (and its share is not read).
+template <class Monate>
+double AusbildungsSumme(const clsEingabefelder& ef, double pauschale, Monate monate)
+{
+    double summe = 0.0;
+    const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
+    for (int i = 1; i <= keys.Count(); ++i) {
+        const vb::Variant key(keys.getItem(i));
+        const vb::Variant vom = ef.AusbKinVom.item(key);
+        const vb::Variant bis = ef.AusbKinBis.item(key);
+        const std::optional<double> m = monate(vom, bis);
+        if (m)
+            summe += pauschale * *m * clsBerechnung::V2D(ef.KindKostentragungProz.item(key)) / 100.0;
+    }
+    return summe;
+}
+
+}  // namespace
+
 // From month names; a period whose last month precedes the first reduces the sum, as the
 // return has always shown it.
 double clsBerechnung::Kind_Berufsausbildung()
 {
     return AusEingaben(Eingabewert::Kind_Berufsausbildung, [this] {
-        const clsEingabefelder& ef = Felder();
         const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
-        double summe = 0.0;
-        const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
-        for (int i = 1; i <= keys.Count(); ++i) {
-            const vb::Variant key(keys.getItem(i));
-            const vb::Variant vom = ef.AusbKinVom.item(key);
-            const vb::Variant bis = ef.AusbKinBis.item(key);
-            double monate = 0.0;
-            if (!vb::IsEmptyText(bis) && !vb::IsEmptyText(vom))
-                monate = modFormeln::MonthNameToInt(vb::TextOf(bis)) - modFormeln::MonthNameToInt(vb::TextOf(vom)) + 1;
-            summe += pauschale * monate * V2D(ef.KindKostentragungProz.item(key)) / 100.0;
-        }
-        return summe;
+        return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
+            if (vb::IsEmptyText(bis) || vb::IsEmptyText(vom))
+                return std::optional<double>(0.0);
+            return std::optional<double>(modFormeln::MonthNameToInt(vb::TextOf(bis))
+                                         - modFormeln::MonthNameToInt(vb::TextOf(vom)) + 1);
+        });
     });
 }
 
@@ -154,23 +170,15 @@ double clsBerechnung::Kind_Berufsausbildung()
 // that ends before it begins counts no month.
 double clsBerechnung::KZ2100()
 {
-    const clsEingabefelder& ef = Felder();
     const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
-    double summe = 0.0;
-    const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
-    for (int i = 1; i <= keys.Count(); ++i) {
-        const vb::Variant key(keys.getItem(i));
-        const vb::Variant vom = ef.AusbKinVom.item(key);
-        const vb::Variant bis = ef.AusbKinBis.item(key);
+    return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
         if (!vb::IsDate(vom) || !vb::IsDate(bis))
-            continue;
+            return std::optional<double>();
         const double v = vb::CDate(vom).doubleValue();
         const double b = vb::CDate(bis).doubleValue();
         const int monate = (12 * vb::Year(b) + vb::Month(b)) - (12 * vb::Year(v) + vb::Month(v)) + 1;
-        if (monate > 0)
-            summe += pauschale * monate * V2D(ef.KindKostentragungProz.item(key)) / 100.0;
-    }
-    return summe;
+        return monate > 0 ? std::optional<double>(monate) : std::optional<double>();
+    });
 }
 
 double clsBerechnung::KZ439()
