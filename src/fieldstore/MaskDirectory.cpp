@@ -14,15 +14,12 @@ quint64 g_changes = 0;
 namespace {
 
 using detail::g_changes;
+using detail::g_run;
 
+// The remembered answers. g_run holds what Generation() reads on its short way: the masks and
+// the NoteChange calls the answers have seen, the run's generation and the answers' own.
 struct Memo {
     int depth = 0;
-    // masks, changes: the masks and the NoteChange calls the answers have seen; generation: of
-    // the run under way, 0 between runs.
-    detail::RunState& run = detail::g_run;
-    const MaskDirectory*& masks = run.masks;
-    quint64& changes = run.changes;
-    quint64& generation = run.generation;
     int records = -1;
     qsizetype nodes = -1;
     QHash<QString, QString> maskOf[2];   // by letter-case sensitivity
@@ -36,32 +33,30 @@ struct Memo {
         instances.clear();
     }
     // Forgets the answers unless they came from these masks in this state.
-    void Check(const MaskDirectory* m);
+    void Check(const MaskDirectory* m)
+    {
+        const int r = m->RecordCount();
+        const qsizetype n = m->TreeNodeCount();
+        if (m != g_run.masks || g_run.changes != g_changes || r != records || n != nodes) {
+            Forget();
+            g_run.masks = m;
+            g_run.changes = g_changes;
+            records = r;
+            nodes = n;
+            g_run.generation = ++lastGeneration;
+            g_run.answers = g_run.generation;
+        }
+    }
     // Whether answers may be remembered now.
     bool Usable(const MaskDirectory* m)
     {
         if (depth == 0 || m == nullptr)
             return false;
-        if (m != masks || changes != g_changes)
+        if (m != g_run.masks || g_run.changes != g_changes)
             Check(m);
         return true;
     }
 };
-
-void Memo::Check(const MaskDirectory* m)
-{
-    const int r = m->RecordCount();
-    const qsizetype n = m->TreeNodeCount();
-    if (m != masks || changes != g_changes || r != records || n != nodes) {
-        Forget();
-        masks = m;
-        changes = g_changes;
-        records = r;
-        nodes = n;
-        generation = ++lastGeneration;
-        run.answers = generation;
-    }
-}
 
 Memo g_memo;
 
@@ -71,17 +66,12 @@ void HookReset()
     static const bool hooked = [] {
         modDaten::AddResetHook([] {
             g_memo.Forget();
-            g_memo.masks = nullptr;
+            g_run.masks = nullptr;
             ++g_changes;
         });
         return true;
     }();
     (void)hooked;
-}
-
-Memo& TheMemo()
-{
-    return g_memo;
 }
 
 QString FindMaskOfField(const MaskDirectory* masks, const QString& field, Qt::CaseSensitivity cs)
@@ -123,7 +113,7 @@ QString MaskOfField(const QString& field, Qt::CaseSensitivity cs)
     const MaskDirectory* masks = modDaten::Masken;
     if (masks == nullptr)
         return QString();
-    Memo& memo = TheMemo();
+    Memo& memo = g_memo;
     if (!memo.Usable(masks))
         return FindMaskOfField(masks, field, cs);
     auto& known = memo.maskOf[cs == Qt::CaseSensitive ? 1 : 0];
@@ -138,7 +128,7 @@ clsKeys InstanceKeys(const QString& maskName)
     const MaskDirectory* masks = modDaten::Masken;
     if (masks == nullptr || maskName.isEmpty())
         return clsKeys();
-    Memo& memo = TheMemo();
+    Memo& memo = g_memo;
     if (!memo.Usable(masks))
         return FindInstanceKeys(masks, maskName);
     auto it = memo.instances.constFind(maskName);
@@ -149,8 +139,8 @@ clsKeys InstanceKeys(const QString& maskName)
 
 quint64 detail::GenerationChecked()
 {
-    Memo& memo = TheMemo();
-    return memo.Usable(modDaten::Masken) ? memo.generation : 0;
+    Memo& memo = g_memo;
+    return memo.Usable(modDaten::Masken) ? g_run.generation : 0;
 }
 
 void NoteChange()
@@ -161,11 +151,11 @@ void NoteChange()
 RunScope::RunScope()
 {
     HookReset();
-    Memo& memo = TheMemo();
+    Memo& memo = g_memo;
     if (memo.depth++ == 0) {
         // Every run has a generation of its own: what callers derived from the answers may
         // also rest on input that changed between the runs.
-        memo.generation = ++memo.lastGeneration;
+        g_run.generation = ++memo.lastGeneration;
         if (modDaten::Masken != nullptr)
             memo.Check(modDaten::Masken);
     }
@@ -173,9 +163,9 @@ RunScope::RunScope()
 
 RunScope::~RunScope()
 {
-    Memo& memo = TheMemo();
+    Memo& memo = g_memo;
     if (--memo.depth == 0)
-        memo.generation = 0;
+        g_run.generation = 0;
 }
 
 }  // namespace MaskInstances

@@ -4,6 +4,7 @@
 // of repeatable and computed fields find their instances through it.
 
 #include "clsKeys.h"
+#include "modDaten.h"
 
 #include <QList>
 #include <QString>
@@ -40,10 +41,6 @@ public:
     // The entries of all combo lists, in load order.
     virtual QList<ComboItem> ComboEntries() const { return {}; }
 };
-
-namespace modDaten {
-extern MaskDirectory* Masken;
-}
 
 namespace MaskInstances {
 

@@ -12,18 +12,12 @@
 //   wrote a line to the error log (the log then gets the same lines as without remembering).
 
 #include "MaskDirectory.h"
+#include "modDaten.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
-
-namespace byname {
-class ByNameObject;
-}
-namespace modDaten {
-extern byname::ByNameObject* Eingabefelder;
-}
 
 namespace RunMemo {
 

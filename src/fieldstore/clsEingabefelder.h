@@ -9,6 +9,7 @@
 #include "Variant.h"
 #include "WWCol.h"
 #include "clsWF.h"
+#include "modDaten.h"
 
 #include <QString>
 #include <typeinfo>
@@ -52,8 +53,6 @@ private:
 };
 
 namespace modDaten {
-extern byname::ByNameObject* Eingabefelder;
-
 // The registry of the open client with its typed members. modDaten holds it as an object
 // reached by name; this raises 91 when none is set and 13 when the object held is no
 // clsEingabefelder (a stand-in of tests is refused, never misread).

@@ -54,8 +54,6 @@ vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, 
 // MyCallByName's read for a caller that has found the member already: `get` reads it with the
 // arguments (none, or arg1 with an empty text as Empty); the result and a failure are handled
 // exactly as MyCallByName handles them.
-template <class Get>
-vb::Variant MyCallGet(const QString& memberName, const QString& tag, const vb::Variant* arg1, Get get);
 void LogCallByNameError(const QString& memberName, const QString& tag, const vb::VbError& e);
 
 template <class Get>

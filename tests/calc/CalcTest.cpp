@@ -2,6 +2,7 @@
 // assignment against the registry and the masks, and the instances created as the add command
 // creates them.
 
+#include "CalcFixture.h"
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "Conversion.h"
@@ -88,22 +89,8 @@ TEST(CalcValueText, NumbersBooleansTexts)
     EXPECT_EQ(calc::ValueText(vb::Variant(QStringLiteral("End"))), QStringLiteral("End"));
 }
 
-// The program's start objects and the shipped masks, fresh for every test.
-class CalcStore : public ::testing::Test {
+class CalcStore : public CalcProgram {
 protected:
-    void SetUp() override
-    {
-        modDaten::Reset();
-        prompt::Install(&prompts_);
-        QString reason;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        modDaten::Reset();
-    }
-
     std::vector<calc::Problem> StoreText(const char* text)
     {
         const calc::ParsedInput p = calc::Parse(QString::fromUtf8(text));
@@ -112,8 +99,6 @@ protected:
     }
     static clsEingabefelder& Reg() { return modDaten::AktuelleEingabefelder(); }
     static vb::Variant Item(WWCol& col, const char* key) { return col.item(vb::Variant(QString::fromLatin1(key))); }
-
-    prompt::ScriptedPrompt prompts_;
 };
 
 struct RefusedCase {

@@ -2,6 +2,7 @@
 // engine's by-name table, and on the family client every line evaluates without an error text
 // and the figures are those of the result members.
 
+#include "CalcFixture.h"
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "Conversion.h"
@@ -17,21 +18,8 @@
 
 namespace {
 
-class NoticeTemplate : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        modDaten::Reset();
-        prompt::Install(&prompts_);
-        QString reason;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        modDaten::Reset();
-    }
-    static QStringList RunFixture(const char* name)
+class NoticeTemplate : public CalcProgram {
+protected:    static QStringList RunFixture(const char* name)
     {
         QFile file(QStringLiteral(CALC_DATA_DIR "/") + QString::fromLatin1(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -40,8 +28,6 @@ protected:
         EXPECT_TRUE(calc::Store(input.assignments).empty());
         return calc::NoticeLines(calc::RunAssessment());
     }
-
-    prompt::ScriptedPrompt prompts_;
 };
 
 // The words of the expression language that are not member names.

@@ -39,23 +39,36 @@ vb::Variant BoxDifference(const WWCol& first, std::initializer_list<const WWCol*
 }
 
 // The inputs of one commuter-allowance instance, in the order of the engine's parameters.
-struct CommuterInstance {
-    bool publicTransportReasonable;
-    bool km2to20;
-    bool km20to40;
-    bool km40to60;
-    bool km60plus;
-    double months;
-    double monthsOlderTables;
-    bool partTime4Days;
-    bool partTime8Days;
+using Self = clsEingabefelder;
+
+// The boxes of one commuter mask. Without a box for the months at the older tables
+// (monthsOlderTables null), no month is valued at them.
+struct CommuterBoxes {
+    WWCol clsEingabefelder::*publicTransportReasonable;
+    WWCol clsEingabefelder::*km2to20;
+    WWCol clsEingabefelder::*km20to40;
+    WWCol clsEingabefelder::*km40to60;
+    WWCol clsEingabefelder::*km60plus;
+    WWCol clsEingabefelder::*months;
+    WWCol clsEingabefelder::*monthsOlderTables;
+    WWCol clsEingabefelder::*partTime4Days;
+    WWCol clsEingabefelder::*partTime8Days;
 };
 
-double CommuterAllowance(const CommuterInstance& c)
+// The engine's commuter allowance of one instance, from its boxes read in this order.
+vb::Variant CommuterAllowance(const clsEingabefelder& r, const CommuterBoxes& b, const QString& key)
 {
-    return registry::Engine().BerechnePendlerPauschale(c.publicTransportReasonable, c.km2to20, c.km20to40,
-                                                       c.km40to60, c.km60plus, c.months, c.monthsOlderTables,
-                                                       c.partTime4Days, c.partTime8Days);
+    const bool publicTransport = Flag(At(r.*b.publicTransportReasonable, key));
+    const bool km2 = Flag(At(r.*b.km2to20, key));
+    const bool km20 = Flag(At(r.*b.km20to40, key));
+    const bool km40 = Flag(At(r.*b.km40to60, key));
+    const bool km60 = Flag(At(r.*b.km60plus, key));
+    const double months = Num(At(r.*b.months, key));
+    const double older = b.monthsOlderTables != nullptr ? Num(At(r.*b.monthsOlderTables, key)) : 0.0;
+    const bool fourDays = Flag(At(r.*b.partTime4Days, key));
+    const bool eightDays = Flag(At(r.*b.partTime8Days, key));
+    return vb::Variant(registry::Engine().BerechnePendlerPauschale(publicTransport, km2, km20, km40, km60, months,
+                                                                   older, fourDays, eightDays));
 }
 
 // The commuter euro of one instance from its distance, its part-time flags and its months.
@@ -94,17 +107,11 @@ vb::Variant clsEingabefelder::ZZZ_E16Sum(const QString& Key)
 // engine's 0.
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschBetrag(const QString& Key)
 {
-    CommuterInstance c{};
-    c.publicTransportReasonable = Flag(At(Massenverkehrsmittel, Key));
-    c.km2to20 = Flag(At(Entfernung2, Key));
-    c.km20to40 = Flag(At(Entfernung20, Key));
-    c.km40to60 = Flag(At(Entfernung40, Key));
-    c.km60plus = Flag(At(Entfernung60, Key));
-    c.months = Num(At(Pendlerpauschmonate, Key));
-    c.monthsOlderTables = Num(At(davonMonatePPalt, Key));
-    c.partTime4Days = Flag(At(PendlerTeilZeit1, Key));
-    c.partTime8Days = Flag(At(PendlerTeilZeit2, Key));
-    return vb::Variant(CommuterAllowance(c));
+    static constexpr CommuterBoxes boxes{
+        &Self::Massenverkehrsmittel, &Self::Entfernung2, &Self::Entfernung20, &Self::Entfernung40, &Self::Entfernung60,
+        &Self::Pendlerpauschmonate, &Self::davonMonatePPalt,
+        &Self::PendlerTeilZeit1, &Self::PendlerTeilZeit2};
+    return CommuterAllowance(*this, boxes, Key);
 }
 
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschSumme(const QString& Key)
@@ -118,17 +125,12 @@ vb::Variant clsEingabefelder::ZZZ_PendlerPauschSumme(const QString& Key)
 // valued at the older tables.
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschBetragE16(const QString& Key)
 {
-    CommuterInstance c{};
-    c.publicTransportReasonable = Flag(At(MassenverkehrsmittelE16, Key));
-    c.km2to20 = Flag(At(Entfernung2E16, Key));
-    c.km20to40 = Flag(At(Entfernung20E16, Key));
-    c.km40to60 = Flag(At(Entfernung40E16, Key));
-    c.km60plus = Flag(At(Entfernung60E16, Key));
-    c.months = Num(At(MonateE16, Key));
-    c.monthsOlderTables = 0;
-    c.partTime4Days = Flag(At(PendlerTeilZeit1, Key));
-    c.partTime8Days = Flag(At(PendlerTeilZeit2, Key));
-    return vb::Variant(CommuterAllowance(c));
+    static constexpr CommuterBoxes boxes{
+        &Self::MassenverkehrsmittelE16,
+        &Self::Entfernung2E16, &Self::Entfernung20E16, &Self::Entfernung40E16, &Self::Entfernung60E16,
+        &Self::MonateE16, nullptr,
+        &Self::PendlerTeilZeit1, &Self::PendlerTeilZeit2};
+    return CommuterAllowance(*this, boxes, Key);
 }
 
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschSummeE16(const QString& Key)
@@ -140,17 +142,12 @@ vb::Variant clsEingabefelder::ZZZ_PendlerPauschSummeE16(const QString& Key)
 
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschBetragE17(const QString& Key)
 {
-    CommuterInstance c{};
-    c.publicTransportReasonable = Flag(At(MassenverkehrsmittelE17, Key));
-    c.km2to20 = Flag(At(Entfernung2E17, Key));
-    c.km20to40 = Flag(At(Entfernung20E17, Key));
-    c.km40to60 = Flag(At(Entfernung40E17, Key));
-    c.km60plus = Flag(At(Entfernung60E17, Key));
-    c.months = Num(At(PendlerPauschMonateE17, Key));
-    c.monthsOlderTables = Num(At(PendlerE17Monate, Key));
-    c.partTime4Days = Flag(At(E17PendlerTeilZeit1, Key));
-    c.partTime8Days = Flag(At(E17PendlerTeilZeit2, Key));
-    return vb::Variant(CommuterAllowance(c));
+    static constexpr CommuterBoxes boxes{
+        &Self::MassenverkehrsmittelE17,
+        &Self::Entfernung2E17, &Self::Entfernung20E17, &Self::Entfernung40E17, &Self::Entfernung60E17,
+        &Self::PendlerPauschMonateE17, &Self::PendlerE17Monate,
+        &Self::E17PendlerTeilZeit1, &Self::E17PendlerTeilZeit2};
+    return CommuterAllowance(*this, boxes, Key);
 }
 
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschSummeE17(const QString& Key)

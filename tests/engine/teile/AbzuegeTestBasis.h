@@ -23,26 +23,6 @@ protected:
         b = &modDaten::NeueBerechnung();
     }
 
-    // A repeatable mask with the instances |1 … |n in the tree, the given fields bound on it.
-    void Maske(const QString& maske, const QStringList& felder, int n)
-    {
-        masks.AddRepeatableMask(maske, felder, n);
-    }
-
-    // A field stored by name, as the masks and the client files store it.
-    void Setze(const QString& feld, const vb::Variant& wert)
-    {
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 1"),
-                              &v);
-    }
-    void Setze(const QString& feld, const QString& key, const vb::Variant& wert)
-    {
-        const vb::Variant k(key);
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 2"),
-                              &k, &v);
-    }
     void Fuelle(const std::vector<Eingabe>& eingaben, const QString& key = QString())
     {
         for (const Eingabe& e : eingaben) {

@@ -4,6 +4,7 @@
 // income-kind computations. Inputs go in by field name (as masks and client files store them),
 // results come out by member name (as the notice reads them).
 
+#include "BerechnungTestFake.h"
 #include "Conversion.h"
 #include "FakeMasks.h"
 #include "clsBerechnung.h"
@@ -24,30 +25,14 @@ struct Eingabe {
     vb::Variant wert;
 };
 
-class GewinnTestBasis : public ::testing::Test {
+class GewinnTestBasis : public BerechnungTestBasis {
 protected:
     void SetUp() override
     {
-        modDaten::Reset();
-        modDaten::Masken = &masks;
-        ef = &modDaten::NeueEingabefelder();
+        BerechnungTestBasis::SetUp();
         b = &modDaten::NeueBerechnung();
     }
-    void TearDown() override { modDaten::Reset(); }
 
-    void Setze(const QString& feld, const vb::Variant& wert)
-    {
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 1"),
-                              &v);
-    }
-    void Setze(const QString& feld, const QString& key, const vb::Variant& wert)
-    {
-        const vb::Variant k(key);
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 2"),
-                              &k, &v);
-    }
     void Fuelle(const std::vector<Eingabe>& eingaben)
     {
         for (const Eingabe& e : eingaben) {
@@ -70,12 +55,6 @@ protected:
     // An engine member by name.
     vb::Variant Ergebnis(const char* name) { return b->GetByName(QString::fromUtf8(name), {}); }
 
-    // A repeatable mask with instances |1 … |n; fields are the fields bound on it.
-    void Maske(const QString& maske, const QStringList& felder, int instanzen)
-    {
-        masks.AddRepeatableMask(maske, felder, instanzen);
-    }
-
     // The business mask (with the fields whose instance lists the computations ask) and the
     // participation mask.
     void Betriebe(int n)
@@ -91,7 +70,5 @@ protected:
               {QStringLiteral("BetEinkGe"), QStringLiteral("BetEKArt"), QStringLiteral("BetEKBV")}, n);
     }
 
-    FakeMasks masks;
-    clsEingabefelder* ef = nullptr;
     clsBerechnung* b = nullptr;
 };
