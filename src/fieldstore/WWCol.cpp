@@ -147,16 +147,10 @@ double WWCol::NumericMaskSum() const
 
 double WWCol::V2DGeneral(const vb::Variant& value)
 {
-    // The engine converts every amount it reads here. Plain values take the short way with the
-    // same result as the general one below (which would format a number as text only to see
-    // that the text is not empty, and parse a text twice).
+    // What V2D does not settle in place. Booleans and texts take the short way, with the same
+    // result as the general one below (which would parse a text twice).
     switch (value.type()) {
-    case vb::VarType::Empty:
-    case vb::VarType::Null: return 0.0;
     case vb::VarType::Boolean: return value.boolValue() ? -1.0 : 0.0;
-    case vb::VarType::Integer:
-    case vb::VarType::Long: return value.longValue();
-    case vb::VarType::Double: return value.doubleValue();
     case vb::VarType::String: {
         const auto n = vb::ParseNumber(value.stringValue());
         return n ? *n : 0.0;

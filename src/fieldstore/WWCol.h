@@ -46,7 +46,6 @@ public:
         default: return V2DGeneral(value);
         }
     }
-    static double V2DGeneral(const vb::Variant& value);
 
     // The value stored under a key, or nullptr; unlike item() never a log line.
     const vb::Variant* Stored(const QString& key) const;
@@ -57,6 +56,8 @@ public:
     vb::Variant DefaultMember(const vb::Variant* arg) override;
 
 private:
+    static double V2DGeneral(const vb::Variant& value);
+
     struct Entry {
         vb::Variant value;
         QString key;
