@@ -20,6 +20,10 @@ import re
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True   # no cache files in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import tsvtable  # noqa: E402
+
 TYPES = {
     # type of the table: its C++ type
     "double": "double",
@@ -38,25 +42,10 @@ def fail(msg):
 
 def rows_of(path, columns):
     """The data rows of a tab-separated table after its header row, as (line number, cells)."""
-    out = []
-    header = None
-    with open(path, encoding="utf-8") as f:
-        for lineno, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if header is None:
-                if cells != columns:
-                    fail(f"{path}:{lineno}: expected the header {' '.join(columns)}")
-                header = cells
-                continue
-            if len(cells) != len(columns):
-                fail(f"{path}:{lineno}: expected {len(columns)} columns, found {len(cells)}")
-            out.append((lineno, cells))
-    if header is None:
-        fail(f"{path}: no header row")
-    return out
+    def report(lineno, msg):
+        fail(f"{path}:{lineno}: {msg}" if lineno else f"{path}: {msg}")
+
+    return tsvtable.read_rows(path, columns, report)
 
 
 def initial_literal(path, lineno, typ, initial):

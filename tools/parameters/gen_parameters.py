@@ -14,6 +14,10 @@ import re
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True   # no cache files in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import tsvtable  # noqa: E402
+
 FIRST_YEAR, LAST_YEAR = 2001, 2014
 YEARS = list(range(FIRST_YEAR, LAST_YEAR + 1))
 UNITS = {"amount": "Betrag", "per year": "ProJahr", "per month": "ProMonat", "per day": "ProTag",
@@ -35,25 +39,10 @@ def fail(path, lineno, msg):
 def read_table(path, columns):
     """The data rows as (line number, dict); the header row must name the columns in order."""
     rows = []
-    header_seen = False
-    with open(path, encoding="utf-8") as f:
-        for lineno, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if not header_seen:
-                if cols != columns:
-                    fail(path, lineno, f"the header must be {' | '.join(columns)}")
-                header_seen = True
-                continue
-            if len(cols) != len(columns):
-                fail(path, lineno, f"expected {len(columns)} columns, found {len(cols)}")
-            if any(c != c.strip() or not c for c in cols):
-                fail(path, lineno, "a column is empty or has blanks around it")
-            rows.append((lineno, dict(zip(columns, cols))))
-    if not header_seen:
-        fail(path, 0, "no header row")
+    for lineno, cols in tsvtable.read_rows(path, columns, lambda lineno, msg: fail(path, lineno, msg)):
+        if any(c != c.strip() or not c for c in cols):
+            fail(path, lineno, "a column is empty or has blanks around it")
+        rows.append((lineno, dict(zip(columns, cols))))
     return rows
 
 
