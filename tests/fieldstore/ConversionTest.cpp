@@ -3,6 +3,7 @@
 
 #include "Conversion.h"
 #include "Dates.h"
+#include "ValueTestHelpers.h"
 #include "VariantOps.h"
 #include "VbError.h"
 
@@ -20,10 +21,7 @@ using vb::VarType;
 
 namespace {
 
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
+using namespace valuetest;
 
 Variant Int16(std::int16_t v)
 {
@@ -37,10 +35,6 @@ Variant Dt(double serial)
 {
     return Variant::Date(serial);
 }
-const Variant kNull = Variant::Null();
-const Variant kEmpty;
-
-constexpr double k01032014 = 41699.0;   // day number of 01.03.2014
 
 // The error number a call raises, 0 when it returns.
 template <typename F>
@@ -53,16 +47,6 @@ int ErrorOf(F&& f)
     }
     return 0;
 }
-
-// An object whose default member gives a fixed value.
-class FixedValue : public vb::VbObject {
-public:
-    explicit FixedValue(Variant v) : v_(std::move(v)) {}
-    Variant DefaultMember(const Variant*) override { return v_; }
-
-private:
-    Variant v_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Number texts

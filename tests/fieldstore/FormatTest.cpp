@@ -4,6 +4,7 @@
 #include "Dates.h"
 #include "Format.h"
 #include "Rounding.h"
+#include "ValueTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@ using vb::Variant;
 
 namespace {
 
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
-
-const Variant kNull = Variant::Null();
-const Variant kEmpty;
-
-constexpr double k01032014 = 41699.0;   // day number of 01.03.2014
+using namespace valuetest;
 
 struct FormatRow {
     Variant value;

@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "Decimal.h"
 #include "Rounding.h"
+#include "ValueTestHelpers.h"
 #include "clsFunctions.h"
 #include "modDaten.h"
 #include "modFormeln.h"
@@ -25,23 +26,7 @@ using vb::Variant;
 
 namespace {
 
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
-
-const Variant kNull = Variant::Null();
-const Variant kEmpty;
-
-// An object whose default member gives a fixed value.
-class FixedValue : public vb::VbObject {
-public:
-    explicit FixedValue(Variant v) : v_(std::move(v)) {}
-    Variant DefaultMember(const Variant*) override { return v_; }
-
-private:
-    Variant v_;
-};
+using namespace valuetest;
 
 // ---------------------------------------------------------------------------------------------
 // Runden: half away from zero on the decimal value
