@@ -5,6 +5,11 @@ BUILD       ?= build
 BENCH_BUILD ?= build-bench
 JOBS        ?= $(shell nproc)
 
+# One compiler cache for every checkout of the project: paths below the checkout and the build
+# folder do not count in the cache key.
+export CCACHE_BASEDIR   ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+
 .PHONY: all deps configure build run test bench clean
 
 all: build
