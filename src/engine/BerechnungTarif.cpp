@@ -244,10 +244,12 @@ double clsBerechnung::SonstigeBezuegeGrenzgaenger()
     const double t = modTarif::SonstigeBezuegeSteuer(q);
     Steuer_P67_Solidar = modMaske::Runden(t, 2) - modMaske::Runden(q * modTarif::SonstigeBezuegeFestsatz() / 100.0, 2);
 
-    // The tax on other payments is capped at 30 % of the amount above the exemption limit.
+    // The tax on other payments is capped at 30 % of the amount above the exemption limit. It
+    // is a tax at a fixed rate like those at 25 %: assessed in cents, half a cent away from 0
+    // (unrounded, 6 % of an amount with cents left a tenth of a cent in the assessed tax).
     double z = dlScheck + KZ3220() - freigrenze;
     if (z < 0.0)
         z = 0.0;
     const double hoechstens = z * 30.0 / 100.0;
-    return (t - Steuer_P67_Solidar > hoechstens) ? hoechstens : t;
+    return modMaske::Runden((t - Steuer_P67_Solidar > hoechstens) ? hoechstens : t, 2);
 }

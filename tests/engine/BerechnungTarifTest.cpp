@@ -249,6 +249,8 @@ TEST_F(AbsetzbetraegeTest, SonstigeBezuegeDerGrenzgaenger)
         {30000, 5000, 262.8, 0, "fixed rate on the amount above the allowance"},
         {400000, 60000, 11787.8, 8225, "solidarity bands above 24.380"},
         {400000, 2200, 30, 0, "capped at 30 % of the amount above the exemption limit"},
+        {30000, 5000.25, 262.82, 0, "6 % of 4.380,25 = 262,815: cents, half away from 0"},
+        {400000, 2200.05, 30.02, 0, "the cap 30,015 rounded after capping"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
