@@ -30,6 +30,11 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
 
+    // Only a tariff pass credits the child credit paid with the capital income; every pass
+    // computes it anew, so that a final-taxation pass that wins does not show the credit of the
+    // tariff pass before it.
+    AnrechKZ364 = 0.0;
+
     // Taxes at the special rate.
     Steuer_Eigenkapitalverzinsung = Sondersatz(V2D(ef.KZ403));
     KZ2331 = Sondersatz(KZ409());

@@ -308,6 +308,23 @@ TEST_F(LaufTest, DurchgangRechnetMitSeinenEigenenWerten)
     EXPECT_NEAR(abgabenschuld - ohne.Abgabenschuld, 33, 1e-9);
 }
 
+TEST_F(LaufTest, KapitalertragsteuerNurImTarifdurchgangAngerechnet)
+{
+    // The withheld tax on capital income (KZ364) is credited in a tariff pass only. A pass with
+    // final taxation after it shows no credit of its own, and its credits do not hold it.
+    auto& b = Neu();
+    Beispielwerte(b, *ef, 0);
+    b.werte["KZ364"] = 500;
+    b.BerechnungGesamt(true, false, false);
+    EXPECT_DOUBLE_EQ(b.AnrechKZ364, 500);
+    const double gutschriftenTarif = b.KZ2274;
+    EXPECT_GE(gutschriftenTarif, 500);
+
+    b.BerechnungGesamt(false, false, false);
+    EXPECT_DOUBLE_EQ(b.AnrechKZ364, 0);
+    EXPECT_DOUBLE_EQ(b.KZ2274, gutschriftenTarif - 500);
+}
+
 TEST_F(LaufTest, HochrechnungMitDemEigenenDurchgang)
 {
     // The first projection pass of a new engine taxes its own projected income.
