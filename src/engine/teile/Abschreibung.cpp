@@ -13,6 +13,8 @@
 #include "clsWF.h"
 #include "modDaten.h"
 
+#include <algorithm>
+
 namespace {
 
 // The date an item was put into service. A text that is no date fails to the caller, as an
@@ -20,6 +22,13 @@ namespace {
 double Datum(const vb::Variant& inbetriebnahme)
 {
     return vb::CDate(inbetriebnahme).doubleValue();
+}
+
+// An amount written off, at most the book value it is written off from (of either sign: a
+// negative cost, a credit note, is written back the same way).
+double Hoechstens(double betrag, double buchwert)
+{
+    return buchwert >= 0 ? std::clamp(betrag, 0.0, buchwert) : std::clamp(betrag, buchwert, 0.0);
 }
 
 }  // namespace
@@ -80,23 +89,26 @@ double clsBerechnung::BerechneAfAWerte(const vb::Variant& anschaffungskosten, co
 
     const double jahresbetrag = modMaske::Runden(a / n, 2);
     const double halbjahresbetrag = modMaske::Runden(a / n / 2, 2);
-    // The book value after the full years before this one (the first year counting half in
-    // the second half).
-    const double buchwertBisher = a - jahresbetrag * (sj - y)
-                                  + (zweitesHalbjahr ? modMaske::Runden(jahresbetrag / 2, 2) : 0.0);
+    const double erstesJahrBetrag = zweitesHalbjahr ? halbjahresbetrag : jahresbetrag;
+    // The book value at the start of this year: the cost less what the years before wrote off,
+    // the first year its own amount. (Half the rounded annual amount is not always the rounded
+    // half amount: 1.000 over 3 years from the second half wrote off 1.000,01.) The amounts
+    // never take the book value below 0 where the rounded annual amount outgrows a small cost.
+    const double buchwertBisher =
+        Hoechstens(modMaske::Runden(a - erstesJahrBetrag - jahresbetrag * std::max(sj - y - 1, 0), 2), a);
 
     if (erstesJahr && letztesJahr) {
         r = a;
         werte.BuchBeginn = a;
         werte.BuchEnde = a - r;
     } else if (erstesJahr) {
-        r = zweitesHalbjahr ? halbjahresbetrag : jahresbetrag;
+        r = Hoechstens(erstesJahrBetrag, a);
         werte.BuchBeginn = a;
-        werte.BuchEnde = a - r;
+        werte.BuchEnde = modMaske::Runden(a - r, 2);
     } else if (!letztesJahr) {
-        r = jahresbetrag;
+        r = Hoechstens(jahresbetrag, buchwertBisher);
         werte.BuchBeginn = buchwertBisher;
-        werte.BuchEnde = werte.BuchBeginn - jahresbetrag;
+        werte.BuchEnde = modMaske::Runden(werte.BuchBeginn - r, 2);
     } else {
         // The last year writes off the remaining book value, so that the cents the annual
         // amounts were rounded by are not lost (1.000 over 3 years: 333,33 + 333,33 + 333,34).

@@ -3,7 +3,12 @@
 #include "GewinnTestBasis.h"
 
 #include "FieldEngine.h"
+#include "Rounding.h"
 #include "VbError.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,11 +74,72 @@ INSTANTIATE_TEST_SUITE_P(
                 Variant(3), 333.34, 333.34, 0, 0},
         AfAFall{"the annual amount rounded to cents", Variant(1000.0), Variant("15.03.2013"), Variant(3), 333.33,
                 666.67, 333.34, 0},
+        AfAFall{"second-half start, second year: from the cost less the half amount", Variant(1000.0),
+                Variant("15.07.2013"), Variant(3), 333.33, 833.33, 500, 0},
+        AfAFall{"second-half start, last year: exactly the book value left", Variant(1000.0), Variant("15.07.2011"),
+                Variant(3), 166.67, 166.67, 0, 0},
         AfAFall{"no cost: nothing", Variant(""), Variant("15.03.2014"), Variant(5), 0, U, U, U},
         AfAFall{"no date: nothing", Variant(1000.0), Variant(), Variant(5), 0, U, U, U},
         AfAFall{"cost as a text in the Austrian format", Variant("1.000,00"), Variant("15.03.2014"), Variant("5"), 200,
                 1000, 800, 1000},
         AfAFall{"a date value", Variant(1000.0), vb::CDate(Variant("15.07.2014")), Variant(5), 100, 1000, 900, 1000}));
+
+// Over the whole useful life the write-offs add up to the cost, to the cent: under the half-year
+// rule and the full-year rule, for every useful life from 1 to 10 years and costs whose annual
+// amount does not come out in whole cents. Each year starts from the book value the year before
+// ended with, never writes off more than it, and the year after the last writes off nothing.
+struct AfALaufzeit {
+    double kosten;
+    const char* inbetriebnahme;   // day and month; the year moves back so that 2014 is each year
+    int dauer;
+};
+
+std::ostream& operator<<(std::ostream& os, const AfALaufzeit& f)
+{
+    return os << f.kosten << " ab " << f.inbetriebnahme << " über " << f.dauer << " Jahre";
+}
+
+class AfALaufzeitTest : public GewinnTestBasis, public ::testing::WithParamInterface<AfALaufzeit> {};
+
+TEST_P(AfALaufzeitTest, AbschreibungenErgebenZusammenDieAnschaffungskosten)
+{
+    const AfALaufzeit& f = GetParam();
+    const bool halbjahr = QString::fromLatin1(f.inbetriebnahme).mid(3, 2).toInt() > 6;
+    const int jahre = f.dauer + (halbjahr ? 1 : 0);
+    double summe = 0;
+    double buchwert = f.kosten;
+    for (int k = 0; k <= jahre; ++k) {
+        SCOPED_TRACE("Jahr " + std::to_string(k + 1));
+        const Variant datum(QString::fromLatin1(f.inbetriebnahme) + QString::number(2014 - k));
+        clsBerechnung::AfAWerte w;
+        const double afa = b->BerechneAfAWerte(Variant(f.kosten), datum, Variant(f.dauer), w);
+        if (k == jahre) {
+            EXPECT_DOUBLE_EQ(afa, 0) << "the year after the last";
+            break;
+        }
+        EXPECT_DOUBLE_EQ(w.BuchBeginn, buchwert);
+        EXPECT_GE(afa, 0);
+        EXPECT_LE(afa, buchwert);
+        EXPECT_DOUBLE_EQ(modMaske::Runden(afa, 2), afa) << "whole cents";
+        summe += afa;
+        buchwert = w.BuchEnde;
+        EXPECT_NEAR(buchwert, f.kosten - summe, 1e-6);
+    }
+    EXPECT_NEAR(summe, f.kosten, 1e-6);
+    EXPECT_NEAR(buchwert, 0, 1e-6);
+}
+
+std::vector<AfALaufzeit> AfALaufzeiten()
+{
+    std::vector<AfALaufzeit> faelle;
+    for (const double kosten : {1000.0, 999.99, 1234.57, 100.01, 0.15, 0.05})
+        for (const char* tag : {"15.03.", "30.06.", "01.07.", "20.11."})
+            for (int dauer = 1; dauer <= 10; ++dauer)
+                faelle.push_back({kosten, tag, dauer});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Laufzeiten, AfALaufzeitTest, ::testing::ValuesIn(AfALaufzeiten()));
 
 TEST_F(AfATest, PrivatanteilUndUmsatzsteuer)
 {
