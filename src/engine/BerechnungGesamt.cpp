@@ -177,8 +177,12 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     if (VerstEink_gerundet > 0.0)
         HalbStSatz = std::min(HalbStSatz, VerstEink_gerundet);
 
-    // Tax.
-    Steuer_vorAB = TarifSteuer(VerstEink_gerundet);
+    // Tax. Income under the progression proviso is not taxed but counts for the rate: the
+    // tariff applies to the income together with it, and the credit step applies its average
+    // rate to the taxable income.
+    const double kz440 = KZ440();
+    Steuer_vorAB = TarifSteuer(kz440 != 0.0 ? modMaske::Runden(VerstEink_gerundet + kz440 - KZ2336, stellen)
+                                            : VerstEink_gerundet);
 
     // The unemployment benefit: included as income (control computation), or the rest of the
     // year projected from the other income. The projection is formed before the tax of the

@@ -49,11 +49,20 @@ double clsBerechnung::SteuerUndAbsetzbetraege(double SteuerVorAB)
     double t0 = SteuerVorAB;
     const double kz440 = KZ440();
 
-    // Progression proviso: the income that is only taken into account for the rate sets the
-    // average rate at which the taxable income is taxed.
+    // The income whose tariff tax T0 is: with a progression proviso the taxable income together
+    // with the amount under the proviso (less the allowance share that falls on it), as the
+    // caller taxed it.
+    const double satzEinkommen =
+        kz440 != 0.0 ? modMaske::Runden(ErhEinkArbeitslos + VerstEink_gerundet + kz440 - KZ2336, stellen)
+                     : VerstEink_gerundet;
+
+    // Progression proviso (§ 3 Abs. 3, § 33 Abs. 10 EStG): the income that only counts for the
+    // rate sets the average rate before credits, and that rate taxes the taxable income alone.
+    // Dividing T0 by the taxable income instead left the proviso without effect (18.000 with
+    // 5.000 under the proviso gave 2.554,20 instead of 3.427,20).
     if (kz440 != 0.0) {
-        const double basis = modMaske::Runden(ErhEinkArbeitslos + VerstEink_gerundet, stellen);
-        // Negative progression income (foreign losses) takes the rate the same way. Left as it
+        const double basis = satzEinkommen;
+        // Negative progression income (foreign losses) lowers the rate the same way. Left as it
         // was, the rate of a new engine is 0 and the whole tariff tax vanished.
         if (basis != 0.0) {
             DSatz = t0 / basis;
@@ -104,7 +113,8 @@ double clsBerechnung::SteuerUndAbsetzbetraege(double SteuerVorAB)
         const double t = TarifSteuer(kz725 + VerstEink_gerundet);
         if (t > 0.0)
             Steuer_nachAB += std::min(modMaske::Runden(t, 2), SummeAB_anr);
-        TarifSteuer(VerstEink_gerundet);
+        // The bands and the rate again of the income the pass taxed.
+        TarifSteuer(satzEinkommen);
     }
 
     double ergebnis;

@@ -200,21 +200,58 @@ TEST_F(AbsetzbetraegeTest, SteuerNachAbsetzbetraegenEinesArbeitnehmers)
     EXPECT_NEAR(b.DSatz, 0.1227777778, 1e-12);
 }
 
-// Income that only sets the rate (progression proviso, code 440) in either direction: the tax is
-// taxable income × the rate rounded to 4 places; a foreign loss does not take the tax away.
+// Income that only sets the rate (progression proviso, code 440), in either direction: the
+// tariff of the income together with the amount gives the average rate, rounded to 4 places,
+// and that rate taxes the taxable income; the credits come off after (§ 33 Abs. 10 EStG). A
+// foreign loss lowers the rate but does not take the whole tax away.
+struct ProgressionsFall {
+    double kz440;
+    double dsatz;
+    double steuerVorAB;
+    double steuer;   // after the traffic and employee credits, 345
+    const char* grund;
+};
+
+const ProgressionsFall kProgressionsFaelle[] = {
+    {0, 0.1227777778, 2555, 2210, "no proviso: the tariff of 18.000"},
+    {5000, 0.1904, 3427.2, 3082.2, "4.380 / 23.000 = 19,04 % of 18.000"},
+    {-5000, 0.0562, 1011.6, 666.6, "730 / 13.000 = 5,62 % of 18.000"},
+    {-20000, 0, 0, 0, "a foreign loss above the income: rate 0, nothing to refund"},
+};
+
 TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltInBeideRichtungen)
 {
-    for (const double kz440 : {5000.0, -5000.0}) {
-        SCOPED_TRACE(kz440);
+    for (const ProgressionsFall& f : kProgressionsFaelle) {
+        if (f.kz440 == 0)
+            continue;
+        SCOPED_TRACE(f.grund);
         auto& b = Neu();
-        b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}, {"KZ440", kz440}};
+        b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}, {"KZ440", f.kz440}};
         b.NS = 18000;
         b.VerstEink = b.VerstEinkEcht = b.VerstEink_gerundet = 18000;
-        const double steuer = b.SteuerUndAbsetzbetraege(b.TarifSteuer(18000));
-        EXPECT_DOUBLE_EQ(b.DSatz, 0.1419);
-        EXPECT_DOUBLE_EQ(b.Steuer_vorAB, 2554.2);
-        EXPECT_DOUBLE_EQ(b.Steuer_nachAB, 2554.2 - 345);
-        EXPECT_DOUBLE_EQ(steuer, 2554.2 - 345);
+        const double steuer = b.SteuerUndAbsetzbetraege(b.TarifSteuer(18000 + f.kz440));
+        EXPECT_NEAR(b.DSatz, f.dsatz, 1e-12);
+        EXPECT_NEAR(b.Steuer_vorAB, f.steuerVorAB, 1e-9);
+        EXPECT_NEAR(b.Steuer_nachAB, f.steuer, 1e-9);
+        EXPECT_NEAR(steuer, f.steuer, 1e-9);
+    }
+}
+
+// The same through a whole pass: the pass taxes the income with the amount at the tariff
+// before the credit step takes the rate from it.
+TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltImGanzenDurchgang)
+{
+    for (const ProgressionsFall& f : kProgressionsFaelle) {
+        SCOPED_TRACE(f.grund);
+        auto& b = Neu();
+        // Wages of 18.132 less the flat amount for expenses of 132.
+        b.werte = {{"Arbeitnehmer", 1}, {"KZ245", 18132}, {"VerkehrsAbsetzbetrag", 291}, {"KZ440", f.kz440}};
+        b.BerechnungGesamt(false, false, false);
+        EXPECT_DOUBLE_EQ(b.VerstEink_gerundet, 18000);
+        EXPECT_DOUBLE_EQ(b.Welteinkommen, 18000 + f.kz440);
+        EXPECT_NEAR(b.DSatz, f.dsatz, 1e-12);
+        EXPECT_NEAR(b.Steuer_vorAB, f.steuerVorAB, 1e-9);
+        EXPECT_NEAR(b.Steuer_P33, f.steuer, 1e-9);
     }
 }
 
