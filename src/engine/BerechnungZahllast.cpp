@@ -114,11 +114,12 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
     // assessed tax and the payable amount hold this pass's total.
     BerechneP11aNachversteuerung();
 
+    // The assessed tax holds each tax once: the 25 % on code 503 is KZ2235 (Steuer_WertpapierFest
+    // is the same amount and once counted beside it).
     ESt_Bescheid = HalbGerade(Steuer_P67 + Steuer_P33 + KZ2466() + KZ2666() + KZ2667() + KZ2465()
                                   + Steuer_Eigenkapitalverzinsung + KZ2227 + KZ2235 + Steuer_KapitalAusl + Steuer_KZ409
-                                  + KZ2331 + P11aNachversteuerungSum + Steuer_KapitalErtrInland
-                                  + Steuer_WertpapierFest + KZ2222 + Steuer_SubstanzgewBetrKapitalAnlagen
-                                  + Steuer_SubstanzgewBetrGrdst,
+                                  + KZ2331 + P11aNachversteuerungSum + Steuer_KapitalErtrInland + KZ2222
+                                  + Steuer_SubstanzgewBetrKapitalAnlagen + Steuer_SubstanzgewBetrGrdst,
                               2);
     const double nachAusland = Steuer_P33 - AnrechAuslSt;
     AnrechKZ375 = nachAusland <= 0.0 ? 0.0 : std::min(KZ375(), nachAusland);

@@ -12,6 +12,7 @@
 #include "modDaten.h"
 #include "modMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -19,15 +20,18 @@
 namespace {
 
 class NoticeTemplate : public CalcProgram {
-protected:    static QStringList RunFixture(const char* name)
+protected:
+    // The client file of data/ stored and computed.
+    static clsBerechnung& Compute(const char* name)
     {
         QFile file(QStringLiteral(CALC_DATA_DIR "/") + QString::fromLatin1(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const calc::ParsedInput input = calc::Parse(modMain::DecodeText(file.readAll()));
         EXPECT_TRUE(input.problems.empty());
         EXPECT_TRUE(calc::Store(input.assignments).empty());
-        return calc::NoticeLines(calc::RunAssessment());
+        return calc::RunAssessment();
     }
+    static QStringList RunFixture(const char* name) { return calc::NoticeLines(Compute(name)); }
 };
 
 // The words of the expression language that are not member names.
@@ -99,5 +103,34 @@ TEST_F(NoticeTemplate, FamilyClientGivesACompleteNoticeWithoutErrors)
     }
     EXPECT_TRUE(lines.filter(QStringLiteral("Abgabengutschrift")).isEmpty()) << "a payable notice shows no refund";
 }
+
+// Every client fixture: the assessed income tax is the amount due plus every credit the amount
+// due subtracts plus the section 11a re-taxation (which the amount due leaves to the final
+// amount), within the half cent the assessed tax is rounded by. No tax may count twice in the
+// one and nowhere in the other.
+QStringList Fixtures()
+{
+    QStringList names;
+    const QDir dir(QStringLiteral(CALC_DATA_DIR));
+    for (const QString& f : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        if (!f.startsWith(QLatin1String("fehler")))
+            names.append(f);
+    return names;
+}
+
+class AssessedTax : public NoticeTemplate, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(AssessedTax, IsTheAmountDuePlusTheCreditsAndTheReTaxation)
+{
+    clsBerechnung& b = Compute(GetParam().toUtf8().constData());
+    const double gutschriften = b.KZ3260() + b.AnrechKZ375 + b.KZ3389() + b.AnrechAuslSt + b.KZ2274
+                                + b.AnrechQuellenSt + b.KZ309() + b.KZ799() + b.Steuer_BetrKapitalInland + b.KZ2231;
+    EXPECT_NEAR(b.ESt_Bescheid, b.SteuerNachzahlung + gutschriften + b.P11aNachversteuerungSum, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, AssessedTax, ::testing::ValuesIn(Fixtures()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.chopped(4).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
 
 }  // namespace
