@@ -124,9 +124,13 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
     const double nachAusland = Steuer_P33 - AnrechAuslSt;
     AnrechKZ375 = nachAusland <= 0.0 ? 0.0 : std::min(KZ375(), nachAusland);
 
+    // The payable amount is the assessed tax less the credits (and less the section 11a
+    // re-taxation, which the amount due adds below). The substance gains of business capital
+    // assets and of land leave the tariff profit; their 25 % tax is due here, or they were
+    // taxed nowhere.
     SteuerNachzahlung = Steuer_P67 + Steuer_P33 + KZ2466() + KZ2666() + KZ2667() + KZ2465()
                         + Steuer_Eigenkapitalverzinsung + Steuer_KZ409 + KZ2331 + Steuer_KapitalAusl
-                        + Steuer_KapitalErtrInland
+                        + Steuer_KapitalErtrInland + Steuer_SubstanzgewBetrKapitalAnlagen + Steuer_SubstanzgewBetrGrdst
                         - (KZ3260() + AnrechKZ375 + KZ3389() + AnrechAuslSt + KZ2274 + AnrechQuellenSt) - KZ309()
                         - KZ799() - Steuer_BetrKapitalInland - KZ2231 + KZ2227 + KZ2235 + KZ2222;
 

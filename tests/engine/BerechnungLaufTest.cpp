@@ -325,6 +325,38 @@ TEST_F(LaufTest, KapitalertragsteuerNurImTarifdurchgangAngerechnet)
     EXPECT_DOUBLE_EQ(b.KZ2274, gutschriftenTarif - 500);
 }
 
+TEST_F(LaufTest, JedeSondersteuerZaehltEinmalImBescheidUndInDerZahllast)
+{
+    // The 25 % taxes on code 503 (KZ2235), on substance gains of business capital assets and on
+    // those of land: each once in the assessed tax and once in the amount due.
+    struct Ergebnis {
+        double bescheid, nachzahlung, gutschriften, p11a;
+    };
+    const auto durchgang = [&](bool sondersteuern) {
+        auto& b = Neu();
+        Beispielwerte(b, *ef, 0);
+        if (sondersteuern) {
+            b.werte["KZ503"] = 400;
+            b.KZ2235 = 100;   // what the capital step (scripted here) stores for code 503
+            b.werte["BerechneSubstanzgewBetrKapitalAnlagen"] = 1000;
+            b.werte["BerechneSubstanzgewBetrGrdst"] = 2000.02;   // 500,005: half a cent away from 0
+        }
+        b.BerechnungGesamt(false, false, false);
+        return Ergebnis{b.ESt_Bescheid, b.SteuerNachzahlung,
+                        b.KZ3260() + b.AnrechKZ375 + b.KZ3389() + b.AnrechAuslSt + b.KZ2274 + b.AnrechQuellenSt
+                            + b.KZ309() + b.KZ799() + b.Steuer_BetrKapitalInland + b.KZ2231,
+                        b.P11aNachversteuerungSum};
+    };
+    const Ergebnis ohne = durchgang(false);
+    const Ergebnis mit = durchgang(true);
+    EXPECT_NEAR(mit.bescheid - ohne.bescheid, 100 + 250 + 500.01, 1e-9);
+    EXPECT_NEAR(mit.nachzahlung - ohne.nachzahlung, 100 + 250 + 500.01, 1e-9);
+    for (const Ergebnis& e : {ohne, mit}) {
+        EXPECT_NE(e.p11a, 0);
+        EXPECT_NEAR(e.bescheid, e.nachzahlung + e.gutschriften + e.p11a, 0.005);
+    }
+}
+
 TEST_F(LaufTest, HochrechnungMitDemEigenenDurchgang)
 {
     // The first projection pass of a new engine taxes its own projected income.
