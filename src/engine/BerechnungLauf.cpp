@@ -3,14 +3,10 @@
 
 #include "clsBerechnung.h"
 
-#include "MaskDirectory.h"
 #include "clsEingabefelder.h"
 
 void clsBerechnung::BerechnungHauptebene()
 {
-    // The run reads the instances of the same masks over and over; the masks stay as they are.
-    const MaskInstances::RunScope masksDuringRun;
-
     // A run starts from the state of a new engine. Several steps read a member before their own
     // pass stores it (the values of the pass before); without this a second run on the same
     // engine would start from the last run's values and give other amounts than a new engine.

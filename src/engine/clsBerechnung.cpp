@@ -1,16 +1,13 @@
 #include "clsBerechnung.h"
 
 #include "Conversion.h"
-#include "RunMemo.h"
 #include "VbError.h"
 #include "WWCol.h"
 #include "modDaten.h"
 
 // The registry's computed fields reach the engine through this interface. It is a separate
 // object because the interface's names of the last run's results (SteuerNachzahlung …) are the
-// engine's public members themselves. The answers of the first group follow from the client's input alone; the others read the engine's last results or write
-// members (the profit allowances, the stored automatic allowance), so the fields built on them are
-// never remembered during a run.
+// engine's public members themselves.
 class clsBerechnung::Feldanbindung final : public FieldEngine {
 public:
     explicit Feldanbindung(clsBerechnung& b) : b_(b) {}
@@ -49,44 +46,15 @@ public:
 
     double BerechneGewinn(const QString& einkArt, bool berechnung, bool inklBeteiligung) override
     {
-        RunMemo::NoteEngineState();
         return b_.BerechneGewinn(einkArt, berechnung, inklBeteiligung);
     }
-    double KZ310(bool formular) override
-    {
-        RunMemo::NoteEngineState();
-        return b_.KZ310(formular);
-    }
-    double KZ320(bool formular) override
-    {
-        RunMemo::NoteEngineState();
-        return b_.KZ320(formular);
-    }
-    double KZ330(bool formular) override
-    {
-        RunMemo::NoteEngineState();
-        return b_.KZ330(formular);
-    }
-    void SetKZ9221automat(const QString& key) override
-    {
-        RunMemo::NoteEngineState();
-        b_.SetKZ9221automat(key);
-    }
-    double SteuerNachzahlung() const override
-    {
-        RunMemo::NoteEngineState();
-        return b_.SteuerNachzahlung;
-    }
-    double BAOnichtfestsetzbar() const override
-    {
-        RunMemo::NoteEngineState();
-        return b_.BAOnichtfestsetzbar;
-    }
-    double Mehrkindzuschlag() const override
-    {
-        RunMemo::NoteEngineState();
-        return b_.Mehrkindzuschlag;
-    }
+    double KZ310(bool formular) override { return b_.KZ310(formular); }
+    double KZ320(bool formular) override { return b_.KZ320(formular); }
+    double KZ330(bool formular) override { return b_.KZ330(formular); }
+    void SetKZ9221automat(const QString& key) override { b_.SetKZ9221automat(key); }
+    double SteuerNachzahlung() const override { return b_.SteuerNachzahlung; }
+    double BAOnichtfestsetzbar() const override { return b_.BAOnichtfestsetzbar; }
+    double Mehrkindzuschlag() const override { return b_.Mehrkindzuschlag; }
 
 private:
     clsBerechnung& b_;

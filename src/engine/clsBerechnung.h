@@ -7,14 +7,12 @@
 
 #include "ByName.h"
 #include "FieldEngine.h"
-#include "RunMemo.h"
 #include "Variant.h"
 #include "WWCol.h"
 #include "modAusgabeTexte.h"
 #include "modKonstante.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -85,43 +83,8 @@ private:
     class Feldanbindung;
     std::unique_ptr<Feldanbindung> felder_;
 
-    // The profits of the kinds during a run (see BerechneGewinn).
-    struct GewinnMemo {
-        struct Wert {
-            bool bekannt = false;
-            double gewinn = 0;
-            double freibetrag = 0;
-        };
-        RunMemo::Stamp stamp;
-        Wert werte[3][2];   // LF, GW, SA; without, with the automatic allowance
-    };
-    GewinnMemo gewinnMemo_;
-
-    // Values that follow from the client's input alone and that the passes of a run ask for
-    // again and again: each is computed once a run (see RunMemo.h). Only a value whose
-    // computation reads no member of the engine belongs here; what it reads through the
-    // registry's computed fields is checked as it is read.
-    enum class Eingabewert : std::uint8_t {
-        KZ347, KZ350, KZ351, KZ352, KZ354, KZ355, KZ356, KZ357, KZ358,
-        KZ736, KZ737, KZ738, KZ739, KZ740, KZ741, KZ742,
-        GrenzBasisSechstel, GrenzSechstelUeberhang, KZ742Sum, KZ2277, KZ3220, KZ245, KZ279, KZ370, KZ472,
-        PendlerEuroSumme, PendlerPauschale, KinderFB_6, KinderUH_6, Kinderfreibetrag, Kind_Berufsausbildung,
-        KinderbetrKosten, KZ753, StatusOhneArbeitslosengeld, StatusMitArbeitslosengeld,
-        KZ310, KZ310Formular, KZ320, KZ320Formular, KZ330, KZ330Formular,
-        Anzahl
-    };
-    template <class Berechnung>
-    double AusEingaben(Eingabewert wert, Berechnung berechnung)
-    {
-        return eingabewerte_[static_cast<std::size_t>(wert)].Get(berechnung);
-    }
     // A code of the cross-border annex: its amounts over the instances (see Grenzgaenger.cpp).
-    double E17Summe(Eingabewert wert, const WWCol& feld);
-
-    std::array<RunMemo::Number, static_cast<std::size_t>(Eingabewert::Anzahl)> eingabewerte_;
-    // The same for values of one business instance: its profit and its basic allowance.
-    RunMemo::Numbers gewinnBetrieb_;
-    RunMemo::Numbers grundFB_;
+    static double E17Summe(const WWCol& feld);
 };
 
 namespace modDaten {

@@ -5,7 +5,6 @@
 #include "Conversion.h"
 #include "FieldKeys.h"
 #include "MaskDirectory.h"
-#include "RunMemo.h"
 #include "ShownMask.h"
 #include "modDaten.h"
 
@@ -32,13 +31,11 @@ void WWCol::Add(const vb::Variant& item, const vb::Variant& Key)
     const QString key = vb::TextOf(Key);
     if (FindKey(key) >= 0)
         return;
-    RunMemo::NoteWrite();
     entries_.append({item, key});
 }
 
 void WWCol::Remove(const vb::Variant& IndexOrKey)
 {
-    RunMemo::NoteWrite();
     if (IsPosition(IndexOrKey)) {
         const int pos = static_cast<int>(vb::CDbl(IndexOrKey));
         if (pos >= 1 && pos <= entries_.size())
@@ -115,18 +112,9 @@ QString WWCol::Index2Key(int index) const
 
 clsKeys WWCol::GetMaskKeys() const
 {
-    // During a run the masks stay as they are, and so do the answers below.
-    const quint64 generation = MaskInstances::AnswersGeneration();
-    if (generation != 0 && generation == keysGeneration_)
-        return keys_;
     if (maskName_.isEmpty())
         maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive);
-    clsKeys keys = MaskInstances::InstanceKeys(maskName_);
-    if (generation != 0) {
-        keys_ = keys;
-        keysGeneration_ = generation;
-    }
-    return keys;
+    return MaskInstances::InstanceKeys(maskName_);
 }
 
 int WWCol::Count() const
@@ -136,13 +124,11 @@ int WWCol::Count() const
 
 double WWCol::NumericMaskSum() const
 {
-    return sum_.Get([this] {
-        double sum = 0;
-        const clsKeys keys = GetMaskKeys();
-        for (const QString& key : keys.Items())
-            sum += V2D(item(vb::Variant(key)));
-        return sum;
-    });
+    double sum = 0;
+    const clsKeys keys = GetMaskKeys();
+    for (const QString& key : keys.Items())
+        sum += V2D(item(vb::Variant(key)));
+    return sum;
 }
 
 double WWCol::V2DGeneral(const vb::Variant& value)

@@ -3,7 +3,6 @@
 // slip, business … keyed by the instance key ("|2"). The instances themselves are the nodes of
 // the tree of masks; Count and GetMaskKeys follow the tree, not the stored values.
 
-#include "RunMemo.h"
 #include "Variant.h"
 #include "clsKeys.h"
 
@@ -65,10 +64,7 @@ private:
     int FindKey(const QString& key) const;   // 0-based, -1 when not stored
 
     QList<Entry> entries_;            // positions 1..n of the index
+    // The field's mask, learned at the first key list that finds it and kept for the life of
+    // the object (a field does not move to another mask).
     mutable QString maskName_;
-    // The instance keys as of a generation of the masks' remembered answers (see MaskDirectory.h).
-    mutable clsKeys keys_;
-    mutable quint64 keysGeneration_ = 0;
-    // The sum during a run: the engine asks for it in every pass (see RunMemo.h).
-    mutable RunMemo::Number sum_;
 };

@@ -1,6 +1,5 @@
 #include "clsEingabefelder.h"
 
-#include "RunMemo.h"
 #include "VbError.h"
 #include "modDaten.h"
 
@@ -18,7 +17,6 @@ vb::Variant clsEingabefelder::GetByName(QStringView name, byname::Args args)
 
 void clsEingabefelder::LetByName(QStringView name, byname::Args args)
 {
-    RunMemo::NoteWrite();
     Table().Let(*this, name, args);
 }
 
@@ -41,8 +39,6 @@ clsEingabefelder& NeueEingabefelder()
 {
     auto& owned = OwnedRegistry();
     owned = std::make_unique<clsEingabefelder>();
-    // Another client's input: nothing computed from the last one holds.
-    RunMemo::NoteWrite();
     Eingabefelder = owned.get();
     return *owned;
 }

@@ -34,7 +34,7 @@ vb::Variant WFGetter::Read(const QString& objectName, const QString& tag, const 
 
 vb::Variant clsWFsimple::Value()
 {
-    return value_.Get([this] { return getter_.Read(ObjectName, QStringLiteral("Value 1"), nullptr); });
+    return getter_.Read(ObjectName, QStringLiteral("Value 1"), nullptr);
 }
 
 vb::Variant clsWFsimple::DefaultMember(const vb::Variant*)
@@ -57,23 +57,15 @@ vb::Variant clsWFmultiple::item(const vb::Variant& key)
 
 vb::Variant clsWFmultiple::Read(const vb::Variant& key, const QString& tag)
 {
-    return values_.Get(vb::TextOf(key), [&] { return getter_.Read(ObjectName, tag, &key); });
+    return getter_.Read(ObjectName, tag, &key);
 }
 
 clsKeys clsWFmultiple::GetMaskKeys()
 {
     // The mask of a computed field is found by its exact name.
-    const quint64 generation = MaskInstances::AnswersGeneration();
-    if (generation != 0 && generation == keysGeneration_)
-        return keys_;
     if (maskName_.isEmpty())
         maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseSensitive);
-    clsKeys keys = MaskInstances::InstanceKeys(maskName_);
-    if (generation != 0) {
-        keys_ = keys;
-        keysGeneration_ = generation;
-    }
-    return keys;
+    return MaskInstances::InstanceKeys(maskName_);
 }
 
 int clsWFmultiple::Count()

@@ -3,7 +3,6 @@
 // registry's getter "ZZZ_" + field name each time it is read, so code that holds the object
 // reads it like a stored value.
 
-#include "RunMemo.h"
 #include "Variant.h"
 #include "clsKeys.h"
 
@@ -32,7 +31,6 @@ public:
 
 private:
     WFGetter getter_;
-    RunMemo::Remembered<vb::Variant> value_;   // during a run (see RunMemo.h)
 };
 
 // A computed field with one value per instance of a repeatable mask.
@@ -53,9 +51,6 @@ private:
     // The value for a key that is neither empty nor Null; `tag` names the caller in log lines.
     vb::Variant Read(const vb::Variant& key, const QString& tag);
 
-    QString maskName_;
-    clsKeys keys_;   // as of keysGeneration_ (see MaskDirectory.h)
-    quint64 keysGeneration_ = 0;
+    QString maskName_;   // learned at the first key list that finds it, then kept
     WFGetter getter_;
-    RunMemo::RememberedByKey<vb::Variant> values_;   // during a run (see RunMemo.h)
 };

@@ -2,7 +2,6 @@
 
 #include "BelegeHook.h"
 #include "MaskData.h"
-#include "MaskDirectory.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "RuleTables.h"
@@ -24,7 +23,6 @@ void LoescheMyBaumKnotenEintrag(const QString& key)
         return;
     }
     modDaten::MyBaumKnoten.erase(modDaten::MyBaumKnoten.begin() + i);
-    MaskInstances::NoteChange();
 }
 
 }  // namespace modFormeln

@@ -1,7 +1,6 @@
 #include "Instances.h"
 
 #include "MaskData.h"
-#include "MaskDirectory.h"
 #include "MaskErrors.h"
 #include "MaskKeys.h"
 #include "RuleTables.h"
@@ -144,7 +143,6 @@ void CreateRecord(const Copy& copy)
     // The spare becomes the new record, and a new spare follows it.
     modDaten::MyBaumKnoten.back() = std::move(neu);
     modDaten::MyBaumKnoten.emplace_back();
-    MaskInstances::NoteChange();
 
     modFormeln::AddXA_FelderAktivSichtbar(name, suffix);
     modFormeln::ChangeXA_MaskeSichtbar(name, suffix);

@@ -1,7 +1,6 @@
 #include "MaskData.h"
 
 #include "JahresParameter.h"
-#include "MaskDirectory.h"
 #include "MaskTree.h"
 #include "MaskenVerzeichnis.h"
 #include "modDaten.h"
@@ -54,7 +53,6 @@ namespace {
 void MaskenZuruecksetzen()
 {
     MyBaumKnoten.assign(1, BaumKnoten{});
-    MaskInstances::NoteChange();
     ComboListe.clear();
     ComboBezeichnungen.clear();
     XA_MaskeSichtbar.ReDim(0, 3);

@@ -563,7 +563,6 @@ MaskDefinitionen Lies(const QString& path)
 void Uebernehmen(MaskDefinitionen&& d)
 {
     modDaten::MyBaumKnoten = std::move(d.records);
-    MaskInstances::NoteChange();
     modDaten::ComboListe = std::move(d.comboListe);
     modDaten::ComboBezeichnungen = std::move(d.comboBezeichnungen);
     modDaten::XA_MaskeSichtbar = std::move(d.maskeSichtbar);

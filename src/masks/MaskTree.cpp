@@ -1,7 +1,6 @@
 #include "MaskTree.h"
 
 #include "MaskErrors.h"
-#include "MaskDirectory.h"
 #include "VbError.h"
 
 #include <algorithm>
@@ -50,7 +49,6 @@ QModelIndex MaskTree::IndexOf(const QString& key) const
 
 void MaskTree::Add(const QString& relative, int relationship, const QString& key, const QString& text, int image)
 {
-    MaskInstances::NoteChange();
     if (key.isEmpty())
         vb::Raise(masks::ErrNodeKeyInvalid, QStringLiteral("Ungültiger Schlüssel"));
     Node* parent = root_.get();
@@ -111,7 +109,6 @@ void MaskTree::Forget(Node* node)
 
 void MaskTree::Remove(const QString& key)
 {
-    MaskInstances::NoteChange();
     Node* node = Find(key);
     const QString selectedBefore = selected_;
     Node* parent = node->parent;
@@ -126,7 +123,6 @@ void MaskTree::Remove(const QString& key)
 
 void MaskTree::Rekey(const QString& key, const QString& newKey)
 {
-    MaskInstances::NoteChange();
     Node* node = Find(key);
     if (newKey == key)
         return;
@@ -149,7 +145,6 @@ void MaskTree::Rekey(const QString& key, const QString& newKey)
 
 void MaskTree::Clear()
 {
-    MaskInstances::NoteChange();
     const bool hadSelection = !selected_.isEmpty();
     beginResetModel();
     root_ = std::make_unique<Node>();
@@ -163,7 +158,6 @@ void MaskTree::Clear()
 
 void MaskTree::Replace(MaskTree&& other)
 {
-    MaskInstances::NoteChange();
     const bool hadSelection = !selected_.isEmpty();
     beginResetModel();
     root_ = std::move(other.root_);

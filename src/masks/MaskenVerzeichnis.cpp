@@ -63,11 +63,6 @@ QStringList MaskenVerzeichnis::TreeNodeKeys() const
     return modDaten::MaskenBaum().Keys();
 }
 
-qsizetype MaskenVerzeichnis::TreeNodeCount() const
-{
-    return modDaten::MaskenBaum().Keys().size();
-}
-
 QList<ComboItem> MaskenVerzeichnis::ComboEntries() const
 {
     QList<ComboItem> items;

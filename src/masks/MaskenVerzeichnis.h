@@ -14,7 +14,6 @@ public:
     int FindRecord(const QString& name) const override;
     bool IsMultipleTemplate(int record) const override;
     QStringList TreeNodeKeys() const override;
-    qsizetype TreeNodeCount() const override;
     QList<ComboItem> ComboEntries() const override;
 
     // The one instance the program uses.

@@ -81,44 +81,28 @@ TEST_F(WWColTest, InstancesFollowTheTree)
     EXPECT_EQ(reg->AlimBezahlt.Count(), 2);
 }
 
-// During a run the instances are remembered; a run that still adds an instance sees it, and
-// the next run sees a change that keeps the counts (a renamed instance) as well. The answers
-// stay from run to run while the masks report no change.
-TEST_F(WWColTest, InstancesRememberedDuringARunFollowChanges)
+// The instances follow every change of the records and nodes at once, whether a change keeps
+// the counts (a renamed instance) or not.
+TEST_F(WWColTest, InstancesFollowEveryChangeOfTheMasks)
 {
     AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind")}, 2);
-    {
-        const MaskInstances::RunScope run;
-        EXPECT_EQ(kinder().Count(), 2);
-        masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), 1}}});
-        masks.tree.append(QStringLiteral("Kind|3"));
-        MaskInstances::NoteChange();
-        EXPECT_EQ(kinder().GetMaskKeys().Items(),
-                  (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|3")}));
-        // A field on no mask stays without instances for the run.
-        EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
-        EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
-    }
-    {
-        // Nothing changed: the next run takes the answers as they are.
-        const MaskInstances::RunScope sameMasks;
-        EXPECT_EQ(kinder().Count(), 3);
-    }
+    EXPECT_EQ(kinder().Count(), 2);
+    masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), 1}}});
+    masks.tree.append(QStringLiteral("Kind|3"));
+    EXPECT_EQ(kinder().GetMaskKeys().Items(),
+              (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|3")}));
+    // A field on no mask has no instances until a mask binds it.
+    EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
+
     masks.records.last().name = QStringLiteral("Kind|7");
     masks.tree.last() = QStringLiteral("Kind|7");
     masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), 1});
-    MaskInstances::NoteChange();
-    {
-        const MaskInstances::RunScope nextRun;
-        EXPECT_EQ(kinder().GetMaskKeys().Items(),
-                  (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|7")}));
-        EXPECT_EQ(reg->AlimBezahlt.Count(), 3);
-    }
-    // Records or nodes that come or go between runs are seen even unreported.
-    masks.records.append({QStringLiteral("Kind|8"), false, {{QStringLiteral("NameKind|8"), 1}}});
-    masks.tree.append(QStringLiteral("Kind|8"));
-    const MaskInstances::RunScope lastRun;
-    EXPECT_EQ(kinder().Count(), 4);
+    EXPECT_EQ(kinder().GetMaskKeys().Items(),
+              (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|7")}));
+    EXPECT_EQ(reg->AlimBezahlt.Count(), 3);
+
+    masks.tree.removeAll(QStringLiteral("Kind|1"));
+    EXPECT_EQ(kinder().GetMaskKeys().Items(), (QStringList{QStringLiteral("|2"), QStringLiteral("|7")}));
 }
 
 TEST_F(WWColTest, V2D)

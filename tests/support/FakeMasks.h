@@ -6,9 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-// Mask records and tree nodes for the value objects' instance lookups. Like the masks model, a
-// test that changes records or nodes while a run may have remembered answers reports it with
-// MaskInstances::NoteChange() (the helpers below do).
+// Mask records and tree nodes for the value objects' instance lookups.
 class FakeMasks : public MaskDirectory {
 public:
     struct Control {
@@ -56,7 +54,6 @@ public:
             records.append(inst);
             tree.append(mask + suffix);
         }
-        MaskInstances::NoteChange();
     }
     QList<ComboItem> ComboEntries() const override { return combos; }
 };

@@ -109,21 +109,17 @@ double clsBerechnung::KZ735()
 
 double clsBerechnung::KZ472()
 {
-    return AusEingaben(Eingabewert::KZ472, [this] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return V2D(ef.Kep_AGBelmitSB) + KZ730() + KZ731() + KZ734() + KZ735() + ef.KindAGBeloB.NumericMaskSum();
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return V2D(ef.Kep_AGBelmitSB) + KZ730() + KZ731() + KZ734() + KZ735() + ef.KindAGBeloB.NumericMaskSum();
 }
 
 // Every maintenance entry counts, whether its box is ticked or not: the box only opens the entry.
 double clsBerechnung::KZ753()
 {
-    return AusEingaben(Eingabewert::KZ753, [this] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        double summe = 0.0;
-        const clsKeys keys = ef.CheckUnterhaltsleistg.GetMaskKeys();
-        for (const QString& k : keys.Items())
-            summe += V2D(ef.UnterhaltsleistgBetrag.item(vb::Variant(k)));
-        return summe;
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    double summe = 0.0;
+    const clsKeys keys = ef.CheckUnterhaltsleistg.GetMaskKeys();
+    for (const QString& k : keys.Items())
+        summe += V2D(ef.UnterhaltsleistgBetrag.item(vb::Variant(k)));
+    return summe;
 }

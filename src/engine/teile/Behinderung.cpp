@@ -155,14 +155,12 @@ double AusbildungsSumme(const clsEingabefelder& ef, double pauschale, Monate mon
 // return has always shown it.
 double clsBerechnung::Kind_Berufsausbildung()
 {
-    return AusEingaben(Eingabewert::Kind_Berufsausbildung, [this] {
-        const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
-        return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
-            if (vb::IsEmptyText(bis) || vb::IsEmptyText(vom))
-                return std::optional<double>(0.0);
-            return std::optional<double>(modFormeln::MonthNameToInt(vb::TextOf(bis))
-                                         - modFormeln::MonthNameToInt(vb::TextOf(vom)) + 1);
-        });
+    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
+    return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
+        if (vb::IsEmptyText(bis) || vb::IsEmptyText(vom))
+            return std::optional<double>(0.0);
+        return std::optional<double>(modFormeln::MonthNameToInt(vb::TextOf(bis))
+                                     - modFormeln::MonthNameToInt(vb::TextOf(vom)) + 1);
     });
 }
 

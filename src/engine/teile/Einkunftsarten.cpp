@@ -15,40 +15,32 @@
 
 double clsBerechnung::KZ310(bool Formular)
 {
-    // Follows from the input and the allowance member the profit computation writes: computed
-    // once a run; the profit computation (itself remembered) writes its member on every call.
     const double gewinn = BerechneGewinn(QStringLiteral("LF"), true, false);
-    return AusEingaben(Formular ? Eingabewert::KZ310Formular : Eingabewert::KZ310, [this, Formular, gewinn] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        double r = ef.EinkLfGe_NotBV_NumericMaskSum();
-        r = r + V2D(ef.EinkLfEu) + gewinn;
-        r = r - V2D(ef.KZ312) - V2D(ef.KZ311) - V2D(ef.EinkLfGew24_4);
-        r = r + V2D(ef.ZZ9EinkLFKZ314) + V2D(ef.KZ780) + V2D(ef.KZ917) + V2D(ef.KZ500);
-        // The form shows the income before the automatic basic allowance (the member is 0 or
-        // negative).
-        if (Formular)
-            r = r - GewinnFBLF;
-        return r + V2D(ef.Kep_EinkLfEASumme);
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    double r = ef.EinkLfGe_NotBV_NumericMaskSum();
+    r = r + V2D(ef.EinkLfEu) + gewinn;
+    r = r - V2D(ef.KZ312) - V2D(ef.KZ311) - V2D(ef.EinkLfGew24_4);
+    r = r + V2D(ef.ZZ9EinkLFKZ314) + V2D(ef.KZ780) + V2D(ef.KZ917) + V2D(ef.KZ500);
+    // The form shows the income before the automatic basic allowance (the member is 0 or
+    // negative).
+    if (Formular)
+        r = r - GewinnFBLF;
+    return r + V2D(ef.Kep_EinkLfEASumme);
 }
 
 double clsBerechnung::KZ320(bool Formular)
 {
-    // Follows from the input and the allowance member the profit computation writes: computed
-    // once a run; the profit computation (itself remembered) writes its member on every call.
     const double gewinn = BerechneGewinn(QStringLiteral("SA"), true, false);
-    return AusEingaben(Formular ? Eingabewert::KZ320Formular : Eingabewert::KZ320, [this, Formular, gewinn] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        double r = ef.EinkSaGe_NotBV_NumericMaskSum();
-        r = r + V2D(ef.EinkSaEu) + gewinn;
-        r = r - V2D(ef.KZ322) - V2D(ef.KZ321) - V2D(ef.EinkSaGew24_4);
-        r = r + V2D(ef.ZZ9EinkSeKZ324);
-        r = r - V2D(ef.SumPosEink23.Value());
-        r = r + V2D(ef.KZ782) + V2D(ef.KZ501) + V2D(ef.KZ918);
-        if (Formular)
-            r = r - GewinnFBSE;
-        return r + V2D(ef.Kep_EinkSaEASumme);
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    double r = ef.EinkSaGe_NotBV_NumericMaskSum();
+    r = r + V2D(ef.EinkSaEu) + gewinn;
+    r = r - V2D(ef.KZ322) - V2D(ef.KZ321) - V2D(ef.EinkSaGew24_4);
+    r = r + V2D(ef.ZZ9EinkSeKZ324);
+    r = r - V2D(ef.SumPosEink23.Value());
+    r = r + V2D(ef.KZ782) + V2D(ef.KZ501) + V2D(ef.KZ918);
+    if (Formular)
+        r = r - GewinnFBSE;
+    return r + V2D(ef.Kep_EinkSaEASumme);
 }
 
 namespace {
@@ -82,35 +74,29 @@ double VollpauschalierteGewinne(clsEingabefelder& ef)
 
 double clsBerechnung::KZ330(bool Formular)
 {
-    // Follows from the input and the allowance member the profit computation writes: computed
-    // once a run; the profit computation (itself remembered) writes its member on every call.
     const double gewinn = BerechneGewinn(QStringLiteral("GW"), true, false);
-    return AusEingaben(Formular ? Eingabewert::KZ330Formular : Eingabewert::KZ330, [this, Formular, gewinn] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        const double pauschal = VollpauschalierteGewinne(ef);
-        double r = ef.EinkGwGe_NotBV_NumericMaskSum();
-        r = r + V2D(ef.EinkGwEu) + gewinn;
-        r = r - V2D(ef.KZ328) - V2D(ef.KZ327) - V2D(ef.EinkGwGew24_4);
-        r = r + V2D(ef.zz9EinkGwKz326) + V2D(ef.KZ784) + pauschal + V2D(ef.KZ502) + V2D(ef.KZ919);
-        if (Formular)
-            r = r - GewinnFBGW;
-        return r + V2D(ef.Kep_EinkGwEASumme);
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const double pauschal = VollpauschalierteGewinne(ef);
+    double r = ef.EinkGwGe_NotBV_NumericMaskSum();
+    r = r + V2D(ef.EinkGwEu) + gewinn;
+    r = r - V2D(ef.KZ328) - V2D(ef.KZ327) - V2D(ef.EinkGwGew24_4);
+    r = r + V2D(ef.zz9EinkGwKz326) + V2D(ef.KZ784) + pauschal + V2D(ef.KZ502) + V2D(ef.KZ919);
+    if (Formular)
+        r = r - GewinnFBGW;
+    return r + V2D(ef.Kep_EinkGwEASumme);
 }
 
 double clsBerechnung::KZ370()
 {
-    return AusEingaben(Eingabewert::KZ370, [this] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        double r = ef.EinkVvMit_NotBV_NumericMaskSum();
-        r = r + (ef.KZ9460.NumericMaskSum() - ef.VermWKSumme.NumericMaskSum());
-        r = r + V2D(ef.EinkVvSonst);
-        r = r - V2D(ef.ZZ7Einkvvvert3j);
-        r = r + V2D(ef.ZZ9EinkVvVert3JVorj);
-        r = r - ef.KZ9030E1b.NumericMaskSum();
-        r = r + ef.KZ9955.NumericMaskSum();
-        return r + V2D(ef.Kep_VermUeberschussVerlust);
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    double r = ef.EinkVvMit_NotBV_NumericMaskSum();
+    r = r + (ef.KZ9460.NumericMaskSum() - ef.VermWKSumme.NumericMaskSum());
+    r = r + V2D(ef.EinkVvSonst);
+    r = r - V2D(ef.ZZ7Einkvvvert3j);
+    r = r + V2D(ef.ZZ9EinkVvVert3JVorj);
+    r = r - ef.KZ9030E1b.NumericMaskSum();
+    r = r + ef.KZ9955.NumericMaskSum();
+    return r + V2D(ef.Kep_VermUeberschussVerlust);
 }
 
 namespace {

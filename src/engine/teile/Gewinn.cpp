@@ -8,7 +8,6 @@
 
 #include "Conversion.h"
 #include "Rounding.h"
-#include "RunMemo.h"
 #include "WWCol.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -19,7 +18,6 @@
 namespace {
 
 struct Einkunftsart {
-    int nummer;                             // 0 LF, 1 GW, 2 SA
     WWCol clsEingabefelder::*pruefFeld;   // the business instance is of this kind when "1"
     const char* kurz;                       // "LF", "GW", "SA"
     const char16_t* wort;                   // the word in a participation's kind text
@@ -28,10 +26,10 @@ struct Einkunftsart {
 
 const Einkunftsart* ArtVon(const QString& einkArt)
 {
-    static const Einkunftsart lf{0, &clsEingabefelder::BetriebLuFCheck, "LF", u"Forstwirtschaft", &clsBerechnung::GewinnFBLF};
-    static const Einkunftsart gw{1, &clsEingabefelder::BetriebGewerbeCheck, "GW", u"Gewerbebetrieb",
+    static const Einkunftsart lf{&clsEingabefelder::BetriebLuFCheck, "LF", u"Forstwirtschaft", &clsBerechnung::GewinnFBLF};
+    static const Einkunftsart gw{&clsEingabefelder::BetriebGewerbeCheck, "GW", u"Gewerbebetrieb",
                                  &clsBerechnung::GewinnFBGW};
-    static const Einkunftsart sa{2, &clsEingabefelder::BetriebSaCheck, "SA", u"Freiberufler", &clsBerechnung::GewinnFBSE};
+    static const Einkunftsart sa{&clsEingabefelder::BetriebSaCheck, "SA", u"Freiberufler", &clsBerechnung::GewinnFBSE};
     // Asked on every profit read: the two letters are compared in place.
     if (einkArt.size() != 2)
         return nullptr;
@@ -94,24 +92,21 @@ double GewinnDerArt(clsBerechnung& b, const Einkunftsart& art, bool berechnung, 
 
 double clsBerechnung::BerechneGewinnBetrieb(const QString& key)
 {
-    // The profit of an instance follows from its input alone; computed once a run.
-    return gewinnBetrieb_.Get(key, [this, &key] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        const vb::Variant k(key);
-        double s = V2D(ef.BESumme.item(k)) - V2D(ef.BASumme.item(k)) + V2D(ef.StMWSumme.item(k))
-                   + V2D(ef.FBGewSumme.item(k));
-        s = s - V2D(At(ef.KZ9030, key)) + V2D(At(ef.BetriebKZ9020, key)) - V2D(At(ef.BetriebKZ9021, key));
-        // Box 9242 only ever lowers the profit; a negative entry there is ignored.
-        s = s - std::max(0.0, V2D(At(ef.KZ9242, key))) + V2D(At(ef.KZ9247, key));
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const vb::Variant k(key);
+    double s = V2D(ef.BESumme.item(k)) - V2D(ef.BASumme.item(k)) + V2D(ef.StMWSumme.item(k))
+               + V2D(ef.FBGewSumme.item(k));
+    s = s - V2D(At(ef.KZ9030, key)) + V2D(At(ef.BetriebKZ9020, key)) - V2D(At(ef.BetriebKZ9021, key));
+    // Box 9242 only ever lowers the profit; a negative entry there is ignored.
+    s = s - std::max(0.0, V2D(At(ef.KZ9242, key))) + V2D(At(ef.KZ9247, key));
 
-        // A transition loss is spread over seven years, unless the business is sold or given up,
-        // when it counts at once.
-        const double uebergang = V2D(At(ef.BetriebKZ9010, key));
-        double t = uebergang;
-        if (uebergang < 0 && V2D(At(ef.BetriebGewErmVeraeuCheck, key)) != 1)
-            t = modMaske::Runden(uebergang / 7, 2);
-        return s + t;
-    });
+    // A transition loss is spread over seven years, unless the business is sold or given up,
+    // when it counts at once.
+    const double uebergang = V2D(At(ef.BetriebKZ9010, key));
+    double t = uebergang;
+    if (uebergang < 0 && V2D(At(ef.BetriebGewErmVeraeuCheck, key)) != 1)
+        t = modMaske::Runden(uebergang / 7, 2);
+    return s + t;
 }
 
 double clsBerechnung::Gewinn(const QString& key)
@@ -119,29 +114,10 @@ double clsBerechnung::Gewinn(const QString& key)
     return BerechneGewinnBetrieb(key);
 }
 
-// The profit of a kind is asked for many times in every pass, by the income codes and the
-// registry's sums, while the input stays the same: during a run it is computed once per kind and
-// switch, and the allowance member it writes is written again from what the computation wrote.
 double clsBerechnung::BerechneGewinn(const QString& einkArt, bool berechnung, bool inklBeteiligung)
 {
     const Einkunftsart* art = ArtVon(einkArt);
-    if (art == nullptr)
-        return 0;
-    const RunMemo::Stamp now = RunMemo::Now();
-    if (now != gewinnMemo_.stamp) {
-        gewinnMemo_ = GewinnMemo{};
-        gewinnMemo_.stamp = now;
-    }
-    GewinnMemo::Wert& w = gewinnMemo_.werte[art->nummer][berechnung ? 1 : 0];
-    if (now.Valid() && w.bekannt) {
-        this->*art->freibetrag = w.freibetrag;
-        return w.gewinn;
-    }
-    const RunMemo::Computation computation;
-    const double gewinn = GewinnDerArt(*this, *art, berechnung, inklBeteiligung);
-    if (now.Valid() && computation.Rememberable() && RunMemo::Now() == now)
-        w = GewinnMemo::Wert{true, gewinn, this->*art->freibetrag};
-    return gewinn;
+    return art == nullptr ? 0 : GewinnDerArt(*this, *art, berechnung, inklBeteiligung);
 }
 
 // notBetriebVerm False: the shares of participations held as business property, as the

@@ -25,7 +25,7 @@ constexpr double kGrenzeKZ740 = 22000.0;
 // converted at its own rate and rounded to the cent before it is added, as the form does; a franc
 // instance without a usable rate adds nothing rather than dividing by 0. An instance whose franc
 // box is not ticked counts as a euro instance.
-static double E17SummeNeu(const WWCol& feld)
+double clsBerechnung::E17Summe(const WWCol& feld)
 {
     auto& f = Felder();
     const clsKeys keys = f.E17EUR.GetMaskKeys();
@@ -45,78 +45,64 @@ static double E17SummeNeu(const WWCol& feld)
     return summe;
 }
 
-// The codes of the annex are read many times in every pass; each sum is computed once a run.
-double clsBerechnung::E17Summe(Eingabewert wert, const WWCol& feld)
-{
-    return AusEingaben(wert, [&feld] { return E17SummeNeu(feld); });
-}
-
-double clsBerechnung::KZ347() { return E17Summe(Eingabewert::KZ347, Felder().E17KZ347); }
-double clsBerechnung::KZ350() { return E17Summe(Eingabewert::KZ350, Felder().E17KZ350); }
-double clsBerechnung::KZ351() { return E17Summe(Eingabewert::KZ351, Felder().E17KZ351); }
-double clsBerechnung::KZ352() { return E17Summe(Eingabewert::KZ352, Felder().E17KZ352); }
-double clsBerechnung::KZ354() { return E17Summe(Eingabewert::KZ354, Felder().E17KZ354); }
-double clsBerechnung::KZ355() { return E17Summe(Eingabewert::KZ355, Felder().E17KZ355); }
-double clsBerechnung::KZ356() { return E17Summe(Eingabewert::KZ356, Felder().E17KZ356); }
-double clsBerechnung::KZ357() { return E17Summe(Eingabewert::KZ357, Felder().E17KZ357); }
-double clsBerechnung::KZ358() { return E17Summe(Eingabewert::KZ358, Felder().E17KZ358); }
-double clsBerechnung::KZ736() { return E17Summe(Eingabewert::KZ736, Felder().E17KZ736); }
-double clsBerechnung::KZ737() { return E17Summe(Eingabewert::KZ737, Felder().E17KZ737); }
-double clsBerechnung::KZ738() { return E17Summe(Eingabewert::KZ738, Felder().E17KZ738); }
-double clsBerechnung::KZ739() { return E17Summe(Eingabewert::KZ739, Felder().E17KZ739); }
-double clsBerechnung::KZ740() { return E17Summe(Eingabewert::KZ740, Felder().E17KZ740); }
-double clsBerechnung::KZ741() { return E17Summe(Eingabewert::KZ741, Felder().E17KZ741); }
-double clsBerechnung::KZ742() { return E17Summe(Eingabewert::KZ742, Felder().E17KZ742); }
+double clsBerechnung::KZ347() { return E17Summe(Felder().E17KZ347); }
+double clsBerechnung::KZ350() { return E17Summe(Felder().E17KZ350); }
+double clsBerechnung::KZ351() { return E17Summe(Felder().E17KZ351); }
+double clsBerechnung::KZ352() { return E17Summe(Felder().E17KZ352); }
+double clsBerechnung::KZ354() { return E17Summe(Felder().E17KZ354); }
+double clsBerechnung::KZ355() { return E17Summe(Felder().E17KZ355); }
+double clsBerechnung::KZ356() { return E17Summe(Felder().E17KZ356); }
+double clsBerechnung::KZ357() { return E17Summe(Felder().E17KZ357); }
+double clsBerechnung::KZ358() { return E17Summe(Felder().E17KZ358); }
+double clsBerechnung::KZ736() { return E17Summe(Felder().E17KZ736); }
+double clsBerechnung::KZ737() { return E17Summe(Felder().E17KZ737); }
+double clsBerechnung::KZ738() { return E17Summe(Felder().E17KZ738); }
+double clsBerechnung::KZ739() { return E17Summe(Felder().E17KZ739); }
+double clsBerechnung::KZ740() { return E17Summe(Felder().E17KZ740); }
+double clsBerechnung::KZ741() { return E17Summe(Felder().E17KZ741); }
+double clsBerechnung::KZ742() { return E17Summe(Felder().E17KZ742); }
 
 // The parts of the annex that leave its own scales and go to the tariff: pensions above the
 // pension limit, the taxable two thirds of severance pay above it, other payments above 22,000
 // and four fifths of the code 741.
 double clsBerechnung::KZ742Sum()
 {
-    return AusEingaben(Eingabewert::KZ742Sum, [this] {
-        const double grenze = Parameter(modKonstante::P_GrenzGPensionsG, "P_GrenzGPensionsG");
-        double s = KZ742();
-        if (KZ356() > grenze)
-            s = s + KZ356() - KZ737();
-        if (KZ738() > grenze)
-            s = s + (KZ738() - KZ739()) / 3.0 * 2.0;
-        if (KZ740() > kGrenzeKZ740)
-            s = s + (KZ740() - kGrenzeKZ740);
-        s = s + KZ741() / 5.0 * 4.0;
-        return s;
-    });
+    const double grenze = Parameter(modKonstante::P_GrenzGPensionsG, "P_GrenzGPensionsG");
+    double s = KZ742();
+    if (KZ356() > grenze)
+        s = s + KZ356() - KZ737();
+    if (KZ738() > grenze)
+        s = s + (KZ738() - KZ739()) / 3.0 * 2.0;
+    if (KZ740() > kGrenzeKZ740)
+        s = s + (KZ740() - kGrenzeKZ740);
+    s = s + KZ741() / 5.0 * 4.0;
+    return s;
 }
 
 // The running payments of the year, against which the other payments are measured.
 double clsBerechnung::GrenzBasisSechstel()
 {
-    return AusEingaben(Eingabewert::GrenzBasisSechstel, [this] {
-        return KZ350() - KZ742() - KZ351() - KZ352() - KZ356() - KZ738() - KZ740() - KZ741();
-    });
+    return KZ350() - KZ742() - KZ351() - KZ352() - KZ356() - KZ738() - KZ740() - KZ741();
 }
 
 // The part of the other payments (code 351) above one sixth of the running payments, which is
 // taxed at the tariff. Ties go to the even cent, as the tax office's own computation rounds.
 double clsBerechnung::GrenzSechstelUeberhang()
 {
-    return AusEingaben(Eingabewert::GrenzSechstelUeberhang, [this] {
-        const double sonstige = KZ351();
-        const double sechstel = GrenzBasisSechstel() / 6.0;
-        if (sechstel >= sonstige || sonstige == 0.0)
-            return 0.0;
-        return vb::decimal::Round(sonstige - sechstel, 2, vb::decimal::Mode::HalfEven);
-    });
+    const double sonstige = KZ351();
+    const double sechstel = GrenzBasisSechstel() / 6.0;
+    if (sechstel >= sonstige || sonstige == 0.0)
+        return 0.0;
+    return vb::decimal::Round(sonstige - sechstel, 2, vb::decimal::Mode::HalfEven);
 }
 
 double clsBerechnung::KZ2277()
 {
-    return AusEingaben(Eingabewert::KZ2277, [this] {
-        double s = (GrenzSechstelUeberhang() + GrenzBasisSechstel()) - KZ354();
-        s = s + KZ742Sum();
-        s = s + KZ359();
-        s = s + V2D(Felder().KZ762);
-        return s;
-    });
+    double s = (GrenzSechstelUeberhang() + GrenzBasisSechstel()) - KZ354();
+    s = s + KZ742Sum();
+    s = s + KZ359();
+    s = s + V2D(Felder().KZ762);
+    return s;
 }
 
 // The running payments of the annex less its other codes, in euros.

@@ -23,60 +23,57 @@ const vb::Variant& At(const WWCol& feld, const QString& key)
 
 vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
 {
-    // Follows from the input alone; computed once a run for each instance.
-    return vb::Variant(grundFB_.Get(key, [this, &key] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        const double hoechstbetrag = Parameter(modKonstante::P_GrundFBMax, "P_GrundFBMax");
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const double hoechstbetrag = Parameter(modKonstante::P_GrundFBMax, "P_GrundFBMax");
 
-        struct Betrieb {
-            QString key;
-            double basis;        // profit without the allowance codes and without box 9020
-            double eingegeben;   // box 9221, the allowance the user claimed
-            bool ausgenommen;    // takes no part in the basic allowance
-        };
-        std::vector<Betrieb> betriebe;
-        double gesamt = 0;
-        const clsKeys keys = ef.KZ9221.GetMaskKeys();
-        for (const QString& k : keys.Items()) {
-            const double basis = BerechneGewinnBetrieb(k) - V2D(ef.FBGewSumme.item(vb::Variant(k)))
-                                 - V2D(At(ef.BetriebKZ9020, k));
-            const Betrieb b{k, basis, V2D(At(ef.KZ9221, k)), vb::TextOf(At(ef.GrundFB, k)) == QLatin1String("1")};
-            betriebe.push_back(b);
-            if (!b.ausgenommen && b.basis > 0) {
-                gesamt += b.basis;
-                if (b.eingegeben > 0)
-                    gesamt += b.eingegeben;
-            }
+    struct Betrieb {
+        QString key;
+        double basis;        // profit without the allowance codes and without box 9020
+        double eingegeben;   // box 9221, the allowance the user claimed
+        bool ausgenommen;    // takes no part in the basic allowance
+    };
+    std::vector<Betrieb> betriebe;
+    double gesamt = 0;
+    const clsKeys keys = ef.KZ9221.GetMaskKeys();
+    for (const QString& k : keys.Items()) {
+        const double basis = BerechneGewinnBetrieb(k) - V2D(ef.FBGewSumme.item(vb::Variant(k)))
+                             - V2D(At(ef.BetriebKZ9020, k));
+        const Betrieb b{k, basis, V2D(At(ef.KZ9221, k)), vb::TextOf(At(ef.GrundFB, k)) == QLatin1String("1")};
+        betriebe.push_back(b);
+        if (!b.ausgenommen && b.basis > 0) {
+            gesamt += b.basis;
+            if (b.eingegeben > 0)
+                gesamt += b.eingegeben;
         }
+    }
 
-        const double freibetrag = std::min(modMaske::Abschneiden(gesamt * 13 / 100, 2), hoechstbetrag);
-        double rest = freibetrag;
-        double restBasis = gesamt;
-        double x = 0;
+    const double freibetrag = std::min(modMaske::Abschneiden(gesamt * 13 / 100, 2), hoechstbetrag);
+    double rest = freibetrag;
+    double restBasis = gesamt;
+    double x = 0;
 
-        // Claimed allowances come first, in the order of the instances.
+    // Claimed allowances come first, in the order of the instances.
+    for (const Betrieb& b : betriebe) {
+        if (b.ausgenommen || !(b.eingegeben > 0))
+            continue;
+        const double anteil = std::min(std::min(b.eingegeben, hoechstbetrag), rest);
+        rest -= anteil;
+        if (b.key == key)
+            x = anteil;
+        restBasis -= b.eingegeben + b.basis;
+    }
+
+    // What remains is shared by profit among the instances without a claim, each at most 13 %
+    // of its own profit.
+    if (rest > 0) {
         for (const Betrieb& b : betriebe) {
-            if (b.ausgenommen || !(b.eingegeben > 0))
+            if (b.ausgenommen || b.eingegeben != 0 || restBasis == 0 || !(b.basis > 0))
                 continue;
-            const double anteil = std::min(std::min(b.eingegeben, hoechstbetrag), rest);
-            rest -= anteil;
             if (b.key == key)
-                x = anteil;
-            restBasis -= b.eingegeben + b.basis;
+                x = std::min(modMaske::Runden(b.basis / restBasis * rest, 2), b.basis * 13 / 100);
         }
-
-        // What remains is shared by profit among the instances without a claim, each at most 13 %
-        // of its own profit.
-        if (rest > 0) {
-            for (const Betrieb& b : betriebe) {
-                if (b.ausgenommen || b.eingegeben != 0 || restBasis == 0 || !(b.basis > 0))
-                    continue;
-                if (b.key == key)
-                    x = std::min(modMaske::Runden(b.basis / restBasis * rest, 2), b.basis * 13 / 100);
-            }
-        }
-        return x;
-    }));
+    }
+    return vb::Variant(x);
 }
 
 // The stored automatic allowance follows the inputs only when asked: at the start of every

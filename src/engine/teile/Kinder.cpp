@@ -41,41 +41,35 @@ std::int16_t KinderMitZeitraum(const WWCol& von, const WWCol& bis, int abstand)
 
 std::int16_t clsBerechnung::KinderFB_6()
 {
-    return static_cast<std::int16_t>(AusEingaben(Eingabewert::KinderFB_6, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return static_cast<double>(KinderMitZeitraum(ef.FBVon, ef.FBBis, 6));
-    }));
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return KinderMitZeitraum(ef.FBVon, ef.FBBis, 6);
 }
 
 std::int16_t clsBerechnung::KinderUH_6()
 {
-    return static_cast<std::int16_t>(AusEingaben(Eingabewert::KinderUH_6, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return static_cast<double>(KinderMitZeitraum(ef.AlimVon, ef.AlimBis, 6));
-    }));
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return KinderMitZeitraum(ef.AlimVon, ef.AlimBis, 6);
 }
 
 // The full allowance when the taxpayer alone claims it, the split one when both parents do or
 // when the taxpayer pays maintenance for the child.
 double clsBerechnung::Kinderfreibetrag()
 {
-    return AusEingaben(Eingabewert::Kinderfreibetrag, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        const double voll = Parameter(modKonstante::P_KinderFreiB, "P_KinderFreiB");
-        const double geteilt = Parameter(modKonstante::P_KinderFreiBSplitting, "P_KinderFreiBSplitting");
-        const clsKeys keys = ef.NameKind.GetMaskKeys();
-        double summe = 0.0;
-        for (int i = 1; i <= keys.Count(); ++i) {
-            const vb::Variant key(keys.getItem(i));
-            if (IstEins(ef.KinderFreiBAllein.item(key)))
-                summe += voll;
-            else if (IstEins(ef.KinderFreiBStpfl.item(key)))
-                summe += geteilt;
-            else if (IstEins(ef.AlimenteKFBCheck.item(key)) && IstEins(ef.AlimBezahlt.item(key)))
-                summe += geteilt;
-        }
-        return summe;
-    });
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const double voll = Parameter(modKonstante::P_KinderFreiB, "P_KinderFreiB");
+    const double geteilt = Parameter(modKonstante::P_KinderFreiBSplitting, "P_KinderFreiBSplitting");
+    const clsKeys keys = ef.NameKind.GetMaskKeys();
+    double summe = 0.0;
+    for (int i = 1; i <= keys.Count(); ++i) {
+        const vb::Variant key(keys.getItem(i));
+        if (IstEins(ef.KinderFreiBAllein.item(key)))
+            summe += voll;
+        else if (IstEins(ef.KinderFreiBStpfl.item(key)))
+            summe += geteilt;
+        else if (IstEins(ef.AlimenteKFBCheck.item(key)) && IstEins(ef.AlimBezahlt.item(key)))
+            summe += geteilt;
+    }
+    return summe;
 }
 
 double clsBerechnung::Berechne_AGBeitrKindBetreuung()

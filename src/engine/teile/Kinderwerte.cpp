@@ -115,18 +115,16 @@ QString clsBerechnung::KindUHVonBis(std::int16_t NR, const QString& Zeitraum)
 // maximum each.
 double clsBerechnung::Berechne_KinderbetrKosten()
 {
-    KinderbetrKosten = AusEingaben(Eingabewert::KinderbetrKosten, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        const double hoechstbetrag = Parameter(modKonstante::P_KinderBetreuKosten, "P_KinderBetreuKosten");
-        double summe = 0.0;
-        const clsKeys keys = ef.Kinderbetreuung.GetMaskKeys();
-        for (int i = 1; i <= keys.Count(); ++i) {
-            const double kosten = V2D(ef.Kinderbetreuung.item(vb::Variant(keys.getItem(i))));
-            if (kosten > 0.0)
-                summe += std::min(kosten, hoechstbetrag);
-        }
-        summe += std::min(hoechstbetrag * V2D(ef.Kep_AnzKmFB), V2D(ef.Kep_KiBetKo));
-        return summe;
-    });
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const double hoechstbetrag = Parameter(modKonstante::P_KinderBetreuKosten, "P_KinderBetreuKosten");
+    double summe = 0.0;
+    const clsKeys keys = ef.Kinderbetreuung.GetMaskKeys();
+    for (int i = 1; i <= keys.Count(); ++i) {
+        const double kosten = V2D(ef.Kinderbetreuung.item(vb::Variant(keys.getItem(i))));
+        if (kosten > 0.0)
+            summe += std::min(kosten, hoechstbetrag);
+    }
+    summe += std::min(hoechstbetrag * V2D(ef.Kep_AnzKmFB), V2D(ef.Kep_KiBetKo));
+    KinderbetrKosten = summe;
     return KinderbetrKosten;
 }

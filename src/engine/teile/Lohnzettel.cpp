@@ -10,11 +10,9 @@
 // Gross pay less the tax-free and fixed-rate parts and the contributions, over all wage slips.
 double clsBerechnung::KZ245()
 {
-    return AusEingaben(Eingabewert::KZ245, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return ef.EinkNsa210.NumericMaskSum() - ef.EinkNsa215.NumericMaskSum() - ef.EinkNsa220.NumericMaskSum()
-               - ef.EinkNsa230.NumericMaskSum() - ef.EinkNsa243.NumericMaskSum() - ef.EinkNsa240.NumericMaskSum();
-    });
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return ef.EinkNsa210.NumericMaskSum() - ef.EinkNsa215.NumericMaskSum() - ef.EinkNsa220.NumericMaskSum()
+           - ef.EinkNsa230.NumericMaskSum() - ef.EinkNsa243.NumericMaskSum() - ef.EinkNsa240.NumericMaskSum();
 }
 
 // The other payments: those of the wage slips, plus one seventh of sickness and insolvency pay
@@ -22,19 +20,15 @@ double clsBerechnung::KZ245()
 // over one sixth.
 double clsBerechnung::KZ3220()
 {
-    return AusEingaben(Eingabewert::KZ3220, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return V2D(ef.EinkNsaKrGeldH) / 7.0 + ef.EinkNsa220.NumericMaskSum() + V2D(ef.EinkNsaBhH) / 7.0 + KZ351()
-               - GrenzSechstelUeberhang();
-    });
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return V2D(ef.EinkNsaKrGeldH) / 7.0 + ef.EinkNsa220.NumericMaskSum() + V2D(ef.EinkNsaBhH) / 7.0 + KZ351()
+           - GrenzSechstelUeberhang();
 }
 
 double clsBerechnung::KZ279()
 {
-    return AusEingaben(Eingabewert::KZ279, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return PendlerPauschale() + ef.OeGBZahl.NumericMaskSum() + V2D(ef.Kep_WKohneAnrech);
-    });
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return PendlerPauschale() + ef.OeGBZahl.NumericMaskSum() + V2D(ef.Kep_WKohneAnrech);
 }
 
 // Any wage slip that is not a pension (or the unemployment benefit in the pass that includes it)
@@ -42,55 +36,43 @@ double clsBerechnung::KZ279()
 // commuter; otherwise pensions only make a pensioner.
 QString clsBerechnung::Status()
 {
-    // Follows from the input and the pass's unemployment switch; computed once a run for each.
-    const Eingabewert wert =
-        UseArbeitslosenGeld ? Eingabewert::StatusMitArbeitslosengeld : Eingabewert::StatusOhneArbeitslosengeld;
-    const double status = AusEingaben(wert, [this] {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        bool arbeitnehmer = false;
-        bool grenzgaenger = false;
-        bool nurPensionen = false;
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    bool arbeitnehmer = false;
+    bool grenzgaenger = false;
+    bool nurPensionen = false;
 
-        const int lohnzettel = ef.ZZ6Pension.GetMaskKeys().Count();
-        if (lohnzettel > 0) {
-            if (static_cast<double>(lohnzettel) == ef.ZZ6Pension.NumericMaskSum())
-                nurPensionen = true;
-            else
-                arbeitnehmer = true;
-        } else if (UseArbeitslosenGeld) {
-            arbeitnehmer = true;
-        }
-
-        // Pensions without wage-tax deduction, or pensions that are all foreign treaty income.
-        bool sonstigePension;
-        if (V2D(ef.EinkNsaOLst) > 0.0 && ef.Check359)
-            sonstigePension = true;
+    const int lohnzettel = ef.ZZ6Pension.GetMaskKeys().Count();
+    if (lohnzettel > 0) {
+        if (static_cast<double>(lohnzettel) == ef.ZZ6Pension.NumericMaskSum())
+            nurPensionen = true;
         else
-            sonstigePension = V2D(ef.KZ791) > 0.0 && V2D(ef.KZ453) == V2D(ef.KZ791);
+            arbeitnehmer = true;
+    } else if (UseArbeitslosenGeld) {
+        arbeitnehmer = true;
+    }
 
-        const int grenz = ef.GrenzGPension.GetMaskKeys().Count();
-        if (grenz > 0) {
-            if (static_cast<double>(grenz) == ef.GrenzGPension.NumericMaskSum()) {
-                sonstigePension = true;
-            } else {
-                grenzgaenger = true;
-                sonstigePension = false;
-            }
+    // Pensions without wage-tax deduction, or pensions that are all foreign treaty income.
+    bool sonstigePension;
+    if (V2D(ef.EinkNsaOLst) > 0.0 && ef.Check359)
+        sonstigePension = true;
+    else
+        sonstigePension = V2D(ef.KZ791) > 0.0 && V2D(ef.KZ453) == V2D(ef.KZ791);
+
+    const int grenz = ef.GrenzGPension.GetMaskKeys().Count();
+    if (grenz > 0) {
+        if (static_cast<double>(grenz) == ef.GrenzGPension.NumericMaskSum()) {
+            sonstigePension = true;
+        } else {
+            grenzgaenger = true;
+            sonstigePension = false;
         }
+    }
 
-        if (arbeitnehmer)
-            return 1.0;
-        if (grenzgaenger)
-            return 2.0;
-        if (nurPensionen || sonstigePension)
-            return 3.0;
-        return 0.0;
-    });
-    if (status == 1.0)
+    if (arbeitnehmer)
         return QStringLiteral("Arbeitnehmer");
-    if (status == 2.0)
+    if (grenzgaenger)
         return QStringLiteral("Grenzgaenger");
-    if (status == 3.0)
+    if (nurPensionen || sonstigePension)
         return QStringLiteral("Pensionist");
     return QString();
 }

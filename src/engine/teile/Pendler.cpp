@@ -76,17 +76,13 @@ double clsBerechnung::BerechnePendlerEuro(double km, const vb::Variant& teilzeit
 
 double clsBerechnung::PendlerEuroSumme()
 {
-    return AusEingaben(Eingabewert::PendlerEuroSumme, [this] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return ef.E17KZ916Summe.NumericMaskSum() + ef.KZ916Summe.NumericMaskSum() + ef.EinkNsaPendlereuro.NumericMaskSum();
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return ef.E17KZ916Summe.NumericMaskSum() + ef.KZ916Summe.NumericMaskSum() + ef.EinkNsaPendlereuro.NumericMaskSum();
 }
 
 double clsBerechnung::PendlerPauschale()
 {
-    return AusEingaben(Eingabewert::PendlerPauschale, [this] {
-        clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-        return ef.PendlerPauschSummeE16.NumericMaskSum() + ef.PendlerPauschSumme.NumericMaskSum()
-               + ef.PendlerPauschSummeE17.NumericMaskSum();
-    });
+    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return ef.PendlerPauschSummeE16.NumericMaskSum() + ef.PendlerPauschSumme.NumericMaskSum()
+           + ef.PendlerPauschSummeE17.NumericMaskSum();
 }
