@@ -75,12 +75,30 @@ public:
         int data = 0;   // free for the table's owner (a field number, a member index …)
     };
 
+    // A row of a table written as constant data: its name is a literal that lives as long as the
+    // program, so the table's entry refers to it instead of copying it.
+    struct Row {
+        QStringView name;
+        Getter get = nullptr;
+        Setter let = nullptr;
+        int data = 0;
+    };
+
     void Add(Entry entry)
     {
         Key key{entry.name, CaseInsensitiveHash()(entry.name)};
         const auto [it, inserted] = index_.emplace(std::move(key), entries_.size());
         if (inserted)
             entries_.push_back(std::move(entry));
+    }
+
+    void AddRows(std::span<const Row> rows)
+    {
+        entries_.reserve(entries_.size() + rows.size());
+        index_.reserve(index_.size() + rows.size());
+        for (const Row& row : rows)
+            Add({QString::fromRawData(reinterpret_cast<const QChar*>(row.name.utf16()), row.name.size()), row.get,
+                 row.let, row.data});
     }
 
     const Entry* Find(QStringView name) const

@@ -12,8 +12,8 @@
 #include "modDaten.h"
 
 #include <QString>
+#include <span>
 #include <typeinfo>
-#include <vector>
 
 struct RegistryField {
     const char* name;
@@ -45,7 +45,7 @@ public:
     vb::Variant GetByName(QStringView name, byname::Args args) override;
     void LetByName(QStringView name, byname::Args args) override;
 
-    static const std::vector<RegistryField>& Fields();
+    static std::span<const RegistryField> Fields();
     static const byname::NameTable<clsEingabefelder>& Table();
 
 private:
