@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     modDaten::ErrorLog.SetFolder(modMain::ProgramFolder());
     modDaten::ErrorLog.read();
 
-    if (!modMain::StartFormLoad())
+    if (!modMain::StartModel())
         return 1;
 
     frmApplication window;

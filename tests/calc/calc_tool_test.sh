@@ -37,6 +37,12 @@ run "$data/fehler-felder.txt"
 expect_err "Zeile 2: unbekanntes Feld \"GibtEsNicht\"" fehler-felder
 expect_err "Zeile 3: \"StNr\" wiederholt sich nicht" fehler-felder
 
+# A field whose store asks the engine: the tool starts as the program does, engine included.
+printf 'BetriebName|1=Werkstatt\nKZ9221|1=0\n' >/tmp/pellinor-calc-in.$$
+run /tmp/pellinor-calc-in.$$
+rm -f /tmp/pellinor-calc-in.$$
+[ "$status" -eq 0 ] || fail "KZ9221|1=0: exit status $status, expected 0 ($err)"
+
 # A missing file and a wrong call are bad input too.
 run "$data/gibt-es-nicht.txt"
 [ "$status" -eq 2 ] || fail "missing file: exit status $status, expected 2"

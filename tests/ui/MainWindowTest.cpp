@@ -30,7 +30,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithTheMasksOfTheProgramFolder)
 {
-    ASSERT_TRUE(modMain::StartFormLoad());
+    ASSERT_TRUE(modMain::StartModel());
     EXPECT_NO_THROW(modDaten::AktuelleEingabefelder());
 
     frmApplication window;
@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, AProgramFolderWithoutMasksDoesNotStart)
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
     modMain::SetProgramFolder(QStringLiteral("/nonexistent"));
-    EXPECT_FALSE(modMain::StartFormLoad());
+    EXPECT_FALSE(modMain::StartModel());
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_TRUE(prompts.asked()[0].text.contains(QStringLiteral("vareri.dll")));
 }

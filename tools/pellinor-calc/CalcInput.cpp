@@ -9,23 +9,19 @@
 #include "MaskLoader.h"
 #include "MaskTree.h"
 #include "MaskVisibility.h"
-#include "MaskenParameter.h"
+#include "StartUp.h"
 #include "TreeNodes.h"
 #include "VbError.h"
 #include "clsEingabefelder.h"
-#include "clsSAF.h"
 #include "modDaten.h"
-#include "modKonstante.h"
 #include "modMain.h"
 
 #include <QRegularExpression>
-#include <memory>
 
 namespace calc {
 
 namespace {
 
-constexpr int kSteuerJahr = 2014;
 constexpr int kMaxInstanz = 32767;
 const QString kTag = QStringLiteral("pellinor-calc 1");
 
@@ -307,12 +303,7 @@ ParsedInput Parse(const QString& text)
 bool Start(const QString& programFolder, QString& reason)
 {
     modMain::SetProgramFolder(programFolder);
-    modKonstante::InitFuerSteuerjahr(kSteuerJahr);
-    static MaskenParameter parameter;
-    modDaten::Jahresparameter = &parameter;
-    modDaten::NeueEingabefelder();
-    modDaten::SAF = std::make_unique<clsSAF>();
-    if (!modMain::GetDataFromMDB()) {
+    if (!modMain::StartModel()) {
         reason = QStringLiteral("Die Maskendatenbank in %1 kann nicht geladen werden.").arg(programFolder);
         return false;
     }

@@ -37,9 +37,8 @@ struct ParsedInput {
 // instance part that is not "|" and a number from 1 to 32767 (once or twice) is a problem.
 ParsedInput Parse(const QString& text);
 
-// The shared objects the program creates at start (registry, parameters, form-logic predicates)
-// and the mask database of the program folder. False, with the reason, when the masks cannot
-// be loaded.
+// Starts as the program starts, with the mask database of the given program folder. False, with
+// the reason, when the masks cannot be loaded.
 bool Start(const QString& programFolder, QString& reason);
 
 // Checks every assignment against the registry and the masks (the field exists and takes input;
