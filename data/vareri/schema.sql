@@ -114,3 +114,18 @@ CREATE TABLE "Bescheid" (
   "Überstreichen3" BOOLEAN,
   "SeitenUmbruch" BOOLEAN
 );
+
+-- The initial states the add command gives a new instance of a repeatable mask, applied to every
+-- record of the mask that an add creates (the instance, or a sub-mask's record made with it).
+-- Art: "gesperrt" the control Name starts disabled; "gesperrt-text" the same with the state
+-- stored as the text "0" (for rules that read it as a text); "wert" the bound field Name starts
+-- with Wert; "knoten" the node of the sub-mask Name comes into the tree with the instance.
+-- ErsteInstanz: when a template becomes instance 1; WeitereInstanz: for every later instance.
+CREATE TABLE "Anfangszustand" (
+  "Maske" TEXT NOT NULL,
+  "Art" TEXT NOT NULL,
+  "Name" TEXT NOT NULL,
+  "Wert" TEXT,
+  "ErsteInstanz" BOOLEAN NOT NULL,
+  "WeitereInstanz" BOOLEAN NOT NULL
+);

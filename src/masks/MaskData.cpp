@@ -14,6 +14,7 @@ XArrayDB XA_MaskeSichtbar(0, 3);
 XArrayDB XA_FelderAktivSichtbar(0, 7);
 std::vector<BescheidZeile> BescheidZeilen;
 std::int16_t BescheidZeilenAnzahl = 0;
+std::vector<Anfangszustand> Anfangszustaende;
 
 StringDictionary FeldEVisible;
 StringDictionary FelderAktiv;
@@ -59,6 +60,7 @@ void MaskenZuruecksetzen()
     XA_FelderAktivSichtbar.ReDim(0, 7);
     BescheidZeilen.clear();
     BescheidZeilenAnzahl = 0;
+    Anfangszustaende.clear();
     FeldDictionariesLeeren();
     MaskenBaum().Clear();
     Jahresparameter = nullptr;

@@ -28,6 +28,25 @@ struct BescheidZeile {
     friend bool operator==(const BescheidZeile&, const BescheidZeile&) = default;
 };
 
+// One row of the initial states that the add command gives a new instance of a repeatable mask
+// (table Anfangszustand of the mask database). A row applies to every record of its mask that an
+// add creates: the instance itself, or a sub-mask's record made with it.
+struct Anfangszustand {
+    enum class Art {
+        Gesperrt,       // the control Name starts disabled (state 0)
+        GesperrtText,   // the same, the state stored as the text "0" (rules read these as texts)
+        Wert,           // the field Name starts with the value Wert
+        Knoten,         // the node of the sub-mask Name is added to the tree with the instance
+    };
+    QString Maske;
+    Art art = Art::Gesperrt;
+    QString Name;
+    QString Wert;
+    bool ErsteInstanz = false;     // applies when a template becomes instance 1
+    bool WeitereInstanz = false;   // applies to every further instance
+    friend bool operator==(const Anfangszustand&, const Anfangszustand&) = default;
+};
+
 namespace modDaten {
 
 // One record per mask and mask instance, in load order, followed by one empty spare record.
@@ -43,6 +62,8 @@ extern XArrayDB XA_MaskeSichtbar;
 extern XArrayDB XA_FelderAktivSichtbar;
 extern std::vector<BescheidZeile> BescheidZeilen;
 extern std::int16_t BescheidZeilenAnzahl;
+// The initial states of new instances, in table order.
+extern std::vector<Anfangszustand> Anfangszustaende;
 
 // The field dictionaries, keyed by control name (Bezeichnung) or field key (Variable).
 extern StringDictionary FeldEVisible;

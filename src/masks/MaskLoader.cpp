@@ -214,6 +214,8 @@ public:
         LiesMaskeSichtbar();
         LiesFelderAktivSichtbar();
         LiesBescheid();
+        if (!d_.leer)
+            LiesAnfangszustaende();
         return std::move(d_);
     }
 
@@ -538,6 +540,83 @@ private:
         }
     }
 
+    // Every row must name what the masks define: a repeatable mask (or a sub-mask of one), and on
+    // it the control that starts disabled, the bound field that gets a value, or the sub-mask
+    // whose node comes with the instance.
+    void LiesAnfangszustaende()
+    {
+        static const QHash<QString, Anfangszustand::Art> arten{
+            {QStringLiteral("gesperrt"), Anfangszustand::Art::Gesperrt},
+            {QStringLiteral("gesperrt-text"), Anfangszustand::Art::GesperrtText},
+            {QStringLiteral("wert"), Anfangszustand::Art::Wert},
+            {QStringLiteral("knoten"), Anfangszustand::Art::Knoten}};
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        Ausfuehren(q, QStringLiteral("Anfangszustand"),
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM Anfangszustand ORDER BY rowid"));
+        QHash<QString, const BaumKnoten*> masken;
+        for (auto r = d_.records.begin(); r + 1 < d_.records.end(); ++r)
+            masken.insert(r->Name, &*r);
+        int n = 0;
+        while (q.next()) {
+            ZeilenZaehlen(n, QStringLiteral("Anfangszustand"));
+            const Zeile z(q, QStringLiteral("Anfangszustand"), Zeilenangabe(q));
+            Anfangszustand a;
+            a.Maske = z.Text("Maske");
+            const QString art = z.Text("Art");
+            a.Name = z.Text("Name");
+            a.ErsteInstanz = z.Bool("ErsteInstanz");
+            a.WeitereInstanz = z.Bool("WeitereInstanz");
+            if (!arten.contains(art))
+                z.Problem("Art", QStringLiteral("unbekannte Art \"%1\" (gesperrt, gesperrt-text, wert oder knoten)").arg(art));
+            a.art = arten.value(art);
+            const BaumKnoten* maske = masken.value(a.Maske);
+            if (maske == nullptr)
+                z.Problem("Maske", QStringLiteral("die Maske \"%1\" gibt es nicht").arg(a.Maske));
+            if (!maske->Multiple && !maske->KindofMultipe)
+                z.Problem("Maske", QStringLiteral("die Maske \"%1\" wiederholt sich nicht").arg(a.Maske));
+            if (!a.ErsteInstanz && !a.WeitereInstanz)
+                z.Problem(QStringLiteral("die Zeile gilt für keine Instanz"));
+            if (a.art == Anfangszustand::Art::Wert) {
+                a.Wert = z.Text("Wert");
+            } else if (!z.IsNull("Wert")) {
+                z.Problem("Wert", QStringLiteral("nur eine Zeile der Art wert hat einen Wert"));
+            }
+            // The states are kept by control name and instance suffix, so a row may name a
+            // control of a sub-mask too: its record comes with the instance, with the same suffix.
+            const auto hatControl = [&](auto feld) {
+                for (auto r = d_.records.begin(); r + 1 < d_.records.end(); ++r) {
+                    if (&*r != maske && !(r->KindofMultipe && r->Parent == a.Maske))
+                        continue;
+                    for (int c = 0; c < r->ControlCount(); ++c)
+                        if (feld(r->Controls[static_cast<std::size_t>(c)]) == a.Name)
+                            return true;
+                }
+                return false;
+            };
+            switch (a.art) {
+            case Anfangszustand::Art::Gesperrt:
+            case Anfangszustand::Art::GesperrtText:
+                if (!hatControl([](const MaskenControl& c) { return c.Bezeichnung; }))
+                    z.Problem("Name", QStringLiteral("die Maske %1 und ihre Untermasken haben kein Steuerelement \"%2\"")
+                                          .arg(a.Maske, a.Name));
+                break;
+            case Anfangszustand::Art::Wert:
+                if (!hatControl([](const MaskenControl& c) { return c.Variable; }))
+                    z.Problem("Name", QStringLiteral("die Maske %1 und ihre Untermasken binden kein Feld \"%2\"")
+                                          .arg(a.Maske, a.Name));
+                break;
+            case Anfangszustand::Art::Knoten: {
+                const BaumKnoten* unter = masken.value(a.Name);
+                if (unter == nullptr || !unter->KindofMultipe || unter->Parent != a.Maske)
+                    z.Problem("Name", QStringLiteral("die Maske %1 hat keine Untermaske \"%2\"").arg(a.Maske, a.Name));
+                break;
+            }
+            }
+            d_.anfangszustaende.push_back(std::move(a));
+        }
+    }
+
     QSqlDatabase& db_;
     MaskDefinitionen d_;
     int steuerJahr_ = modDaten::AktuelleJahresparameter().SteuerJahr();
@@ -569,6 +648,7 @@ void Uebernehmen(MaskDefinitionen&& d)
     modDaten::XA_FelderAktivSichtbar = std::move(d.felderAktivSichtbar);
     modDaten::BescheidZeilen = std::move(d.bescheidZeilen);
     modDaten::BescheidZeilenAnzahl = static_cast<std::int16_t>(modDaten::BescheidZeilen.size());
+    modDaten::Anfangszustaende = std::move(d.anfangszustaende);
     modDaten::FeldEVisible = std::move(d.feldEVisible);
     modDaten::FelderAktiv = std::move(d.felderAktiv);
     modDaten::BetriebFelderAktiv = std::move(d.betriebFelderAktiv);

@@ -22,6 +22,7 @@ struct MaskDefinitionen {
     XArrayDB maskeSichtbar{0, 3};
     XArrayDB felderAktivSichtbar{0, 7};
     std::vector<BescheidZeile> bescheidZeilen;
+    std::vector<Anfangszustand> anfangszustaende;
     StringDictionary feldEVisible, felderAktiv, betriebFelderAktiv, bezeichnungZuVariable,
         variableZuBezeichnung, variableVorgabe, variableValidationType, variableControlType,
         variableMultiple;

@@ -112,6 +112,7 @@ MaskState MaskState::Now()
     s.maskeSichtbar = modDaten::XA_MaskeSichtbar;
     s.felderAktivSichtbar = modDaten::XA_FelderAktivSichtbar;
     s.bescheid = modDaten::BescheidZeilen;
+    s.anfangszustaende = modDaten::Anfangszustaende;
     for (const StringDictionary* d :
          {&modDaten::FeldEVisible, &modDaten::FelderAktiv, &modDaten::BetriebFelderAktiv,
           &modDaten::BezeichnungZuVariable, &modDaten::VariableZuBezeichnung, &modDaten::VariableVorgabe,

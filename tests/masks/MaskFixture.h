@@ -69,6 +69,7 @@ struct MaskState {
     std::vector<ComboBezeichnungEintrag> comboBez;
     XArrayDB maskeSichtbar, felderAktivSichtbar;
     std::vector<BescheidZeile> bescheid;
+    std::vector<Anfangszustand> anfangszustaende;
     std::vector<StringDictionary> dicts;
     QStringList nodeKeys;
     QStringList nodeLines;   // key, parent, text, image and expanded flag of every node

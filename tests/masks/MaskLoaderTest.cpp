@@ -276,6 +276,21 @@ TEST_F(MaskLoaderTest, NoticeTemplateLines)
     EXPECT_EQ(modDaten::BescheidZeilen[2][9], Variant::Integer(0));
 }
 
+TEST_F(MaskLoaderTest, InitialStatesOfNewInstancesInTableOrder)
+{
+    using Art = Anfangszustand::Art;
+    const std::vector<Anfangszustand> expected = {
+        {"Kind", Art::Gesperrt, "KindCheck", "", true, true},
+        {"Kind", Art::GesperrtText, "KindBetreut", "", true, false},
+        {"Kind", Art::Gesperrt, "KZ9840", "", false, true},
+        {"Kind", Art::Knoten, "KindSub", "", true, true},
+        {"KindSub", Art::Wert, "KindUnterhalt", "120", true, false},
+        {"Inner", Art::Gesperrt, "BetreuungKosten", "", true, true},
+        {"Inner", Art::Wert, "BetreuungGanz", "1", false, true},
+    };
+    EXPECT_EQ(modDaten::Anfangszustaende, expected);
+}
+
 TEST_F(MaskLoaderTest, LoadingTwiceGivesIdenticalTables)
 {
     const MaskState first = MaskState::Now();
@@ -356,6 +371,7 @@ TEST_F(MaskLoaderTest, AnEmptyDatabaseIsReportedAndStillGivesTheRules)
     EXPECT_EQ(modDaten::XA_MaskeSichtbar.Count(), 8);
     EXPECT_EQ(modDaten::XA_FelderAktivSichtbar.Count(), 4);
     EXPECT_EQ(modDaten::BescheidZeilenAnzahl, 7);
+    EXPECT_TRUE(modDaten::Anfangszustaende.empty());
 }
 
 TEST_F(MaskLoaderTest, AMalformedPlaceholderEmptiesOnlyItsText)
@@ -457,7 +473,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "das Feld \"Namestpfl\" ist schon in der Maske PersDaten gebunden"},
         RefusalCase{"BarInAMaskName",
                     [](QTemporaryDir& d) { return Statements(d, {"UPDATE Explorerliste SET Name = 'Ko|est' WHERE Name = 'Koest'"}); },
-                    "ein Maskenname darf kein \"|\" enthalten"}),
+                    "ein Maskenname darf kein \"|\" enthalten"},
+        RefusalCase{"InitialStateOfAnUnknownMask",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET Maske = 'Kinder' WHERE Name = 'KindCheck'"}); },
+                    "Tabelle Anfangszustand, Datensatz 1, Spalte Maske: die Maske \"Kinder\" gibt es nicht"},
+        RefusalCase{"InitialStateOfAMaskThatDoesNotRepeat",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET Maske = 'PersDaten' WHERE Name = 'KindCheck'"}); },
+                    "die Maske \"PersDaten\" wiederholt sich nicht"},
+        RefusalCase{"InitialStateOfAnUnknownControl",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET Name = 'StNr' WHERE Name = 'KindCheck'"}); },
+                    "Datensatz 1, Spalte Name: die Maske Kind und ihre Untermasken haben kein Steuerelement \"StNr\""},
+        RefusalCase{"InitialValueOfAFieldOfAnotherMask",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET Name = 'BetreuungKosten' WHERE Name = 'KindUnterhalt'"}); },
+                    "die Maske KindSub und ihre Untermasken binden kein Feld \"BetreuungKosten\""},
+        RefusalCase{"InitialNodeThatIsNoSubMask",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET Name = 'Inner' WHERE Art = 'knoten'"}); },
+                    "die Maske Kind hat keine Untermaske \"Inner\""},
+        RefusalCase{"InitialStateOfUnknownKind",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET Art = 'aus' WHERE Name = 'KindCheck'"}); },
+                    "Spalte Art: unbekannte Art \"aus\""},
+        RefusalCase{"InitialStateWithAValue",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET Wert = '0' WHERE Name = 'KindCheck'"}); },
+                    "Spalte Wert: nur eine Zeile der Art wert hat einen Wert"},
+        RefusalCase{"InitialStateForNoInstance",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET ErsteInstanz = 0 WHERE Name = 'KindCheck'",
+                                                                 "UPDATE Anfangszustand SET WeitereInstanz = 0 WHERE Name = 'KindCheck'"}); },
+                    "Datensatz 1: die Zeile gilt für keine Instanz"}),
 
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 

@@ -28,6 +28,8 @@ broken)
     expect 'unbekannte Variable "Gibtsnicht"'
     expect 'die übergeordnete Maske "Fehlt" gibt es nicht'
     expect 'die Liste 7 gibt es nicht'
+    expect 'Anfangszustand, Datensatz 1: die Maske "PersDaten" gibt es nicht oder sie wiederholt sich nicht'
+    expect 'Anfangszustand, Datensatz 2: die Maske "Kinder" gibt es nicht oder sie wiederholt sich nicht'
     expect 'Das Programm lehnt die Datenbank ab'
     ;;
 *)

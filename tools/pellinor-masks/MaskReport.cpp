@@ -24,6 +24,16 @@ struct Mask {
     QString parent;
     bool parentNull = true;
     QString flags;
+    bool repeats = false;   // Multiple or KindofMultipe: its records come with instances
+    bool subMask = false;   // KindofMultipe
+};
+
+struct StateRow {
+    qlonglong row = 0;
+    QString maske;
+    QString art;
+    QString name;
+    bool hasValue = false;
 };
 
 struct Control {
@@ -92,6 +102,7 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
     std::vector<Control> controls;
     QSet<qlonglong> listNumbers;
     QList<qlonglong> itemLists;
+    std::vector<StateRow> anfangszustaende;
     {
         MaskDatabase database(path);
         QSqlQuery m = Select(database.db(), QStringLiteral("SELECT * FROM Explorerliste ORDER BY \"Index\", rowid"));
@@ -112,6 +123,8 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
             if (!grafik.isEmpty())
                 set.append(QStringLiteral("Grafik ") + grafik);
             mask.flags = set.join(QLatin1Char(' '));
+            mask.subMask = Value(m, "KindofMultipe").toLongLong() != 0;
+            mask.repeats = mask.subMask || Value(m, "Multiple").toLongLong() != 0;
             masks.push_back(mask);
         }
         QSqlQuery c = Select(database.db(), QStringLiteral("SELECT * FROM Controls ORDER BY rowid"));
@@ -133,6 +146,10 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
         QSqlQuery i = Select(database.db(), QStringLiteral("SELECT DISTINCT \"ID\" FROM Combo ORDER BY \"ID\""));
         while (i.next())
             itemLists.append(i.value(0).toLongLong());
+        QSqlQuery a = Select(database.db(), QStringLiteral("SELECT rowid, * FROM Anfangszustand ORDER BY rowid"));
+        while (a.next())
+            anfangszustaende.push_back({a.value(0).toLongLong(), Value(a, "Maske").toString(), Value(a, "Art").toString(),
+                                        Value(a, "Name").toString(), !Value(a, "Wert").isNull()});
     }
 
     // The tree: every mask under its parent, in the order of Index.
@@ -214,6 +231,51 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
     for (qlonglong id : itemLists)
         if (!listNumbers.contains(id))
             report.problems.append(QStringLiteral("Tabelle Combo: Einträge der Liste %1, die es in ComboBezeichnung nicht gibt").arg(id));
+
+    // The initial states of new instances: each row names a repeatable mask and, on it or on one
+    // of its sub-masks, the control, the bound field or the sub-mask it sets.
+    QHash<QString, const Mask*> maskOfName;
+    for (const Mask& m : masks)
+        maskOfName.insert(m.name, &m);
+    for (const StateRow& a : anfangszustaende) {
+        const QString where = QStringLiteral("Anfangszustand, Datensatz %1").arg(a.row);
+        const Mask* mask = maskOfName.value(a.maske);
+        if (mask == nullptr || !mask->repeats) {
+            report.problems.append(QStringLiteral("%1: die Maske %2 gibt es nicht oder sie wiederholt sich nicht")
+                                       .arg(where, Quoted(a.maske)));
+            continue;
+        }
+        const auto onInstance = [&](const Control& c) {
+            const QString owner = nameOfIndex.value(c.maske);
+            const Mask* m = maskOfName.value(owner);
+            return c.loaded && (owner == a.maske || (m && m->subMask && m->parent == a.maske));
+        };
+        bool found = false;
+        if (a.art == QLatin1String("gesperrt") || a.art == QLatin1String("gesperrt-text")) {
+            for (const Control& c : controls)
+                found = found || (onInstance(c) && c.bezeichnung == a.name);
+            if (!found)
+                report.problems.append(QStringLiteral("%1: kein Steuerelement %2 in der Maske %3 oder ihren Untermasken")
+                                           .arg(where, Quoted(a.name), a.maske));
+        } else if (a.art == QLatin1String("wert")) {
+            for (const Control& c : controls)
+                found = found || (onInstance(c) && c.variable == a.name);
+            if (!found)
+                report.problems.append(QStringLiteral("%1: kein Feld %2 in der Maske %3 oder ihren Untermasken")
+                                           .arg(where, Quoted(a.name), a.maske));
+            else if (knownFields && !knownFields->contains(a.name))
+                report.problems.append(QStringLiteral("%1: unbekannte Variable %2 (kein Registerfeld)").arg(where, Quoted(a.name)));
+        } else if (a.art == QLatin1String("knoten")) {
+            const Mask* sub = maskOfName.value(a.name);
+            if (sub == nullptr || !sub->subMask || sub->parent != a.maske)
+                report.problems.append(QStringLiteral("%1: %2 ist keine Untermaske der Maske %3")
+                                           .arg(where, Quoted(a.name), a.maske));
+        } else {
+            report.problems.append(QStringLiteral("%1: unbekannte Art %2").arg(where, Quoted(a.art)));
+        }
+        if (a.hasValue != (a.art == QLatin1String("wert")))
+            report.problems.append(QStringLiteral("%1: einen Wert hat genau eine Zeile der Art wert").arg(where));
+    }
 
     // What the program itself says about the database at start.
     const int logged = modDaten::ErrorLog.Count();

@@ -1,6 +1,7 @@
 // pellinor-masks: prints the tree of masks of a built mask database with each mask's controls,
 // and checks the data: duplicate control names, fields the registry does not know, missing
-// parents, unknown combo lists, and whatever makes the program refuse the database.
+// parents, unknown combo lists, initial states of new instances that name no repeatable mask or
+// nothing on it, and whatever makes the program refuse the database.
 //
 //   pellinor-masks [--fields fields.tsv] [vareri.dll]
 //

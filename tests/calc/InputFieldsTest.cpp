@@ -1,0 +1,93 @@
+// Every input field of the shipped masks takes a value on a fresh start, as the program starts:
+// a store that needs the engine or the masks finds them there.
+
+#include "CalcFixture.h"
+#include "CalcInput.h"
+#include "Conversion.h"
+#include "InstanceAdd.h"
+#include "MaskData.h"
+#include "clsEingabefelder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a user types into the control: an amount, a whole number, a date, a ticked box, a list
+// entry or a text.
+QString TypedValue(const MaskenControl& c)
+{
+    if (c.ControlType == 4)
+        return QStringLiteral("1");
+    if (c.ControlType == 2) {
+        for (const ComboEintrag& e : modDaten::ComboListe)
+            if (e.ID == c.Combo && !e.Text.isEmpty())
+                return e.Text;
+        return QStringLiteral("Text");
+    }
+    switch (c.ValidationType) {
+    case 3:
+        return QStringLiteral("12");
+    case 5:
+    case 15:
+        return QStringLiteral("1.234,50");
+    case 9:
+    case 14:
+        return QStringLiteral("01.03.2014");
+    default:
+        return QStringLiteral("Text");
+    }
+}
+
+// Per mask, one line per field the masks let the user enter: the definitions' controls bound to
+// a field, without the locked boxes that show a computed value; instance 1 where the mask repeats.
+std::vector<QStringList> InputLines()
+{
+    std::vector<QStringList> masks;
+    for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i) {
+        QStringList& lines = masks.emplace_back();
+        const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+        const int depth = modMaske::OwnerOf(r.Name).depth;
+        const QString suffix = depth == 0 ? QString() : depth == 1 ? QStringLiteral("|1") : QStringLiteral("|1|1");
+        for (int c = 0; c < r.ControlCount(); ++c) {
+            const MaskenControl& control = r.Controls[static_cast<std::size_t>(c)];
+            if (control.Variable.isEmpty() || control.WertFormel)
+                continue;
+            lines.append(control.Variable + suffix + QLatin1Char('=') + TypedValue(control));
+        }
+    }
+    return masks;
+}
+
+class CalcInputFields : public CalcProgram {};
+
+TEST_F(CalcInputFields, EveryInputFieldOfTheShippedMasksStoresOnAFreshStart)
+{
+    const std::vector<QStringList> masks = InputLines();
+    qsizetype fields = 0;
+    for (const QStringList& lines : masks) {
+        // Each mask on a fresh start; its fields one after the other, as a user fills it.
+        TearDown();
+        SetUp();
+        for (const QString& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            const calc::ParsedInput input = calc::Parse(line);
+            ASSERT_EQ(input.assignments.size(), 1u);
+            const std::vector<calc::Problem> problems = calc::Store(input.assignments);
+            EXPECT_TRUE(problems.empty()) << problems.front().Message().toStdString();
+            ++fields;
+        }
+    }
+    EXPECT_GT(fields, 1400);
+}
+
+// The let of the basic-allowance code asks the engine for the automatic allowance; before the
+// shared start the tool had none yet and refused the line.
+TEST_F(CalcInputFields, TheBasicAllowanceCodeOfABusinessStores)
+{
+    const calc::ParsedInput input = calc::Parse(QStringLiteral("KZ9221|1=0"));
+    ASSERT_TRUE(calc::Store(input.assignments).empty());
+    EXPECT_EQ(vb::TextOf(modDaten::AktuelleEingabefelder().KZ9221.item(vb::Variant(QStringLiteral("|1")))),
+              QStringLiteral("0"));
+}
+
+}  // namespace
