@@ -30,6 +30,9 @@ broken)
     expect 'die Liste 7 gibt es nicht'
     expect 'Anfangszustand, Datensatz 1: die Maske "PersDaten" gibt es nicht oder sie wiederholt sich nicht'
     expect 'Anfangszustand, Datensatz 2: die Maske "Kinder" gibt es nicht oder sie wiederholt sich nicht'
+    expect 'Anfangszustand, Datensatz 3: kein Steuerelement "Gibtsnicht" in der Maske Liste oder ihren Untermasken'
+    expect 'Anfangszustand, Datensatz 4: kein Feld "Namestpfl" in der Maske Liste oder ihren Untermasken'
+    expect 'Anfangszustand, Datensatz 5: "PersDaten" ist keine Untermaske der Maske Liste'
     expect 'Das Programm lehnt die Datenbank ab'
     ;;
 *)
