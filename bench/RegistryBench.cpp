@@ -14,7 +14,7 @@ void BM_ReadAndWriteEveryFieldByName(benchmark::State& state)
     clsEingabefelder reg;
     modDaten::Eingabefelder = &reg;
     std::vector<std::pair<QString, bool>> accessors;   // name, keyed
-    for (const RegistryField& f : clsEingabefelder::Fields()) {
+    for (const RegistryField& f : RegistryFields()) {
         const QString kind = QString::fromLatin1(f.kind);
         if (qstrcmp(f.accessor, "-") == 0 || kind == QLatin1String("simple") || kind == QLatin1String("multi")
             || kind == QLatin1String("accessor"))

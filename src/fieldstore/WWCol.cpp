@@ -1,7 +1,7 @@
 #include "WWCol.h"
 
 #include "ByName.h"
-#include "clsEingabefelder.h"
+#include "RegistryAccess.h"
 #include "Conversion.h"
 #include "FieldKeys.h"
 #include "MaskDirectory.h"
@@ -53,8 +53,7 @@ void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
     if (!item.isNull())
         Add(item, Key);
     // The flag of the current registry, which is this field's own in practice.
-    if (auto* registry = dynamic_cast<clsEingabefelder*>(modDaten::Eingabefelder))
-        registry->Changed = true;
+    MarkCurrentRegistryChanged();
 }
 
 vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const

@@ -12,12 +12,26 @@ clsEingabefelder::clsEingabefelder()
 
 vb::Variant clsEingabefelder::GetByName(QStringView name, byname::Args args)
 {
-    return Table().Get(*this, name, args);
+    return RegistryTable().Get(*this, name, args);
 }
 
 void clsEingabefelder::LetByName(QStringView name, byname::Args args)
 {
-    Table().Let(*this, name, args);
+    RegistryTable().Let(*this, name, args);
+}
+
+clsEingabefelder* CurrentPlainRegistry()
+{
+    byname::ByNameObject* object = modDaten::Eingabefelder;
+    if (object != nullptr && typeid(*object) == typeid(clsEingabefelder))
+        return static_cast<clsEingabefelder*>(object);
+    return nullptr;
+}
+
+void MarkCurrentRegistryChanged()
+{
+    if (auto* registry = dynamic_cast<clsEingabefelder*>(modDaten::Eingabefelder))
+        registry->Changed = true;
 }
 
 namespace modDaten {

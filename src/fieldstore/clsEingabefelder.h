@@ -6,24 +6,14 @@
 // written by hand, next to their topic in src/fieldstore/registry/.
 
 #include "ByName.h"
+#include "RegistryAccess.h"
 #include "Variant.h"
 #include "WWCol.h"
 #include "clsWF.h"
 #include "modDaten.h"
 
 #include <QString>
-#include <span>
 #include <typeinfo>
-
-struct RegistryField {
-    const char* name;
-    const char* accessor;   // "-" for a member without accessor
-    const char* kind;       // plain, check, repeat, simple, multi, accessor
-    const char* let;        // store, noop, nochanged, special, none
-    const char* get;        // member, formula, engine, special, alias:TARGET, none
-    const char* mask;       // "-" when no mask is fixed
-    const char* topic;
-};
 
 class clsEingabefelder : public byname::ByNameObject {
 public:
@@ -45,18 +35,12 @@ public:
     vb::Variant GetByName(QStringView name, byname::Args args) override;
     void LetByName(QStringView name, byname::Args args) override;
 
-    static std::span<const RegistryField> Fields();
-    static const byname::NameTable<clsEingabefelder>& Table();
-
 private:
     void NameValueObjects();
 };
 
 namespace modDaten {
-// The registry of the open client with its typed members. modDaten holds it as an object
-// reached by name; this raises 91 when none is set and 13 when the object held is no
-// clsEingabefelder (a stand-in of tests is refused, never misread).
-clsEingabefelder& AktuelleEingabefelderGeprueft();
+// The registry of the open client (RegistryAccess.h says how it is checked).
 // Asked thousands of times per assessment: the exact type is checked in place, far faster than
 // a cast through the hierarchy is made.
 inline clsEingabefelder& AktuelleEingabefelder()
@@ -66,7 +50,4 @@ inline clsEingabefelder& AktuelleEingabefelder()
         return *static_cast<clsEingabefelder*>(registry);
     return AktuelleEingabefelderGeprueft();
 }
-// Replaces the registry of the open client by a new, empty one (start-up, a new client, before
-// a client file is loaded) and makes it the current one.
-clsEingabefelder& NeueEingabefelder();
 }  // namespace modDaten

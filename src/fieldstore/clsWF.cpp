@@ -3,11 +3,10 @@
 #include "Conversion.h"
 #include "MaskDirectory.h"
 #include "VariantOps.h"
-#include "clsEingabefelder.h"
+#include "RegistryAccess.h"
 #include "modDaten.h"
 #include "modMain.h"
 
-#include <typeinfo>
 
 vb::Variant WFGetter::Read(const QString& objectName, const QString& tag, const vb::Variant* key)
 {
@@ -16,20 +15,17 @@ vb::Variant WFGetter::Read(const QString& objectName, const QString& tag, const 
         of_ = objectName;
         entry_ = nullptr;
     }
-    byname::ByNameObject* object = modDaten::Eingabefelder;
     using Entry = byname::NameTable<clsEingabefelder>::Entry;
-    if (object != nullptr && typeid(*object) == typeid(clsEingabefelder)) {
+    if (clsEingabefelder* registry = CurrentPlainRegistry()) {
         if (entry_ == nullptr)
-            entry_ = clsEingabefelder::Table().Find(name_);
+            entry_ = RegistryTable().Find(name_);
         const auto* entry = static_cast<const Entry*>(entry_);
-        if (entry != nullptr && entry->get != nullptr) {
-            auto& registry = *static_cast<clsEingabefelder*>(object);
+        if (entry != nullptr && entry->get != nullptr)
             return modMain::MyCallGet(name_, tag, key,
-                                      [&registry, entry](byname::Args args) { return entry->get(registry, *entry, args); });
-        }
+                                      [registry, entry](byname::Args args) { return entry->get(*registry, *entry, args); });
     }
     // Another object, or a name the table lacks: the general way, which logs the failure.
-    return modMain::MyCallByName(object, name_, byname::VbGet, tag, key);
+    return modMain::MyCallByName(modDaten::Eingabefelder, name_, byname::VbGet, tag, key);
 }
 
 vb::Variant clsWFsimple::Value()

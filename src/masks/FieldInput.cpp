@@ -6,8 +6,8 @@
 #include "MaskDirectory.h"
 #include "MaskKeys.h"
 #include "MaskVisibility.h"
+#include "RegistryAccess.h"
 #include "VbError.h"
-#include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modMain.h"
 
@@ -22,7 +22,7 @@ const QString kTag = QStringLiteral("FieldInput.Store");
 // The registry's row of a field, matched as the by-name access matches (letter case ignored).
 const RegistryField* RegistryRow(const QString& field)
 {
-    for (const RegistryField& f : clsEingabefelder::Fields())
+    for (const RegistryField& f : RegistryFields())
         if (field.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
             return &f;
     return nullptr;

@@ -3,8 +3,8 @@
 #include "MaskData.h"
 #include "MaskLoader.h"
 #include "MaskenParameter.h"
+#include "RegistryAccess.h"
 #include "clsBerechnung.h"
-#include "clsEingabefelder.h"
 #include "clsSAF.h"
 
 #include <memory>

@@ -11,7 +11,7 @@ namespace {
 QHash<QString, int> KindCounts()
 {
     QHash<QString, int> counts;
-    for (const RegistryField& f : clsEingabefelder::Fields())
+    for (const RegistryField& f : RegistryFields())
         ++counts[QString::fromLatin1(f.kind)];
     return counts;
 }
@@ -40,29 +40,29 @@ TEST(RegistryTable, AccessorsSpelledApartFromTheirMember)
         {"StNr", "ZZZ_Stnr"},       {"stb", "ZZZ_StB"},   {"kmg05", "ZZZ_kmg05"},
     };
     for (const auto& c : cases) {
-        const auto& fields = clsEingabefelder::Fields();
+        const auto& fields = RegistryFields();
         const auto it = std::find_if(fields.begin(), fields.end(),
                                      [&](const RegistryField& f) { return qstrcmp(f.name, c.member) == 0; });
         ASSERT_NE(it, fields.end()) << c.member;
         EXPECT_STREQ(it->accessor, c.accessor);
-        ASSERT_NE(clsEingabefelder::Table().Find(QString::fromLatin1(c.accessor)), nullptr);
-        EXPECT_EQ(clsEingabefelder::Table().Find(QString::fromLatin1(c.accessor))->name,
+        ASSERT_NE(RegistryTable().Find(QString::fromLatin1(c.accessor)), nullptr);
+        EXPECT_EQ(RegistryTable().Find(QString::fromLatin1(c.accessor))->name,
                   QString::fromLatin1(c.accessor));
     }
     // The flat-rate profit of annex E1c carries its name without the prefix, and no member.
-    ASSERT_NE(clsEingabefelder::Table().Find(u"E1cSumme"), nullptr);
-    EXPECT_EQ(clsEingabefelder::Table().Find(u"ZZZ_E1cSumme"), nullptr);
+    ASSERT_NE(RegistryTable().Find(u"E1cSumme"), nullptr);
+    EXPECT_EQ(RegistryTable().Find(u"ZZZ_E1cSumme"), nullptr);
 }
 
 TEST(RegistryTable, EveryFieldIsReachableByItsNameAndItsAccessor)
 {
-    for (const RegistryField& f : clsEingabefelder::Fields()) {
+    for (const RegistryField& f : RegistryFields()) {
         const QString kind = QString::fromLatin1(f.kind);
         if (kind != QLatin1String("accessor")) {
-            EXPECT_NE(clsEingabefelder::Table().Find(QString::fromLatin1(f.name)), nullptr) << f.name;
+            EXPECT_NE(RegistryTable().Find(QString::fromLatin1(f.name)), nullptr) << f.name;
         }
         if (qstrcmp(f.accessor, "-") != 0) {
-            EXPECT_NE(clsEingabefelder::Table().Find(QString::fromLatin1(f.accessor)), nullptr) << f.accessor;
+            EXPECT_NE(RegistryTable().Find(QString::fromLatin1(f.accessor)), nullptr) << f.accessor;
         }
     }
 }

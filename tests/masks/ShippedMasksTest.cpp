@@ -4,7 +4,7 @@
 
 #include "MaskData.h"
 #include "MaskLoader.h"
-#include "clsEingabefelder.h"
+#include "RegistryAccess.h"
 #include "modDaten.h"
 #include "modMain.h"
 
@@ -65,7 +65,7 @@ TEST_F(ShippedMasks, EveryEnteredFieldHasExactlyOneControl)
                 boundOn[mask->Controls[c].Variable.toLower()].append(mask->Name);
 
     QStringList missing, twice;
-    for (const RegistryField& f : clsEingabefelder::Fields()) {
+    for (const RegistryField& f : RegistryFields()) {
         const QString kind = QString::fromLatin1(f.kind);
         const QString name = QString::fromLatin1(f.name);
         // A field whose store does nothing (the engine writes it) is not entered by the user.
@@ -93,7 +93,7 @@ TEST_F(ShippedMasks, EveryComputedPerInstanceFieldIsShownOnItsMask)
         for (int c = 0; c < mask->ControlCount(); ++c)
             bound.insert(mask->Controls[c].Variable);
     QStringList missing;
-    for (const RegistryField& f : clsEingabefelder::Fields())
+    for (const RegistryField& f : RegistryFields())
         if (qstrcmp(f.kind, "multi") == 0 && !bound.contains(QString::fromLatin1(f.name)))
             missing.append(QString::fromLatin1(f.name));
     EXPECT_TRUE(missing.isEmpty()) << "without a control: " << missing.join(QStringLiteral(", ")).toStdString();
@@ -102,7 +102,7 @@ TEST_F(ShippedMasks, EveryComputedPerInstanceFieldIsShownOnItsMask)
 TEST_F(ShippedMasks, RepeatableFieldsSitOnRepeatableMasks)
 {
     QHash<QString, QString> kinds;
-    for (const RegistryField& f : clsEingabefelder::Fields())
+    for (const RegistryField& f : RegistryFields())
         kinds.insert(QString::fromLatin1(f.name).toLower(), QString::fromLatin1(f.kind));
     for (const BaumKnoten* mask : Definitions()) {
         const bool repeats = mask->Multiple || mask->KindofMultipe;

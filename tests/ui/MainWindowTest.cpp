@@ -1,8 +1,8 @@
 #include "MaskData.h"
 #include "MaskTree.h"
 #include "Prompt.h"
+#include "RegistryAccess.h"
 #include "StartUp.h"
-#include "clsEingabefelder.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -31,7 +31,7 @@ protected:
 TEST_F(MainWindowTest, StartsWithTheMasksOfTheProgramFolder)
 {
     ASSERT_TRUE(modMain::StartModel());
-    EXPECT_NO_THROW(modDaten::AktuelleEingabefelder());
+    EXPECT_NO_THROW(modDaten::AktuelleEingabefelderGeprueft());
 
     frmApplication window;
     window.show();

@@ -2,7 +2,7 @@
 // mask), one field per line. --all adds the accessor pairs without a member; --header a first
 // line with the column names.
 
-#include "clsEingabefelder.h"
+#include "RegistryAccess.h"
 
 #include <cstdio>
 #include <cstring>
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     }
     if (header)
         std::printf("name\taccessor\tkind\tmask\n");
-    for (const RegistryField& f : clsEingabefelder::Fields()) {
+    for (const RegistryField& f : RegistryFields()) {
         if (!all && std::strcmp(f.kind, "accessor") == 0)
             continue;
         std::printf("%s\t%s\t%s\t%s\n", f.name, f.accessor, f.kind, f.mask);

@@ -7,15 +7,16 @@ Writes into OUT_DIR:
 - RegistryMembers.inc: the members and the declarations of the hand-written accessors, included
   in the class body of clsEingabefelder;
 - RegistryTable.cpp: the field list, the value objects' names, the standard accessors of each
-  kind and the by-name table, assembled on first use from the rows of the parts;
+  kind, one small adapter per hand-written accessor, and the by-name table, assembled on first
+  use from the rows of the parts;
 - RegistryRows.h and RegistryRows1.cpp … RegistryRowsN.cpp (N = --parts, 4 by default): the
-  by-name rows as constant arrays, whole topics per part, so that the parts compile side by side
-  and a changed row recompiles only its part.
+  by-name rows as constant arrays, whole topics per part. The parts compile side by side, need
+  no member of the registry, and a changed row recompiles only its part.
 
 Accessors whose get or let is not the standard one of their kind are hand-written functions
 named like the accessor (ZZZ_TitelStpfl, E1cSumme …) in the topic files of src/fieldstore/registry.
-Each one has a small named adapter in its part that the by-name row points to; one that nobody
-wrote is a link error naming it.
+The by-name row of each one points to a small named adapter; an accessor that nobody wrote is a
+link error naming it.
 """
 
 import re
@@ -166,9 +167,22 @@ def main(argv):
             inc.append(decl + "\n")
     write(out / "RegistryMembers.inc", "".join(inc))
 
+    # --- the parts -------------------------------------------------------------------------------
+    adapters, part_texts = [], []
+    for n, topics in enumerate(split_into_parts(rows, parts), 1):
+        table = []
+        for topic in topics:
+            table.append(f"    // {topic}\n")
+            for r in rows:
+                if r["topic"] == topic:
+                    a, e = row_entries(r, index, names)
+                    adapters.extend(a)
+                    table.extend(e)
+        part_texts.append(part_cpp(n, table))
+
     # --- what the parts share ----------------------------------------------------------------
     h = [HEADER, "#pragma once\n// The by-name rows of the registry, in parts that compile side by side.\n\n",
-         '#include "clsEingabefelder.h"\n\n#include <span>\n\n',
+         '#include "RegistryAccess.h"\n\n#include <span>\n\n',
          "namespace registry_table {\n\n",
          "using byname::Args;\nusing byname::RequireArgs;\nusing Self = clsEingabefelder;\n",
          "using Table = byname::NameTable<clsEingabefelder>;\nusing Entry = Table::Entry;\nusing Row = Table::Row;\n\n",
@@ -176,18 +190,20 @@ def main(argv):
          "// of its kind.\n"]
     for line in GENERIC_DECLS:
         h.append(line + ";\n")
+    h.append("\n// The adapters of the hand-written accessors.\n")
+    for ret, fname, _ in adapters:
+        h.append(f"{ret} {fname}(Self& s, const Entry&, Args a);\n")
     h.append("\n")
     for n in range(1, parts + 1):
         h.append(f"extern const std::span<const Row> kPart{n};\n")
     h.append("\n}  // namespace registry_table\n")
     write(out / "RegistryRows.h", "".join(h))
 
-    # --- the parts -------------------------------------------------------------------------------
-    for n, topics in enumerate(split_into_parts(rows, parts), 1):
-        write(out / f"RegistryRows{n}.cpp", part_cpp(n, topics, rows, index, names))
+    for n, text in enumerate(part_texts, 1):
+        write(out / f"RegistryRows{n}.cpp", text)
 
     # --- table -----------------------------------------------------------------------------
-    t = [HEADER, '#include "RegistryRows.h"\n\n#include "Conversion.h"\n\n#include <iterator>\n\n',
+    t = [HEADER, '#include "RegistryRows.h"\n\n#include "Conversion.h"\n#include "clsEingabefelder.h"\n\n',
          "namespace registry_table {\n\nnamespace {\n\n"]
     for k in ("plain", "check", "repeat", "simple", "multi"):
         typ = member_type(k)
@@ -207,13 +223,15 @@ def main(argv):
     t.append(NAMING)
     t.append("}  // namespace\n")
     t.append(GENERIC)
-    t.append("}  // namespace registry_table\n\n")
-    t.append("std::span<const RegistryField> clsEingabefelder::Fields()\n{\n    return registry_table::kFields;\n}\n\n")
+    for ret, fname, body in adapters:
+        t.append(f"{ret} {fname}(Self& s, const Entry&, Args a) {{ {body} }}\n")
+    t.append("\n}  // namespace registry_table\n\n")
+    t.append("std::span<const RegistryField> RegistryFields()\n{\n    return registry_table::kFields;\n}\n\n")
     t.append("void clsEingabefelder::NameValueObjects()\n{\n")
     for k in ("repeat", "simple", "multi"):
         t.append(f"    registry_table::Name(*this, registry_table::k_{k}, registry_table::k_{k}_names);\n")
     t.append("}\n\n")
-    t.append("const byname::NameTable<clsEingabefelder>& clsEingabefelder::Table()\n{\n")
+    t.append("const byname::NameTable<clsEingabefelder>& RegistryTable()\n{\n")
     t.append("    using namespace registry_table;\n")
     t.append("    static const ::registry_table::Table table = [] {\n        ::registry_table::Table t;\n")
     t.append('        t.Add({QStringLiteral("Changed"), GetChanged, LetChanged});\n')
@@ -285,21 +303,9 @@ vb::Variant GetMultiObject(Self& s, const Entry& e, Args a) { RequireArgs(a, 0);
 """
 
 
-def part_cpp(n, topics, rows, index, names):
-    """One part: the adapters of its hand-written accessors and its rows, topic by topic."""
-    adapters, table = [], []
-    for topic in topics:
-        table.append(f"    // {topic}\n")
-        for r in rows:
-            if r["topic"] == topic:
-                a, e = row_entries(r, index, names)
-                adapters.extend(a)
-                table.extend(e)
-    t = [HEADER, '#include "RegistryRows.h"\n\n', '#include "Conversion.h"\n\n', "namespace registry_table {\n\n"]
-    if adapters:
-        t.append("namespace {\n\n")
-        t.extend(adapters)
-        t.append("\n}  // namespace\n\n")
+def part_cpp(n, table):
+    """One part: its rows, topic by topic."""
+    t = [HEADER, '#include "RegistryRows.h"\n\n', "namespace registry_table {\n\n"]
     if table:
         t.append("namespace {\nconstinit const Row kRows[] = {\n")
         t.extend(table)
@@ -338,7 +344,7 @@ def row_entries(r, index, names):
         return adapters, entries
 
     def adapter(ret, fname, body):
-        adapters.append(f"{ret} {fname}(Self& s, const Entry&, Args a) {{ {body} }}\n")
+        adapters.append((ret, fname, body))
         return fname
 
     # getter
