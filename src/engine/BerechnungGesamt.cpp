@@ -91,17 +91,22 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     KapitalertraegeKZ1503();
     KapitalvermoegenSummen();
 
-    // Income totals.
-    SummeEk = KZ320(false) + KZ310(false) + KZ330(false) + NS + Eink_KV + EndEink_KV + KZ2337 + KZ370() + KZ380()
+    // Income totals. The kinds the notice shows are kept as the pass counts them: reading the
+    // computations again after the run would write their parts once more.
+    EinkuenfteLF = KZ310(false);
+    EinkuenfteSA = KZ320(false);
+    EinkuenfteGW = KZ330(false);
+    EinkuenfteSonstige = KZ380();
+    SummeEk = EinkuenfteSA + EinkuenfteLF + EinkuenfteGW + NS + Eink_KV + EndEink_KV + KZ2337 + KZ370() + EinkuenfteSonstige
               + KZ331() + V2D(ef.KZ341) + V2D(ef.KZ344) + V2D(ef.KZ342) + V2D(ef.KZ371) - KZ332() - V2D(ef.KZ346)
               - V2D(ef.KZ372) + KZ792();
     if (TbAbzug)
         SummeEk -= KZ386();
     SummeEk = SummeEk + KZ2223 + KZ2237 + KZ2232 + KZ2236 - KZ2224 + KZ2218 + KZ2221 + KZ2219 + KZ796();
-    BerechneFBiG(KZ310(false) + KZ320(false) + KZ330(false));
+    BerechneFBiG(EinkuenfteLF + EinkuenfteSA + EinkuenfteGW);
     SummeEk -= GrundfreibetragFBiG;
 
-    SE = KZ320(false) + KZ310(false) + KZ330(false) + Eink_KV + EndEink_KV + KZ2337 + KZ370() + KZ380()
+    SE = EinkuenfteSA + EinkuenfteLF + EinkuenfteGW + Eink_KV + EndEink_KV + KZ2337 + KZ370() + EinkuenfteSonstige
          + (KZ440() - KZ442()) + KZ792();
     if (TbAbzug)
         SE -= KZ386();

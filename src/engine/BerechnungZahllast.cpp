@@ -72,7 +72,9 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
     }
     AnrechAuslSt = std::min(grenze, auslSteuer);
     AnrechAuslSt = std::max(AnrechAuslSt - KZ775(), 0.0);
-    const double steuerSumme = Steuer_P67 + Steuer_P33 + KZ2466() + KZ2666() + KZ2667() + KZ2465()
+    // Each of these writes its rate or base into a member that the notice shows; computed once.
+    Steuer_Grenzgaenger = KZ2466() + KZ2666() + KZ2667() + KZ2465();
+    const double steuerSumme = Steuer_P67 + Steuer_P33 + Steuer_Grenzgaenger
                                + Steuer_Eigenkapitalverzinsung + Steuer_KZ409 + Steuer_KapitalAusl;
     AnrechAuslSt += std::max(0.0, std::min(steuerSumme, std::max(KZ358(), 0.0)));
 
@@ -116,7 +118,7 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
 
     // The assessed tax holds each tax once: the 25 % on code 503 is KZ2235 (Steuer_WertpapierFest
     // is the same amount and once counted beside it).
-    ESt_Bescheid = HalbGerade(Steuer_P67 + Steuer_P33 + KZ2466() + KZ2666() + KZ2667() + KZ2465()
+    ESt_Bescheid = HalbGerade(Steuer_P67 + Steuer_P33 + Steuer_Grenzgaenger
                                   + Steuer_Eigenkapitalverzinsung + KZ2227 + KZ2235 + Steuer_KapitalAusl + Steuer_KZ409
                                   + KZ2331 + P11aNachversteuerungSum + Steuer_KapitalErtrInland + KZ2222
                                   + Steuer_SubstanzgewBetrKapitalAnlagen + Steuer_SubstanzgewBetrGrdst,
@@ -128,13 +130,13 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
     // re-taxation, which the amount due adds below). The substance gains of business capital
     // assets and of land leave the tariff profit; their 25 % tax is due here, or they were
     // taxed nowhere.
-    SteuerNachzahlung = Steuer_P67 + Steuer_P33 + KZ2466() + KZ2666() + KZ2667() + KZ2465()
+    SteuerNachzahlung = Steuer_P67 + Steuer_P33 + Steuer_Grenzgaenger
                         + Steuer_Eigenkapitalverzinsung + Steuer_KZ409 + KZ2331 + Steuer_KapitalAusl
                         + Steuer_KapitalErtrInland + Steuer_SubstanzgewBetrKapitalAnlagen + Steuer_SubstanzgewBetrGrdst
                         - (KZ3260() + AnrechKZ375 + KZ3389() + AnrechAuslSt + KZ2274 + AnrechQuellenSt) - KZ309()
                         - KZ799() - Steuer_BetrKapitalInland - KZ2231 + KZ2227 + KZ2235 + KZ2222;
 
-    BerechneFBiG(KZ310(false) + KZ320(false) + KZ330(false));
+    BerechneFBiG(EinkuenfteLF + EinkuenfteSA + EinkuenfteGW);
 
     Abgabenschuld = modMaske::Runden(
         SteuerNachzahlung - BAOnichtfestsetzbar - KZ805Steuer - KZ806Steuer + P11aNachversteuerungSum, 0);

@@ -83,7 +83,8 @@ void clsBerechnung::LetByName(QStringView name, byname::Args args)
 
 bool clsBerechnung::IsTemplateReadable(QStringView name) const
 {
-    return MemberTable().Find(name) != nullptr;
+    const auto* entry = MemberTable().Find(name);
+    return entry != nullptr && entry->data != static_cast<int>(EntryKind::WritingAccessor);
 }
 
 FieldEngine& clsBerechnung::FeldSchnittstelle()

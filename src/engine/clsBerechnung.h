@@ -42,8 +42,13 @@ public:
     vb::Variant GetByName(QStringView name, byname::Args args) override;
     void LetByName(QStringView name, byname::Args args) override;
     static const byname::NameTable<clsBerechnung>& MemberTable();
-    // The notice templates read the result members and the read-only values of the by-name
-    // table; nothing else (no run, no computation with arguments) can be reached from a template.
+    // What an entry of the by-name table reaches (its `data`): a result member, a value computed
+    // at every read that writes nothing, or one whose computation keeps a part of it in a member
+    // (data/engine/accessors.tsv, column readonly).
+    enum class EntryKind : int { Member = 0, PureAccessor = 1, WritingAccessor = 2 };
+    // The notice templates read a finished run and must not change it: they reach the result
+    // members and the computed values that write nothing; no run, no computation with arguments
+    // and no value that keeps a part in a member.
     bool IsTemplateReadable(QStringView name) const override;
 
     // What the registry's computed fields ask of the engine.

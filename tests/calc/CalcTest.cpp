@@ -201,7 +201,7 @@ TEST_F(CalcStore, ResultLinesAreTheWritableMembersInTableOrder)
 {
     clsBerechnung& engine = modDaten::NeueBerechnung();
     const QStringList lines = calc::ResultLines(engine);
-    ASSERT_EQ(lines.size(), 227);
+    ASSERT_EQ(lines.size(), 232);
     EXPECT_EQ(lines.first(), QStringLiteral("SteuerJahr=2014"));
     EXPECT_EQ(lines[1], QStringLiteral("Euro=False"));
     EXPECT_TRUE(lines.contains(QStringLiteral("SteuerNachzahlung=0")));

@@ -9,6 +9,7 @@
 #include "MaskData.h"
 #include "Prompt.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modMain.h"
 
@@ -47,6 +48,7 @@ bool IsLanguageToken(const QString& t)
 TEST_F(NoticeTemplate, EveryNameTheRowsReadIsAnEngineMember)
 {
     ASSERT_GT(modDaten::BescheidZeilenAnzahl, 50);
+    modDaten::NeueBerechnung();
     const auto& table = clsBerechnung::MemberTable();
     static const QRegularExpression placeholder(QStringLiteral("\\{([^}|]*)\\|[^}]*\\}"));
     int row = 0;
@@ -66,6 +68,8 @@ TEST_F(NoticeTemplate, EveryNameTheRowsReadIsAnEngineMember)
                 ASSERT_NE(entry, nullptr) << token.toStdString() << " is no engine member";
                 // Exact spelling, so that a reader of the data finds the member as declared.
                 EXPECT_EQ(entry->name, token);
+                // Nothing whose computation writes a member: the notice would be refused it.
+                EXPECT_TRUE(modDaten::Berechnung->IsTemplateReadable(token)) << token.toStdString();
             }
     }
 }
@@ -128,9 +132,67 @@ TEST_P(AssessedTax, IsTheAmountDuePlusTheCreditsAndTheReTaxation)
     EXPECT_NEAR(b.ESt_Bescheid, b.SteuerNachzahlung + gutschriften + b.P11aNachversteuerungSum, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, AssessedTax, ::testing::ValuesIn(Fixtures()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.chopped(4).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
-                         });
+// A fixture's name as a test name: "scenario-pensionist.txt" gives "scenario_pensionist".
+std::string FixtureName(const ::testing::TestParamInfo<QString>& info)
+{
+    return info.param.chopped(4).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, AssessedTax, ::testing::ValuesIn(Fixtures()), FixtureName);
+
+// Every member of the engine, exactly: a double to its last bit.
+std::vector<std::pair<QString, QString>> Mitglieder(clsBerechnung& engine)
+{
+    std::vector<std::pair<QString, QString>> werte;
+    for (const auto& entry : clsBerechnung::MemberTable().Entries()) {
+        if (entry.data != static_cast<int>(clsBerechnung::EntryKind::Member))
+            continue;
+        const vb::Variant v = entry.get(engine, entry, {});
+        werte.emplace_back(entry.name, v.type() == vb::VarType::Double ? QString::number(v.doubleValue(), 'g', 17)
+                                                                       : calc::ValueText(v));
+    }
+    return werte;
+}
+
+class NoticeOfAFinishedRun : public NoticeTemplate, public ::testing::WithParamInterface<QString> {
+protected:
+    clsBerechnung& Run() { return Compute(GetParam().toUtf8().constData()); }
+};
+
+// The notice reads a finished run: rendering it changes no member of the engine, stores nothing
+// into the registry and logs nothing (every name it reads is one it may read).
+TEST_P(NoticeOfAFinishedRun, LeavesEveryMemberAsItWas)
+{
+    clsBerechnung& engine = Run();
+    const auto vorher = Mitglieder(engine);
+    const bool geaendert = modDaten::AktuelleEingabefelder().Changed;
+    const int logZeilen = modDaten::ErrorLog.Count();
+
+    const QStringList lines = calc::NoticeLines(engine);
+    EXPECT_GT(lines.size(), 10);
+    EXPECT_EQ(Mitglieder(engine), vorher);
+    EXPECT_EQ(modDaten::AktuelleEingabefelder().Changed, geaendert);
+    EXPECT_EQ(modDaten::ErrorLog.Count(), logZeilen);
+}
+
+// What the notice may read beyond the members, the computed values marked readonly, writes no
+// member either, whatever order they are read in.
+TEST_P(NoticeOfAFinishedRun, ReadOnlyValuesWriteNoMember)
+{
+    clsBerechnung& engine = Run();
+    const auto vorher = Mitglieder(engine);
+    int gelesen = 0;
+    for (const auto& entry : clsBerechnung::MemberTable().Entries()) {
+        if (entry.data != static_cast<int>(clsBerechnung::EntryKind::PureAccessor))
+            continue;
+        ASSERT_TRUE(engine.IsTemplateReadable(entry.name));
+        entry.get(engine, entry, {});
+        ++gelesen;
+        ASSERT_EQ(Mitglieder(engine), vorher) << entry.name.toStdString() << " wrote a member";
+    }
+    EXPECT_GT(gelesen, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, NoticeOfAFinishedRun, ::testing::ValuesIn(Fixtures()), FixtureName);
 
 }  // namespace

@@ -23,7 +23,7 @@ expect_err() {
 # A simple client computes: every member once, in table order.
 run "$data/einfach.txt"
 [ "$status" -eq 0 ] || fail "einfach: exit status $status, expected 0 ($err)"
-[ "$(printf '%s\n' "$out" | wc -l)" -eq 227 ] || fail "einfach: not 227 result lines"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 232 ] || fail "einfach: not 232 result lines"
 [ "$(printf '%s\n' "$out" | head -1)" = "SteuerJahr=2014" ] || fail "einfach: first line"
 expect_out "Euro=False" einfach
 

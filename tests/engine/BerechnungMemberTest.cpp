@@ -65,11 +65,11 @@ TEST_F(MitgliederTest, NeueMaschine)
 TEST_F(MitgliederTest, JedesMitgliedIstPerNamenLesbarUndSchreibbar)
 {
     const QList<Zeile> zeilen = Mitglieder();
-    ASSERT_EQ(zeilen.size(), 227);
+    ASSERT_EQ(zeilen.size(), 232);
     std::size_t datenMitglieder = 0;
     for (const auto& e : clsBerechnung::MemberTable().Entries())
         datenMitglieder += e.data == 0 ? 1 : 0;
-    EXPECT_EQ(datenMitglieder, 227u);
+    EXPECT_EQ(datenMitglieder, 232u);
 
     auto& b = modDaten::NeueBerechnung();
     for (const Zeile& z : zeilen) {
@@ -173,6 +173,11 @@ TEST_F(MitgliederTest, VorlagenLesenNurErgebnisse)
     EXPECT_TRUE(b.IsTemplateReadable(u"KZ245"));
     EXPECT_FALSE(b.IsTemplateReadable(u"BerechnungHauptebene"));
     EXPECT_FALSE(b.IsTemplateReadable(u"BerechneAfA"));
+    // Computed values that keep a part in a member: read after the run they would change it.
+    EXPECT_FALSE(b.IsTemplateReadable(u"AlleinverdienerAbsetzbetrag"));
+    EXPECT_FALSE(b.IsTemplateReadable(u"Berechne_KinderbetrKosten"));
+    EXPECT_FALSE(b.IsTemplateReadable(u"KZ2466"));
+    EXPECT_TRUE(b.IsTemplateReadable(u"EinkuenfteLF"));   // the member the run keeps
     EXPECT_EQ(modAusgabeTexte::ExpandPlaceholders(QStringLiteral("Einkommensteuer {ESt_Bescheid|#,##0.00} Euro"), &b),
               QStringLiteral("Einkommensteuer 1.234,50 Euro"));
 }

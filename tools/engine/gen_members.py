@@ -7,8 +7,9 @@ Writes
 - OUT_DIR/BerechnungMembers.inc: the member declarations, included in the class body of
   clsBerechnung;
 - OUT_DIR/BerechnungTable.cpp: the by-name table of the members (get and let of each, matched
-  without regard to letter case) and of the read-only values computed at every read, and the
-  reset of the results at the start of a run;
+  without regard to letter case) and of the values computed at every read (get only; each entry
+  says whether its computation writes a member), and the reset of the results at the start of a
+  run;
 - OUT_DIR/TarifTabelle.inc: the bands of the income-tax tariff and of the tax on other payments
   of cross-border commuters.
 
@@ -94,12 +95,14 @@ def read_members(path):
 
 
 ACCESSOR_TYPES = {"double": "Double", "bool": "Bool", "int16": "Int16", "variant": "Variant"}
+# The readonly column: the kind of entry in the by-name table (clsBerechnung::EntryKind).
+READONLY = {"yes": "PureAccessor", "no": "WritingAccessor"}
 
 
 def read_accessors(path, members):
     accessors = []
     names = {m["name"].lower(): "members" for m in members}
-    for lineno, (name, typ, group) in rows_of(path, ["name", "type", "group"]):
+    for lineno, (name, typ, group, readonly) in rows_of(path, ["name", "type", "group", "readonly"]):
         if not NAME.match(name):
             fail(f"{path}:{lineno}: {name!r} is no member name")
         if name.lower() in names:
@@ -109,7 +112,9 @@ def read_accessors(path, members):
             fail(f"{path}:{lineno}: unknown type {typ!r}")
         if not group:
             fail(f"{path}:{lineno}: group must not be empty")
-        accessors.append(dict(name=name, type=typ))
+        if readonly not in READONLY:
+            fail(f"{path}:{lineno}: readonly must be yes or no, not {readonly!r}")
+        accessors.append(dict(name=name, type=typ, kind=READONLY[readonly]))
     return accessors
 
 
@@ -254,6 +259,10 @@ vb::Variant CallVariant(clsBerechnung& self, const Entry&, byname::Args args)
     return (self.*F)();
 }
 
+constexpr int Member = static_cast<int>(clsBerechnung::EntryKind::Member);
+constexpr int PureAccessor = static_cast<int>(clsBerechnung::EntryKind::PureAccessor);
+constexpr int WritingAccessor = static_cast<int>(clsBerechnung::EntryKind::WritingAccessor);
+
 Table BuildTable()
 {
     Table t;
@@ -263,12 +272,12 @@ Table BuildTable()
         s = suffix[m["type"]]
         n = m["name"]
         out.append(
-            f'    t.Add({{QStringLiteral("{n}"), &Get{s}<&clsBerechnung::{n}>, &Let{s}<&clsBerechnung::{n}>, 0}});\n'
+            f'    t.Add({{QStringLiteral("{n}"), &Get{s}<&clsBerechnung::{n}>, &Let{s}<&clsBerechnung::{n}>, Member}});\n'
         )
     for a in accessors:
         n = a["name"]
         out.append(
-            f'    t.Add({{QStringLiteral("{n}"), &Call{ACCESSOR_TYPES[a["type"]]}<&clsBerechnung::{n}>, nullptr, 1}});\n'
+            f'    t.Add({{QStringLiteral("{n}"), &Call{ACCESSOR_TYPES[a["type"]]}<&clsBerechnung::{n}>, nullptr, {a["kind"]}}});\n'
         )
     out.append("""    return t;
 }

@@ -13,7 +13,7 @@ GENERATOR = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path(__file__).paren
 MEMBERS = "name\ttype\tinitial\treset\tgroup\tmeaning\n"
 TARIF = ("band\tupto\trate\tsource\n1\t100\t0\t§ 1\n2\t200\t0.1\t§ 1\n3\t300\t0.2\t§ 1\n"
          "4\t-\t0.5\t§ 1\n5\t-\t0\tshown\n")
-ACCESSORS = "name\ttype\tgroup\nKZ245\tdouble\tK\n"
+ACCESSORS = "name\ttype\tgroup\treadonly\nKZ245\tdouble\tK\tyes\nKZ380\tdouble\tK\tno\n"
 SONSTIGE = "band\tupto\tpercent\tsource\n1\t10\t6\t§ 2\n2\t-\t50\t§ 2\n"
 
 
@@ -49,7 +49,12 @@ class Generator(unittest.TestCase):
         self.assertNotIn("Option", reset)
         self.assertNotIn("Jahr", reset)
         self.assertIn("{std::nullopt, 0.5}", out["TarifTabelle.inc"])
-        self.assertIn('QStringLiteral("KZ245"), &CallDouble<&clsBerechnung::KZ245>, nullptr', out["BerechnungTable.cpp"])
+        self.assertIn('QStringLiteral("KZ245"), &CallDouble<&clsBerechnung::KZ245>, nullptr, PureAccessor',
+                      out["BerechnungTable.cpp"])
+        self.assertIn('QStringLiteral("KZ380"), &CallDouble<&clsBerechnung::KZ380>, nullptr, WritingAccessor',
+                      out["BerechnungTable.cpp"])
+        self.assertIn('QStringLiteral("Wert"), &GetDouble<&clsBerechnung::Wert>, &LetDouble<&clsBerechnung::Wert>, Member',
+                      out["BerechnungTable.cpp"])
 
     def test_refuses_bad_member_rows(self):
         self.refuses("members.tsv:3: a repeats line 2", MEMBERS + "A\tdouble\t0\trun\tG\tm\na\tdouble\t0\trun\tG\tm\n")
@@ -60,10 +65,15 @@ class Generator(unittest.TestCase):
         self.refuses("expected the header", "name\ttype\n")
 
     def test_refuses_bad_accessor_rows(self):
-        self.refuses("accessors.tsv:2: a is already in the members", accessors="name\ttype\tgroup\na\tdouble\tK\n")
+        head = "name\ttype\tgroup\treadonly\n"
+        self.refuses("accessors.tsv:2: a is already in the members", accessors=head + "a\tdouble\tK\tyes\n")
         self.refuses("accessors.tsv:3: kz1 is already in the accessors",
-                     accessors="name\ttype\tgroup\nKZ1\tdouble\tK\nkz1\tdouble\tK\n")
-        self.refuses("unknown type", accessors="name\ttype\tgroup\nKZ1\ttext\tK\n")
+                     accessors=head + "KZ1\tdouble\tK\tyes\nkz1\tdouble\tK\tyes\n")
+        self.refuses("unknown type", accessors=head + "KZ1\ttext\tK\tyes\n")
+        # Whether a value writes a member is said for every row, in so many words.
+        self.refuses("accessors.tsv:2: readonly must be yes or no", accessors=head + "KZ1\tdouble\tK\t\n")
+        self.refuses("accessors.tsv:2: readonly must be yes or no", accessors=head + "KZ1\tdouble\tK\t1\n")
+        self.refuses("expected the header", accessors="name\ttype\tgroup\nKZ1\tdouble\tK\n")
 
     def test_refuses_bad_schedules(self):
         self.refuses("limits must rise", tarif=TARIF.replace("2\t200", "2\t50"))
