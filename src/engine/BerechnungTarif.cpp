@@ -4,6 +4,7 @@
 
 #include "clsBerechnung.h"
 
+#include "Conversion.h"
 #include "Decimal.h"
 #include "Rounding.h"
 #include "Tarif.h"
@@ -183,7 +184,7 @@ double clsBerechnung::BerechneNegativsteuer(double SteuerVorAB, double& Negativ)
     if (!pendler) {
         const clsKeys keys = ef.PPAG.GetMaskKeys();
         for (int i = 1; i <= keys.Count() && !pendler; ++i)
-            pendler = V2D(ef.PPAG.item(vb::Variant(keys.getItem(i)))) == 1.0;
+            pendler = vb::IsTicked(ef.PPAG.item(vb::Variant(keys.getItem(i))));
     }
     if (pendler) {
         zuschlag = zuschlagBetrag;

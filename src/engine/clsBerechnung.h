@@ -37,7 +37,7 @@ public:
 
     // An input value as a number: 0 for an empty text (Empty, "", Null) and for anything that
     // does not convert; never raises. True gives −1.
-    static double V2D(const vb::Variant& TheVariant) { return WWCol::V2D(TheVariant); }
+    static double V2D(const vb::Variant& TheVariant) { return vb::AmountOrZero(TheVariant); }
 
     vb::Variant GetByName(QStringView name, byname::Args args) override;
     void LetByName(QStringView name, byname::Args args) override;

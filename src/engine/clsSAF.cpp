@@ -76,6 +76,5 @@ bool clsSAF::EinkommenKeinerGleichGrenzeMehrKindZuschl() const
 
 double clsSAF::V2D(const vb::Variant& TheVariant)
 {
-    // The same rule as a repeatable field's: empty or no number gives 0, a date its day number.
-    return WWCol::V2D(TheVariant);
+    return vb::AmountOrZero(TheVariant);
 }

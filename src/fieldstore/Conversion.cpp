@@ -2,6 +2,7 @@
 
 #include "Dates.h"
 #include "Decimal.h"
+#include "modDaten.h"
 
 #include <charconv>
 #include <cmath>
@@ -315,6 +316,76 @@ bool CBool(const Variant& input)
     if (v.isBoolean())
         return v.boolValue();
     return CDbl(v) != 0.0;
+}
+
+namespace detail {
+// What AmountOrZero does not settle in place. Booleans and texts take the short way, with the
+// same result as the general one below (which would parse a text twice).
+double AmountOrZeroGeneral(const Variant& value)
+{
+    switch (value.type()) {
+    case VarType::Boolean: return value.boolValue() ? -1.0 : 0.0;
+    case VarType::String: {
+        const auto n = ParseNumber(value.stringValue());
+        return n ? *n : 0.0;
+    }
+    default: break;
+    }
+    try {
+        const Variant v = ValueOf(value);
+        if (v.isNull() || IsEmptyText(v))
+            return 0.0;
+        if (v.isDate())
+            return v.doubleValue();
+        if (!IsNumeric(v))
+            return 0.0;
+        return CDbl(v);
+    } catch (const VbError&) {
+        return 0.0;   // an object that is not set
+    }
+}
+}  // namespace detail
+
+double NumberOrZero(const Variant& input, const char* logAs)
+{
+    const auto log = [logAs](const QString& what) {
+        if (logAs != nullptr)
+            modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ") + QString::fromLatin1(logAs) + QStringLiteral(": ")
+                                        + what);
+    };
+    try {
+        // An object stands for its value: one whose value is "" or Empty is not logged.
+        // A text is parsed once here instead of once to test and once to convert.
+        if (input.isString()) {
+            if (const auto n = ParseNumber(input.stringValue()))
+                return *n;
+            if (!input.stringValue().isEmpty())
+                log(QStringLiteral("0 - "));
+            return 0.0;
+        }
+        const Variant v = ValueOf(input);
+        if (IsNumeric(v))
+            return CDbl(v);
+        if (!IsEmptyText(v))
+            log(QStringLiteral("0 - "));
+        return 0.0;
+    } catch (const VbError& e) {
+        log(QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+        return 0.0;
+    }
+}
+
+bool IsTicked(const Variant& input)
+{
+    try {
+        Variant held;
+        const Variant& v = Resolved(input, held);
+        if (v.isNull() || IsEmptyText(v))
+            return false;
+        return CBool(v);
+    } catch (const VbError&) {
+        return false;
+    }
 }
 
 QString NumberText(double x)

@@ -3,6 +3,7 @@
 // the keys of the nodes of the tree of masks. The masks model implements it; the value objects
 // of repeatable and computed fields find their instances through it.
 
+#include "ControlType.h"
 #include "clsKeys.h"
 
 #include <QList>
@@ -28,8 +29,7 @@ public:
     virtual int ControlCount(int record) const = 0;
     // The bound field of a control ("" for none), with the instance suffix on an instance.
     virtual QString ControlVariable(int record, int control) const = 0;
-    // 1 text box, 2 combo box, 3 info label, 4 check box, 5 frame.
-    virtual int ControlType(int record, int control) const = 0;
+    virtual ::ControlType ControlType(int record, int control) const = 0;
     // The first record named exactly `name` (letter case counts), -1 when there is none.
     virtual int FindRecord(const QString& name) const = 0;
     // Whether the record is the definition of a repeatable mask.

@@ -130,28 +130,6 @@ double WWCol::NumericMaskSum() const
     return sum;
 }
 
-double WWCol::V2DGeneral(const vb::Variant& value)
-{
-    // What V2D does not settle in place. Booleans and texts take the short way, with the same
-    // result as the general one below (which would parse a text twice).
-    switch (value.type()) {
-    case vb::VarType::Boolean: return value.boolValue() ? -1.0 : 0.0;
-    case vb::VarType::String: {
-        const auto n = vb::ParseNumber(value.stringValue());
-        return n ? *n : 0.0;
-    }
-    default: break;
-    }
-    const vb::Variant v = vb::ValueOf(value);
-    if (vb::TextOf(v).isEmpty())
-        return 0.0;
-    if (v.isDate())
-        return v.doubleValue();
-    if (!vb::IsNumeric(v))
-        return 0.0;
-    return vb::CDbl(v);
-}
-
 void WWCol::Show(const QString& Key) const
 {
     ShownMaskTextBoxes* boxes = modDaten::ATextbox;

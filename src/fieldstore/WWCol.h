@@ -3,6 +3,7 @@
 // slip, business … keyed by the instance key ("|2"). The instances themselves are the nodes of
 // the tree of masks; Count and GetMaskKeys follow the tree, not the stored values.
 
+#include "Conversion.h"
 #include "Variant.h"
 #include "clsKeys.h"
 
@@ -32,19 +33,8 @@ public:
     clsKeys GetMaskKeys() const;
     // Shows the value stored under Key in the shown mask's text boxes bound to this field.
     void Show(const QString& Key) const;
-    // A value as an amount: 0 for an empty text and anything that is no number. Numbers take the
-    // short way here; the engine converts every amount it reads.
-    static double V2D(const vb::Variant& value)
-    {
-        switch (value.type()) {
-        case vb::VarType::Empty:
-        case vb::VarType::Null: return 0.0;
-        case vb::VarType::Double: return value.doubleValue();
-        case vb::VarType::Integer:
-        case vb::VarType::Long: return value.longValue();
-        default: return V2DGeneral(value);
-        }
-    }
+    // A value as an amount (vb::AmountOrZero): 0 for an empty text and anything that is no number.
+    static double V2D(const vb::Variant& value) { return vb::AmountOrZero(value); }
 
     // The value stored under a key, or nullptr; unlike item() never a log line.
     const vb::Variant* Stored(const QString& key) const;
@@ -55,8 +45,6 @@ public:
     vb::Variant DefaultMember(const vb::Variant* arg) override;
 
 private:
-    static double V2DGeneral(const vb::Variant& value);
-
     struct Entry {
         vb::Variant value;
         QString key;
@@ -68,3 +56,10 @@ private:
     // the object (a field does not move to another mask).
     mutable QString maskName_;
 };
+
+// The value of a repeatable field for one instance (WWCol::ItemRef): what formulas and the
+// engine read from an instance's boxes.
+inline const vb::Variant& At(const WWCol& field, const QString& key)
+{
+    return field.ItemRef(key);
+}

@@ -18,8 +18,7 @@ void clsPreserveVars::AddMaskVariables(const QString& maskKey)
         const QString variable = masks->ControlVariable(record, c);
         if (variable.isEmpty())
             continue;
-        const int type = masks->ControlType(record, c);
-        if (type != 1 && type != 2 && type != 4)
+        if (!HoldsValue(masks->ControlType(record, c)))
             continue;
         QString name, suffix;
         modMaske::ZerlegeKey(variable, name, suffix);

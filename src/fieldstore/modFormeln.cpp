@@ -7,40 +7,11 @@
 
 #include <array>
 
-namespace {
-
-double ToDouble(const vb::Variant& input, const char* logName)
-{
-    try {
-        // An object stands for its value: one whose value is "" or Empty is not logged.
-        // A text is parsed once here instead of once to test and once to convert.
-        if (input.isString()) {
-            if (const auto n = vb::ParseNumber(input.stringValue()))
-                return *n;
-            if (!input.stringValue().isEmpty())
-                modDaten::ErrorLog.AddToLog(QString::fromLatin1(logName) + QStringLiteral("0 - "));
-            return 0.0;
-        }
-        const vb::Variant v = vb::ValueOf(input);
-        if (vb::IsNumeric(v))
-            return vb::CDbl(v);
-        if (!vb::IsEmptyText(v))
-            modDaten::ErrorLog.AddToLog(QString::fromLatin1(logName) + QStringLiteral("0 - "));
-        return 0.0;
-    } catch (const vb::VbError& e) {
-        modDaten::ErrorLog.AddToLog(QString::fromLatin1(logName) + QString::number(e.number())
-                                    + QStringLiteral(" - ") + e.description());
-        return 0.0;
-    }
-}
-
-}  // namespace
-
 namespace modFormeln {
 
 double Variant2Double(const vb::Variant& v)
 {
-    return ToDouble(v, "Error in clsEingabefelder.Variant2Double: ");
+    return vb::NumberOrZero(v, "clsEingabefelder.Variant2Double");
 }
 
 bool IsNonZero(const vb::Variant& v)
@@ -134,7 +105,7 @@ namespace modFormulare {
 
 double Variant2Double(const vb::Variant& v)
 {
-    return ToDouble(v, "Error in modFormulare.Variant2Double: ");
+    return vb::NumberOrZero(v, "modFormulare.Variant2Double");
 }
 
 }  // namespace modFormulare

@@ -21,13 +21,7 @@ vb::Variant Nz(const vb::Variant& v, const vb::Variant& defaultValue)
 
 double ToDoubleOrZero(const vb::Variant& v)
 {
-    try {
-        if (!vb::IsNumeric(v))
-            return 0.0;
-        return vb::CDbl(v);
-    } catch (const vb::VbError&) {
-        return 0.0;
-    }
+    return vb::NumberOrZero(v, nullptr);
 }
 
 std::int16_t ToIntegerOrZero(const vb::Variant& v)

@@ -4,6 +4,7 @@
 // (a row of Controls), and the entries of the combo lists. The fields keep the order and the
 // types the mask database's columns are read into.
 
+#include "ControlType.h"
 #include "Variant.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 #include <vector>
 
 struct MaskenControl {
-    std::int16_t ControlType = 0;   // 1 text box, 2 combo box, 3 info label, 4 check box, 5 frame
+    ::ControlType ControlType = ::ControlType::None;
     QString ControlLabel;           // placeholders already replaced
     bool KeinLabelLeft = false;     // the database held no LabelLeft
     QString Variable;               // field key; an instance's copy carries the suffix

@@ -69,7 +69,8 @@ QString Check(const QString& field, const QList<int>& numbers, const QString& va
         }
     }
     const MaskenControl* control = t.mask.isEmpty() ? nullptr : ControlOf(t.mask, name);
-    t.check = QLatin1String(row->kind) == QLatin1String("check") || (control && control->ControlType == 4);
+    t.check = QLatin1String(row->kind) == QLatin1String("check")
+              || (control != nullptr && control->ControlType == ControlType::CheckBox);
     if (t.check && value != QLatin1String("1") && value != QLatin1String("0"))
         return QStringLiteral("Kontrollkästchen \"%1\" nimmt nur 1 oder 0, nicht \"%2\"").arg(name, value);
     target = t;

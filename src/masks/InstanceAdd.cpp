@@ -128,14 +128,14 @@ void SpeichereVorgaben(const QString& newKey, bool first)
             continue;
         QString tag;
         switch (control.ControlType) {
-        case 1:
+        case ControlType::TextBox:
             tag = first ? QStringLiteral("cmd_Hinzufuegen_Click 1") : QStringLiteral("cmd_Hinzufuegen_Click 4");
             break;
-        case 2:
+        case ControlType::ComboBox:
             if (first && control.NurWerteAusListe)
                 tag = QStringLiteral("cmd_Hinzufuegen_Click 2");
             break;
-        case 4:
+        case ControlType::CheckBox:
             tag = first ? QStringLiteral("cmd_Hinzufuegen_Click 3") : QStringLiteral("cmd_Hinzufuegen_Click 5");
             break;
         default:

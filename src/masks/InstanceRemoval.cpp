@@ -55,7 +55,7 @@ void ClearFieldsAndEntries(const BaumKnoten& record)
 {
     for (int j = 0; j < record.ControlCount(); ++j) {
         const MaskenControl& c = record.Controls[static_cast<std::size_t>(j)];
-        if (!c.Variable.isEmpty() && (c.ControlType == 1 || c.ControlType == 2 || c.ControlType == 4)) {
+        if (!c.Variable.isEmpty() && HoldsValue(c.ControlType)) {
             QString name, suffix;
             ZerlegeKey(c.Variable, name, suffix);
             // Null takes the instance's value out of the field instead of keeping an empty one.

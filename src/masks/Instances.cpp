@@ -86,15 +86,15 @@ void SetInitialValue(const MaskenControl& c, const QString& suffix)
     vb::Variant value;
     QString tag;
     switch (c.ControlType) {
-    case 1:
+    case ControlType::TextBox:
         value = vb::Variant(QString());
         tag = QStringLiteral("MyBaumKnotenNewEntry 1");
         break;
-    case 2:
+    case ControlType::ComboBox:
         value = c.Vorgabe;
         tag = QStringLiteral("MyBaumKnotenNewEntry 2");
         break;
-    case 4:
+    case ControlType::CheckBox:
         value = vb::Variant(QStringLiteral("0"));
         tag = QStringLiteral("MyBaumKnotenNewEntry 3");
         break;
@@ -135,7 +135,8 @@ void CreateRecord(const Copy& copy)
         if (!c.Variable.isEmpty()) {
             modDaten::VariableMultiple.AddIfMissing(c.Variable, eins);
             modDaten::VariableValidationType.AddIfMissing(c.Variable, vb::Variant::Integer(c.ValidationType));
-            modDaten::VariableControlType.AddIfMissing(c.Variable, vb::Variant::Integer(c.ControlType));
+            modDaten::VariableControlType.AddIfMissing(c.Variable,
+                                                      vb::Variant::Integer(static_cast<std::int16_t>(c.ControlType)));
             modDaten::BezeichnungZuVariable.AddIfMissing(c.Bezeichnung, vb::Variant(c.Variable));
         }
     }

@@ -335,7 +335,7 @@ private:
     {
         MaskenControl m;
         m.TabIndex = z.Int("TabIndex");
-        m.ControlType = z.Int("ControlType");
+        m.ControlType = static_cast<::ControlType>(z.Int("ControlType"));
         m.ValidationType = z.Int("ValidationType");
         m.EVisible = z.Bool("EVisible");
         m.LVisible = z.Bool("LVisible");
@@ -401,16 +401,16 @@ private:
         if (!r.Multiple && !r.KindofMultipe) {
             d_.variableMultiple.Add(m.Variable, vb::Variant::Integer(0));
             const QString member = QStringLiteral("ZZZ_") + m.Variable;
-            if (m.ControlType == 1 || m.ControlType == 2)
+            if (m.ControlType == ControlType::TextBox || m.ControlType == ControlType::ComboBox)
                 d_.anfangswerte.push_back({member, QStringLiteral("GetDataFromMDB 2"), vb::Variant(QString())});
-            else if (m.ControlType == 4)
+            else if (m.ControlType == ControlType::CheckBox)
                 d_.anfangswerte.push_back({member, QStringLiteral("GetDataFromMDB 1"), vb::Variant::Integer(0)});
         } else {
             // A repeatable field keeps its values per instance; the instances set them.
             d_.variableMultiple.Add(m.Variable, eins);
         }
         d_.variableValidationType.Add(m.Variable, vb::Variant::Integer(m.ValidationType));
-        d_.variableControlType.Add(m.Variable, vb::Variant::Integer(m.ControlType));
+        d_.variableControlType.Add(m.Variable, vb::Variant::Integer(static_cast<std::int16_t>(m.ControlType)));
         d_.bezeichnungZuVariable.Add(m.Bezeichnung, vb::Variant(m.Variable));
         d_.variableZuBezeichnung.Add(m.Variable, vb::Variant(m.Bezeichnung));
         d_.variableVorgabe.Add(m.Variable, m.Vorgabe);

@@ -35,25 +35,13 @@ void Schreibe(const QString& member, const QString& tag, const vb::Variant& valu
     }
 }
 
-// A switch value as a Boolean; empty, Null and texts that are no truth value count as false.
-bool IstGesetzt(const vb::Variant& v)
-{
-    if (v.isEmpty() || v.isNull() || vb::IsEmptyText(v))
-        return false;
-    try {
-        return vb::CBool(v);
-    } catch (const vb::VbError&) {
-        return false;
-    }
-}
-
 // Whether any business instance has the repeatable check field set.
 bool IrgendeinBetriebMit(const QString& field)
 {
     const clsKeys keys = MaskInstances::InstanceKeys(MaskInstances::MaskOfField(field, Qt::CaseSensitive));
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key = keys.getItem(i);
-        if (IstGesetzt(Lies(QStringLiteral("ZZZ_") + field, QStringLiteral("Maskensichtbarkeit 6"), &key)))
+        if (vb::IsTicked(Lies(QStringLiteral("ZZZ_") + field, QStringLiteral("Maskensichtbarkeit 6"), &key)))
             return true;
     }
     return false;
@@ -64,7 +52,7 @@ bool Bleibt(const QString& m)
 {
     if (m == QLatin1String("Werbungskost")) {
         for (const char* field : {"ZZZ_HabeEinkNsa", "ZZZ_CheckSonstSEEK", "ZZZ_AuslEK"})
-            if (IstGesetzt(Lies(QString::fromLatin1(field), QStringLiteral("Maskensichtbarkeit 5"))))
+            if (vb::IsTicked(Lies(QString::fromLatin1(field), QStringLiteral("Maskensichtbarkeit 5"))))
                 return true;
         return false;
     }
@@ -111,15 +99,15 @@ void EntferneOderLeere(const QString& node, int b, const QString& procedure, boo
         const MaskenControl& c = record.Controls[static_cast<std::size_t>(j)];
         if (c.Variable.isEmpty())
             continue;
-        int type = c.ControlType;
+        ControlType type = c.ControlType;
         if (descendant) {
             if (!modDaten::VariableControlType.Exists(c.Variable))
                 continue;
-            type = vb::CInt(modDaten::VariableControlType.Item(c.Variable));
+            type = static_cast<ControlType>(vb::CInt(modDaten::VariableControlType.Item(c.Variable)));
         }
-        if (type != 1 && type != 2 && type != 4)
+        if (!HoldsValue(type))
             continue;
-        const bool check = c.ControlType == 4;
+        const bool check = c.ControlType == ControlType::CheckBox;
         if (plain) {
             Schreibe(QStringLiteral("ZZZ_") + c.Variable, tag(check ? 3 : 4),
                      check ? vb::Variant(false) : vb::Variant(QString()));

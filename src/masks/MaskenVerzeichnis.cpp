@@ -43,7 +43,7 @@ QString MaskenVerzeichnis::ControlVariable(int record, int control) const
     return Control(record, control).Variable;
 }
 
-int MaskenVerzeichnis::ControlType(int record, int control) const
+::ControlType MaskenVerzeichnis::ControlType(int record, int control) const
 {
     return Control(record, control).ControlType;
 }

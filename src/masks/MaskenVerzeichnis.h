@@ -10,7 +10,7 @@ public:
     QString RecordName(int record) const override;
     int ControlCount(int record) const override;
     QString ControlVariable(int record, int control) const override;
-    int ControlType(int record, int control) const override;
+    ::ControlType ControlType(int record, int control) const override;
     int FindRecord(const QString& name) const override;
     bool IsMultipleTemplate(int record) const override;
     QStringList TreeNodeKeys() const override;

@@ -16,9 +16,9 @@ namespace {
 // entry or a text.
 QString TypedValue(const MaskenControl& c)
 {
-    if (c.ControlType == 4)
+    if (c.ControlType == ControlType::CheckBox)
         return QStringLiteral("1");
-    if (c.ControlType == 2) {
+    if (c.ControlType == ControlType::ComboBox) {
         for (const ComboEintrag& e : modDaten::ComboListe)
             if (e.ID == c.Combo && !e.Text.isEmpty())
                 return e.Text;

@@ -3,10 +3,10 @@
 // and on a reused engine; a whole client on the real engine.
 
 #include "BerechnungTestFake.h"
+#include "FieldsByName.h"
 #include "Rounding.h"
 #include "Tarif.h"
 #include "modKonstante.h"
-#include "modMain.h"
 
 #include <QStringList>
 
@@ -400,7 +400,7 @@ protected:
     {
         FakeMasks::Record vorlage{maske, true, {}};
         for (const QString& f : felder)
-            vorlage.controls.append({f, 1});
+            vorlage.controls.append({f, ControlType::TextBox});
         masks.records.append(vorlage);
         masks.tree.append(maske);
         masks.records.append({maske + QStringLiteral("|1"), false, {}});
@@ -408,14 +408,10 @@ protected:
     }
     void Setze(const char* feld, const Variant& wert, const char* key = nullptr)
     {
-        Variant v = wert;
-        const Variant name(QStringLiteral("ZZZ_") + QString::fromLatin1(feld));
-        if (key == nullptr) {
-            modMain::MyCallByName(ef, name, byname::VbLet, QStringLiteral("Test 1"), &v);
-        } else {
-            const Variant k(QString::fromLatin1(key));
-            modMain::MyCallByName(ef, name, byname::VbLet, QStringLiteral("Test 2"), &k, &v);
-        }
+        if (key == nullptr)
+            testsupport::StoreByName(ef, QString::fromLatin1(feld), wert);
+        else
+            testsupport::StoreByName(ef, QString::fromLatin1(feld), QString::fromLatin1(key), wert);
     }
     void Mandant()
     {

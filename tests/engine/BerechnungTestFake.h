@@ -4,6 +4,7 @@
 // chosen inputs. Every value not set is 0 (False for a flag).
 
 #include "FakeMasks.h"
+#include "FieldsByName.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -220,33 +221,20 @@ protected:
     }
 
     // A repeatable mask with instances |1 … |n that hold the given field.
-    void Instanzen(const QString& maske, const QString& feld, int n)
-    {
-        masks.records.append({maske, true, {{feld, 1}}});
-        masks.tree.append(maske);
-        for (int i = 1; i <= n; ++i) {
-            const QString suffix = QStringLiteral("|%1").arg(i);
-            masks.records.append({maske + suffix, false, {{feld + suffix, 1}}});
-            masks.tree.append(maske + suffix);
-        }
-    }
+    void Instanzen(const QString& maske, const QString& feld, int n) { masks.AddRepeatableMask(maske, {feld}, n); }
 
     // A repeatable mask with the instances |1 … |n in the tree, the given fields bound on it.
     void Maske(const QString& maske, const QStringList& felder, int n) { masks.AddRepeatableMask(maske, felder, n); }
 
     // A field stored by name, as the masks and the client files store it.
-    void Setze(const QString& feld, const vb::Variant& wert)
-    {
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 1"),
-                              &v);
-    }
+    void Setze(const QString& feld, const vb::Variant& wert) { testsupport::StoreByName(ef, feld, wert); }
     void Setze(const QString& feld, const QString& key, const vb::Variant& wert)
     {
-        const vb::Variant k(key);
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 2"),
-                              &k, &v);
+        testsupport::StoreByName(ef, feld, key, wert);
+    }
+    void Setze(const QString& feld, int instanz, const vb::Variant& wert)
+    {
+        Setze(feld, QStringLiteral("|%1").arg(instanz), wert);
     }
 
     FakeMasks masks;

@@ -2,11 +2,11 @@
 // children with family allowance, and the conversion V2D.
 
 #include "FakeMasks.h"
+#include "FieldsByName.h"
 #include "clsEingabefelder.h"
 #include "clsSAF.h"
 #include "modDaten.h"
 #include "modKonstante.h"
-#include "modMain.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +47,7 @@ protected:
     // The child mask with its instances |1 … |n in the tree.
     void Kinder(int n)
     {
-        FakeMasks::Record def{QStringLiteral("Kind"), true, {{QStringLiteral("FBVon"), 1}, {QStringLiteral("FBBis"), 1}}};
-        masks.records.append(def);
-        masks.tree.append(QStringLiteral("Kind"));
-        for (int i = 1; i <= n; ++i) {
-            const QString suffix = QStringLiteral("|%1").arg(i);
-            masks.records.append({QStringLiteral("Kind") + suffix,
-                                  false,
-                                  {{QStringLiteral("FBVon") + suffix, 1}, {QStringLiteral("FBBis") + suffix, 1}}});
-            masks.tree.append(QStringLiteral("Kind") + suffix);
-        }
+        masks.AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("FBVon"), QStringLiteral("FBBis")}, n);
     }
 
     std::unique_ptr<RegistryMitUmsatz> reg;
@@ -113,9 +104,7 @@ TEST_F(SAFTest, TheLimitsFollowTheEnginesTaxYear)
 TEST_F(SAFTest, TheTurnoverIsTheAnnualReturnsTotal)
 {
     // The total of the bases: here only the base at 20 %.
-    Variant basis(31000.0);
-    modMain::MyCallByName(reg.get(), Variant(QStringLiteral("ZZZ_U022")), byname::VbLet, QStringLiteral("Test 1"),
-                          &basis);
+    testsupport::StoreByName(reg.get(), QStringLiteral("U022"), Variant(31000.0));
     EXPECT_FALSE(saf.UmsatzKleinerGleichRegelumsatz());
     EXPECT_TRUE(saf.UmsatzUeberschreitungKleinerGleich15Prozent());
 }

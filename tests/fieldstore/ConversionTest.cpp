@@ -6,6 +6,7 @@
 #include "ValueTestHelpers.h"
 #include "VariantOps.h"
 #include "VbError.h"
+#include "modDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,65 @@ TEST_P(CBoolTable, Converts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CBoolTable, ::testing::ValuesIn(kBoolRows));
+
+// ---------------------------------------------------------------------------------------------
+// The check-box test: every stored form a ticked box arrives in
+
+struct TickRow {
+    Variant value;
+    bool ticked;
+    const char* why;
+    friend void PrintTo(const TickRow& r, std::ostream* os) { *os << S(vb::DebugText(r.value)) << " (" << r.why << ')'; }
+};
+
+const TickRow kTickRows[] = {
+    {Int16(1), true, "a click stores the number 1"},
+    {Variant("1"), true, "a client file or a rule stores the text 1"},
+    {Variant(true), true, "the Boolean of a plain check box (True is -1)"},
+    {Int16(-1), true, "True as a number"},
+    {Variant("-1"), true, "True as a number text"},
+    {Int16(2), true, "a greyed box is set"},
+    {Variant(1.0), true, "a Double 1"},
+    {Variant(" 1 "), true, "blanks around the digit"},
+    {Variant("True"), true, "an English truth text"},
+    {Variant("Wahr"), true, "a German truth text"},
+    {Int16(0), false, "a cleared box stores 0"},
+    {Variant("0"), false, "the text 0"},
+    {Variant(false), false, "False"},
+    {Variant("Falsch"), false, "a German false text"},
+    {Variant(""), false, "the empty text: never answered"},
+    {kEmpty, false, "Empty: never stored"},
+    {kNull, false, "Null"},
+    {Variant("x"), false, "a text that is no truth value"},
+};
+
+class TickTable : public ::testing::TestWithParam<TickRow> {};
+
+TEST_P(TickTable, TellsATickedBoxSilently)
+{
+    const TickRow& row = GetParam();
+    const int lines = modDaten::ErrorLog.Count();
+    EXPECT_EQ(vb::IsTicked(row.value), row.ticked);
+    FixedValue object(row.value);
+    EXPECT_EQ(vb::IsTicked(Variant::Object(&object)), row.ticked) << "an object stands for its value";
+    EXPECT_EQ(modDaten::ErrorLog.Count(), lines) << "the test logs nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TickTable, ::testing::ValuesIn(kTickRows));
+
+TEST(AmountOrZero, NeverFailsAndNeverLogs)
+{
+    const int lines = modDaten::ErrorLog.Count();
+    EXPECT_EQ(vb::AmountOrZero(Variant::Object(nullptr)), 0.0) << "an object that is not set";
+    EXPECT_EQ(vb::AmountOrZero(Variant::Date(k01032014)), k01032014) << "a date counts its day number";
+    EXPECT_EQ(vb::AmountOrZero(Variant("  ")), 0.0) << "blanks are no number";
+    EXPECT_EQ(modDaten::ErrorLog.Count(), lines);
+}
+
+TEST(TickTable, AnUnsetObjectIsNotTicked)
+{
+    EXPECT_FALSE(vb::IsTicked(Variant::Object(nullptr)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // CStr and the text form of values

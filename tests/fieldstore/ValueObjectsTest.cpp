@@ -36,17 +36,21 @@ protected:
         modDaten::Eingabefelder = &reg;
         modDaten::Masken = &masks;
         // The mask "Kind" repeats; "Kinder" is another mask whose name starts alike.
+        constexpr ControlType text = ControlType::TextBox;
+        constexpr ControlType check = ControlType::CheckBox;
+        constexpr ControlType label = ControlType::InfoLabel;
+        constexpr ControlType frame = ControlType::Frame;
         masks.records = {
-            {QStringLiteral("PersDaten"), false, {{QStringLiteral("Namestpfl"), 1}, {QStringLiteral("FBStPfl"), 4}}},
+            {QStringLiteral("PersDaten"), false, {{QStringLiteral("Namestpfl"), text}, {QStringLiteral("FBStPfl"), check}}},
             {QStringLiteral("Kind"), true,
-             {{QStringLiteral("Betrag"), 1}, {QStringLiteral("Doppelt"), 3}, {QString(), 3},
-              {QStringLiteral("Rahmen"), 5}}},
+             {{QStringLiteral("Betrag"), text}, {QStringLiteral("Doppelt"), label}, {QString(), label},
+              {QStringLiteral("Rahmen"), frame}}},
             {QStringLiteral("Kind|1"), false,
-             {{QStringLiteral("Betrag|1"), 1}, {QStringLiteral("Doppelt|1"), 3}, {QString(), 3},
-              {QStringLiteral("Rahmen|1"), 5}}},
+             {{QStringLiteral("Betrag|1"), text}, {QStringLiteral("Doppelt|1"), label}, {QString(), label},
+              {QStringLiteral("Rahmen|1"), frame}}},
             {QStringLiteral("Kind|2"), false,
-             {{QStringLiteral("Betrag|2"), 1}, {QStringLiteral("Doppelt|2"), 3}, {QString(), 3},
-              {QStringLiteral("Rahmen|2"), 5}}},
+             {{QStringLiteral("Betrag|2"), text}, {QStringLiteral("Doppelt|2"), label}, {QString(), label},
+              {QStringLiteral("Rahmen|2"), frame}}},
             {QStringLiteral("Kinder|1"), false, {}},
         };
         masks.tree = {QStringLiteral("PersDaten"), QStringLiteral("Kind"), QStringLiteral("Kind|1"),

@@ -72,12 +72,12 @@ TEST_F(WWColTest, InstancesFollowTheTree)
     reg->GebJahrKind.SetValue(Variant(QStringLiteral("1.234,50")), K("|1"));
     reg->GebJahrKind.SetValue(Variant(QStringLiteral("abc")), K("|2"));
     reg->GebJahrKind.SetValue(Variant(99), K("|3"));
-    masks.records[1].controls.append({QStringLiteral("GebJahrKind"), 1});
+    masks.records[1].controls.append({QStringLiteral("GebJahrKind"), ControlType::TextBox});
     EXPECT_DOUBLE_EQ(reg->GebJahrKind.NumericMaskSum(), 1234.5);
 
     // A field that is on no mask has no instances, and the masks are searched again next time.
     EXPECT_EQ(reg->AlimBezahlt.Count(), 0);
-    masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), 1});
+    masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), ControlType::TextBox});
     EXPECT_EQ(reg->AlimBezahlt.Count(), 2);
 }
 
@@ -87,7 +87,7 @@ TEST_F(WWColTest, InstancesFollowEveryChangeOfTheMasks)
 {
     AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind")}, 2);
     EXPECT_EQ(kinder().Count(), 2);
-    masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), 1}}});
+    masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), ControlType::TextBox}}});
     masks.tree.append(QStringLiteral("Kind|3"));
     EXPECT_EQ(kinder().GetMaskKeys().Items(),
               (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|3")}));
@@ -96,7 +96,7 @@ TEST_F(WWColTest, InstancesFollowEveryChangeOfTheMasks)
 
     masks.records.last().name = QStringLiteral("Kind|7");
     masks.tree.last() = QStringLiteral("Kind|7");
-    masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), 1});
+    masks.records[1].controls.append({QStringLiteral("AlimBezahlt"), ControlType::TextBox});
     EXPECT_EQ(kinder().GetMaskKeys().Items(),
               (QStringList{QStringLiteral("|1"), QStringLiteral("|2"), QStringLiteral("|7")}));
     EXPECT_EQ(reg->AlimBezahlt.Count(), 3);

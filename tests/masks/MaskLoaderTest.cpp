@@ -77,7 +77,7 @@ TEST_F(MaskLoaderTest, ControlsInFileOrderPreparedForTheBuilder)
     EXPECT_EQ(pers.Controls[12].Bezeichnung, QStringLiteral("StNr"));
 
     const MaskenControl& name = Control("PersDaten", "Namestpfl");
-    EXPECT_EQ(name.ControlType, 1);
+    EXPECT_EQ(name.ControlType, ControlType::TextBox);
     EXPECT_EQ(name.ControlLabel, QStringLiteral("Name im Jahr 2014"));
     EXPECT_TRUE(name.KeinLabelLeft);
     EXPECT_EQ(name.MaxLength, 40);

@@ -124,12 +124,12 @@ TEST_F(ShippedMasks, ControlsDoNotOverlap)
         QHash<QString, QList<QPair<QRect, QString>>> byContainer;
         for (int c = 0; c < mask->ControlCount(); ++c) {
             const MaskenControl& ctl = mask->Controls[c];
-            if (ctl.ControlType < 1 || ctl.ControlType > 5)
+            if (ctl.ControlType < ControlType::TextBox || ctl.ControlType > ControlType::Frame)
                 continue;
             const int height = ctl.CHeight > 0 ? ctl.CHeight : 285;
             const QRect box(ctl.ContainerX, ctl.ContainerY, std::max<int>(ctl.CWidth, 1), height);
             // A frame holds its controls: they overlap it by design.
-            if (ctl.ControlType == 5)
+            if (ctl.ControlType == ControlType::Frame)
                 continue;
             for (const auto& [other, name] : byContainer[ctl.Container])
                 EXPECT_FALSE(box.intersects(other))
@@ -148,7 +148,7 @@ TEST_F(ShippedMasks, EveryListOfAComboBoxExists)
     for (const BaumKnoten* mask : Definitions())
         for (int c = 0; c < mask->ControlCount(); ++c) {
             const MaskenControl& ctl = mask->Controls[c];
-            if (ctl.ControlType == 2) {
+            if (ctl.ControlType == ControlType::ComboBox) {
                 EXPECT_TRUE(lists.contains(ctl.Combo))
                     << mask->Name.toStdString() << ": " << ctl.Bezeichnung.toStdString() << " list " << ctl.Combo;
             }

@@ -11,7 +11,7 @@ class FakeMasks : public MaskDirectory {
 public:
     struct Control {
         QString variable;
-        int type = 1;
+        ::ControlType type = ::ControlType::TextBox;
     };
     struct Record {
         QString name;
@@ -26,7 +26,7 @@ public:
     QString RecordName(int r) const override { return records.at(r).name; }
     int ControlCount(int r) const override { return static_cast<int>(records.at(r).controls.size()); }
     QString ControlVariable(int r, int c) const override { return records.at(r).controls.at(c).variable; }
-    int ControlType(int r, int c) const override { return records.at(r).controls.at(c).type; }
+    ::ControlType ControlType(int r, int c) const override { return records.at(r).controls.at(c).type; }
     int FindRecord(const QString& name) const override
     {
         for (int i = 0; i < records.size(); ++i)
@@ -43,14 +43,14 @@ public:
     {
         Record def{mask, true, {}};
         for (const QString& f : fields)
-            def.controls.append({f, 1});
+            def.controls.append({f, ::ControlType::TextBox});
         records.append(def);
         tree.append(mask);
         for (int i = 1; i <= instances; ++i) {
             const QString suffix = QStringLiteral("|%1").arg(i);
             Record inst{mask + suffix, false, {}};
             for (const QString& f : fields)
-                inst.controls.append({f + suffix, 1});
+                inst.controls.append({f + suffix, ::ControlType::TextBox});
             records.append(inst);
             tree.append(mask + suffix);
         }

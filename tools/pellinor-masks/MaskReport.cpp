@@ -38,7 +38,7 @@ struct StateRow {
 
 struct Control {
     qlonglong maske = 0;
-    int type = 0;
+    ControlType type = ControlType::None;
     bool loaded = false;
     bool shown = false;
     QString bezeichnung;
@@ -66,15 +66,15 @@ QVariant Value(const QSqlQuery& q, const char* column)
     return q.value(QString::fromUtf8(column));
 }
 
-QString TypeName(int type)
+QString TypeName(ControlType type)
 {
     switch (type) {
-    case 1: return QStringLiteral("Textfeld");
-    case 2: return QStringLiteral("Kombifeld");
-    case 3: return QStringLiteral("Infotext");
-    case 4: return QStringLiteral("Kontrollkästchen");
-    case 5: return QStringLiteral("Rahmen");
-    default: return QStringLiteral("Typ %1").arg(type);
+    case ControlType::TextBox: return QStringLiteral("Textfeld");
+    case ControlType::ComboBox: return QStringLiteral("Kombifeld");
+    case ControlType::InfoLabel: return QStringLiteral("Infotext");
+    case ControlType::CheckBox: return QStringLiteral("Kontrollkästchen");
+    case ControlType::Frame: return QStringLiteral("Rahmen");
+    default: return QStringLiteral("Typ %1").arg(static_cast<int>(type));
     }
 }
 
@@ -131,7 +131,7 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
         while (c.next()) {
             Control control;
             control.maske = Value(c, "Maske").toLongLong();
-            control.type = Value(c, "ControlType").toInt();
+            control.type = static_cast<ControlType>(Value(c, "ControlType").toInt());
             control.loaded = Value(c, "LVisible").toLongLong() != 0;
             control.shown = Value(c, "EVisible").toLongLong() != 0;
             control.bezeichnung = Value(c, "Bezeichnung").toString();
@@ -189,7 +189,7 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
                 line += QStringLiteral(" = ") + c.variable;
             if (!c.label.isEmpty())
                 line += QStringLiteral("  ") + Quoted(c.label);
-            if (c.type == 2)
+            if (c.type == ControlType::ComboBox)
                 line += QStringLiteral("  Liste %1").arg(c.combo);
             if (!c.loaded)
                 line += QStringLiteral("  (nicht geladen)");
@@ -224,7 +224,7 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
         if (knownFields && !c.variable.isEmpty() && !knownFields->contains(c.variable))
             report.problems.append(QStringLiteral("Maske %1, %2: unbekannte Variable %3 (kein Registerfeld)")
                                        .arg(maske, Quoted(c.bezeichnung), Quoted(c.variable)));
-        if (c.type == 2 && !listNumbers.contains(c.combo))
+        if (c.type == ControlType::ComboBox && !listNumbers.contains(c.combo))
             report.problems.append(QStringLiteral("Maske %1, %2: die Liste %3 gibt es nicht")
                                        .arg(maske, Quoted(c.bezeichnung)).arg(c.combo));
     }

@@ -126,7 +126,7 @@ namespace {
 struct Anlagenverzeichnis {
     WWCol clsEingabefelder::*inbetriebnahme;   // its instances are the items of the list
     clsWFmultiple clsEingabefelder::*afa;      // the whole depreciation of an item
-    WWCol clsEingabefelder::*ganz;             // 1: the item serves this income alone
+    WWCol clsEingabefelder::*ganz;             // ticked: the item serves this income alone
     WWCol clsEingabefelder::*prozent;          // otherwise its share of use in per cent
 };
 
@@ -153,7 +153,7 @@ double AfASumme(const Anlagenverzeichnis& liste, const QString* betrieb = nullpt
             continue;
         const vb::Variant key(k);
         const double afa = clsBerechnung::V2D((ef.*liste.afa).item(key));
-        const double anteil = clsBerechnung::V2D((ef.*liste.ganz).item(key)) == 1
+        const double anteil = vb::IsTicked((ef.*liste.ganz).item(key))
                                   ? 100.0
                                   : clsBerechnung::V2D((ef.*liste.prozent).item(key));
         summe += modMaske::Runden(anteil * afa / 100, 2);

@@ -2,6 +2,7 @@
 
 #include "clsBerechnung.h"
 
+#include "Conversion.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
 
@@ -15,7 +16,7 @@ double AktivSumme(const WWCol& feld)
     double summe = 0.0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
-        if (clsBerechnung::V2D(ef.ZZ6Pension.item(key)) == 0.0)
+        if (!vb::IsTicked(ef.ZZ6Pension.item(key)))
             summe += clsBerechnung::V2D(feld.item(key));
     }
     return summe;

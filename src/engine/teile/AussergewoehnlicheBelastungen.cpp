@@ -235,7 +235,7 @@ void clsBerechnung::AussergewBel(double& dSummeMitSelbstbehalt, double& dSummeOh
     for (int i = 1; i <= keys.Count(); ++i) {
         const QString key = keys.getItem(i);
         const vb::Variant k(key);
-        if (V2D(ef.HabeKindBehinderung.item(k)) != 1.0)
+        if (!vb::IsTicked(ef.HabeKindBehinderung.item(k)))
             continue;
         double pflegemonate = Monate(ef.AgBelKiPflG.item(k), ef.AgBelKiPFlgBis.item(k));
         const double erhoehteFB = Monate(ef.AgBelKieFB.item(k), ef.AgBelKieFBBis.item(k));

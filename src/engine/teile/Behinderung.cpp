@@ -49,8 +49,7 @@ double FuehrendeGanzeZahl(const QString& text)
     return t.left(i).toDouble();
 }
 
-// The instance key of the n-th child marked disabled (exactly 1; a check box read as −1 or any
-// other number does not count), in tree order.
+// The instance key of the n-th child marked disabled, in tree order.
 std::optional<vb::Variant> BehindertesKind(int n)
 {
     const clsEingabefelder& ef = Felder();
@@ -58,7 +57,7 @@ std::optional<vb::Variant> BehindertesKind(int n)
     int gezaehlt = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
-        if (clsBerechnung::V2D(ef.HabeKindBehinderung.item(key)) == 1.0 && ++gezaehlt == n)
+        if (vb::IsTicked(ef.HabeKindBehinderung.item(key)) && ++gezaehlt == n)
             return key;
     }
     return std::nullopt;

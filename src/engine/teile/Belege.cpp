@@ -64,7 +64,7 @@ double Privatanteil(const vb::Variant& privat)
 
 bool Netto(clsEingabefelder& ef, const QString& key)
 {
-    return modFormeln::IsNonZero(ef.BetriebNettoCheck.item(vb::Variant(key)));
+    return vb::IsTicked(ef.BetriebNettoCheck.item(vb::Variant(key)));
 }
 
 QString Kategorie(const vb::Variant& v)

@@ -42,7 +42,7 @@ std::optional<vb::Variant> Anspruch(std::int16_t nr)
     int gezaehlt = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
-        if (clsBerechnung::V2D(ef.HabeWBKB.item(key)) == 1.0 && ++gezaehlt == nr)
+        if (vb::IsTicked(ef.HabeWBKB.item(key)) && ++gezaehlt == nr)
             return key;
     }
     return std::nullopt;
@@ -65,7 +65,7 @@ std::int16_t clsBerechnung::BerufPauschAnz()
     const clsKeys keys = ef.HabeWBKB.GetMaskKeys();
     long anzahl = 0;
     for (int i = 1; i <= keys.Count(); ++i)
-        if (vb::TextOf(vb::ValueOf(ef.HabeWBKB.item(vb::Variant(keys.getItem(i))))) == QStringLiteral("1"))
+        if (vb::IsTicked(ef.HabeWBKB.item(vb::Variant(keys.getItem(i)))))
             ++anzahl;
     return vb::CInt(vb::Variant(static_cast<double>(anzahl)));
 }

@@ -49,22 +49,20 @@ namespace {
 // transition amount, less the lump-sum expenses; never below 0 in total.
 double VollpauschalierteGewinne(clsEingabefelder& ef)
 {
-    const auto at = [](const WWCol& feld, const QString& key) -> const vb::Variant& { return feld.ItemRef(key); };
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
     const clsKeys betriebe = ef.BetriebName.GetMaskKeys();
     for (const QString& k : betriebe.Items()) {
-        const vb::Variant check = at(ef.VollpauschCheck, k);
-        if (!(vb::IsNumeric(check) && vb::CDbl(check) == 1))
+        if (!vb::IsTicked(At(ef.VollpauschCheck, k)))
             continue;
-        a += clsBerechnung::V2D(at(ef.KZ9005, k));
-        b += clsBerechnung::V2D(at(ef.KZ9006, k));
-        const vb::Variant kz9010 = at(ef.KZ9010, k);
+        a += clsBerechnung::V2D(At(ef.KZ9005, k));
+        b += clsBerechnung::V2D(At(ef.KZ9006, k));
+        const vb::Variant kz9010 = At(ef.KZ9010, k);
         c += clsBerechnung::V2D(kz9010);
         // Box 9020 belongs to a transition and counts only with a transition amount entered.
         if (!vb::IsEmptyText(kz9010))
-            d += clsBerechnung::V2D(at(ef.KZ9020, k));
-        e += clsBerechnung::V2D(at(ef.KZ9242VP, k));
-        f += clsBerechnung::V2D(at(ef.KZ9021, k));
+            d += clsBerechnung::V2D(At(ef.KZ9020, k));
+        e += clsBerechnung::V2D(At(ef.KZ9242VP, k));
+        f += clsBerechnung::V2D(At(ef.KZ9021, k));
     }
     const double s = a + b + c + d - e - f;
     return s > 0 ? s : 0.0;

@@ -44,17 +44,6 @@ const Einkunftsart* ArtVon(const QString& einkArt)
     return nullptr;
 }
 
-const vb::Variant& At(const WWCol& feld, const QString& key)
-{
-    return feld.ItemRef(key);
-}
-
-// Check boxes of repeatable masks arrive as the number 1 or as the text "1".
-bool Angekreuzt(const vb::Variant& v)
-{
-    return vb::TextOf(v) == QLatin1String("1");
-}
-
 // The profit of one kind over its business instances and its participations; writes the kind's
 // allowance member.
 double GewinnDerArt(clsBerechnung& b, const Einkunftsart& art, bool berechnung, bool /*inklBeteiligung*/)
@@ -77,7 +66,7 @@ double GewinnDerArt(clsBerechnung& b, const Einkunftsart& art, bool berechnung, 
             if (automatisch > 0)
                 a = -automatisch;
         }
-        if (!Angekreuzt(At(ef.*art.pruefFeld, k)))
+        if (!vb::IsTicked(At(ef.*art.pruefFeld, k)))
             continue;
         r = r + b.BerechneGewinnBetrieb(k) + a;
         b.*art.freibetrag += a;
@@ -104,7 +93,7 @@ double clsBerechnung::BerechneGewinnBetrieb(const QString& key)
     // when it counts at once.
     const double uebergang = V2D(At(ef.BetriebKZ9010, key));
     double t = uebergang;
-    if (uebergang < 0 && V2D(At(ef.BetriebGewErmVeraeuCheck, key)) != 1)
+    if (uebergang < 0 && !vb::IsTicked(At(ef.BetriebGewErmVeraeuCheck, key)))
         t = modMaske::Runden(uebergang / 7, 2);
     return s + t;
 }
@@ -137,7 +126,7 @@ double clsBerechnung::BerechneGewinnBeteiligung(const QString& einkArt, bool not
     for (const QString& p : beteiligungen.Items()) {
         if (!vb::TextOf(At(ef.BetEKArt, p)).contains(wort, Qt::CaseSensitive))
             continue;
-        const bool betriebsvermoegen = modFormeln::IsNonZero(At(ef.BetEKBV, p));
+        const bool betriebsvermoegen = vb::IsTicked(At(ef.BetEKBV, p));
         if (!notBetriebVerm && betriebsvermoegen)
             summe += V2D(ef.BetEinkSaldoForm.item(vb::Variant(p)));
         else if (notBetriebVerm && !betriebsvermoegen)

@@ -4,6 +4,7 @@
 
 #include "clsBerechnung.h"
 
+#include "Conversion.h"
 #include "Decimal.h"
 #include "Rounding.h"
 #include "clsEingabefelder.h"
@@ -34,7 +35,7 @@ double clsBerechnung::E17Summe(const WWCol& feld)
     for (int i = 1; i <= anzahl; ++i) {
         const vb::Variant key(keys.getItem(i));
         const double betrag = clsBerechnung::V2D(feld.item(key));
-        if (clsBerechnung::V2D(f.E17CHF.item(key)) == 1.0) {
+        if (vb::IsTicked(f.E17CHF.item(key))) {
             const double kurs = clsBerechnung::V2D(f.E17CHFKurs.item(key));
             if (kurs != 0.0)
                 summe += modMaske::Runden(betrag / kurs, 2);

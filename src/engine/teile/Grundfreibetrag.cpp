@@ -12,15 +12,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-const vb::Variant& At(const WWCol& feld, const QString& key)
-{
-    return feld.ItemRef(key);
-}
-
-}  // namespace
-
 vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
@@ -38,7 +29,7 @@ vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
     for (const QString& k : keys.Items()) {
         const double basis = BerechneGewinnBetrieb(k) - V2D(ef.FBGewSumme.item(vb::Variant(k)))
                              - V2D(At(ef.BetriebKZ9020, k));
-        const Betrieb b{k, basis, V2D(At(ef.KZ9221, k)), vb::TextOf(At(ef.GrundFB, k)) == QLatin1String("1")};
+        const Betrieb b{k, basis, V2D(At(ef.KZ9221, k)), vb::IsTicked(At(ef.GrundFB, k))};
         betriebe.push_back(b);
         if (!b.ausgenommen && b.basis > 0) {
             gesamt += b.basis;
@@ -114,7 +105,7 @@ double clsBerechnung::BerechneGewinnFBProEA(const QString& einkArt)
     const clsKeys betriebe = ef.BetriebName.GetMaskKeys();
     double summe = 0;
     for (const QString& k : betriebe.Items()) {
-        if (vb::TextOf(At(*pruefFeld, k)) == QLatin1String("1"))
+        if (vb::IsTicked(At(*pruefFeld, k)))
             summe += V2D(BerechneGrundFB(k));
     }
     return summe;

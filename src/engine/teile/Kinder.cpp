@@ -11,12 +11,6 @@
 
 namespace {
 
-// A child's box of the child mask: "1" when ticked; a stored number 1 counts too.
-bool IstEins(const vb::Variant& v)
-{
-    return vb::TextOf(vb::ValueOf(v)) == QStringLiteral("1");
-}
-
 // The children whose period from the first to the last month spans at least `abstand` months
 // (last − first), both months entered. A text that is no month name reads as month 0.
 std::int16_t KinderMitZeitraum(const WWCol& von, const WWCol& bis, int abstand)
@@ -62,11 +56,11 @@ double clsBerechnung::Kinderfreibetrag()
     double summe = 0.0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
-        if (IstEins(ef.KinderFreiBAllein.item(key)))
+        if (vb::IsTicked(ef.KinderFreiBAllein.item(key)))
             summe += voll;
-        else if (IstEins(ef.KinderFreiBStpfl.item(key)))
+        else if (vb::IsTicked(ef.KinderFreiBStpfl.item(key)))
             summe += geteilt;
-        else if (IstEins(ef.AlimenteKFBCheck.item(key)) && IstEins(ef.AlimBezahlt.item(key)))
+        else if (vb::IsTicked(ef.AlimenteKFBCheck.item(key)) && vb::IsTicked(ef.AlimBezahlt.item(key)))
             summe += geteilt;
     }
     return summe;

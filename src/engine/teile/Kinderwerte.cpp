@@ -14,11 +14,6 @@
 
 namespace {
 
-bool IstEins(const vb::Variant& v)
-{
-    return vb::TextOf(vb::ValueOf(v)) == QStringLiteral("1");
-}
-
 // The instance key of the NR-th child for whom maintenance was paid; none when fewer children
 // have it.
 std::optional<vb::Variant> KindMitUnterhalt(std::int16_t nr)
@@ -28,7 +23,7 @@ std::optional<vb::Variant> KindMitUnterhalt(std::int16_t nr)
     int gezaehlt = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
-        if (IstEins(ef.AlimBezahlt.item(key)) && ++gezaehlt == nr)
+        if (vb::IsTicked(ef.AlimBezahlt.item(key)) && ++gezaehlt == nr)
             return key;
     }
     return std::nullopt;

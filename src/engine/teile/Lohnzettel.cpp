@@ -4,8 +4,23 @@
 
 #include "clsBerechnung.h"
 
+#include "Conversion.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
+
+namespace {
+
+// Whether the box is ticked on every wage slip that has one (those are the mask's instances).
+bool UeberallAngekreuzt(const WWCol& box)
+{
+    const clsKeys keys = box.GetMaskKeys();
+    for (const QString& k : keys.Items())
+        if (!vb::IsTicked(box.item(vb::Variant(k))))
+            return false;
+    return true;
+}
+
+}  // namespace
 
 // Gross pay less the tax-free and fixed-rate parts and the contributions, over all wage slips.
 double clsBerechnung::KZ245()
@@ -43,7 +58,7 @@ QString clsBerechnung::Status()
 
     const int lohnzettel = ef.ZZ6Pension.GetMaskKeys().Count();
     if (lohnzettel > 0) {
-        if (static_cast<double>(lohnzettel) == ef.ZZ6Pension.NumericMaskSum())
+        if (UeberallAngekreuzt(ef.ZZ6Pension))
             nurPensionen = true;
         else
             arbeitnehmer = true;
@@ -60,7 +75,7 @@ QString clsBerechnung::Status()
 
     const int grenz = ef.GrenzGPension.GetMaskKeys().Count();
     if (grenz > 0) {
-        if (static_cast<double>(grenz) == ef.GrenzGPension.NumericMaskSum()) {
+        if (UeberallAngekreuzt(ef.GrenzGPension)) {
             sonstigePension = true;
         } else {
             grenzgaenger = true;

@@ -10,20 +10,6 @@
 
 namespace {
 
-// A part-time box as the records pass it: empty, Null and anything that is no truth value
-// count as not ticked, like any other input that does not convert.
-bool Angekreuzt(const vb::Variant& v)
-{
-    try {
-        const vb::Variant wert = vb::ValueOf(v);
-        if (wert.isNull() || vb::IsEmptyText(wert))
-            return false;
-        return vb::CBool(wert);
-    } catch (const vb::VbError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 // Commuting on only four (or eight) days a month earns a third (or two thirds) of the amount.
@@ -67,9 +53,9 @@ double clsBerechnung::BerechnePendlerEuro(double km, const vb::Variant& teilzeit
                                           const vb::Variant& teilzeit8TageFahrt, const vb::Variant& monate)
 {
     const double e = modMaske::Runden(2.0 * km * V2D(monate) / 12.0, 4);
-    if (Angekreuzt(teilzeit4TageFahrt))
+    if (vb::IsTicked(teilzeit4TageFahrt))
         return modMaske::Runden(e / 3.0, 2);
-    if (Angekreuzt(teilzeit8TageFahrt))
+    if (vb::IsTicked(teilzeit8TageFahrt))
         return modMaske::Runden(2.0 * e / 3.0, 2);
     return e;
 }

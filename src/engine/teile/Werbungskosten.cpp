@@ -110,7 +110,7 @@ double clsBerechnung::BerechneBerufsgruppenPauschale()
             continue;
 
         double basis = V2D(ef.EinkNsa210.item(key)) - V2D(ef.EinkNsa215.item(key)) - V2D(ef.EinkNsa220.item(key));
-        if (V2D(ef.ZZ6Pension.item(key)) == 1.0)
+        if (vb::IsTicked(ef.ZZ6Pension.item(key)))
             basis = 0.0;
         const int monate = std::max(PeriodenMonat(ef.EinkNsaBis.item(key)) - PeriodenMonat(ef.EinkNsaVon.item(key)) + 1, 0);
 

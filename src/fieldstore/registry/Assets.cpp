@@ -14,9 +14,9 @@ namespace {
 // the engine's totals, not here.
 vb::Variant Depreciation(const WWCol& cost, const WWCol& inService, const WWCol& life, const QString& key)
 {
-    const vb::Variant c = registry::At(cost, key);
-    const vb::Variant d = registry::At(inService, key);
-    const vb::Variant n = registry::At(life, key);
+    const vb::Variant c = At(cost, key);
+    const vb::Variant d = At(inService, key);
+    const vb::Variant n = At(life, key);
     return vb::Variant(registry::Engine().BerechneAfA(c, d, n));
 }
 
@@ -24,10 +24,10 @@ vb::Variant Depreciation(const WWCol& cost, const WWCol& inService, const WWCol&
 // negative or no number, and a cost left empty, give no share at all; an entered cost of 0 gives 0.
 vb::Variant VatShare(const WWCol& percent, const WWCol& cost, const QString& key)
 {
-    const double p = registry::Num(registry::At(percent, key));
-    const vb::Variant c = registry::At(cost, key);
+    const double p = modFormeln::Variant2Double(At(percent, key));
+    const vb::Variant c = At(cost, key);
     if (p > 0 && registry::Filled(c))
-        return vb::Variant(modMaske::Runden(registry::NumF(c) * p * 0.01, 2));
+        return vb::Variant(modMaske::Runden(modFormulare::Variant2Double(c) * p * 0.01, 2));
     return vb::Variant();
 }
 

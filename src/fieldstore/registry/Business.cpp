@@ -11,17 +11,7 @@
 #include <iterator>
 
 namespace {
-
-using registry::At;
-using registry::Num;
-using registry::NumF;
-
-// Check boxes of repeatable masks arrive as the number 1 from a click and as the text "1" from
-// a client file or a rule; comparing their text treats both alike.
-bool Ticked(const vb::Variant& v)
-{
-    return vb::TextOf(v) == QLatin1String("1");
-}
+using modFormeln::Variant2Double;
 
 // The kind texts of the participation mask's list.
 const QString kParticipationLf = QStringLiteral("Beteiligungseinkünfte Land-/Forstwirtschaft");
@@ -39,12 +29,12 @@ double ParticipationsOutsideBusinessProperty(clsEingabefelder& r, const QString&
         const QString k = keys.getItem(i);
         if (vb::TextOf(At(r.BetEKArt, k)) != kindText)
             continue;
-        if (Ticked(At(r.BetEKBV, k)))
+        if (vb::IsTicked(At(r.BetEKBV, k)))
             continue;
         const vb::Variant share = At(r.BetEinkGe, k);
         if (!vb::IsNumeric(share))
             continue;
-        sum = sum + Num(share) - Num(At(r.KAPVM_B, k)) - Num(At(r.GRUND_B, k));
+        sum = sum + Variant2Double(share) - Variant2Double(At(r.KAPVM_B, k)) - Variant2Double(At(r.GRUND_B, k));
     }
     return sum;
 }
@@ -80,7 +70,7 @@ vb::Variant clsEingabefelder::ZZZ_EinkGwEASumme()
 // Two thirds of the positive income of self-employment (box 325).
 vb::Variant clsEingabefelder::ZZZ_SumPosEink23()
 {
-    const double v = Num(SumPosEink);
+    const double v = Variant2Double(SumPosEink);
     if (v == 0)
         return vb::Variant();
     return vb::Variant(modMaske::Runden((v + v) / 3, 2));
@@ -109,11 +99,11 @@ double clsEingabefelder::EinkVvMit_NotBV_NumericMaskSum()
     double sum = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const QString k = keys.getItem(i);
-        if (Ticked(At(BetBVVv, k)))
+        if (vb::IsTicked(At(BetBVVv, k)))
             continue;
         const vb::Variant share = At(EinkVvMit, k);
         if (vb::IsNumeric(share))
-            sum += Num(share);
+            sum += Variant2Double(share);
     }
     return sum;
 }
@@ -125,12 +115,12 @@ double clsEingabefelder::EinkVvMit_NotBV_NumericMaskSum()
 vb::Variant clsEingabefelder::ZZZ_GewinnStR(const QString& Key)
 {
     clsEingabefelder& current = registry::Current();
-    const double claimed = Num(At(current.KZ9221, Key));
+    const double claimed = Variant2Double(At(current.KZ9221, Key));
     FieldEngine& engine = registry::Engine();
-    const double allowance = Num(engine.BerechneGrundFB(Key));
+    const double allowance = Variant2Double(engine.BerechneGrundFB(Key));
     const double profit = engine.Gewinn(Key);
     if (claimed > 0)
-        return vb::Variant((profit - allowance) + Num(At(current.KZ9221, Key)));
+        return vb::Variant((profit - allowance) + Variant2Double(At(current.KZ9221, Key)));
     return vb::Variant(profit - allowance);
 }
 
@@ -138,7 +128,7 @@ vb::Variant clsEingabefelder::ZZZ_GewinnStR(const QString& Key)
 // SetKZ9221automat only.
 vb::Variant clsEingabefelder::ZZZ_KZ9221Automat(const QString& Key)
 {
-    return vb::Variant(Num(registry::Engine().BerechneGrundFB(Key)));
+    return vb::Variant(Variant2Double(registry::Engine().BerechneGrundFB(Key)));
 }
 
 // A claimed allowance changes the automatic allowance the engine keeps for this business.
@@ -150,10 +140,10 @@ void clsEingabefelder::ZZZ_KZ9221(const QString& Key, const vb::Variant& Value)
 
 vb::Variant clsEingabefelder::ZZZ_FBGewSumme(const QString& Key)
 {
-    const double kz9229 = Num(At(KZ9229, Key));
-    const double kz9227 = Num(At(KZ9227, Key));
-    const double kz9221 = Num(At(KZ9221, Key));
-    const double kz9234 = Num(At(KZ9234, Key));
+    const double kz9229 = Variant2Double(At(KZ9229, Key));
+    const double kz9227 = Variant2Double(At(KZ9227, Key));
+    const double kz9221 = Variant2Double(At(KZ9221, Key));
+    const double kz9234 = Variant2Double(At(KZ9234, Key));
     return vb::Variant(kz9234 - kz9229 - kz9227 - kz9221);
 }
 
@@ -161,10 +151,10 @@ vb::Variant clsEingabefelder::ZZZ_FBGewSumme(const QString& Key)
 vb::Variant clsEingabefelder::ZZZ_KZ757()
 {
     clsEingabefelder& r = registry::Current();
-    const double teil2 = NumF(r.Teil2KZ757);
-    const double teil3 = NumF(r.Teil3KZ757);
-    const double teil4 = NumF(r.Teil4KZ757);
-    const double teil1 = NumF(r.Teil1KZ757);
+    const double teil2 = modFormulare::Variant2Double(r.Teil2KZ757);
+    const double teil3 = modFormulare::Variant2Double(r.Teil3KZ757);
+    const double teil4 = modFormulare::Variant2Double(r.Teil4KZ757);
+    const double teil1 = modFormulare::Variant2Double(r.Teil1KZ757);
     return vb::Variant(teil1 + teil2 + teil3 + teil4);
 }
 
@@ -177,19 +167,19 @@ vb::Variant clsEingabefelder::ZZZ_BAUebertrag(const QString& Key)
     double sum = 0;
     for (const WWCol* f : {&KZ9100, &KZ9110, &KZ9120, &KZ9130, &KZ9140, &KZ9150, &KZ9160, &KZ9170, &KZ9180,
                            &KZ9190, &KZ9200})
-        sum += Num(At(*f, Key));
+        sum += Variant2Double(At(*f, Key));
     return vb::Variant(sum);
 }
 
 vb::Variant clsEingabefelder::ZZZ_BESumme(const QString& Key)
 {
-    const double kz9050 = Num(At(KZ9050, Key));
-    const double kz9060 = Num(At(KZ9060, Key));
-    const double kz9070 = Num(At(KZ9070, Key));
-    const double kz9080 = Num(At(KZ9080, Key));
-    const double kz9090 = Num(At(KZ9090, Key));
-    const double kz9093 = Num(At(KZ9093, Key));
-    const double kz9040 = Num(At(KZ9040, Key));
+    const double kz9050 = Variant2Double(At(KZ9050, Key));
+    const double kz9060 = Variant2Double(At(KZ9060, Key));
+    const double kz9070 = Variant2Double(At(KZ9070, Key));
+    const double kz9080 = Variant2Double(At(KZ9080, Key));
+    const double kz9090 = Variant2Double(At(KZ9090, Key));
+    const double kz9093 = Variant2Double(At(KZ9093, Key));
+    const double kz9040 = Variant2Double(At(KZ9040, Key));
     return vb::Variant(kz9040 + kz9050 + kz9060 + kz9070 + kz9080 + kz9090 + kz9093);
 }
 
@@ -201,8 +191,8 @@ vb::Variant clsEingabefelder::ZZZ_BASumme(const QString& Key)
                                  &KZ9225, &KZ9243, &KZ9244, &KZ9245, &KZ9246};
     double values[std::size(rest)];
     for (std::size_t i = 0; i < std::size(rest); ++i)
-        values[i] = Num(At(*rest[i], Key));
-    double sum = Num(At(KZ9100, Key));
+        values[i] = Variant2Double(At(*rest[i], Key));
+    double sum = Variant2Double(At(KZ9100, Key));
     for (double v : values)
         sum += v;
     return vb::Variant(sum);
@@ -210,12 +200,12 @@ vb::Variant clsEingabefelder::ZZZ_BASumme(const QString& Key)
 
 vb::Variant clsEingabefelder::ZZZ_SALDO_1(const QString& Key)
 {
-    return vb::Variant(Num(At(SUBGEW_1, Key)) - Num(At(SUBVER_1, Key)));
+    return vb::Variant(Variant2Double(At(SUBGEW_1, Key)) - Variant2Double(At(SUBVER_1, Key)));
 }
 
 vb::Variant clsEingabefelder::ZZZ_SALDO_2(const QString& Key)
 {
-    return vb::Variant(Num(At(SUBGEW_2, Key)) - Num(At(SUBVER_2, Key)));
+    return vb::Variant(Variant2Double(At(SUBGEW_2, Key)) - Variant2Double(At(SUBVER_2, Key)));
 }
 
 // Codes 9289 (capital assets) and 9316 (land) round alike: half away from zero, on the
@@ -223,19 +213,19 @@ vb::Variant clsEingabefelder::ZZZ_SALDO_2(const QString& Key)
 // balance could differ by a cent.
 vb::Variant clsEingabefelder::ZZZ_KZ9289(const QString& Key)
 {
-    return SubstanceCode(NumF(SALDO_1.item(vb::Variant(Key))));
+    return SubstanceCode(modFormulare::Variant2Double(SALDO_1.item(vb::Variant(Key))));
 }
 
 vb::Variant clsEingabefelder::ZZZ_KZ9316(const QString& Key)
 {
-    return SubstanceCode(NumF(SALDO_2.item(vb::Variant(Key))));
+    return SubstanceCode(modFormulare::Variant2Double(SALDO_2.item(vb::Variant(Key))));
 }
 
 vb::Variant clsEingabefelder::ZZZ_StMWSummeUebertrag(const QString& Key)
 {
     double sum = 0;
     for (const WWCol* f : {&KZ9240, &KZ9250, &KZ9260, &KZ9270, &KZ9280, &KZ9281, &KZ9290, &KZ9223, &KZ9224})
-        sum += Num(At(*f, Key));
+        sum += Variant2Double(At(*f, Key));
     return vb::Variant(sum);
 }
 
@@ -243,12 +233,12 @@ vb::Variant clsEingabefelder::ZZZ_StMWSummeUebertrag(const QString& Key)
 vb::Variant clsEingabefelder::ZZZ_StMWSumme(const QString& Key)
 {
     const vb::Variant k(Key);
-    double sum = Num(StMWSummeUebertrag.item(k));
-    sum -= Num(At(KZ9283, Key));
-    sum += Num(At(KZ9305, Key));
-    sum += Num(KZ9289.item(k));
-    sum += Num(At(KZ9285, Key));
-    sum += Num(KZ9316.item(k));
+    double sum = Variant2Double(StMWSummeUebertrag.item(k));
+    sum -= Variant2Double(At(KZ9283, Key));
+    sum += Variant2Double(At(KZ9305, Key));
+    sum += Variant2Double(KZ9289.item(k));
+    sum += Variant2Double(At(KZ9285, Key));
+    sum += Variant2Double(KZ9316.item(k));
     return vb::Variant(sum);
 }
 
@@ -258,16 +248,16 @@ vb::Variant clsEingabefelder::ZZZ_StMWSumme(const QString& Key)
 // always computed.
 vb::Variant clsEingabefelder::ZZZ_BetEinkSaldo(const QString& Key)
 {
-    return vb::Variant(NumF(At(BetEinkGe, Key)) - NumF(At(KAPVM_B, Key)) - NumF(At(GRUND_B, Key)));
+    return vb::Variant(modFormulare::Variant2Double(At(BetEinkGe, Key)) - modFormulare::Variant2Double(At(KAPVM_B, Key)) - modFormulare::Variant2Double(At(GRUND_B, Key)));
 }
 
 // The share of a participation held as business property, which the business's profit takes;
 // empty for the others.
 vb::Variant clsEingabefelder::ZZZ_BetEinkSaldoForm(const QString& Key)
 {
-    if (!registry::Flag(At(BetEKBV, Key)))
+    if (!vb::IsTicked(At(BetEKBV, Key)))
         return vb::Variant();
-    return vb::Variant(NumF(At(BetEinkGe, Key)));
+    return vb::Variant(modFormulare::Variant2Double(At(BetEinkGe, Key)));
 }
 
 vb::Variant clsEingabefelder::ZZZ_BetGewerbe()

@@ -10,27 +10,25 @@
 #include "RegistryFormulas.h"
 
 namespace {
-
-using registry::At;
-using registry::Num;
+using modFormeln::Variant2Double;
 
 // Above this total unit value the flat rate of the base amount does not apply.
 constexpr double kEinheitswertGrenze = 100000;
 
-// Check boxes arrive as the number 1 or 0 from a click and as the text "1" or "0" from a
-// client file or a rule: their text tells both alike, and an empty box is neither.
-bool IsText(const vb::Variant& v, QLatin1String text)
+// The option box answered "no": a cleared box stores 0 (a number from a click, a text from a
+// client file or a rule); an empty box was never answered.
+bool AnsweredNo(const vb::Variant& v)
 {
-    return vb::TextOf(v) == text;
+    return vb::TextOf(v) == QLatin1String("0");
 }
 
 }  // namespace
 
 vb::Variant clsEingabefelder::ZZZ_GesEHW(const QString& Key)
 {
-    const double kz9620 = Num(At(KZ9620, Key));
-    const double kz9630 = Num(At(KZ9630, Key));
-    const double kz9610 = Num(At(KZ9610, Key));
+    const double kz9620 = Variant2Double(At(KZ9620, Key));
+    const double kz9630 = Variant2Double(At(KZ9630, Key));
+    const double kz9610 = Variant2Double(At(KZ9610, Key));
     return vb::Variant(kz9610 + kz9620 - kz9630);
 }
 
@@ -38,15 +36,15 @@ vb::Variant clsEingabefelder::ZZZ_GesEHW(const QString& Key)
 // of the social-insurance option and within the limit, else the empty text.
 vb::Variant clsEingabefelder::ZZZ_EHWGrundbetrag(const QString& Key)
 {
-    if (!IsText(At(OptionSVBauernJa, Key), QLatin1String("0")))
+    if (!AnsweredNo(At(OptionSVBauernJa, Key)))
         return vb::Variant(QString());
-    if (Num(GesEHW.item(vb::Variant(Key))) > kEinheitswertGrenze)
+    if (Variant2Double(GesEHW.item(vb::Variant(Key))) > kEinheitswertGrenze)
         return vb::Variant(QString());
-    const double kz9640 = Num(At(KZ9640, Key));
-    const double kz9650 = Num(At(KZ9650, Key));
-    const double kz9660 = Num(At(KZ9660, Key));
-    const double kz9670 = Num(At(KZ9670, Key));
-    const double total = Num(ZZZ_GesEHW(Key));
+    const double kz9640 = Variant2Double(At(KZ9640, Key));
+    const double kz9650 = Variant2Double(At(KZ9650, Key));
+    const double kz9660 = Variant2Double(At(KZ9660, Key));
+    const double kz9670 = Variant2Double(At(KZ9670, Key));
+    const double total = Variant2Double(ZZZ_GesEHW(Key));
     return vb::Variant(total - kz9640 - kz9650 - kz9660 - kz9670);
 }
 
@@ -64,36 +62,36 @@ vb::Variant clsEingabefelder::E1cSumme(const QString& Key)
     // client file holds both ticked.
     double flatProvision = 0;
     double actualProvision = 0;
-    if (IsText(At(AusgedingePauschJa, Key), QLatin1String("1")))
-        flatProvision = Num(At(KZ9810Pers, Key)) * 700;
-    else if (IsText(At(AusgedingePauschNein, Key), QLatin1String("1")))
-        actualProvision = Num(At(KZ9820, Key));
+    if (vb::IsTicked(At(AusgedingePauschJa, Key)))
+        flatProvision = Variant2Double(At(KZ9810Pers, Key)) * 700;
+    else if (vb::IsTicked(At(AusgedingePauschNein, Key)))
+        actualProvision = Variant2Double(At(KZ9820, Key));
 
-    // Unlike EHWGrundbetrag, an empty option counts the base amount: only a "1" opts out.
+    // Unlike EHWGrundbetrag, an empty option counts the base amount: only a ticked box opts out.
     double basis = 0;
-    if (!IsText(At(OptionSVBauernJa, Key), QLatin1String("1"))
-        && !(Num(GesEHW.item(vb::Variant(Key))) > kEinheitswertGrenze)) {
-        const double kz9620 = Num(At(KZ9620, Key));
-        const double kz9630 = Num(At(KZ9630, Key));
-        const double kz9640 = Num(At(KZ9640, Key));
-        const double kz9650 = Num(At(KZ9650, Key));
-        const double kz9660 = Num(At(KZ9660, Key));
-        const double kz9670 = Num(At(KZ9670, Key));
-        const double kz9610 = Num(At(KZ9610, Key));
+    if (!vb::IsTicked(At(OptionSVBauernJa, Key))
+        && !(Variant2Double(GesEHW.item(vb::Variant(Key))) > kEinheitswertGrenze)) {
+        const double kz9620 = Variant2Double(At(KZ9620, Key));
+        const double kz9630 = Variant2Double(At(KZ9630, Key));
+        const double kz9640 = Variant2Double(At(KZ9640, Key));
+        const double kz9650 = Variant2Double(At(KZ9650, Key));
+        const double kz9660 = Variant2Double(At(KZ9660, Key));
+        const double kz9670 = Variant2Double(At(KZ9670, Key));
+        const double kz9610 = Variant2Double(At(KZ9610, Key));
         basis = kz9610 + kz9620 - kz9630 - kz9640 - kz9650 - kz9660 - kz9670;
     }
 
-    const double rate = Num(GrundbetragProzent.item(vb::Variant(Key)));
+    const double rate = Variant2Double(GrundbetragProzent.item(vb::Variant(Key)));
     double sum = modMaske::Runden(rate * basis / 100, 2);
     for (const WWCol* f : {&KZ9680, &KZ9690, &KZ9700, &KZ9710, &KZ9720, &KZ9730, &KZ9741, &KZ9742, &KZ9743,
                            &KZ9750, &KZ9760, &KZ9770, &KZ9745, &KZ9746})
-        sum += Num(At(*f, Key));
+        sum += Variant2Double(At(*f, Key));
 
-    double deductions = Num(At(KZ9790, Key)) + Num(At(KZ9800, Key));
+    double deductions = Variant2Double(At(KZ9790, Key)) + Variant2Double(At(KZ9800, Key));
     deductions += flatProvision;
     deductions += actualProvision;
-    deductions += Num(At(KZ9830, Key));
-    deductions += Num(At(KZ9221VP, Key));
+    deductions += Variant2Double(At(KZ9830, Key));
+    deductions += Variant2Double(At(KZ9221VP, Key));
 
     // The deductions use up the flat-rate sum at most; they never make a loss.
     if (deductions > sum)

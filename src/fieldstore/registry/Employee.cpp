@@ -13,11 +13,8 @@
 #include <initializer_list>
 
 namespace {
-
-using registry::At;
 using registry::Filled;
-using registry::Flag;
-using registry::Num;
+using modFormeln::Variant2Double;
 
 // A box difference of one slip: the first box less the others, in the order given; empty while
 // none of the boxes is filled. An entered 0 counts as filled.
@@ -32,9 +29,9 @@ vb::Variant BoxDifference(const WWCol& first, std::initializer_list<const WWCol*
     }
     if (!any)
         return vb::Variant();
-    double result = Num(head);
+    double result = Variant2Double(head);
     for (const vb::Variant& v : rest)
-        result -= Num(v);
+        result -= Variant2Double(v);
     return vb::Variant(result);
 }
 
@@ -58,15 +55,15 @@ struct CommuterBoxes {
 // The engine's commuter allowance of one instance, from its boxes read in this order.
 vb::Variant CommuterAllowance(const clsEingabefelder& r, const CommuterBoxes& b, const QString& key)
 {
-    const bool publicTransport = Flag(At(r.*b.publicTransportReasonable, key));
-    const bool km2 = Flag(At(r.*b.km2to20, key));
-    const bool km20 = Flag(At(r.*b.km20to40, key));
-    const bool km40 = Flag(At(r.*b.km40to60, key));
-    const bool km60 = Flag(At(r.*b.km60plus, key));
-    const double months = Num(At(r.*b.months, key));
-    const double older = b.monthsOlderTables != nullptr ? Num(At(r.*b.monthsOlderTables, key)) : 0.0;
-    const bool fourDays = Flag(At(r.*b.partTime4Days, key));
-    const bool eightDays = Flag(At(r.*b.partTime8Days, key));
+    const bool publicTransport = vb::IsTicked(At(r.*b.publicTransportReasonable, key));
+    const bool km2 = vb::IsTicked(At(r.*b.km2to20, key));
+    const bool km20 = vb::IsTicked(At(r.*b.km20to40, key));
+    const bool km40 = vb::IsTicked(At(r.*b.km40to60, key));
+    const bool km60 = vb::IsTicked(At(r.*b.km60plus, key));
+    const double months = Variant2Double(At(r.*b.months, key));
+    const double older = b.monthsOlderTables != nullptr ? Variant2Double(At(r.*b.monthsOlderTables, key)) : 0.0;
+    const bool fourDays = vb::IsTicked(At(r.*b.partTime4Days, key));
+    const bool eightDays = vb::IsTicked(At(r.*b.partTime8Days, key));
     return vb::Variant(registry::Engine().BerechnePendlerPauschale(publicTransport, km2, km20, km40, km60, months,
                                                                    older, fourDays, eightDays));
 }
@@ -75,10 +72,10 @@ vb::Variant CommuterAllowance(const clsEingabefelder& r, const CommuterBoxes& b,
 double CommuterEuro(const WWCol& km, const WWCol& partTime4, const WWCol& partTime8, const WWCol& months,
                     const QString& key)
 {
-    const double distance = Num(At(km, key));
-    const bool fourDays = Flag(At(partTime4, key));
-    const bool eightDays = Flag(At(partTime8, key));
-    const double m = Num(At(months, key));
+    const double distance = Variant2Double(At(km, key));
+    const bool fourDays = vb::IsTicked(At(partTime4, key));
+    const bool eightDays = vb::IsTicked(At(partTime8, key));
+    const double m = Variant2Double(At(months, key));
     return registry::Engine().BerechnePendlerEuro(distance, vb::Variant(fourDays), vb::Variant(eightDays),
                                                   vb::Variant(m));
 }
@@ -116,8 +113,8 @@ vb::Variant clsEingabefelder::ZZZ_PendlerPauschBetrag(const QString& Key)
 
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschSumme(const QString& Key)
 {
-    const double amount = Num(ZZZ_PendlerPauschBetrag(Key));
-    return vb::Variant(amount + Num(At(PendlerPauschKorr, Key)));
+    const double amount = Variant2Double(ZZZ_PendlerPauschBetrag(Key));
+    return vb::Variant(amount + Variant2Double(At(PendlerPauschKorr, Key)));
 }
 
 // The foreign employments E16 have no part-time boxes of their own: they share the instance key
@@ -135,8 +132,8 @@ vb::Variant clsEingabefelder::ZZZ_PendlerPauschBetragE16(const QString& Key)
 
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschSummeE16(const QString& Key)
 {
-    const double correction = Num(At(PendlerPauschKorrE16, Key));
-    const double amount = Num(PendlerPauschBetragE16.item(vb::Variant(Key)));
+    const double correction = Variant2Double(At(PendlerPauschKorrE16, Key));
+    const double amount = Variant2Double(PendlerPauschBetragE16.item(vb::Variant(Key)));
     return vb::Variant(amount + correction);
 }
 
@@ -152,8 +149,8 @@ vb::Variant clsEingabefelder::ZZZ_PendlerPauschBetragE17(const QString& Key)
 
 vb::Variant clsEingabefelder::ZZZ_PendlerPauschSummeE17(const QString& Key)
 {
-    const double correction = Num(At(PendlerPauschKorrE17, Key));
-    const double amount = Num(PendlerPauschBetragE17.item(vb::Variant(Key)));
+    const double correction = Variant2Double(At(PendlerPauschKorrE17, Key));
+    const double amount = Variant2Double(PendlerPauschBetragE17.item(vb::Variant(Key)));
     return vb::Variant(amount + correction);
 }
 
@@ -186,7 +183,7 @@ vb::Variant clsEingabefelder::ZZZ_ZZ4KMSummeKm()
         return vb::Variant();
     double km[10];
     for (int i = 0; i < 10; ++i)
-        km[i] = registry::NumF(*counts[i]);
+        km[i] = modFormulare::Variant2Double(*counts[i]);
     return vb::Variant(registry::Engine().BerechneKilometergeld(km[0], km[1], km[2], km[3], km[4], km[5], km[6],
                                                                 km[7], km[8], km[9]));
 }
@@ -197,7 +194,7 @@ vb::Variant clsEingabefelder::ZZZ_ZZ4KMSummeGeld()
     const bool any = Filled(ZZZ_ZZ4KMSummeKm()) || Filled(zz6kmarbeitgeb) || Filled(UnfallKFZ);
     if (!any)
         return vb::Variant();
-    return vb::Variant(Num(ZZZ_ZZ4KMSummeKm()) - Num(zz6kmarbeitgeb) + Num(UnfallKFZ));
+    return vb::Variant(Variant2Double(ZZZ_ZZ4KMSummeKm()) - Variant2Double(zz6kmarbeitgeb) + Variant2Double(UnfallKFZ));
 }
 
 // --- expense items ----------------------------------------------------------------------------
@@ -209,7 +206,7 @@ vb::Variant clsEingabefelder::ZZZ_WBKAufw(const QString& Key)
     const vb::Variant percent = At(WBKAufwPrz, Key);
     if (!(Filled(gross) && Filled(percent)))
         return vb::Variant();
-    return vb::Variant(Num(gross) * Num(percent) / 100);
+    return vb::Variant(Variant2Double(gross) * Variant2Double(percent) / 100);
 }
 
 // The part counted after the employer's reimbursement; a reimbursement above it gives a
@@ -218,18 +215,18 @@ vb::Variant clsEingabefelder::ZZZ_WBKAnrb(const QString& Key)
 {
     if (!Filled(ZZZ_WBKAufw(Key)))
         return vb::Variant();
-    return vb::Variant(Num(ZZZ_WBKAufw(Key)) - Num(At(WBKErs, Key)));
+    return vb::Variant(Variant2Double(ZZZ_WBKAufw(Key)) - Variant2Double(At(WBKErs, Key)));
 }
 
 // --- work room --------------------------------------------------------------------------------
 
 vb::Variant clsEingabefelder::ZZZ_zz6azges()
 {
-    double sum = Num(ZZ4AZMiete);
-    sum += Num(ZZ4AZStrom);
-    sum += Num(ZZ4AZInstandhaltung);
-    sum += Num(ZZ4AZVersicherung);
-    sum += Num(ZZ4AZGas);
+    double sum = Variant2Double(ZZ4AZMiete);
+    sum += Variant2Double(ZZ4AZStrom);
+    sum += Variant2Double(ZZ4AZInstandhaltung);
+    sum += Variant2Double(ZZ4AZVersicherung);
+    sum += Variant2Double(ZZ4AZGas);
     return vb::Variant(sum);
 }
 
@@ -240,19 +237,19 @@ vb::Variant clsEingabefelder::ZZZ_zz6azproz()
     if (!Filled(zz6azfl))
         return vb::Variant();
     if (Filled(zz6azflges)) {
-        const double dwelling = Num(zz6azflges);
+        const double dwelling = Variant2Double(zz6azflges);
         if (dwelling != 0)
-            return vb::Variant(modMaske::Runden(Num(zz6azfl) * 100 / dwelling, 2));
+            return vb::Variant(modMaske::Runden(Variant2Double(zz6azfl) * 100 / dwelling, 2));
     }
     return vb::Variant::Integer(100);
 }
 
 vb::Variant clsEingabefelder::ZZZ_ZZ4AZSumme()
 {
-    if (!(Num(ZZZ_zz6azproz()) > 0))
+    if (!(Variant2Double(ZZZ_zz6azproz()) > 0))
         return vb::Variant();
-    const double costs = Num(ZZZ_zz6azges());
-    return vb::Variant(modMaske::Runden(costs * Num(ZZZ_zz6azproz()) / 100, 2));
+    const double costs = Variant2Double(ZZZ_zz6azges());
+    return vb::Variant(modMaske::Runden(costs * Variant2Double(ZZZ_zz6azproz()) / 100, 2));
 }
 
 // --- flat rates of professional groups --------------------------------------------------------

@@ -8,15 +8,14 @@
 
 namespace {
 
-using registry::Num;
-using registry::NumF;
+using modFormeln::Variant2Double;
 
 // Adds the boxes to start, left to right.
 double Sum(std::initializer_list<const vb::Variant*> boxes, double start = 0)
 {
     double sum = start;
     for (const vb::Variant* box : boxes)
-        sum += Num(*box);
+        sum += Variant2Double(*box);
     return sum;
 }
 
@@ -33,14 +32,14 @@ vb::Variant clsEingabefelder::ZZZ_K1ESumme()
 {
     double sum = 0;
     for (const vb::Variant* box : {&K1KZ9040, &K1KZ9060, &K1KZ9070, &K1KZ9080, &K1KZ9090})
-        sum += NumF(*box);
+        sum += modFormulare::Variant2Double(*box);
     return vb::Variant(sum);
 }
 
 vb::Variant clsEingabefelder::ZZZ_K1ASumme()
 {
     return vb::Variant(Sum({&K1KZ9248, &K1KZ9243, &K1KZ9244, &K1KZ9245, &K1KZ9246, &K1KZ9230},
-                           Num(K1AUebertrag2.Value())));
+                           Variant2Double(K1AUebertrag2.Value())));
 }
 
 vb::Variant clsEingabefelder::ZZZ_K1KorrUebertrag1()
@@ -55,9 +54,9 @@ vb::Variant clsEingabefelder::ZZZ_K1KZ704()
 {
     double sum = Sum({&K1KZ9295, &K1KZ9296, &K1KZ9297, &K1KZ9298, &K1KZ9313, &K1KZ9314, &K1KZ9302, &K1KZ9303,
                       &K1KZ9281, &K1KZ9304, &K1KZ9306, &K1KZ9247, &K1KZ9223, &K1KZ9224},
-                     Num(K1KorrUebertrag2.Value()));
-    sum += Num(K1ESumme.Value());
-    sum -= Num(K1ASumme.Value());
+                     Variant2Double(K1KorrUebertrag2.Value()));
+    sum += Variant2Double(K1ESumme.Value());
+    sum -= Variant2Double(K1ASumme.Value());
     return vb::Variant(sum);
 }
 
@@ -69,7 +68,7 @@ vb::Variant clsEingabefelder::ZZZ_K1KZ629()
     const vb::Variant* const readOrder[] = {&r.K1Eink2f, &r.K1Eink2g, &r.K1Eink2h, &r.K1Eink2i, &r.K1Eink2j,
                                             &r.K1Eink2k, &r.K1Eink2l, &r.K1Eink2m, &r.K1Eink2e};
     for (int i = 0; i < 9; ++i)
-        values[i] = NumF(*readOrder[i]);
+        values[i] = modFormulare::Variant2Double(*readOrder[i]);
     // Added from e to m.
     double sum = values[8];
     for (int i = 0; i < 8; ++i)

@@ -6,17 +6,14 @@
 
 namespace {
 
-using registry::At;
-using registry::NumF;
-
 // A premium total is the entered premium when it is not 0, else empty (so that a premium of 0,
 // or a text that is no number, leaves the total out of the form).
 vb::Variant PremiumTotal(vb::Variant clsEingabefelder::* premium)
 {
     clsEingabefelder& shared = registry::Current();
-    if (NumF(shared.*premium) == 0)
+    if (modFormulare::Variant2Double(shared.*premium) == 0)
         return vb::Variant();
-    return vb::Variant(NumF(shared.*premium));
+    return vb::Variant(modFormulare::Variant2Double(shared.*premium));
 }
 
 }  // namespace
@@ -52,15 +49,15 @@ vb::Variant clsEingabefelder::ZZZ_KZ747()
 vb::Variant clsEingabefelder::ZZZ_E1kv_SaldoInland()
 {
     const clsEingabefelder& r = registry::Current();
-    return vb::Variant(NumF(r.KZ862) + NumF(r.KZ864) - NumF(r.KZ891) + NumF(r.KZ893) - NumF(r.KZ895)
-                       + NumF(r.KZ897) + NumF(r.KZ936));
+    return vb::Variant(modFormulare::Variant2Double(r.KZ862) + modFormulare::Variant2Double(r.KZ864) - modFormulare::Variant2Double(r.KZ891) + modFormulare::Variant2Double(r.KZ893) - modFormulare::Variant2Double(r.KZ895)
+                       + modFormulare::Variant2Double(r.KZ897) + modFormulare::Variant2Double(r.KZ936));
 }
 
 vb::Variant clsEingabefelder::ZZZ_E1kv_SaldoAusland()
 {
     const clsEingabefelder& r = registry::Current();
-    return vb::Variant(NumF(r.KZ863) + NumF(r.KZ865) - NumF(r.KZ892) + NumF(r.KZ894) - NumF(r.KZ896)
-                       + NumF(r.KZ898) + NumF(r.KZ937));
+    return vb::Variant(modFormulare::Variant2Double(r.KZ863) + modFormulare::Variant2Double(r.KZ865) - modFormulare::Variant2Double(r.KZ892) + modFormulare::Variant2Double(r.KZ894) - modFormulare::Variant2Double(r.KZ896)
+                       + modFormulare::Variant2Double(r.KZ898) + modFormulare::Variant2Double(r.KZ937));
 }
 
 // --- private land sales -----------------------------------------------------------------------
@@ -68,7 +65,7 @@ vb::Variant clsEingabefelder::ZZZ_E1kv_SaldoAusland()
 // Codes 575 and 576 are not part of the sum.
 vb::Variant clsEingabefelder::ZZZ_SaldoKZ57x()
 {
-    return vb::Variant(NumF(KZ572) + NumF(KZ573) + NumF(KZ574));
+    return vb::Variant(modFormulare::Variant2Double(KZ572) + modFormulare::Variant2Double(KZ573) + modFormulare::Variant2Double(KZ574));
 }
 
 // --- rental income per property (E1b) ---------------------------------------------------------
@@ -76,23 +73,23 @@ vb::Variant clsEingabefelder::ZZZ_SaldoKZ57x()
 // The expenses of the property less code 9414, which reduces them.
 vb::Variant clsEingabefelder::ZZZ_VermWKSumme(const QString& Key)
 {
-    const double kz9480 = NumF(At(KZ9480, Key));
-    const double kz9490 = NumF(At(KZ9490, Key));
-    const double kz9500 = NumF(At(KZ9500, Key));
-    const double kz9510 = NumF(At(KZ9510, Key));
-    const double kz9520 = NumF(At(KZ9520, Key));
-    const double kz9530 = NumF(At(KZ9530, Key));
-    const double kz9414 = NumF(At(KZ9414, Key));
-    const double kz9470 = NumF(At(KZ9470, Key));
+    const double kz9480 = modFormulare::Variant2Double(At(KZ9480, Key));
+    const double kz9490 = modFormulare::Variant2Double(At(KZ9490, Key));
+    const double kz9500 = modFormulare::Variant2Double(At(KZ9500, Key));
+    const double kz9510 = modFormulare::Variant2Double(At(KZ9510, Key));
+    const double kz9520 = modFormulare::Variant2Double(At(KZ9520, Key));
+    const double kz9530 = modFormulare::Variant2Double(At(KZ9530, Key));
+    const double kz9414 = modFormulare::Variant2Double(At(KZ9414, Key));
+    const double kz9470 = modFormulare::Variant2Double(At(KZ9470, Key));
     return vb::Variant(kz9470 + kz9480 + kz9490 + kz9500 + kz9510 + kz9520 + kz9530 - kz9414);
 }
 
 // Surplus (positive) or loss (negative) of the property.
 vb::Variant clsEingabefelder::ZZZ_VermUeberschussVerlust(const QString& Key)
 {
-    const double kz9955 = NumF(At(KZ9955, Key));
-    const double kz9460 = NumF(At(KZ9460, Key));
-    const double expenses = NumF(VermWKSumme.item(vb::Variant(Key)));
+    const double kz9955 = modFormulare::Variant2Double(At(KZ9955, Key));
+    const double kz9460 = modFormulare::Variant2Double(At(KZ9460, Key));
+    const double expenses = modFormulare::Variant2Double(VermWKSumme.item(vb::Variant(Key)));
     return vb::Variant((kz9955 + kz9460) - expenses);
 }
 
@@ -108,5 +105,5 @@ vb::Variant clsEingabefelder::ZZZ_VermietungVeTextbox7(const QString& Key)
 // Building expenses: the land part and the construction part together; 0 when neither is entered.
 vb::Variant clsEingabefelder::ZZZ_KZ752()
 {
-    return vb::Variant(registry::Num(SoAuGrundentgelt) + registry::Num(SoAuHerstell));
+    return vb::Variant(modFormeln::Variant2Double(SoAuGrundentgelt) + modFormeln::Variant2Double(SoAuHerstell));
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-using registry::At;
-
 // Months from the first to the last named month, both included; 0 when either is missing or
 // the last lies before the first. A text that is no month name counts as month 0.
 vb::Variant MonthCount(const WWCol& from, const WWCol& until, const QString& key)
@@ -51,8 +49,8 @@ vb::Variant clsEingabefelder::ZZZ_KindFBMonate(const QString& Key)
 
 vb::Variant clsEingabefelder::ZZZ_KindFBAlimMonate(const QString& Key)
 {
-    const double maintenance = registry::NumF(ZZZ_KindAlimMonate(Key));
-    const double allowance = registry::NumF(ZZZ_KindFBMonate(Key));
+    const double maintenance = modFormulare::Variant2Double(ZZZ_KindAlimMonate(Key));
+    const double allowance = modFormulare::Variant2Double(ZZZ_KindFBMonate(Key));
     return vb::Variant(maintenance + allowance);
 }
 
@@ -65,5 +63,5 @@ vb::Variant clsEingabefelder::ZZZ_AgBelAufw(const QString& Key)
     const vb::Variant refund = At(AgBelErErs, Key);
     if (!(registry::Filled(expense) || registry::Filled(refund)))
         return vb::Variant();
-    return vb::Variant(registry::Num(expense) - registry::Num(refund));
+    return vb::Variant(modFormeln::Variant2Double(expense) - modFormeln::Variant2Double(refund));
 }

@@ -2,8 +2,10 @@
 // Terms the formulas of the computed fields share.
 //
 // - filled: the text form is not empty (Empty, "" and Null are not filled; 0 and False are).
-// - number of a value: modFormeln::Variant2Double (a text that is no number counts 0 and is logged).
-// - flag of a value: whether its number is not 0.
+// - number of a value: modFormeln::Variant2Double (a text that is no number counts 0 and is logged);
+//   some formulas convert with modFormulare::Variant2Double, logged under the form code's name.
+// - the value of a repeatable field for one instance: At(field, key).
+// - a check box: vb::IsTicked.
 // Sums are not rounded; taxes at a rate are rounded with modMaske::Runden to cents.
 
 #include "Conversion.h"
@@ -19,28 +21,6 @@ namespace registry {
 inline bool Filled(const vb::Variant& v)
 {
     return !vb::TextOf(v).isEmpty();
-}
-
-inline double Num(const vb::Variant& v)
-{
-    return modFormeln::Variant2Double(v);
-}
-
-// The same conversion, logged under the form code's name (some formulas use that one).
-inline double NumF(const vb::Variant& v)
-{
-    return modFormulare::Variant2Double(v);
-}
-
-inline bool Flag(const vb::Variant& v)
-{
-    return modFormeln::IsNonZero(v);
-}
-
-// The value of a repeatable field for one instance.
-inline const vb::Variant& At(const WWCol& field, const QString& key)
-{
-    return field.ItemRef(key);
 }
 
 // The registry of the open client (formulas that read "the current registry" rather than their own).

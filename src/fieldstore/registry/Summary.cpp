@@ -22,12 +22,12 @@ vb::Variant clsEingabefelder::ZZZ_MehrkindZuschl_NEU()
 // research, education and apprentice premiums are credited, so they lower the amount.
 vb::Variant clsEingabefelder::ZZZ_EStuUSt_NEU()
 {
-    using registry::Num;
-    double t = Num(EStKep_NEU.Value());
-    t -= Num(MehrkindZuschl_NEU.Value());
-    t += Num(UNachz_NEU.Value());
-    t -= Num(GesamtsummeBildp.Value());
-    t -= Num(GesamtsummeForschp.Value());
-    t -= Num(GesamtsummeLehrp.Value());
+    using modFormeln::Variant2Double;
+    double t = Variant2Double(EStKep_NEU.Value());
+    t -= Variant2Double(MehrkindZuschl_NEU.Value());
+    t += Variant2Double(UNachz_NEU.Value());
+    t -= Variant2Double(GesamtsummeBildp.Value());
+    t -= Variant2Double(GesamtsummeForschp.Value());
+    t -= Variant2Double(GesamtsummeLehrp.Value());
     return vb::Variant(t);
 }

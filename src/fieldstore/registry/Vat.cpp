@@ -27,7 +27,7 @@ Variant TaxAtRate(const Variant& base, double rate)
 {
     if (!registry::Filled(base))
         return Variant();
-    return Variant(modMaske::Runden(registry::Num(base) * rate, 2));
+    return Variant(modMaske::Runden(modFormeln::Variant2Double(base) * rate, 2));
 }
 
 // Tax on a base at a percentage the user enters; the two numbers are multiplied first.
@@ -35,8 +35,8 @@ Variant TaxAtPercentage(const Variant& percentage, const Variant& base)
 {
     if (!registry::Filled(base) || !registry::Filled(percentage))
         return Variant();
-    const double p = registry::Num(percentage);
-    const double b = registry::Num(base);
+    const double p = modFormeln::Variant2Double(percentage);
+    const double b = modFormeln::Variant2Double(base);
     return Variant(modMaske::Runden(p * b * 0.01, 2));
 }
 
@@ -66,7 +66,7 @@ Variant Total(std::initializer_list<Term> terms, WhenBlank blank = WhenBlank::Em
         return Variant();
     double sum = 0.0;
     for (const Term& t : terms) {
-        const double x = t.formConversion ? registry::NumF(t.value) : registry::Num(t.value);
+        const double x = t.formConversion ? modFormulare::Variant2Double(t.value) : modFormeln::Variant2Double(t.value);
         sum = t.subtract ? sum - x : sum + x;
     }
     return Variant(sum);
@@ -159,13 +159,13 @@ Variant clsEingabefelder::ZZZ_USumVSt_2()
 Variant clsEingabefelder::ZZZ_SummeKZ060VSt()
 {
     clsEingabefelder& r = registry::Current();
-    const double kz085 = registry::NumF(r.KZ085);
-    const double kz086 = registry::NumF(r.KZ086);
-    const double kz069 = registry::NumF(r.KZ069);
-    const double kz078 = registry::NumF(r.KZ078);
-    const double kz068 = registry::NumF(r.KZ068);
-    const double kz079 = registry::NumF(r.KZ079);
-    const double kz084 = registry::NumF(r.KZ084);
+    const double kz085 = modFormulare::Variant2Double(r.KZ085);
+    const double kz086 = modFormulare::Variant2Double(r.KZ086);
+    const double kz069 = modFormulare::Variant2Double(r.KZ069);
+    const double kz078 = modFormulare::Variant2Double(r.KZ078);
+    const double kz068 = modFormulare::Variant2Double(r.KZ068);
+    const double kz079 = modFormulare::Variant2Double(r.KZ079);
+    const double kz084 = modFormulare::Variant2Double(r.KZ084);
     return Variant(kz084 + kz085 + kz086 + kz069 + kz078 + kz068 + kz079);
 }
 
@@ -206,8 +206,8 @@ Variant clsEingabefelder::ZZZ_U30SumStpfl()
 Variant clsEingabefelder::ZZZ_U30KZ018()
 {
     clsEingabefelder& r = registry::Current();
-    const double privat = registry::NumF(r.U30KFZPriv);
-    const double haendler = registry::NumF(r.U30KFZHaendler);
+    const double privat = modFormulare::Variant2Double(r.U30KFZPriv);
+    const double haendler = modFormulare::Variant2Double(r.U30KFZHaendler);
     return Variant(haendler + privat);
 }
 

@@ -218,7 +218,7 @@ TEST_F(AfASummenTest, ProBetriebNurDessenWirtschaftsgueter)
                              QStringLiteral("BEVerwendeBE"), QStringLiteral("BEProzentBE")};
     FakeMasks::Record vorlage{QStringLiteral("BEAnlage"), true, {}};
     for (const QString& f : felder)
-        vorlage.controls.append({f, 1});
+        vorlage.controls.append({f, ControlType::TextBox});
     masks.records.append(vorlage);
     masks.tree.append(vorlage.name);
     for (const char* k : {"|1|1", "|1|2", "|2|1"}) {

@@ -4,6 +4,7 @@
 
 #include "BerechnungTestFake.h"
 #include "Conversion.h"
+#include "FieldsByName.h"
 #include "modMain.h"
 
 #include <QStringList>
@@ -34,8 +35,7 @@ protected:
     }
     vb::Variant Lies(const QString& feld)
     {
-        return modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbGet,
-                                     QStringLiteral("Test 3"));
+        return testsupport::ReadByName(ef, feld);
     }
     // An engine member by name, as the notice templates read it.
     double Mitglied(const char* name) { return vb::CDbl(b->GetByName(QString::fromLatin1(name), {})); }

@@ -65,7 +65,7 @@ TEST_F(AbzuegeTestBasis, BehinderteKinderDerReiheNach)
 {
     Maske(QStringLiteral("Kind"),
           {"HabeKindBehinderung", "NameKind", "AgBelKiSchul", "AgBelKiRoll", "AgBelKiErs", "AgBelKiKost", "AgBelKiGeld"}, 5);
-    const char* marke[] = {"0", "1", "-1", "1", "1"};
+    const char* marke[] = {"0", "1", "", "1", "1"};
     for (int i = 1; i <= 5; ++i) {
         const QString key = QStringLiteral("|%1").arg(i);
         Fuelle({{"HabeKindBehinderung", Variant(marke[i - 1])},

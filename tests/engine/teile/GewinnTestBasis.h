@@ -7,6 +7,7 @@
 #include "BerechnungTestFake.h"
 #include "Conversion.h"
 #include "FakeMasks.h"
+#include "FieldsByName.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -47,9 +48,7 @@ protected:
     // A registry value by name, computed fields included.
     vb::Variant Feld(const QString& feld, const QString& key = QString())
     {
-        const vb::Variant k(key);
-        return modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbGet,
-                                     QStringLiteral("Test 3"), key.isEmpty() ? nullptr : &k);
+        return testsupport::ReadByName(ef, feld, key.isEmpty() ? QString() : key);
     }
 
     // An engine member by name.

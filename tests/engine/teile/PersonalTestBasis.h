@@ -49,11 +49,6 @@ protected:
         SetUp();
     }
 
-    // A repeatable mask with the instances |1 … |n in the tree, the given fields bound on it.
-    void Maske(const QString& maske, const QStringList& felder, int n)
-    {
-        masks.AddRepeatableMask(maske, felder, n);
-    }
     void Kinder(int n)
     {
         Maske(QStringLiteral("Kind"),
@@ -70,20 +65,6 @@ protected:
     }
     void Grenzgaengereinkuenfte(int n) { Maske(QStringLiteral("GrenzG"), {"GrenzGPension"}, n); }
 
-    // A field stored by name, as the masks and the client files store it.
-    void Setze(const QString& feld, const vb::Variant& wert)
-    {
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 1"),
-                              &v);
-    }
-    void Setze(const QString& feld, int instanz, const vb::Variant& wert)
-    {
-        const vb::Variant k(QStringLiteral("|%1").arg(instanz));
-        vb::Variant v = wert;
-        modMain::MyCallByName(ef, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, QStringLiteral("Test 2"),
-                              &k, &v);
-    }
     void Fuelle(const std::vector<Feldwert>& werte)
     {
         for (const Feldwert& w : werte)

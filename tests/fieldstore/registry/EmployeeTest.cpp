@@ -106,7 +106,8 @@ TEST_F(EmployeeTest, CommuterAllowanceFlagsThatAreNoNumberCountAsNotTicked)
     EXPECT_CALL(engine, BerechnePendlerPauschale(false, false, false, false, false, 0.0, 0.0, false, false))
         .WillOnce(Return(0.0));
     EXPECT_EQ(Get(S("PendlerPauschBetrag"), S("|1")), Variant(0.0));
-    EXPECT_EQ(LogLines(S("Error in clsEingabefelder.Variant2Double")), 2);
+    // The months are an amount and log; a box is only ticked or not, and says nothing more.
+    EXPECT_EQ(LogLines(S("Error in clsEingabefelder.Variant2Double")), 1);
 }
 
 TEST_F(EmployeeTest, ForeignCommuterAllowanceE16TakesTheDomesticPartTimeFlags)
@@ -195,14 +196,14 @@ TEST_F(EmployeeTest, CommuterEuroOfTheDomesticMask)
     }
 }
 
-TEST_F(EmployeeTest, CommuterEuroPartTimeThatIsNoNumberIsNotSetAndLogged)
+TEST_F(EmployeeTest, CommuterEuroPartTimeThatIsNoTruthValueIsNotSet)
 {
     Fill({{"KZ916", Variant(25)}, {"PendlerPauschMonate", Variant(7)}, {"PendlerTeilZeit1", Variant(S("x"))}},
          S("|1"));
     EXPECT_CALL(engine, BerechnePendlerEuro(25.0, Variant(false), Variant(false), Variant(7.0)))
         .WillOnce(Return(29.1667));
     EXPECT_EQ(Get(S("KZ916Summe"), S("|1")), Variant(29.1667));
-    EXPECT_EQ(LogLines(S("Error in clsEingabefelder.Variant2Double")), 1);
+    EXPECT_EQ(LogLines(S("Error in clsEingabefelder.Variant2Double")), 0);
 }
 
 TEST_F(EmployeeTest, CommuterEuroE17ReadsOnlyItsOwnMask)

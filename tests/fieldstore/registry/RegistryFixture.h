@@ -4,6 +4,7 @@
 
 #include "FakeMasks.h"
 #include "FieldEngine.h"
+#include "FieldsByName.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -66,22 +67,12 @@ protected:
     // By name, as masks and client files reach the fields.
     vb::Variant Get(const QString& field, const QString& key = QString())
     {
-        const vb::Variant k(key);
-        return modMain::MyCallByName(reg.get(), vb::Variant(QStringLiteral("ZZZ_") + field), byname::VbGet,
-                                     QStringLiteral("Test 1"), key.isNull() ? nullptr : &k);
+        return testsupport::ReadByName(reg.get(), field, key);
     }
-    void Set(const QString& field, const vb::Variant& value)
-    {
-        vb::Variant v = value;
-        modMain::MyCallByName(reg.get(), vb::Variant(QStringLiteral("ZZZ_") + field), byname::VbLet,
-                              QStringLiteral("Test 2"), &v);
-    }
+    void Set(const QString& field, const vb::Variant& value) { testsupport::StoreByName(reg.get(), field, value); }
     void Set(const QString& field, const QString& key, const vb::Variant& value)
     {
-        const vb::Variant k(key);
-        vb::Variant v = value;
-        modMain::MyCallByName(reg.get(), vb::Variant(QStringLiteral("ZZZ_") + field), byname::VbLet,
-                              QStringLiteral("Test 3"), &k, &v);
+        testsupport::StoreByName(reg.get(), field, key, value);
     }
 
     // Declares a repeatable mask with its instances |1 … |n in the tree; fields lists the
