@@ -2,6 +2,8 @@
 
 #include "FieldKeys.h"
 #include "Prompt.h"
+#include "VbError.h"
+#include "modDaten.h"
 #include "modMain.h"
 
 #include <QAction>
@@ -25,13 +27,21 @@ namespace {
 
 const double kZoomStufen[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 
-// A tool click or a resize step passes over a failing statement.
+// A tool click passes over a failing statement; what it passes over goes to the error log, so
+// that a print or an export that failed leaves a trace.
 template <class F>
-void Geschuetzt(F&& f)
+void Geschuetzt(const char* schritt, F&& f)
 {
+    const auto protokolliere = [schritt](const QString& fehler) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmBerechnung.") + QString::fromLatin1(schritt)
+                                    + QStringLiteral(": ") + fehler);
+    };
     try {
         f();
-    } catch (const std::exception&) {
+    } catch (const vb::VbError& e) {
+        protokolliere(QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+    } catch (const std::exception& e) {
+        protokolliere(QStringLiteral("0 - ") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -76,7 +86,7 @@ frmBerechnung::frmBerechnung(byname::ByNameObject* berechnung, QWidget* parent)
     tools_[0] = toolbar_->addSeparator();
     tools_[0]->setVisible(false);
     trenner(1);
-    connect(tool(ToolDrucken, QString()), &QAction::triggered, this, [this] { Geschuetzt([this] { Drucken(); }); });
+    connect(tool(ToolDrucken, QString()), &QAction::triggered, this, [this] { Geschuetzt("Drucken", [this] { Drucken(); }); });
     trenner(3);
     connect(tool(ToolVerkleinern, QStringLiteral("−")), &QAction::triggered, this, [this] {
         for (auto it = std::rbegin(kZoomStufen); it != std::rend(kZoomStufen); ++it)
@@ -129,7 +139,7 @@ frmBerechnung::frmBerechnung(byname::ByNameObject* berechnung, QWidget* parent)
     Tool(ToolSchliessen)->setToolTip(QStringLiteral("Zurück zur Eingabe"));
     for (QAction* a : tools_)
         if (a != nullptr && !a->isSeparator())
-            connect(a, &QAction::triggered, this, [this, a] { Geschuetzt([&] { ToolClick(a); }); });
+            connect(a, &QAction::triggered, this, [this, a] { Geschuetzt("ToolClick", [&] { ToolClick(a); }); });
 
     SeitenAufbauen();
     SeiteZeigen(0);

@@ -4,6 +4,7 @@
 
 #include "../engine/TemplateTestSource.h"
 #include "NoticeReport.h"
+#include "VbError.h"
 #include "Prompt.h"
 #include "clsOutput.h"
 #include "frmBerechnung.h"
@@ -195,6 +196,31 @@ TEST_F(NoticeViewerTest, ExportAsksInTheExportFolderAndWritesThePdf)
     answers.AnswerMsgBox(prompt::vbYes);
     window.Tool(frmBerechnung::ToolExport)->trigger();
     EXPECT_GT(QFileInfo(ohne + QStringLiteral(".pdf")).size(), 3);
+}
+
+// A save dialog that fails, as a dialog on a folder that went away does.
+class FailingPrompt : public prompt::ScriptedPrompt {
+public:
+    QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override
+    {
+        vb::Raise(76, QStringLiteral("Pfad nicht gefunden"));
+    }
+};
+
+TEST_F(NoticeViewerTest, AToolThatFailsIsPassedOverAndLogged)
+{
+    Bescheid();
+    FailingPrompt answers;
+    prompt::ScopedPrompt scoped(answers);
+    frmBerechnung window(&engine);
+    window.show();
+
+    window.Tool(frmBerechnung::ToolExport)->trigger();
+    EXPECT_TRUE(window.isVisible()) << "the failing step is passed over";
+    ASSERT_EQ(modDaten::ErrorLog.Count(), 1);
+    EXPECT_TRUE(modDaten::ErrorLog.Entries()[0].endsWith(
+        QStringLiteral("Error in frmBerechnung.ToolClick: 76 - Pfad nicht gefunden")))
+        << modDaten::ErrorLog.Entries()[0].toStdString();
 }
 
 TEST_F(NoticeViewerTest, ToolsHaveTheirCaptionsAndTheHistoryToolsCannotBeUsed)
