@@ -8,9 +8,9 @@
 // The registry's computed fields reach the engine through this interface. It is a separate
 // object because the interface's names of the last run's results (SteuerNachzahlung …) are the
 // engine's public members themselves.
-class clsBerechnung::Feldanbindung final : public FieldEngine {
+class clsBerechnung::FieldEngineAdapter final : public FieldEngine {
 public:
-    explicit Feldanbindung(clsBerechnung& b) : b_(b) {}
+    explicit FieldEngineAdapter(clsBerechnung& b) : b_(b) {}
 
     double BerechneAfA(const vb::Variant& anschaffungskosten, const vb::Variant& inbetriebnahme,
                        const vb::Variant& nutzungsdauer) override
@@ -60,7 +60,7 @@ private:
     clsBerechnung& b_;
 };
 
-clsBerechnung::clsBerechnung() : felder_(std::make_unique<Feldanbindung>(*this))
+clsBerechnung::clsBerechnung() : felder_(std::make_unique<FieldEngineAdapter>(*this))
 {
     SteuerJahr = 2014;
     Euro = false;

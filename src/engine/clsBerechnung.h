@@ -85,8 +85,8 @@ private:
     void EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitArbeitslosengeld);
     void SondersteuernUndZahllast(bool KapitalTarif);
 
-    class Feldanbindung;
-    std::unique_ptr<Feldanbindung> felder_;
+    class FieldEngineAdapter;
+    std::unique_ptr<FieldEngineAdapter> felder_;
 
     // A code of the cross-border annex: its amounts over the instances (see Grenzgaenger.cpp).
     static double E17Summe(const WWCol& feld);

@@ -1,8 +1,8 @@
 #include "MaskData.h"
 
 #include "JahresParameter.h"
+#include "MaskTableDirectory.h"
 #include "MaskTree.h"
-#include "MaskenVerzeichnis.h"
 #include "modDaten.h"
 
 namespace modDaten {

@@ -6,8 +6,8 @@
 #include "MaskDirectory.h"
 #include "MaskErrors.h"
 #include "MaskKeys.h"
+#include "MaskTableDirectory.h"
 #include "MaskTexts.h"
-#include "MaskenVerzeichnis.h"
 #include "Prompt.h"
 #include "RuleTables.h"
 #include "VbError.h"
@@ -659,7 +659,7 @@ void Uebernehmen(MaskDefinitionen&& d)
     modDaten::VariableControlType = std::move(d.variableControlType);
     modDaten::VariableMultiple = std::move(d.variableMultiple);
     modDaten::MaskenBaum().Replace(std::move(*d.baum));
-    modDaten::Masken = &MaskenVerzeichnis::Instance();
+    modDaten::Masken = &MaskTableDirectory::Instance();
 
     if (modDaten::Eingabefelder == nullptr) {
         if (!d.anfangswerte.empty())

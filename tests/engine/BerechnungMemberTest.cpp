@@ -220,9 +220,9 @@ TEST(V2DTest, EingabewerteAlsZahl)
     }
 }
 
-class FeldanbindungTest : public BerechnungTestBasis {};
+class FieldEngineAdapterTest : public BerechnungTestBasis {};
 
-TEST_F(FeldanbindungTest, DieFelderErreichenDieMaschineVonModDaten)
+TEST_F(FieldEngineAdapterTest, DieFelderErreichenDieMaschineVonModDaten)
 {
     auto& b = modDaten::NeueBerechnung();
     b.SteuerNachzahlung = 42;

@@ -3,8 +3,8 @@
 #include "MaskFixture.h"
 #include "MaskDirectory.h"
 #include "MaskKeys.h"
+#include "MaskTableDirectory.h"
 #include "MaskTree.h"
-#include "MaskenVerzeichnis.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,7 +301,7 @@ TEST_F(MaskLoaderTest, LoadingTwiceGivesIdenticalTables)
 
 TEST_F(MaskLoaderTest, InstallsTheMaskDirectoryForTheFieldStore)
 {
-    ASSERT_EQ(modDaten::Masken, &MaskenVerzeichnis::Instance());
+    ASSERT_EQ(modDaten::Masken, &MaskTableDirectory::Instance());
     EXPECT_EQ(MaskInstances::MaskOfField(QStringLiteral("BetriebLuFCheck"), Qt::CaseSensitive), QStringLiteral("Betrieb"));
     EXPECT_EQ(modDaten::Masken->RecordCount(), 19);
     EXPECT_TRUE(modDaten::Masken->IsMultipleTemplate(modDaten::Masken->FindRecord(QStringLiteral("Kind"))));

@@ -4,7 +4,7 @@
 
 #include "MaskDirectory.h"
 
-class MaskenVerzeichnis : public MaskDirectory {
+class MaskTableDirectory : public MaskDirectory {
 public:
     int RecordCount() const override;
     QString RecordName(int record) const override;
@@ -17,5 +17,5 @@ public:
     QList<ComboItem> ComboEntries() const override;
 
     // The one instance the program uses.
-    static MaskenVerzeichnis& Instance();
+    static MaskTableDirectory& Instance();
 };

@@ -1,4 +1,4 @@
-#include "MaskenVerzeichnis.h"
+#include "MaskTableDirectory.h"
 
 #include "MaskData.h"
 #include "MaskKeys.h"
@@ -23,47 +23,47 @@ const MaskenControl& Control(int record, int control)
 }
 }  // namespace
 
-int MaskenVerzeichnis::RecordCount() const
+int MaskTableDirectory::RecordCount() const
 {
     return modMaske::AnzahlBaumKnoten();
 }
 
-QString MaskenVerzeichnis::RecordName(int record) const
+QString MaskTableDirectory::RecordName(int record) const
 {
     return Record(record).Name;
 }
 
-int MaskenVerzeichnis::ControlCount(int record) const
+int MaskTableDirectory::ControlCount(int record) const
 {
     return Record(record).ControlCount();
 }
 
-QString MaskenVerzeichnis::ControlVariable(int record, int control) const
+QString MaskTableDirectory::ControlVariable(int record, int control) const
 {
     return Control(record, control).Variable;
 }
 
-::ControlType MaskenVerzeichnis::ControlType(int record, int control) const
+::ControlType MaskTableDirectory::ControlType(int record, int control) const
 {
     return Control(record, control).ControlType;
 }
 
-int MaskenVerzeichnis::FindRecord(const QString& name) const
+int MaskTableDirectory::FindRecord(const QString& name) const
 {
     return modMaske::ErmittleBKArrInd(name);
 }
 
-bool MaskenVerzeichnis::IsMultipleTemplate(int record) const
+bool MaskTableDirectory::IsMultipleTemplate(int record) const
 {
     return modMaske::IstMultipleVorlage(record);
 }
 
-QStringList MaskenVerzeichnis::TreeNodeKeys() const
+QStringList MaskTableDirectory::TreeNodeKeys() const
 {
     return modDaten::MaskenBaum().Keys();
 }
 
-QList<ComboItem> MaskenVerzeichnis::ComboEntries() const
+QList<ComboItem> MaskTableDirectory::ComboEntries() const
 {
     QList<ComboItem> items;
     const auto& liste = modDaten::ComboListe;
@@ -73,8 +73,8 @@ QList<ComboItem> MaskenVerzeichnis::ComboEntries() const
     return items;
 }
 
-MaskenVerzeichnis& MaskenVerzeichnis::Instance()
+MaskTableDirectory& MaskTableDirectory::Instance()
 {
-    static MaskenVerzeichnis instance;
+    static MaskTableDirectory instance;
     return instance;
 }
