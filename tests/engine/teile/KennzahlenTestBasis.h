@@ -4,8 +4,8 @@
 // results are read by member name, as the notice templates read them.
 
 #include "FakeMasks.h"
+#include "RegistryAccess.h"
 #include "clsBerechnung.h"
-#include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modKonstante.h"
 
@@ -41,7 +41,8 @@ protected:
     {
         modDaten::Reset();
         modDaten::Masken = &masks;
-        ef = &modDaten::NeueEingabefelder();
+        modDaten::NeueEingabefelder();
+        ef = modDaten::Eingabefelder;
         b = std::make_unique<KennzahlenBerechnung>();
     }
     void TearDown() override
@@ -76,7 +77,7 @@ protected:
     }
 
     FakeMasks masks;
-    clsEingabefelder* ef = nullptr;
+    byname::ByNameObject* ef = nullptr;   // the new registry, reached by name only
     std::unique_ptr<KennzahlenBerechnung> b;
 };
 
