@@ -1,31 +1,11 @@
 #include "clsOutput.h"
 
 #include "Conversion.h"
-#include "MaskData.h"
 #include "VbError.h"
-#include "modAusgabeTexte.h"
 
-#include <algorithm>
 #include <exception>
 
-using modAusgabeTexte::ForSchleife;
-
 namespace {
-
-int ZeilenAnzahl()
-{
-    return std::clamp<int>(modDaten::BescheidZeilenAnzahl, 0, static_cast<int>(modDaten::BescheidZeilen.size()));
-}
-
-const BescheidZeile& Zeile(int row)
-{
-    return modDaten::BescheidZeilen[static_cast<std::size_t>(row - 1)];
-}
-
-QString Spalte(int row, int spalte)
-{
-    return vb::TextOf(Zeile(row)[spalte]);
-}
 
 bool IstSchleifenStart(const QString& text)
 {
@@ -45,14 +25,19 @@ int Fehlernummer(const std::exception& e)
 
 }  // namespace
 
-bool clsOutput::GetFirstLine(Ausgabezeile& line)
+bool clsOutput::GetFirstLine(std::span<const BescheidZeile> zeilen, modAusgabeTexte::ForSchleifeState& schleife,
+                             Ausgabezeile& line)
 {
-    ForSchleife = {};
+    // The row numbers of the loop state are 16-bit: a longer template is walked up to there.
+    if (zeilen.size() > static_cast<std::size_t>(INT16_MAX))
+        zeilen = zeilen.first(INT16_MAX);
+    Lauf lauf{zeilen, schleife};
+    schleife = {};
     m_intPos = 0;
     m_intLineCount = 0;
     m_varLines.clear();
     Ausgabezeile fetched;
-    while (HoleZeile(fetched)) {
+    while (HoleZeile(lauf, fetched)) {
     }
     m_intPos = 0;
     return GetNextLine(line);
@@ -81,23 +66,23 @@ void clsOutput::EndValues(Ausgabezeile& line)
     line = Ausgabezeile{QString(), leer, leer, leer, leer, null, leer, leer, null, null, null, null};
 }
 
-bool clsOutput::HoleZeile(Ausgabezeile& line)
+bool clsOutput::HoleZeile(Lauf& lauf, Ausgabezeile& line)
 {
     line = Ausgabezeile{};
     line.us1 = line.us2 = line.us3 = line.SeitenUmbruch = vb::Variant::Integer(0);
+    modAusgabeTexte::ForSchleifeState& schleife = lauf.schleife;
 
     for (;;) {
-        if (m_intPos >= ZeilenAnzahl())
+        if (m_intPos >= lauf.Anzahl())
             return false;
         ++m_intPos;
-        const int row = m_intPos;
+        const BescheidZeile& z = lauf.Zeile(m_intPos);
 
-        const QString bedingung = Spalte(row, 8);
-        if (!bedingung.isEmpty()) {
-            const modAusgabeTexte::Evaluation e = modAusgabeTexte::Evaluate(bedingung, c);
+        if (!z.AnzeigenWenn.isEmpty()) {
+            const modAusgabeTexte::Evaluation e = modAusgabeTexte::Evaluate(z.AnzeigenWenn, c, schleife.Zaehler);
             if (e.failure != 0) {
                 // A broken condition must not hide its row silently.
-                line.Text = QStringLiteral("Fehler bei Bedingung '%1': [%2]").arg(bedingung).arg(e.failure);
+                line.Text = QStringLiteral("Fehler bei Bedingung '%1': [%2]").arg(z.AnzeigenWenn).arg(e.failure);
                 break;
             }
             // A result without a truth value hides the row, like a false one.
@@ -105,46 +90,45 @@ bool clsOutput::HoleZeile(Ausgabezeile& line)
                 continue;
         }
 
-        const QString text = Spalte(row, 1);
-        if (text == QLatin1String("---")) {
-            line.Text = Spalte(row, 2);
+        if (z.Text == QLatin1String("---")) {
+            line.Text = z.Spalte1;
             break;
         }
 
-        if (IstSchleifenStart(text)) {
-            Formatiere(row, line);
-            ForSchleife.Zaehler = 1;
-            ForSchleife.StartZeile = static_cast<std::int16_t>(row);
+        if (IstSchleifenStart(z.Text)) {
+            Formatiere(lauf, z, line);
+            schleife.Zaehler = 1;
+            schleife.StartZeile = static_cast<std::int16_t>(m_intPos);
             int fehler = 0;
             try {
-                ForSchleife.Anzahl = vb::CInt(line.s1Res);
+                schleife.Anzahl = vb::CInt(line.s1Res);
             } catch (const std::exception& e) {
                 fehler = Fehlernummer(e);
             }
-            if (ForSchleife.Anzahl == 0) {
-                while (m_intPos < ZeilenAnzahl() && !IstSchleifenEnde(Spalte(m_intPos + 1, 1)))
+            if (schleife.Anzahl == 0) {
+                while (m_intPos < lauf.Anzahl() && !IstSchleifenEnde(lauf.Zeile(m_intPos + 1).Text))
                     ++m_intPos;
             }
             if (fehler != 0) {
                 line.Text = QStringLiteral("Fehler bei Schleife '%1' mit Anzahl '%2': [%3]")
-                                .arg(text, vb::TextOf(line.s1Res))
+                                .arg(z.Text, vb::TextOf(line.s1Res))
                                 .arg(fehler);
                 break;
             }
             continue;
         }
 
-        if (IstSchleifenEnde(text)) {
-            if (ForSchleife.Zaehler < ForSchleife.Anzahl) {
-                m_intPos = ForSchleife.StartZeile;
-                ++ForSchleife.Zaehler;
+        if (IstSchleifenEnde(z.Text)) {
+            if (schleife.Zaehler < schleife.Anzahl) {
+                m_intPos = schleife.StartZeile;
+                ++schleife.Zaehler;
             } else {
-                ForSchleife = {};
+                schleife = {};
             }
             continue;
         }
 
-        Formatiere(row, line);
+        Formatiere(lauf, z, line);
         break;
     }
 
@@ -153,67 +137,51 @@ bool clsOutput::HoleZeile(Ausgabezeile& line)
     return true;
 }
 
-void clsOutput::Formatiere(int row, Ausgabezeile& line)
+void clsOutput::Formatiere(const Lauf& lauf, const BescheidZeile& z, Ausgabezeile& line)
 {
-    const QString text = Spalte(row, 1);
+    const std::int16_t zaehler = lauf.schleife.Zaehler;
     try {
-        line.Text = modAusgabeTexte::ExpandPlaceholders(text, c);
+        line.Text = modAusgabeTexte::ExpandPlaceholders(z.Text, c, zaehler);
     } catch (const std::exception& e) {
-        line.Text = QStringLiteral("Fehler bei Text '%1': [%2]").arg(text).arg(Fehlernummer(e));
+        line.Text = QStringLiteral("Fehler bei Text '%1': [%2]").arg(z.Text).arg(Fehlernummer(e));
     }
-    vb::Variant* werte[3] = {&line.s1Res, &line.s2Res, &line.s3Res};
-    for (int k = 0; k < 3; ++k) {
-        const QString ausdruck = Spalte(row, 2 + 2 * k);
-        *werte[k] = vb::Variant(ausdruck.isEmpty()
-                                    ? QString()
-                                    : modAusgabeTexte::EvalAndFormat(Spalte(row, 3 + 2 * k), ausdruck, c));
-    }
-    const BescheidZeile& z = Zeile(row);
-    line.Einrueckung = z[9];
-    line.Fett = z[10];
-    line.Pre = z[11];
-    line.Suf = z[12];
-    line.us1 = z[13];
-    line.us2 = z[14];
-    line.us3 = z[15];
-    line.SeitenUmbruch = z[16];
+    const struct {
+        const QString& ausdruck;
+        const QString& format;
+        vb::Variant& wert;
+    } spalten[3] = {{z.Spalte1, z.Formatierung1, line.s1Res},
+                    {z.Spalte2, z.Formatierung2, line.s2Res},
+                    {z.Spalte3, z.Formatierung3, line.s3Res}};
+    for (const auto& s : spalten)
+        s.wert = vb::Variant(s.ausdruck.isEmpty() ? QString()
+                                                  : modAusgabeTexte::EvalAndFormat(s.format, s.ausdruck, c, zaehler));
+    line.Einrueckung = z.Einrueckung;
+    line.Fett = z.Fett;
+    line.Pre = vb::Variant(z.Pre);
+    line.Suf = vb::Variant(z.Suf);
+    line.us1 = z.Ueberstreichen1;
+    line.us2 = z.Ueberstreichen2;
+    line.us3 = z.Ueberstreichen3;
+    line.SeitenUmbruch = z.SeitenUmbruch;
 }
 
-void clsOutput::ClearLines()
+void clsOutput::ClearLines(std::vector<BescheidZeile>& zeilen)
 {
-    modDaten::BescheidZeilenAnzahl = 0;
-    modDaten::BescheidZeilen.clear();
+    zeilen.clear();
 }
 
-void clsOutput::AddLine(const QString& Text, const vb::Variant& ValueSpalte1, const vb::Variant& FormatSpalte1,
-                        const vb::Variant& ValueSpalte2, const vb::Variant& FormatSpalte2,
-                        const vb::Variant& ValueSpalte3, const vb::Variant& FormatSpalte3,
-                        const vb::Variant& Einrueckung, const vb::Variant& Fett, const QString& Condition,
-                        const QString& Pre, const QString& Suf, const vb::Variant& Ueberstreichen1,
-                        const vb::Variant& Ueberstreichen2, const vb::Variant& Ueberstreichen3,
-                        const vb::Variant& SeitenUmbruch)
+void clsOutput::AddLine(std::vector<BescheidZeile>& zeilen, const QString& Text, const vb::Variant& ValueSpalte1,
+                        const vb::Variant& FormatSpalte1, const vb::Variant& ValueSpalte2,
+                        const vb::Variant& FormatSpalte2, const vb::Variant& ValueSpalte3,
+                        const vb::Variant& FormatSpalte3, const vb::Variant& Einrueckung, const vb::Variant& Fett,
+                        const QString& Condition, const QString& Pre, const QString& Suf,
+                        const vb::Variant& Ueberstreichen1, const vb::Variant& Ueberstreichen2,
+                        const vb::Variant& Ueberstreichen3, const vb::Variant& SeitenUmbruch)
 {
-    if (modDaten::BescheidZeilenAnzahl == INT16_MAX)
+    if (zeilen.size() >= static_cast<std::size_t>(INT16_MAX))
         vb::Raise(vb::ErrOverflow);
-    // Rows beyond the count (left by an earlier shorter count) are replaced, not kept.
-    modDaten::BescheidZeilen.resize(static_cast<std::size_t>(ZeilenAnzahl()));
-    BescheidZeile z;
-    z[1] = vb::Variant(Text);
-    z[2] = ValueSpalte1;
-    z[3] = FormatSpalte1;
-    z[4] = ValueSpalte2;
-    z[5] = FormatSpalte2;
-    z[6] = ValueSpalte3;
-    z[7] = FormatSpalte3;
-    z[8] = vb::Variant(Condition);
-    z[9] = Einrueckung;
-    z[10] = Fett;
-    z[11] = vb::Variant(Pre);
-    z[12] = vb::Variant(Suf);
-    z[13] = Ueberstreichen1;
-    z[14] = Ueberstreichen2;
-    z[15] = Ueberstreichen3;
-    z[16] = SeitenUmbruch;
-    modDaten::BescheidZeilen.push_back(std::move(z));
-    ++modDaten::BescheidZeilenAnzahl;
+    zeilen.push_back(BescheidZeile{Text, vb::TextOf(ValueSpalte1), vb::TextOf(FormatSpalte1), vb::TextOf(ValueSpalte2),
+                                   vb::TextOf(FormatSpalte2), vb::TextOf(ValueSpalte3), vb::TextOf(FormatSpalte3),
+                                   Condition, Einrueckung, Fett, Pre, Suf, Ueberstreichen1, Ueberstreichen2,
+                                   Ueberstreichen3, SeitenUmbruch});
 }

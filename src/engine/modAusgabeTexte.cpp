@@ -16,8 +16,6 @@
 
 namespace modAusgabeTexte {
 
-ForSchleifeState ForSchleife;
-
 namespace {
 
 using vb::Variant;
@@ -172,7 +170,7 @@ private:
 
 class Auswertung {
 public:
-    explicit Auswertung(byname::ByNameObject* source) : source_(source) {}
+    Auswertung(byname::ByNameObject* source, std::int16_t zaehler) : source_(source), zaehler_(zaehler) {}
 
     // One step: a failure is recorded (the first one stays) and the walk goes on.
     template <class F>
@@ -302,7 +300,7 @@ public:
                                         + QStringLiteral(" - für Bescheidvorlagen nicht freigegeben"));
             vb::Raise(vb::ErrNoSuchMember);
         }
-        const Variant args[2] = {Variant(name), Variant::Integer(ForSchleife.Zaehler)};
+        const Variant args[2] = {Variant(name), Variant::Integer(zaehler_)};
         return source_->GetByName(kGetCollection, byname::Args(args, 2));
     }
 
@@ -310,28 +308,30 @@ public:
 
 private:
     byname::ByNameObject* source_;
+    std::int16_t zaehler_;
     Stapel s_;
     int failure_ = 0;
 };
 
 }  // namespace
 
-Evaluation Evaluate(const QString& expression, byname::ByNameObject* source)
+Evaluation Evaluate(const QString& expression, byname::ByNameObject* source, std::int16_t zaehler)
 {
-    Auswertung a(source);
+    Auswertung a(source, zaehler);
     for (const QString& token : expression.split(QLatin1Char(' ')))
         a.Token(token);
     return a.Result();
 }
 
-vb::Variant EvaluateExpression(const QString& expression, byname::ByNameObject* source)
+vb::Variant EvaluateExpression(const QString& expression, byname::ByNameObject* source, std::int16_t zaehler)
 {
-    return Evaluate(expression, source).value;
+    return Evaluate(expression, source, zaehler).value;
 }
 
-QString EvalAndFormat(const QString& format, const QString& expression, byname::ByNameObject* source)
+QString EvalAndFormat(const QString& format, const QString& expression, byname::ByNameObject* source,
+                      std::int16_t zaehler)
 {
-    const Evaluation e = Evaluate(expression, source);
+    const Evaluation e = Evaluate(expression, source, zaehler);
     int failure = e.failure;
     QString text;
     if (failure == 0) {
@@ -346,7 +346,7 @@ QString EvalAndFormat(const QString& format, const QString& expression, byname::
     return text;
 }
 
-QString ExpandPlaceholders(const QString& text, byname::ByNameObject* source)
+QString ExpandPlaceholders(const QString& text, byname::ByNameObject* source, std::int16_t zaehler)
 {
     QString result;
     QString rest = text;
@@ -358,7 +358,7 @@ QString ExpandPlaceholders(const QString& text, byname::ByNameObject* source)
         const QString inner = rest.mid(open + 1, close - open - 1);
         const qsizetype bar = inner.indexOf(QLatin1Char('|'));
         if (bar >= 0)
-            result += EvalAndFormat(inner.mid(bar + 1), inner.left(bar), source);
+            result += EvalAndFormat(inner.mid(bar + 1), inner.left(bar), source, zaehler);
         else
             result += inner;
         rest = rest.mid(close + 1);

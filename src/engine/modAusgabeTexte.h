@@ -24,14 +24,13 @@ class ByNameObject;
 
 namespace modAusgabeTexte {
 
-// The loop state of the template walk (clsOutput), program-wide: at most one loop is open.
-// All three 0: no loop is open.
+// The loop state of one template walk (clsOutput): at most one loop is open. All three 0: no
+// loop is open. The walk's caller owns it; the evaluation below sees only its pass (Zaehler).
 struct ForSchleifeState {
     std::int16_t Zaehler = 0;      // the current pass, from 1
     std::int16_t Anzahl = 0;       // the number of passes
     std::int16_t StartZeile = 0;   // the row that opened the loop
 };
-extern ForSchleifeState ForSchleife;
 
 // Implemented by a source object next to byname::ByNameObject: which of its by-name members a
 // template may read. Only members without side effects belong here (result values and
@@ -50,18 +49,21 @@ struct Evaluation {
 };
 
 // The value of a postfix expression. Never throws; failures are recorded in the result.
-Evaluation Evaluate(const QString& expression, byname::ByNameObject* source);
-vb::Variant EvaluateExpression(const QString& expression, byname::ByNameObject* source);
+// `zaehler` is the pass of the open template loop that per-pass reads ("Name#") ask for; 0
+// outside a loop.
+Evaluation Evaluate(const QString& expression, byname::ByNameObject* source, std::int16_t zaehler = 0);
+vb::Variant EvaluateExpression(const QString& expression, byname::ByNameObject* source, std::int16_t zaehler = 0);
 
 // The expression's value formatted with the format (an empty format gives the plain text
 // form), or "Fehler bei Variable '<expression>' mit '<format>': [<n>]0" when a step failed.
 // A failing format gives the same error text.
-QString EvalAndFormat(const QString& format, const QString& expression, byname::ByNameObject* source);
+QString EvalAndFormat(const QString& format, const QString& expression, byname::ByNameObject* source,
+                      std::int16_t zaehler = 0);
 
 // The text with each "{expression|format}" replaced by EvalAndFormat, and each "{text}"
 // without "|" by the text itself. The first "}" closes a "{"; there is no nesting and no
 // escape. A "{" without a "}" after it raises 5 (the text cannot be expanded).
-QString ExpandPlaceholders(const QString& text, byname::ByNameObject* source);
+QString ExpandPlaceholders(const QString& text, byname::ByNameObject* source, std::int16_t zaehler = 0);
 
 // The member `name` of the object read as a property without arguments. Any failure, and a
 // member the object does not declare readable for templates, writes

@@ -4,6 +4,7 @@
 // database fills them (MaskLoader.h); modDaten::Reset() returns them to the state before loading.
 
 #include "BaumKnoten.h"
+#include "BescheidZeile.h"
 #include "StringDictionary.h"
 #include "Variant.h"
 #include "XArrayDB.h"
@@ -15,18 +16,6 @@
 class BelegeHook;
 class JahresParameter;
 class MaskTree;
-
-// One line of the assessment notice's template, columns 1 to 16 as the notice engine numbers
-// them: the text, Spalte1, Formatierung1 … Formatierung3, "Anzeigen wenn", Einrueckung, Fett
-// (-1/0), Format, Format, Überstreichen1 … 3 (-1/0), SeitenUmbruch (-1/0).
-struct BescheidZeile {
-    static constexpr int kSpalten = 16;
-    std::array<vb::Variant, kSpalten> spalten;
-
-    vb::Variant& operator[](int spalte) { return spalten.at(static_cast<std::size_t>(spalte - 1)); }
-    const vb::Variant& operator[](int spalte) const { return spalten.at(static_cast<std::size_t>(spalte - 1)); }
-    friend bool operator==(const BescheidZeile&, const BescheidZeile&) = default;
-};
 
 // One row of the initial states that the add command gives a new instance of a repeatable mask
 // (table Anfangszustand of the mask database). A row applies to every record of its mask that an
@@ -60,6 +49,8 @@ extern XArrayDB XA_MaskeSichtbar;
 // Field-state rules: columns 0 AufMaske, 1 IstFeld, 2 AktivSichtbar, 3 WennAufMaske, 4 DasFeld,
 // 5 Wert, 6 OderID; kept sorted by column 2 descending, 0 and 1 ascending.
 extern XArrayDB XA_FelderAktivSichtbar;
+// The notice template's rows as loaded, and their number; the notice window hands them to the
+// template walk (clsOutput).
 extern std::vector<BescheidZeile> BescheidZeilen;
 extern std::int16_t BescheidZeilenAnzahl;
 // The initial states of new instances, in table order.

@@ -520,20 +520,25 @@ private:
                 if (d_.bescheidZeilen.size() >= static_cast<std::size_t>(kMaxZeilen))
                     Fehler(QStringLiteral("Die Tabelle Bescheid ergibt mehr als %1 Zeilen.").arg(kMaxZeilen));
                 const bool letzte = p + trenner.size() == t.size();
+                // The value columns and the page break belong to the row's last line only.
+                const auto spalte = [&](const char* name) { return letzte ? z.TextNz(name) : QString(); };
                 BescheidZeile zeile;
-                zeile[1] = vb::Variant(t.left(p));
-                const char* spalten[] = {"Spalte1", "Formatierung1", "Spalte2", "Formatierung2", "Spalte3", "Formatierung3"};
-                for (int s = 0; s < 6; ++s)
-                    zeile[2 + s] = vb::Variant(letzte ? z.TextNz(spalten[s]) : QString());
-                zeile[8] = vb::Variant(z.TextNz("Anzeigen wenn"));
-                zeile[9] = einrueckung;
-                zeile[10] = flag(z.BoolNz("Fett"));
-                zeile[11] = vb::Variant(z.TextNz("Format"));
-                zeile[12] = vb::Variant(z.TextNz("Format"));
-                zeile[13] = flag(z.BoolNz("Überstreichen1"));
-                zeile[14] = flag(z.BoolNz("Überstreichen2"));
-                zeile[15] = flag(z.BoolNz("Überstreichen3"));
-                zeile[16] = flag(letzte && z.BoolNz("SeitenUmbruch"));
+                zeile.Text = t.left(p);
+                zeile.Spalte1 = spalte("Spalte1");
+                zeile.Formatierung1 = spalte("Formatierung1");
+                zeile.Spalte2 = spalte("Spalte2");
+                zeile.Formatierung2 = spalte("Formatierung2");
+                zeile.Spalte3 = spalte("Spalte3");
+                zeile.Formatierung3 = spalte("Formatierung3");
+                zeile.AnzeigenWenn = z.TextNz("Anzeigen wenn");
+                zeile.Einrueckung = einrueckung;
+                zeile.Fett = flag(z.BoolNz("Fett"));
+                zeile.Pre = z.TextNz("Format");
+                zeile.Suf = zeile.Pre;
+                zeile.Ueberstreichen1 = flag(z.BoolNz("Überstreichen1"));
+                zeile.Ueberstreichen2 = flag(z.BoolNz("Überstreichen2"));
+                zeile.Ueberstreichen3 = flag(z.BoolNz("Überstreichen3"));
+                zeile.SeitenUmbruch = flag(letzte && z.BoolNz("SeitenUmbruch"));
                 d_.bescheidZeilen.push_back(std::move(zeile));
                 t = t.mid(p + trenner.size());
             }

@@ -70,13 +70,14 @@ int TextBox(std::int16_t einrueckung)
 
 }  // namespace
 
-void ActiveReport1::InitArray(byname::ByNameObject* berechnung)
+void ActiveReport1::InitArray(byname::ByNameObject* berechnung, std::span<const BescheidZeile> zeilen)
 {
     clsOutput output;
     output.c = berechnung;
     m_udtLines.clear();
+    modAusgabeTexte::ForSchleifeState schleife;
     Ausgabezeile l;
-    for (bool weiter = output.GetFirstLine(l); weiter; weiter = output.GetNextLine(l)) {
+    for (bool weiter = output.GetFirstLine(zeilen, schleife, l); weiter; weiter = output.GetNextLine(l)) {
         BerechnungsZeile r;
         r.Text = l.Text;
         r.Spalte1 = vb::TextOf(l.s1Res);

@@ -7,8 +7,11 @@
 // Positions are in twips, as the notice's layout was drawn: the text at three indents, three
 // right-aligned value columns, overlines above the value columns, and a page footer.
 
+#include "BescheidZeile.h"
+
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class QImage;
@@ -39,9 +42,10 @@ public:
     static constexpr int kRandOben = 850;
     static constexpr int kRandUnten = 700;
 
-    // Collects the lines from the template walk against the engine and sets the footer texts.
-    // The tax number comes from the registry (modDaten::Eingabefelder) when there is one.
-    void InitArray(byname::ByNameObject* berechnung);
+    // Collects the lines from the walk of the template rows `zeilen` against the engine and sets
+    // the footer texts. The tax number comes from the registry (modDaten::Eingabefelder) when
+    // there is one.
+    void InitArray(byname::ByNameObject* berechnung, std::span<const BescheidZeile> zeilen);
 
     const std::vector<BerechnungsZeile>& Zeilen() const { return m_udtLines; }
     // "Veranlagungsjahr: 2014     StNr: 12 345/6789"

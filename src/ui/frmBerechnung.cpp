@@ -1,6 +1,7 @@
 #include "frmBerechnung.h"
 
 #include "FieldKeys.h"
+#include "MaskData.h"
 #include "Prompt.h"
 #include "VbError.h"
 #include "modDaten.h"
@@ -58,7 +59,7 @@ frmBerechnung::frmBerechnung(byname::ByNameObject* berechnung, QWidget* parent)
     setMinimumSize(kMindestPixel, kMindestPixel);
     resize(900, 1000);
 
-    report_->InitArray(berechnung);
+    report_->InitArray(berechnung, modDaten::BescheidZeilen);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -54,16 +54,16 @@ TEST_F(NoticeTemplate, EveryNameTheRowsReadIsAnEngineMember)
     int row = 0;
     for (const BescheidZeile& z : modDaten::BescheidZeilen) {
         ++row;
-        if (vb::TextOf(z[1]) == QLatin1String("---"))
+        if (z.Text == QLatin1String("---"))
             continue;
-        QStringList expressions = {vb::TextOf(z[2]), vb::TextOf(z[4]), vb::TextOf(z[6]), vb::TextOf(z[8])};
-        for (auto m = placeholder.globalMatch(vb::TextOf(z[1])); m.hasNext();)
+        QStringList expressions = {z.Spalte1, z.Spalte2, z.Spalte3, z.AnzeigenWenn};
+        for (auto m = placeholder.globalMatch(z.Text); m.hasNext();)
             expressions.append(m.next().captured(1));
         for (const QString& e : expressions)
             for (const QString& token : e.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 if (IsLanguageToken(token))
                     continue;
-                SCOPED_TRACE("row " + std::to_string(row) + ": " + vb::TextOf(z[1]).toStdString());
+                SCOPED_TRACE("row " + std::to_string(row) + ": " + z.Text.toStdString());
                 const auto* entry = table.Find(token);
                 ASSERT_NE(entry, nullptr) << token.toStdString() << " is no engine member";
                 // Exact spelling, so that a reader of the data finds the member as declared.

@@ -3,7 +3,6 @@
 
 #include "TemplateTestSource.h"
 #include "clsOutput.h"
-#include "MaskData.h"
 #include "modDaten.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +32,13 @@ protected:
     {
         modDaten::Reset();
         modDaten::ErrorLog.Clear();
-        clsOutput::ClearLines();
-    }
-    void TearDown() override
-    {
-        clsOutput::ClearLines();
-        modAusgabeTexte::ForSchleife = {};
     }
 
-    static void Add(const Row& r)
+    void Add(const Row& r)
     {
         const Variant leer{QString()};
         const Variant null = Variant::Integer(0);
-        clsOutput::AddLine(QString::fromUtf8(r.text), Variant(QString::fromUtf8(r.spalte1)),
+        clsOutput::AddLine(zeilen, QString::fromUtf8(r.text), Variant(QString::fromUtf8(r.spalte1)),
                            Variant(QString::fromUtf8(r.format1)), leer, leer, leer, leer, null, null,
                            QString::fromUtf8(r.condition), QString(), QString(), null, null, null, null);
     }
@@ -56,12 +49,14 @@ protected:
         out.c = &source;
         QStringList texts;
         Ausgabezeile line;
-        for (bool more = out.GetFirstLine(line); more; more = out.GetNextLine(line))
+        for (bool more = out.GetFirstLine(zeilen, schleife, line); more; more = out.GetNextLine(line))
             texts.append(line.Text);
         return texts;
     }
 
     TemplateTestSource source;
+    std::vector<BescheidZeile> zeilen;
+    modAusgabeTexte::ForSchleifeState schleife;
 };
 
 TEST_F(NoticeTemplateTest, TheWalkProducesTheLinesOfTheTemplate)
@@ -101,7 +96,7 @@ TEST_F(NoticeTemplateTest, TheWalkProducesTheLinesOfTheTemplate)
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.reason);
-        clsOutput::ClearLines();
+        clsOutput::ClearLines(zeilen);
         for (const Row& r : c.rows)
             Add(r);
         QStringList expected;
@@ -113,7 +108,7 @@ TEST_F(NoticeTemplateTest, TheWalkProducesTheLinesOfTheTemplate)
 
 TEST_F(NoticeTemplateTest, ALineCarriesItsValuesAndFlags)
 {
-    clsOutput::AddLine(QStringLiteral("Einkommensteuer"), Variant("ESt_Bescheid"), Variant("#,##0.00"),
+    clsOutput::AddLine(zeilen, QStringLiteral("Einkommensteuer"), Variant("ESt_Bescheid"), Variant("#,##0.00"),
                        Variant(QString()), Variant("0"), Variant("SteuerJahr"), Variant(QString()),
                        Variant::Integer(2), Variant::Integer(-1), QString(), QStringLiteral("H1 RIGHT1"),
                        QStringLiteral("H1 RIGHT1"), Variant::Integer(-1), Variant::Integer(0),
@@ -121,7 +116,7 @@ TEST_F(NoticeTemplateTest, ALineCarriesItsValuesAndFlags)
     clsOutput out;
     out.c = &source;
     Ausgabezeile line;
-    ASSERT_TRUE(out.GetFirstLine(line));
+    ASSERT_TRUE(out.GetFirstLine(zeilen, schleife, line));
     EXPECT_EQ(line.Text, QStringLiteral("Einkommensteuer"));
     EXPECT_EQ(line.s1Res, Variant("1.234,56"));
     EXPECT_EQ(line.s2Res, Variant(QString())) << "an empty expression column is not evaluated";
@@ -154,7 +149,7 @@ TEST_F(NoticeTemplateTest, ASeparatorAfterALoopRowKeepsTheLoopRowsValues)
     clsOutput out;
     out.c = &source;
     Ausgabezeile line;
-    ASSERT_TRUE(out.GetFirstLine(line));
+    ASSERT_TRUE(out.GetFirstLine(zeilen, schleife, line));
     EXPECT_EQ(line.Text, QStringLiteral("Trenner"));
     EXPECT_EQ(line.s1Res, Variant("1")) << "the loop row was evaluated in the same fetch";
     ASSERT_TRUE(out.GetNextLine(line));
@@ -166,11 +161,59 @@ TEST_F(NoticeTemplateTest, ASeparatorAfterALoopRowKeepsTheLoopRowsValues)
 TEST_F(NoticeTemplateTest, TheTemplateRowsAreReadNotChanged)
 {
     Add({"Steuer {ESt_Bescheid|0}", "SteuerJahr"});
-    const std::vector<BescheidZeile> before = modDaten::BescheidZeilen;
+    const std::vector<BescheidZeile> before = zeilen;
     Walk();
     Walk();
-    EXPECT_EQ(modDaten::BescheidZeilen, before);
-    EXPECT_EQ(modDaten::BescheidZeilenAnzahl, 1);
+    EXPECT_EQ(zeilen, before);
+}
+
+// The walk keeps nothing between notices: the loop state is the caller's, and a walk ends with
+// every loop closed, so the next walk (of the same or other rows) starts from scratch.
+TEST_F(NoticeTemplateTest, EachWalkUsesTheRowsAndTheLoopStateItIsGiven)
+{
+    Add({"#FOR", "2"});
+    Add({"x {Wert#|0}"});
+    Add({"#NEXT"});
+    EXPECT_EQ(Walk(), (QStringList{"x 10", "x 20"}));
+    EXPECT_EQ(schleife.Zaehler, 0) << "the loop end closed the loop";
+
+    // A loop left open by the caller does not reach the next walk.
+    std::vector<BescheidZeile> andere;
+    clsOutput::AddLine(andere, QStringLiteral("Wert {Wert#|0}"), Variant(QString()), Variant(QString()),
+                       Variant(QString()), Variant(QString()), Variant(QString()), Variant(QString()),
+                       Variant::Integer(0), Variant::Integer(0), QString(), QString(), QString(),
+                       Variant::Integer(0), Variant::Integer(0), Variant::Integer(0), Variant::Integer(0));
+    schleife = {3, 3, 1};
+    clsOutput out;
+    out.c = &source;
+    Ausgabezeile line;
+    ASSERT_TRUE(out.GetFirstLine(andere, schleife, line));
+    EXPECT_EQ(line.Text, QStringLiteral("Wert 0")) << "outside a loop a per-pass read asks for pass 0";
+}
+
+// A template row carries its columns by name: AddLine puts each argument in its place.
+TEST_F(NoticeTemplateTest, AddLineFillsTheNamedColumns)
+{
+    clsOutput::AddLine(zeilen, QStringLiteral("Text"), Variant("S1"), Variant("F1"), Variant("S2"), Variant("F2"),
+                       Variant("S3"), Variant("F3"), Variant::Integer(2), Variant::Integer(-1),
+                       QStringLiteral("Bedingung"), QStringLiteral("H1"), QStringLiteral("H2"), Variant::Integer(-1),
+                       Variant::Integer(0), Variant::Integer(-1), Variant::Integer(-1));
+    ASSERT_EQ(zeilen.size(), 1u);
+    const BescheidZeile& z = zeilen.front();
+    EXPECT_EQ(z.Text, QStringLiteral("Text"));
+    EXPECT_EQ(QStringList({z.Spalte1, z.Formatierung1, z.Spalte2, z.Formatierung2, z.Spalte3, z.Formatierung3}),
+              QStringList({"S1", "F1", "S2", "F2", "S3", "F3"}));
+    EXPECT_EQ(z.AnzeigenWenn, QStringLiteral("Bedingung"));
+    EXPECT_EQ(z.Einrueckung, Variant::Integer(2));
+    EXPECT_EQ(z.Fett, Variant::Integer(-1));
+    EXPECT_EQ(z.Pre, QStringLiteral("H1"));
+    EXPECT_EQ(z.Suf, QStringLiteral("H2"));
+    EXPECT_EQ(z.Ueberstreichen1, Variant::Integer(-1));
+    EXPECT_EQ(z.Ueberstreichen2, Variant::Integer(0));
+    EXPECT_EQ(z.Ueberstreichen3, Variant::Integer(-1));
+    EXPECT_EQ(z.SeitenUmbruch, Variant::Integer(-1));
+    clsOutput::ClearLines(zeilen);
+    EXPECT_TRUE(zeilen.empty());
 }
 
 }  // namespace

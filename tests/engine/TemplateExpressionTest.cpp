@@ -20,9 +20,7 @@ protected:
     {
         modDaten::Reset();
         modDaten::ErrorLog.Clear();
-        modAusgabeTexte::ForSchleife = {};
     }
-    void TearDown() override { modAusgabeTexte::ForSchleife = {}; }
 
     const QStringList& Log() const { return modDaten::ErrorLog.Entries(); }
 
@@ -152,8 +150,9 @@ TEST_F(TemplateExpressionTest, AMemberThatNeedsArgumentsOrAMissingSourceReadsAsZ
 
 TEST_F(TemplateExpressionTest, PerPassReadsAskTheSourceForThePassOfTheOpenLoop)
 {
-    modAusgabeTexte::ForSchleife = {2, 3, 1};
-    EXPECT_EQ(EvalAndFormat(QStringLiteral("#,##0.00"), QStringLiteral("Wert# 1 +"), &source), QStringLiteral("21,00"));
+    // Pass 2 of the walk's loop.
+    EXPECT_EQ(EvalAndFormat(QStringLiteral("#,##0.00"), QStringLiteral("Wert# 1 +"), &source, 2),
+              QStringLiteral("21,00"));
     EXPECT_EQ(source.collectionReads, QStringList{QStringLiteral("WERT/2")});
 }
 

@@ -257,23 +257,24 @@ TEST_F(MaskLoaderTest, NoticeTemplateLines)
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         const BescheidZeile& z = modDaten::BescheidZeilen[static_cast<std::size_t>(i)];
-        EXPECT_EQ(z[1], Variant(QString::fromUtf8(expected[i].text)));
-        EXPECT_EQ(z[2], Variant(QString::fromUtf8(expected[i].spalte1)));
-        EXPECT_EQ(z[8], Variant(QString::fromUtf8(expected[i].anzeigenWenn)));
-        EXPECT_EQ(z[10], Variant::Integer(static_cast<std::int16_t>(expected[i].fett)));
-        EXPECT_EQ(z[16], Variant::Integer(static_cast<std::int16_t>(expected[i].umbruch)));
+        EXPECT_EQ(z.Text, QString::fromUtf8(expected[i].text));
+        EXPECT_EQ(z.Spalte1, QString::fromUtf8(expected[i].spalte1));
+        EXPECT_EQ(z.AnzeigenWenn, QString::fromUtf8(expected[i].anzeigenWenn));
+        EXPECT_EQ(z.Fett, Variant::Integer(static_cast<std::int16_t>(expected[i].fett)));
+        EXPECT_EQ(z.SeitenUmbruch, Variant::Integer(static_cast<std::int16_t>(expected[i].umbruch)));
     }
     const BescheidZeile& steuer = modDaten::BescheidZeilen[1];
-    EXPECT_EQ(steuer[3], Variant(QStringLiteral("#,##0.00")));
-    EXPECT_EQ(steuer[7], Variant(QStringLiteral("F3")));
-    EXPECT_EQ(steuer[9], Variant(2.0));
-    EXPECT_EQ(steuer[11], Variant(QStringLiteral("fmt")));
-    EXPECT_EQ(steuer[12], Variant(QStringLiteral("fmt")));
-    EXPECT_EQ(steuer[13], Variant::Integer(-1));
-    EXPECT_EQ(steuer[14], Variant::Integer(0));
-    EXPECT_EQ(steuer[15], Variant::Integer(-1));
-    EXPECT_EQ(modDaten::BescheidZeilen[0][9], Variant(2.0));   // columns 8 to 15 on every line
-    EXPECT_EQ(modDaten::BescheidZeilen[2][9], Variant::Integer(0));
+    EXPECT_EQ(steuer.Formatierung1, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(steuer.Formatierung3, QStringLiteral("F3"));
+    EXPECT_EQ(steuer.Einrueckung, Variant(2.0));
+    EXPECT_EQ(steuer.Pre, QStringLiteral("fmt"));
+    EXPECT_EQ(steuer.Suf, QStringLiteral("fmt"));
+    EXPECT_EQ(steuer.Ueberstreichen1, Variant::Integer(-1));
+    EXPECT_EQ(steuer.Ueberstreichen2, Variant::Integer(0));
+    EXPECT_EQ(steuer.Ueberstreichen3, Variant::Integer(-1));
+    // The indentation and flags on every line of a row.
+    EXPECT_EQ(modDaten::BescheidZeilen[0].Einrueckung, Variant(2.0));
+    EXPECT_EQ(modDaten::BescheidZeilen[2].Einrueckung, Variant::Integer(0));
 }
 
 TEST_F(MaskLoaderTest, InitialStatesOfNewInstancesInTableOrder)

@@ -3,6 +3,7 @@
 // size and closing.
 
 #include "../engine/TemplateTestSource.h"
+#include "MaskData.h"
 #include "NoticeReport.h"
 #include "VbError.h"
 #include "Prompt.h"
@@ -40,13 +41,11 @@ protected:
     void SetUp() override
     {
         modDaten::Reset();
-        clsOutput::ClearLines();
         ASSERT_TRUE(dir.isValid());
         modMain::SetProgramFolder(dir.path());
     }
     void TearDown() override
     {
-        clsOutput::ClearLines();
         modMain::SetProgramFolder(QString());
         modDaten::Reset();
     }
@@ -56,7 +55,8 @@ protected:
     {
         const Variant leer{QString()};
         const Variant null = Variant::Integer(0);
-        clsOutput::AddLine(text, Variant(spalte1), Variant(format1), leer, leer, leer, leer,
+        // The window shows the rows the program loaded.
+        clsOutput::AddLine(modDaten::BescheidZeilen, text, Variant(spalte1), Variant(format1), leer, leer, leer, leer,
                            Variant::Integer(static_cast<std::int16_t>(einrueckung)), null, QString(), codes, codes,
                            null, null, null, Variant::Integer(umbruch ? -1 : 0));
     }
@@ -84,12 +84,12 @@ protected:
 TEST_F(NoticeViewerTest, TheReportCollectsTheLinesAndTheFooterTexts)
 {
     Bescheid();
-    clsOutput::AddLine(QStringLiteral("Unlesbare Flags"), Variant(QString()), Variant(QString()), Variant(QString()),
+    clsOutput::AddLine(modDaten::BescheidZeilen, QStringLiteral("Unlesbare Flags"), Variant(QString()), Variant(QString()), Variant(QString()),
                        Variant(QString()), Variant(QString()), Variant(QString()), Variant("zwei"), Variant("ja"),
                        QString(), QString(), QString(), Variant(QString()), Variant::Integer(-1), Variant(),
                        Variant());
     ActiveReport1 report;
-    report.InitArray(&engine);
+    report.InitArray(&engine, modDaten::BescheidZeilen);
     ASSERT_EQ(report.Zeilen().size(), 3u);
     EXPECT_EQ(report.Zeilen()[0].Text, QStringLiteral("Berechnung 2014"));
     EXPECT_EQ(report.Zeilen()[0].Format, QStringLiteral("H1"));
@@ -123,11 +123,11 @@ TEST_F(NoticeViewerTest, PagesBreakWhenFullAndAfterAFlaggedLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        clsOutput::ClearLines();
+        clsOutput::ClearLines(modDaten::BescheidZeilen);
         for (int i = 1; i <= c.zeilen; ++i)
             Zeile(QStringLiteral("Zeile %1").arg(i), QString(), QString(), 0, QString(), i == c.umbruchNach);
         ActiveReport1 report;
-        report.InitArray(&engine);
+        report.InitArray(&engine, modDaten::BescheidZeilen);
         EXPECT_EQ(report.PageCount(), c.seiten);
     }
 }

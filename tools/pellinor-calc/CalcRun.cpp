@@ -1,6 +1,7 @@
 #include "CalcRun.h"
 
 #include "Conversion.h"
+#include "MaskData.h"
 #include "clsBerechnung.h"
 #include "clsOutput.h"
 
@@ -53,8 +54,9 @@ QStringList NoticeLines(clsBerechnung& engine)
     clsOutput output;
     output.c = &engine;
     QStringList lines;
+    modAusgabeTexte::ForSchleifeState schleife;
     Ausgabezeile l;
-    for (bool more = output.GetFirstLine(l); more; more = output.GetNextLine(l)) {
+    for (bool more = output.GetFirstLine(modDaten::BescheidZeilen, schleife, l); more; more = output.GetNextLine(l)) {
         const vb::Variant& level = l.Einrueckung;
         const int indent = vb::IsNumeric(level) && !vb::IsEmptyText(level) ? std::clamp(static_cast<int>(vb::CInt(level)), 0, 4) : 0;
         QString line = QString(indent * kIndentWidth, QLatin1Char(' ')) + l.Text;
