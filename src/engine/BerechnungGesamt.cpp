@@ -57,7 +57,7 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     // The flat amount for income-related expenses tops up what was claimed, never beyond the
     // income itself.
     if (Arbeitnehmer() || Grenzgaenger()) {
-        const double pauschale = Parameter(modKonstante::P_WKP, "P_WKP");
+        const double pauschale = Parameter(modKonstante::P_WKP);
         if (KZ277() > pauschale)
             WKP = 0.0;
         else if (NS < pauschale)

@@ -20,11 +20,6 @@ double HalbGerade(double x, int stellen)
     return vb::decimal::Round(x, stellen, vb::decimal::Mode::HalfEven);
 }
 
-// The share of the social-insurance contributions that is refunded, without and with a
-// commuter allowance.
-constexpr double kErstattungsSatz = 0.10;
-constexpr double kErstattungsSatzPendler = 0.18;
-
 }  // namespace
 
 double clsBerechnung::TarifSteuer(double Einkommen)
@@ -152,7 +147,7 @@ double clsBerechnung::AnrechnungAbsetzbetraege()
 
     const double n = NS < 0.0 ? 0.0 : NS;
     const double n2 = n - SumSonder + KZ469_5anr + KZ462anr - AgBel_Absetz;
-    double r = std::min(Parameter(modKonstante::P_ANAB, "P_ANAB"), n * Tarifsteuersatz / 100.0);
+    double r = std::min(Parameter(modKonstante::P_ANAB), n * Tarifsteuersatz / 100.0);
 
     // The credit is limited to the tax on the income after deductions that the other credits
     // leave. The traffic credit is this pass's (the member is stored only after this step);
@@ -171,11 +166,13 @@ double clsBerechnung::AnrechnungAbsetzbetraege()
 double clsBerechnung::BerechneNegativsteuer(double SteuerVorAB, double& Negativ)
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double zuschlagBetrag = Parameter(modKonstante::P_PendlerZuschlag, "P_PendlerZuschlag");
+    const double zuschlagBetrag = Parameter(modKonstante::P_PendlerZuschlag);
 
     AVAB_anr = 0.0;
     AEAB_anr = 0.0;
-    double satz = kErstattungsSatz;
+    // The share of the social-insurance contributions that is refunded, raised with a commuter
+    // allowance.
+    double satz = Parameter(modKonstante::P_NegStErstattung);
     double zuschlag = 0.0;
 
     // A commuter allowance raises the refund of contributions.
@@ -188,12 +185,12 @@ double clsBerechnung::BerechneNegativsteuer(double SteuerVorAB, double& Negativ)
     }
     if (pendler) {
         zuschlag = zuschlagBetrag;
-        satz = kErstattungsSatzPendler;
+        satz = Parameter(modKonstante::P_NegStErstattungPendler);
         PendlerZuschlag = true;
     }
 
     const double beitraege = KZ3225() + KZ3230() + KZ3226() + KZ274() + KZ347abzglUeberhang + KZ357();
-    const double hoechstens = Parameter(modKonstante::P_ANABNegSt, "P_ANABNegSt") + zuschlag;
+    const double hoechstens = Parameter(modKonstante::P_ANABNegSt) + zuschlag;
     if (Arbeitnehmer()) {
         ANAB_anr = std::min(hoechstens, beitraege * satz);
         if (GrenzGAB_anr > 0.0)
@@ -237,8 +234,8 @@ double clsBerechnung::BerechneNegativsteuer(double SteuerVorAB, double& Negativ)
 
 double clsBerechnung::SonstigeBezuegeGrenzgaenger()
 {
-    const double freibetrag = Parameter(modKonstante::P_SZFB, "P_SZFB");
-    const double freigrenze = Parameter(modKonstante::P_SZFG, "P_SZFG");
+    const double freibetrag = Parameter(modKonstante::P_SZFB);
+    const double freigrenze = Parameter(modKonstante::P_SZFG);
     const double dlScheck = Bezug_DLScheck() / 7.0;
 
     // The one-sixth rule: other payments up to a sixth of the regular ones are taxed at the
@@ -255,12 +252,12 @@ double clsBerechnung::SonstigeBezuegeGrenzgaenger()
     const double t = modTarif::SonstigeBezuegeSteuer(q);
     Steuer_P67_Solidar = modMaske::Runden(t, 2) - modMaske::Runden(q * modTarif::SonstigeBezuegeFestsatz() / 100.0, 2);
 
-    // The tax on other payments is capped at 30 % of the amount above the exemption limit. It
-    // is a tax at a fixed rate like those at 25 %: assessed in cents, half a cent away from 0
-    // (unrounded, 6 % of an amount with cents left a tenth of a cent in the assessed tax).
+    // The tax on other payments is capped at a share (30 %) of the amount above the exemption
+    // limit. It is a tax at a fixed rate like those at 25 %: assessed in cents, half a cent away
+    // from 0 (unrounded, 6 % of an amount with cents left a tenth of a cent in the assessed tax).
     double z = dlScheck + KZ3220() - freigrenze;
     if (z < 0.0)
         z = 0.0;
-    const double hoechstens = z * 30.0 / 100.0;
+    const double hoechstens = z * Parameter(modKonstante::P_SoBezHoechstSatz) / 100.0;
     return modMaske::Runden((t - Steuer_P67_Solidar > hoechstens) ? hoechstens : t, 2);
 }

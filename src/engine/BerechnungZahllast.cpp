@@ -13,10 +13,16 @@
 
 namespace {
 
-// The tax at the special rate: 25 % of the base, rounded to the cent.
+// The special rate in per cent (25 %).
+double SondersteuerSatz()
+{
+    return modKonstante::P_SondersteuerSatz.ImSteuerjahr();
+}
+
+// The tax at the special rate, rounded to the cent.
 double Sondersatz(double basis)
 {
-    return modMaske::Runden(basis * 25.0 / 100.0, 2);
+    return modMaske::Runden(basis * SondersteuerSatz() / 100.0, 2);
 }
 
 double HalbGerade(double x, int stellen)
@@ -47,7 +53,7 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
     const double s900 = KZ901() + KZ900() + KZ931() + V2D(ef.Kep_KZ900_901) + V2D(ef.Kep_KZ931) + V2D(ef.Kep_KZ942);
     if (!ef.OPT_27A) {
         const double f = KZ859() + E1kv_SaldoAusland() + KZ861() + KZ935();
-        AnrechQuellenSt += std::min(HalbGerade(f * 25.0 / 100.0, 2), s900);
+        AnrechQuellenSt += std::min(HalbGerade(f * SondersteuerSatz() / 100.0, 2), s900);
     } else if (KZ2218 != 0.0 || KZ2221 != 0.0) {
         const double g = KZ2221 + KZ2218 + KZ2219 - KZ858() - KZ860() - KZ934() - E1kv_SaldoInland();
         if (!(g > GesamtbEink)) {
@@ -82,8 +88,8 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
         // Capital income at the tariff: its withheld tax counts up to the average rate.
         const double r1 = std::max(modMaske::Runden(DSatz, 4), 0.0);
         const double r2 = std::max(modMaske::Runden(DSatz2, 4), 0.0);
-        const double alleinverdiener = AlleinverdienerEheg() ? Parameter(modKonstante::P_AVAB, "P_AVAB") : 0.0;
-        const double kinderabsetz = Parameter(modKonstante::P_KAB, "P_KAB") * SelbstFBMonate();
+        const double alleinverdiener = AlleinverdienerEheg() ? Parameter(modKonstante::P_AVAB) : 0.0;
+        const double kinderabsetz = Parameter(modKonstante::P_KAB) * SelbstFBMonate();
         if (KZ364() > kinderabsetz + alleinverdiener)
             AnrechKZ364 = KZ364() - alleinverdiener - kinderabsetz;
         KZ2274 += AnrechKZ364;

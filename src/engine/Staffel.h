@@ -1,12 +1,13 @@
 #pragma once
 // Schedules of the law: an amount or a rate that depends on which bracket a value falls into
 // (the deductible percentage of extraordinary burdens by income, the disability allowance by
-// degree). Each schedule is a list of brackets generated from data/parameters/schedules.tsv and
-// read by the one routine Staffelwert, so that no bracket limit or amount is written into a
-// formula.
+// degree, the income-tax tariff, the marginal rates of other payments). Each schedule is a list
+// of brackets generated from data/parameters/schedules.tsv and read by the routines below, so
+// that no bracket limit or amount is written into a formula.
 
 #include "modKonstante.h"
 
+#include <cstddef>
 #include <span>
 
 namespace modKonstante {
@@ -31,11 +32,18 @@ struct Staffel {
     std::span<const StaffelStufe> stufen;
 };
 
-// BehindertenFreibetrag, BehindertenFreibetragKind, Selbstbehalt …
-#include "StaffelTabelle.inc"
+// BehindertenFreibetrag, Selbstbehalt, Tarif …
+#include "StaffelNamen.inc"
 
-// The value of the first bracket whose limit x does not exceed, read at the year index (an
+// The index of the first bracket whose limit x does not exceed, read at the year index (an
 // index outside 0 … 13 raises error 9 when a parameter is read).
+std::size_t StufeFuer(const Staffel& staffel, double x, int jahrIndex);
+
+// The value of that bracket.
 double Staffelwert(const Staffel& staffel, double x, int jahrIndex);
+
+// A schedule of marginal rates in per cent: each bracket's rate on the part of x that lies in
+// it, added from the lowest bracket up. x at or below 0 gives 0.
+double Grenzsteuer(const Staffel& staffel, double x, int jahrIndex);
 
 }  // namespace modKonstante

@@ -1,21 +1,20 @@
 #include "Tarif.h"
 
 #include "Rounding.h"
+#include "Staffel.h"
 
 namespace modTarif {
 
 namespace {
 
-// The band that taxes the income: the first one whose limit the income does not exceed, else
-// the open band.
-int StufeFuer(double einkommen)
+const modKonstante::Staffel& Tarif()
 {
-    for (int i = 0; i < AnzahlStufen; ++i) {
-        const auto& bis = Tarif2014[static_cast<std::size_t>(i)].bis;
-        if (!bis || einkommen <= *bis)
-            return i;
-    }
-    return AnzahlStufen - 1;
+    return modKonstante::Tarif;
+}
+
+int JahrIndex()
+{
+    return modKonstante::ParameterJahrIndex;
 }
 
 }  // namespace
@@ -23,38 +22,40 @@ int StufeFuer(double einkommen)
 TarifErgebnis Tarifberechnung(double einkommen)
 {
     const double e = einkommen == 0.0 ? 0.0001 : einkommen;
+    const int j = JahrIndex();
+    const auto stufen = Tarif().stufen;
     TarifErgebnis r;
-    for (int i = 0; i < AnzahlStufen; ++i)
-        r.prozent[static_cast<std::size_t>(i)] = Tarif2014[static_cast<std::size_t>(i)].satz;
+    for (std::size_t i = 0; i < stufen.size() && i < r.prozent.size(); ++i)
+        r.prozent[i] = stufen[i].wert.Wert(j);
 
-    const int k = StufeFuer(e);
+    const std::size_t k = modKonstante::StufeFuer(Tarif(), e, j);
     double summe = 0.0;
-    for (int j = 0; j < k; ++j) {
-        const auto ju = static_cast<std::size_t>(j);
-        const double bis = *Tarif2014[ju].bis;
-        r.stufe[ju] = bis;
-        r.steuer[ju] = Tarif2014[ju].satz * bis - summe;
-        summe += r.steuer[ju];
+    for (std::size_t i = 0; i < k; ++i) {
+        const double bis = stufen[i].bis.Wert(j);
+        r.stufe[i] = bis;
+        r.steuer[i] = stufen[i].wert.Wert(j) * bis - summe;
+        summe += r.steuer[i];
     }
 
-    const auto ku = static_cast<std::size_t>(k);
-    const TarifStufe& band = Tarif2014[ku];
+    const modKonstante::StaffelStufe& band = stufen[k];
+    const double satz = band.wert.Wert(j);
     if (k == 0) {
-        r.stufe[ku] = e;
-        r.steuer[ku] = e * band.satz;
+        r.stufe[k] = e;
+        r.steuer[k] = e * satz;
     } else {
-        const TarifStufe& davor = Tarif2014[ku - 1];
-        const double von = *davor.bis;
-        r.stufe[ku] = e - von;
-        if (band.bis) {
+        const modKonstante::StaffelStufe& davor = stufen[k - 1];
+        const double von = davor.bis.Wert(j);
+        r.stufe[k] = e - von;
+        if (!band.offen) {
             // A straight line from the tax reached at the lower limit to the average rate reached
             // at the upper one.
-            r.steuer[ku] = (e - von) / (*band.bis - von) * (band.satz * *band.bis - davor.satz * von);
+            const double bis = band.bis.Wert(j);
+            r.steuer[k] = (e - von) / (bis - von) * (satz * bis - davor.wert.Wert(j) * von);
         } else {
-            r.steuer[ku] = (e - von) * band.satz;
+            r.steuer[k] = (e - von) * satz;
         }
-        summe += r.steuer[ku];
-        r.prozent[ku] = modMaske::Runden(summe / e, 6);
+        summe += r.steuer[k];
+        r.prozent[k] = modMaske::Runden(summe / e, 6);
     }
 
     double gesamt = 0.0;
@@ -67,25 +68,12 @@ TarifErgebnis Tarifberechnung(double einkommen)
 
 double SonstigeBezuegeSteuer(double betrag)
 {
-    double steuer = 0.0;
-    double von = 0.0;
-    for (const GrenzsatzStufe& band : SonstigeBezuegeGrenzgaenger2014) {
-        double teil = betrag - von;
-        if (teil < 0.0)
-            teil = 0.0;
-        if (band.bis && teil > *band.bis - von)
-            teil = *band.bis - von;
-        steuer += teil * band.prozent / 100.0;
-        if (!band.bis)
-            break;
-        von = *band.bis;
-    }
-    return steuer;
+    return modKonstante::Grenzsteuer(modKonstante::SonstigeBezuegeGrenzgaenger, betrag, JahrIndex());
 }
 
 double SonstigeBezuegeFestsatz()
 {
-    return SonstigeBezuegeGrenzgaenger2014.front().prozent;
+    return modKonstante::SonstigeBezuegeGrenzgaenger.stufen.front().wert.Wert(JahrIndex());
 }
 
 }  // namespace modTarif

@@ -1,28 +1,15 @@
 #pragma once
-// The income-tax tariff as data: its bands, generated from data/engine/tarif.tsv, and the one
-// routine that reads them. The engine's tariff step stores what this returns in its members.
+// The income-tax tariff and the tax on other payments of cross-border commuters, read from their
+// schedules (modKonstante::Tarif and SonstigeBezuegeGrenzgaenger, data/parameters/schedules.tsv).
+// The engine's tariff step stores what this returns in its members.
 
 #include <array>
-#include <optional>
 
 namespace modTarif {
 
-// A band reaches up to and including its limit; the first band without a limit is taxed at its
-// rate as the marginal rate, and bands after it only carry the rate the notice shows.
-struct TarifStufe {
-    std::optional<double> bis;
-    double satz;
-};
-
-// A band of a schedule of marginal rates, in per cent.
-struct GrenzsatzStufe {
-    std::optional<double> bis;
-    double prozent;
-};
-
-#include "TarifTabelle.inc"
-
-inline constexpr int AnzahlStufen = static_cast<int>(Tarif2014.size());
+// The notice shows five bands (ProgStufe1 … ProgStufe5); a tariff with fewer brackets leaves the
+// last ones at 0.
+inline constexpr int AnzahlStufen = 5;
 
 struct TarifErgebnis {
     std::array<double, AnzahlStufen> stufe{};     // the part of the income in each band
@@ -33,9 +20,11 @@ struct TarifErgebnis {
 };
 
 // The tariff tax of the income. An income of 0 counts as 0,0001 so that the rate has no zero
-// divisor. The band that holds the income shows the average rate reached in it (rounded to six
-// places); each band below it shows its limit and the tax reached at that limit less the bands
-// before.
+// divisor. A band with a limit is taxed along the straight line from the tax reached at its lower
+// limit to its rate × its limit (the average rate reached there); the open band at its rate as
+// the marginal rate. The band that holds the income shows the average rate reached in it
+// (rounded to six places); each band below it shows its limit and the tax reached at that limit
+// less the bands before.
 TarifErgebnis Tarifberechnung(double einkommen);
 
 // The tax on other payments of cross-border commuters: each band's rate on the part of the

@@ -92,14 +92,14 @@ FieldEngine& clsBerechnung::FeldSchnittstelle()
     return *felder_;
 }
 
-double clsBerechnung::Parameter(const modKonstante::Jahreswerte& zeile, const char* name) const
+double clsBerechnung::Parameter(const modKonstante::Jahreswerte& zeile) const
 {
     try {
         return zeile(modKonstante::ParameterJahrIndex);
     } catch (const vb::VbError& e) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in clsBerechnung.Parameter: ") + QString::number(e.number())
                                     + QStringLiteral(" - ") + e.description() + QStringLiteral(" (")
-                                    + QString::fromLatin1(name) + QStringLiteral(", ")
+                                    + QString::fromLatin1(zeile.name) + QStringLiteral(", ")
                                     + QString::number(modKonstante::ParameterJahrIndex + modKonstante::ErstesJahr)
                                     + QStringLiteral(")"));
         return 0.0;

@@ -73,8 +73,8 @@ protected:
     double SonstigeBezuegeGrenzgaenger();
 
     // A yearly parameter at the engine's year index. A year outside the table gives 0 and one
-    // line in the error log instead of ending the run.
-    double Parameter(const modKonstante::Jahreswerte& zeile, const char* name) const;
+    // line in the error log, which names the row, instead of ending the run.
+    double Parameter(const modKonstante::Jahreswerte& zeile) const;
 
     // Every member marked "run" in its table back to its initial value.
     void ErgebnisseZuruecksetzen();

@@ -5,7 +5,6 @@
 #include "VbError.h"
 #include "modDaten.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,13 +58,7 @@ vb::Variant AlsZahl(double wert)
 
 }  // namespace
 
-std::int16_t ParameterJahrIndex = IndexFuer(kProgrammSteuerjahr);
 std::int16_t RundungsStellen = StellenFuer(kProgrammSteuerjahr);
-
-void Jahreswerte::IndexAusserhalb()
-{
-    vb::Raise(vb::ErrSubscript);
-}
 
 int SteuerJahr()
 {
@@ -79,17 +72,6 @@ void InitFuerSteuerjahr(int jahr)
     RundungsStellen = StellenFuer(jahr);
 }
 
-const ParameterInfo* FindeParameter(QStringView name)
-{
-    const auto liste = Parameterliste();
-    const auto it = std::lower_bound(liste.begin(), liste.end(), name, [](const ParameterInfo& p, QStringView n) {
-        return QLatin1StringView(p.name).compare(n, Qt::CaseSensitive) < 0;
-    });
-    if (it == liste.end() || QLatin1StringView(it->name) != name)
-        return nullptr;
-    return &*it;
-}
-
 vb::Variant GetParameterValue(const QString& name, const std::optional<vb::Variant>& jahr, bool betragText)
 {
     try {
@@ -100,12 +82,12 @@ vb::Variant GetParameterValue(const QString& name, const std::optional<vb::Varia
         if (const auto schluesselJahr = JahrAusSchluessel(name, steuerJahr))
             return vb::Variant(QString::number(*schluesselJahr));
 
-        const ParameterInfo* parameter = FindeParameter(name);
+        const Jahreswerte* parameter = FindeParameter(name);
         if (parameter == nullptr || !parameter->perNamen)
             return vb::Variant();
 
         // A fractional year rounds as an array subscript does, half to even.
-        const double wert = (*parameter->werte)(vb::CLng(vb::Variant(index)));
+        const double wert = (*parameter)(vb::CLng(vb::Variant(index)));
         return betragText ? modMaske::FormatBetrag(wert) : AlsZahl(wert);
     } catch (const vb::VbError& e) {
         const QString jahrText = jahr ? vb::DebugText(*jahr) : QString::number(steuerJahr);

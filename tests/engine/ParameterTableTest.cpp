@@ -53,7 +53,8 @@ QList<TableRow> ReadTable()
     return rows;
 }
 
-// The rows that the mask texts may quote by name, and the seven only direct readers reach.
+// The rows that the mask texts may quote by name, and those only direct readers reach (the
+// engine's formulas and the registry's computed fields).
 const QStringList kPerNamen = {
     "P_WKP", "P_SoAP", "P_SoAHB", "P_SoAErh3Ki", "P_SoAEinschlOG", "P_SoAEinschlUG", "P_AVAB", "P_AEAB", "P_ANAB",
     "P_KindZu1", "P_KindZu2", "P_KindZu3", "P_KinderFreiB", "P_KinderFreiBSplitting", "P_KinderBetreuKosten",
@@ -69,8 +70,13 @@ const QStringList kPerNamen = {
     "P_HeerGFB", "P_GWG", "P_SoAKircheFB", "P_UStKleinunternehmerFG", "P_UStKleinunternehmerFG15",
     "P_UStErklFG", "P_PauschGastMindest", "P_PauschLebensmittelMindest", "P_GrundFBMax", "P_GewinnFBMax",
     "P_GrenzGPensionsG"};
-const QStringList kNurDirekt = {"P_PABErhoehtEinschlUG", "P_ArgeBelPTaxi", "P_KMG_2",        "P_KMGBF_2",
-                                "P_KMGKRAD_2",           "P_KMGKRAD250_2", "P_KMGFahrrad_2"};
+const QStringList kNurDirekt = {
+    "P_PABErhoehtEinschlUG", "P_ArgeBelPTaxi", "P_KMG_2", "P_KMGBF_2", "P_KMGKRAD_2", "P_KMGKRAD250_2",
+    "P_KMGFahrrad_2", "P_BerufsgrGemeindeMax", "P_BerufsgrGemeindeMin", "P_BerufsgrGemeindeSatz",
+    "P_BerufsgrSatzJournalisten", "P_GrenzGPauschSatz", "P_GrenzGSonstBezG", "P_LStSatzBezuege", "P_LeistungenFG",
+    "P_LuFAusgedinge", "P_LuFEinheitswertGrenze", "P_LuFGrundbetragSatz", "P_NegStErstattung",
+    "P_NegStErstattungPendler", "P_SoBezHoechstSatz", "P_SondersteuerSatz", "P_SpekFG", "P_UStErmaessigt",
+    "P_UStJungholz", "P_UStLuF", "P_UStNormal", "P_UStWein", "P_UStZusatzLuF"};
 
 TEST(ParameterTable, EveryParameterHasFourteenYearsAndASource)
 {
@@ -82,7 +88,7 @@ TEST(ParameterTable, EveryParameterHasFourteenYearsAndASource)
         EXPECT_TRUE(r.source.contains(QStringLiteral("§"))) << "line " << r.line << ": no § in the source";
         EXPECT_TRUE(r.confidence == u"sure" || r.confidence == u"check") << "line " << r.line;
     }
-    EXPECT_EQ(years.size(), 92);
+    EXPECT_EQ(years.size(), 114);
     for (auto it = years.cbegin(); it != years.cend(); ++it) {
         QList<int> expected;
         for (int y = modKonstante::ErstesJahr; y <= modKonstante::LetztesJahr; ++y)
@@ -96,21 +102,22 @@ TEST(ParameterTable, CompiledRowsMatchTheTable)
     const QList<TableRow> rows = ReadTable();
     ASSERT_FALSE(rows.isEmpty());
     for (const TableRow& r : rows) {
-        const modKonstante::ParameterInfo* p = modKonstante::FindeParameter(r.name);
+        const modKonstante::Jahreswerte* p = modKonstante::FindeParameter(r.name);
         ASSERT_NE(p, nullptr) << r.name.toStdString();
-        EXPECT_EQ((*p->werte)(r.year - modKonstante::ErstesJahr), r.value.toDouble())
+        EXPECT_EQ(QString::fromLatin1(p->name), r.name);
+        EXPECT_EQ((*p)(r.year - modKonstante::ErstesJahr), r.value.toDouble())
             << r.name.toStdString() << " " << r.year;
         EXPECT_EQ(p->perNamen, r.byName == u"yes") << r.name.toStdString();
     }
-    EXPECT_EQ(modKonstante::Parameterliste().size(), 92u);
+    EXPECT_EQ(modKonstante::Parameterliste().size(), 114u);
 }
 
 TEST(ParameterTable, TheLookupReachesExactlyTheQuotableRows)
 {
     QSet<QString> perNamen;
     QSet<QString> nurDirekt;
-    for (const modKonstante::ParameterInfo& p : modKonstante::Parameterliste())
-        (p.perNamen ? perNamen : nurDirekt).insert(QString::fromLatin1(p.name));
+    for (const modKonstante::Jahreswerte* p : modKonstante::Parameterliste())
+        (p->perNamen ? perNamen : nurDirekt).insert(QString::fromLatin1(p->name));
     EXPECT_EQ(perNamen, QSet<QString>(kPerNamen.begin(), kPerNamen.end()));
     EXPECT_EQ(nurDirekt, QSet<QString>(kNurDirekt.begin(), kNurDirekt.end()));
 }
@@ -148,6 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, DirectReadTest, ::testing::ValuesIn(std::vecto
     {&modKonstante::P_GrenzGPensionsG, 2012, 11100, "cross-border pension limit"},
     {&modKonstante::P_UABKi3, 2014, 58.4, "a monthly credit with cents"},
     {&modKonstante::P_KMGBF_2, 2014, 0.045, "passenger supplement of the earlier set"},
+    {&modKonstante::P_UStNormal, 2014, 0.2, "the standard VAT rate, a fraction"},
+    {&modKonstante::P_GrenzGPauschSatz, 2014, 6, "the fixed rate of other payments, in per cent"},
+    {&modKonstante::P_SpekFG, 2001, 6000, "the exemption limit of speculative gains in schillings"},
+    {&modKonstante::P_SpekFG, 2014, 440, "the exemption limit of speculative gains"},
 }));
 
 TEST(DirectRead, AnIndexOutsideTheTableRaisesNine)
@@ -159,6 +170,19 @@ TEST(DirectRead, AnIndexOutsideTheTableRaisesNine)
         EXPECT_EQ(e.number(), vb::ErrSubscript);
     }
     EXPECT_THROW(modKonstante::P_WKP(-1), vb::VbError);
+}
+
+// The registry's computed fields read the rows at the tax year: a year outside the table is no
+// value and a log line, never an exception.
+TEST(DirectRead, TheTaxYearsEntryOutsideTheTableIsZeroAndLogged)
+{
+    EXPECT_EQ(modKonstante::P_UStNormal.ImSteuerjahr(), 0.2);
+    modKonstante::ParameterJahrIndex = 20;
+    modDaten::ErrorLog.Clear();
+    EXPECT_EQ(modKonstante::P_UStNormal.ImSteuerjahr(), 0.0);
+    ASSERT_EQ(modDaten::ErrorLog.Entries().size(), 1);
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().front().contains(QStringLiteral("P_UStNormal, 2021")));
+    modDaten::Reset();
 }
 
 struct InitCase {

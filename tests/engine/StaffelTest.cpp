@@ -69,6 +69,55 @@ INSTANTIATE_TEST_SUITE_P(BehindertenFreibetragKind, StaffelTest, ::testing::Valu
     {FBK, 50, 2014, 0, "from 50 % the flat amount for the child replaces it"},
 }));
 
+// Marginal rates in per cent on the part of the amount in each bracket.
+struct GrenzsteuerCase {
+    const modKonstante::Staffel* staffel;
+    double x;
+    double expected;
+    const char* reason;
+};
+
+void PrintTo(const GrenzsteuerCase& c, std::ostream* os)
+{
+    *os << c.staffel->name << " " << c.x << ": " << c.reason;
+}
+
+class GrenzsteuerTest : public ::testing::TestWithParam<GrenzsteuerCase> {};
+
+TEST_P(GrenzsteuerTest, TaxesEachPartAtItsRate)
+{
+    const GrenzsteuerCase& c = GetParam();
+    EXPECT_NEAR(modKonstante::Grenzsteuer(*c.staffel, c.x, 2014 - modKonstante::ErstesJahr), c.expected, 1e-9);
+}
+
+const modKonstante::Staffel* const GG = &modKonstante::GrenzgaengerStaffel;
+
+INSTANTIATE_TEST_SUITE_P(GrenzgaengerStaffel, GrenzsteuerTest, ::testing::ValuesIn(std::vector<GrenzsteuerCase>{
+    {GG, -5, 0, "nothing below 0"},
+    {GG, 3640, 0, "the first band bears no tax"},
+    {GG, 7270, 762.3, "21 % of the second band"},
+    {GG, 10000, 1608.6, "31 % above 7,270"},
+    {GG, 21800, 5266.6, "the top of the 31 % band"},
+    {GG, 22000, 5348.6, "41 % of the last 200"},
+    {GG, 30000, 5348.6, "a fixed amount above 22,000"},
+}));
+
+// The pension limit of the cross-border annex stays within the scale's 31 % band in every year:
+// pensions and severance pay use the scale only up to that band.
+TEST(Staffel, ThePensionLimitStaysWithinTheThirdBand)
+{
+    const double dritteGrenze = modKonstante::GrenzgaengerStaffel.stufen[2].bis.Wert(0);
+    for (int j = 0; j < modKonstante::AnzahlJahre; ++j)
+        EXPECT_LE(modKonstante::P_GrenzGPensionsG(j), dritteGrenze) << modKonstante::ErstesJahr + j;
+}
+
+// The notice shows five tariff bands.
+TEST(Staffel, TheTariffFitsTheNoticesBands)
+{
+    EXPECT_LE(modKonstante::Tarif.stufen.size(), 5u);
+    EXPECT_TRUE(modKonstante::Tarif.stufen.back().offen);
+}
+
 TEST(Staffel, AParameterLimitOutsideTheTableRaisesNine)
 {
     EXPECT_THROW(modKonstante::Staffelwert(modKonstante::Selbstbehalt, 1000, 14), vb::VbError);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The engine's member and tariff generator refuses tables it does not understand and names the
+"""The engine's member generator refuses tables it does not understand and names the
 file and the line."""
 
 import os
@@ -11,23 +11,20 @@ from pathlib import Path
 
 GENERATOR = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path(__file__).parent / "gen_members.py"
 MEMBERS = "name\ttype\tinitial\treset\tgroup\tmeaning\n"
-TARIF = ("band\tupto\trate\tsource\n1\t100\t0\t§ 1\n2\t200\t0.1\t§ 1\n3\t300\t0.2\t§ 1\n"
-         "4\t-\t0.5\t§ 1\n5\t-\t0\tshown\n")
 ACCESSORS = "name\ttype\tgroup\treadonly\nKZ245\tdouble\tK\tyes\nKZ380\tdouble\tK\tno\n"
-SONSTIGE = "band\tupto\tpercent\tsource\n1\t10\t6\t§ 2\n2\t-\t50\t§ 2\n"
 
 
 class Generator(unittest.TestCase):
-    def run_generator(self, members, accessors=ACCESSORS, tarif=TARIF, sonstige=SONSTIGE):
+    def run_generator(self, members, accessors=ACCESSORS):
         with tempfile.TemporaryDirectory() as d:
-            paths = [Path(d, n) for n in ("members.tsv", "accessors.tsv", "tarif.tsv", "sonstige.tsv")]
-            for p, text in zip(paths, (members, accessors, tarif, sonstige)):
+            paths = [Path(d, n) for n in ("members.tsv", "accessors.tsv")]
+            for p, text in zip(paths, (members, accessors)):
                 p.write_text(text, encoding="utf-8")
             r = subprocess.run([sys.executable, str(GENERATOR), *map(str, paths), os.path.join(d, "out")],
                                capture_output=True, text=True)
             out = {}
             if r.returncode == 0:
-                for n in ("BerechnungMembers.inc", "BerechnungTable.cpp", "TarifTabelle.inc"):
+                for n in ("BerechnungMembers.inc", "BerechnungTable.cpp"):
                     out[n] = Path(d, "out", n).read_text(encoding="utf-8")
             return r.returncode, r.stderr, out
 
@@ -48,7 +45,6 @@ class Generator(unittest.TestCase):
         self.assertIn("Flag = false;", reset)
         self.assertNotIn("Option", reset)
         self.assertNotIn("Jahr", reset)
-        self.assertIn("{std::nullopt, 0.5}", out["TarifTabelle.inc"])
         self.assertIn('QStringLiteral("KZ245"), &CallDouble<&clsBerechnung::KZ245>, nullptr, PureAccessor',
                       out["BerechnungTable.cpp"])
         self.assertIn('QStringLiteral("KZ380"), &CallDouble<&clsBerechnung::KZ380>, nullptr, WritingAccessor',
@@ -74,13 +70,6 @@ class Generator(unittest.TestCase):
         self.refuses("accessors.tsv:2: readonly must be yes or no", accessors=head + "KZ1\tdouble\tK\t\n")
         self.refuses("accessors.tsv:2: readonly must be yes or no", accessors=head + "KZ1\tdouble\tK\t1\n")
         self.refuses("expected the header", accessors="name\ttype\tgroup\nKZ1\tdouble\tK\n")
-
-    def test_refuses_bad_schedules(self):
-        self.refuses("limits must rise", tarif=TARIF.replace("2\t200", "2\t50"))
-        self.refuses("a band with a limit after the open band", tarif=TARIF.replace("3\t300", "3\t-").replace("4\t-", "4\t400"))
-        self.refuses("exactly five bands", tarif=TARIF.replace("5\t-\t0\tshown\n", ""))
-        self.refuses("the last band must be open", sonstige=SONSTIGE.replace("2\t-", "2\t20"))
-        self.refuses("names its legal source", sonstige=SONSTIGE.replace("§ 2\n", "\n", 1))
 
 
 if __name__ == "__main__":

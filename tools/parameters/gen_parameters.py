@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Generates the yearly tax parameters and the schedules of modKonstante from their tables.
+"""Generates the yearly tax parameters and the schedules of the law from their tables.
 
-    gen_parameters.py PARAMETERS_TSV SCHEDULES_TSV OUT_DIR
+    gen_parameters.py PARAMETERS_TSV SCHEDULES_TSV OUT_DIR [parameters|schedules]
 
-Writes OUT_DIR/ParameterRows.inc (the rows P_<name>, included in namespace modKonstante),
-OUT_DIR/ParameterTable.cpp (the list of rows for the lookup by name) and
-OUT_DIR/StaffelTabelle.inc (the schedules, included in namespace modKonstante).
+Writes, for "parameters" (or both when the last argument is left out):
+- OUT_DIR/ParameterZeilen.inc: the declarations of the rows P_<name>, included in namespace
+  modKonstante. It names the rows only, so that a changed amount leaves it as it is and
+  recompiles nothing but the values;
+- OUT_DIR/ParameterWerte.cpp: the rows with their entries and the list sorted by name;
+and for "schedules":
+- OUT_DIR/StaffelNamen.inc: the declarations of the schedules, included in namespace modKonstante;
+- OUT_DIR/StaffelWerte.cpp: their brackets.
 
-The tables are checked strictly; a row that breaks a rule stops the build with the file and line.
+Both tables are read and checked in either case; a row that breaks a rule stops the build with
+the file and line.
 """
 
 import re
@@ -21,10 +27,10 @@ import tsvtable  # noqa: E402
 FIRST_YEAR, LAST_YEAR = 2001, 2014
 YEARS = list(range(FIRST_YEAR, LAST_YEAR + 1))
 UNITS = {"amount": "Betrag", "per year": "ProJahr", "per month": "ProMonat", "per day": "ProTag",
-         "per km": "ProKm"}
+         "per km": "ProKm", "rate": "Satz", "percent": "Prozent"}
 CONFIDENCE = {"sure", "check"}
 PARAMETER_COLUMNS = ["name", "year", "value", "unit", "byname", "confidence", "source"]
-SCHEDULE_COLUMNS = ["schedule", "upto", "value", "source"]
+SCHEDULE_COLUMNS = ["schedule", "upto", "value", "confidence", "source"]
 NUMBER = re.compile(r"-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?")
 PARAMETER_NAME = re.compile(r"P_[A-Za-z0-9_]+")
 SCHEDULE_NAME = re.compile(r"[A-Z][A-Za-z0-9]*")
@@ -115,13 +121,15 @@ def read_schedules(path, params):
                 number(path, lineno, text)
         if value == "-":
             fail(path, lineno, "a bracket needs a value")
+        if r["confidence"] not in CONFIDENCE:
+            fail(path, lineno, f"confidence must be sure or check, not '{r['confidence']}'")
         if "§" not in r["source"]:
             fail(path, lineno, "the source must name the § of the law or regulation")
         if brackets and not upto.startswith("P_") and upto != "-":
-            numeric = [float(u) for u, _ in brackets if not u.startswith("P_")]
+            numeric = [float(u) for u, _, _ in brackets if not u.startswith("P_")]
             if numeric and float(upto) <= numeric[-1]:
                 fail(path, lineno, f"{name}: the limits must rise")
-        brackets.append((upto, value))
+        brackets.append((upto, value, r["source"]))
     for name, brackets in schedules.items():
         if brackets[-1][0] != "-":
             fail(path, 0, f"schedule {name} must end with an open bracket (upto '-')")
@@ -137,49 +145,64 @@ def staffel_zahl(text):
 
 
 def write(path, text):
-    # Leave an unchanged file alone, so that the build does not recompile it.
+    # Leave an unchanged file alone, so that the build does not recompile what includes it.
     if path.exists() and path.read_text(encoding="utf-8") == text:
         return
     path.write_text(text, encoding="utf-8")
 
 
-def main(argv):
-    if len(argv) != 4:
-        sys.stderr.write(__doc__)
-        sys.exit(2)
-    params_path, schedules_path, out = argv[1], argv[2], Path(argv[3])
-    params = read_parameters(params_path)
-    schedules = read_schedules(schedules_path, params)
-    out.mkdir(parents=True, exist_ok=True)
+def write_parameters(params, out):
     names = sorted(params)
+    decl = [HEADER.format("parameters.tsv")]
+    decl.append("// The rows only; their entries are in ParameterWerte.cpp.\n")
+    decl.extend(f"extern const Jahreswerte {name};\n" for name in names)
+    write(out / "ParameterZeilen.inc", "".join(decl))
 
-    rows = [HEADER.format("parameters.tsv")]
+    rows = [HEADER.format("parameters.tsv"), '\n#include "Jahreswerte.h"\n\nnamespace modKonstante {\n']
     for name in names:
         p = params[name]
         sources = sorted(set(p["sources"].values()), key=list(p["sources"].values()).index)
-        rows.append(f"\n// {p['unit']}; {'; '.join(sources)}\n")
-        values = ", ".join(cpp_double(p["values"][y]) for y in YEARS)
-        rows.append(f"inline constexpr Jahreswerte {name}{{{{{values}}}}};\n")
-    write(out / "ParameterRows.inc", "".join(rows))
-
-    table = [HEADER.format("parameters.tsv"), '\n#include "modKonstante.h"\n\nnamespace modKonstante {\n\n',
-             "// Sorted by name, so that the lookup can search it.\n",
-             "const ParameterInfo kParameterliste[] = {\n"]
-    for name in names:
-        p = params[name]
         by = "true" if p["byname"] == "yes" else "false"
-        table.append(f'    {{"{name}", &{name}, Einheit::{UNITS[p["unit"]]}, {by}}},\n')
-    table.append("};\n\nstd::span<const ParameterInfo> Parameterliste()\n{\n    return kParameterliste;\n}\n\n"
-                 "}  // namespace modKonstante\n")
-    write(out / "ParameterTable.cpp", "".join(table))
+        values = ", ".join(cpp_double(p["values"][y]) for y in YEARS)
+        rows.append(f"\n// {p['unit']}; {'; '.join(sources)}\n")
+        rows.append(f'const Jahreswerte {name}{{"{name}", Einheit::{UNITS[p["unit"]]}, {by}, {{{{{values}}}}}}};\n')
+    rows.append("\nnamespace {\n\n// Sorted by name, so that the lookup can search it.\n"
+                "const Jahreswerte* const kParameterliste[] = {\n")
+    rows.extend(f"    &{name},\n" for name in names)
+    rows.append("};\n\n}  // namespace\n\nstd::span<const Jahreswerte* const> Parameterliste()\n{\n"
+                "    return kParameterliste;\n}\n\n}  // namespace modKonstante\n")
+    write(out / "ParameterWerte.cpp", "".join(rows))
 
-    st = [HEADER.format("schedules.tsv")]
+
+def write_schedules(schedules, out):
+    decl = [HEADER.format("schedules.tsv"), "// The schedules only; their brackets are in StaffelWerte.cpp.\n"]
+    decl.extend(f"extern const Staffel {name};\n" for name in sorted(schedules))
+    write(out / "StaffelNamen.inc", "".join(decl))
+
+    st = [HEADER.format("schedules.tsv"), '\n#include "Staffel.h"\n\nnamespace modKonstante {\n']
     for name in sorted(schedules):
-        st.append(f"\ninline constexpr StaffelStufe k{name}Stufen[] = {{\n")
-        for upto, value in schedules[name]:
-            st.append(f"    {{{'true' if upto == '-' else 'false'}, {staffel_zahl(upto)}, {staffel_zahl(value)}}},\n")
-        st.append(f"}};\ninline constexpr Staffel {name}{{\"{name}\", k{name}Stufen}};\n")
-    write(out / "StaffelTabelle.inc", "".join(st))
+        st.append(f"\nnamespace {{\nconstexpr StaffelStufe k{name}Stufen[] = {{\n")
+        for upto, value, source in schedules[name]:
+            offen = "true" if upto == "-" else "false"
+            st.append(f"    {{{offen}, {staffel_zahl(upto)}, {staffel_zahl(value)}}},   // {source}\n")
+        st.append(f"}};\n}}  // namespace\nconst Staffel {name}{{\"{name}\", k{name}Stufen}};\n")
+    st.append("\n}  // namespace modKonstante\n")
+    write(out / "StaffelWerte.cpp", "".join(st))
+
+
+def main(argv):
+    if len(argv) not in (4, 5) or (len(argv) == 5 and argv[4] not in ("parameters", "schedules")):
+        sys.stderr.write(__doc__)
+        sys.exit(2)
+    params_path, schedules_path, out = argv[1], argv[2], Path(argv[3])
+    part = argv[4] if len(argv) == 5 else None
+    params = read_parameters(params_path)
+    schedules = read_schedules(schedules_path, params)
+    out.mkdir(parents=True, exist_ok=True)
+    if part in (None, "parameters"):
+        write_parameters(params, out)
+    if part in (None, "schedules"):
+        write_schedules(schedules, out)
 
 
 if __name__ == "__main__":

@@ -97,10 +97,10 @@ double clsBerechnung::AlleinverdienerAbsetzbetrag()
         Kinderzuschlag = 0.0;
         return 0.0;
     }
-    const double basis = Parameter(modKonstante::P_AVAB, "P_AVAB");
-    const double c = MitKinderzuschlag(basis, n, Parameter(modKonstante::P_KindZu1, "P_KindZu1"),
-                                       Parameter(modKonstante::P_KindZu2, "P_KindZu2"),
-                                       Parameter(modKonstante::P_KindZu3, "P_KindZu3"));
+    const double basis = Parameter(modKonstante::P_AVAB);
+    const double c = MitKinderzuschlag(basis, n, Parameter(modKonstante::P_KindZu1),
+                                       Parameter(modKonstante::P_KindZu2),
+                                       Parameter(modKonstante::P_KindZu3));
     Kinderzuschlag = c - basis;
     return c;
 }
@@ -114,10 +114,10 @@ double clsBerechnung::AlleinerzieherAbsetzbetrag()
     if (n < 1)
         return 0.0;
     // Asked for after the sole-earner credit: where both apply, the supplement shown is this one.
-    const double basis = Parameter(modKonstante::P_AEAB, "P_AEAB");
-    const double c = MitKinderzuschlag(basis, n, Parameter(modKonstante::P_KindZu1, "P_KindZu1"),
-                                       Parameter(modKonstante::P_KindZu2, "P_KindZu2"),
-                                       Parameter(modKonstante::P_KindZu3, "P_KindZu3"));
+    const double basis = Parameter(modKonstante::P_AEAB);
+    const double c = MitKinderzuschlag(basis, n, Parameter(modKonstante::P_KindZu1),
+                                       Parameter(modKonstante::P_KindZu2),
+                                       Parameter(modKonstante::P_KindZu3));
     Kinderzuschlag = c - basis;
     return c;
 }
@@ -154,9 +154,9 @@ double clsBerechnung::UnterhaltsAbsetzbetrag()
         if (k >= 3)
             n3 += k - 2;
     }
-    const double ki1 = Parameter(modKonstante::P_UABKi1, "P_UABKi1");
-    const double ki2 = Parameter(modKonstante::P_UABKi2, "P_UABKi2");
-    const double ki3 = Parameter(modKonstante::P_UABKi3, "P_UABKi3");
+    const double ki1 = Parameter(modKonstante::P_UABKi1);
+    const double ki2 = Parameter(modKonstante::P_UABKi2);
+    const double ki3 = Parameter(modKonstante::P_UABKi3);
     return n1 * ki1 + n2 * (ki1 + ki2) + n3 * ki3 + V2D(ef.Kep_UnterhaltsABSumme);
 }
 
@@ -182,7 +182,7 @@ double clsBerechnung::VerkehrsAbsetzbetrag()
     double v = 0.0;
     if (Arbeitnehmer() || Grenzgaenger()) {
         const double e = std::max(NS, 0.0);
-        v = Parameter(modKonstante::P_VAB, "P_VAB");
+        v = Parameter(modKonstante::P_VAB);
         const double e2 = e - SumSonder + KZ469_5anr + KZ462anr - AgBel_Absetz;
         const double t = e2 * Tarifsteuersatz / 100.0;
         const double pendlerEuro = PendlerEuroSumme();
@@ -203,15 +203,15 @@ double clsBerechnung::PensionistenAbsetzbetrag()
     if (kz791 > 0.0 && (KZ440() > 0.0 || V2D(ef.KZ453) > 0.0))
         e += kz791;
 
-    const double pab = Parameter(modKonstante::P_PAB, "P_PAB");
-    const double untergrenze = Parameter(modKonstante::P_PABEinschlUG, "P_PABEinschlUG");
-    const double obergrenze = Parameter(modKonstante::P_PABEinschlOG, "P_PABEinschlOG");
+    const double pab = Parameter(modKonstante::P_PAB);
+    const double untergrenze = Parameter(modKonstante::P_PABEinschlUG);
+    const double obergrenze = Parameter(modKonstante::P_PABEinschlOG);
     double ab = 0.0;
     if (PABErhoeh() != 0.0) {
-        const double untergrenzeErhoeht = Parameter(modKonstante::P_PABErhoehtEinschlUG, "P_PABErhoehtEinschlUG");
+        const double untergrenzeErhoeht = Parameter(modKonstante::P_PABErhoehtEinschlUG);
         double r = pab;
-        if (e <= Parameter(modKonstante::P_PABGrenzeErhoeht, "P_PABGrenzeErhoeht"))
-            r = pab + Parameter(modKonstante::P_AVAB, "P_AVAB");
+        if (e <= Parameter(modKonstante::P_PABGrenzeErhoeht))
+            r = pab + Parameter(modKonstante::P_AVAB);
         if (e < untergrenzeErhoeht)
             ab = r;
         else if (e <= obergrenze && obergrenze > untergrenzeErhoeht)
@@ -241,7 +241,7 @@ double clsBerechnung::PensionistenAbsetzbetrag()
 double clsBerechnung::VeranlagungsFreibetrag()
 {
     const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double p = Parameter(modKonstante::P_VeranlFB, "P_VeranlFB");
+    const double p = Parameter(modKonstante::P_VeranlFB);
 
     // Written on every call: a pass that does not reach the treaty rule must not keep the share
     // of an earlier pass (the variants differ in the finally taxed capital income).

@@ -72,9 +72,9 @@ void clsBerechnung::EigBeh_DiaetKategorie()
     if (V2D(Felder().AgBelEigGrad) < 25.0)
         return;
     switch (Kategorie(Felder().AgBelEigDiaet)) {
-    case Diaetstufe::Zucker: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ, "P_ArgeBelDiaetPZ"); break;
-    case Diaetstufe::Galle: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG, "P_ArgeBelDiaetPG"); break;
-    case Diaetstufe::Magen: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM, "P_ArgeBelDiaetPM"); break;
+    case Diaetstufe::Zucker: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ); break;
+    case Diaetstufe::Galle: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG); break;
+    case Diaetstufe::Magen: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM); break;
     case Diaetstufe::Keine: break;
     }
 }
@@ -85,9 +85,9 @@ void clsBerechnung::EheBeh_DiaetKategorie()
     if (V2D(Felder().AgBelEheGrad) < 25.0)
         return;
     switch (Kategorie(Felder().AgBelEheDiaet)) {
-    case Diaetstufe::Zucker: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ, "P_ArgeBelDiaetPZ"); break;
-    case Diaetstufe::Galle: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG, "P_ArgeBelDiaetPG"); break;
-    case Diaetstufe::Magen: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM, "P_ArgeBelDiaetPM"); break;
+    case Diaetstufe::Zucker: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ); break;
+    case Diaetstufe::Galle: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG); break;
+    case Diaetstufe::Magen: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM); break;
     case Diaetstufe::Keine: break;
     }
 }
@@ -98,9 +98,9 @@ double clsBerechnung::KindBeh_DiaetKategorie(const QString& key)
     if (V2D(Felder().AgBelKiGrad.item(k)) < 25.0)
         return 0.0;
     switch (Kategorie(Felder().AgBelKiDiaet.item(k))) {
-    case Diaetstufe::Zucker: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ, "P_ArgeBelDiaetPZ");
-    case Diaetstufe::Galle: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG, "P_ArgeBelDiaetPG");
-    case Diaetstufe::Magen: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM, "P_ArgeBelDiaetPM");
+    case Diaetstufe::Zucker: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ);
+    case Diaetstufe::Galle: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG);
+    case Diaetstufe::Magen: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM);
     case Diaetstufe::Keine: break;
     }
     return 0.0;
@@ -113,13 +113,13 @@ void clsBerechnung::AussergewBel(double& dSummeMitSelbstbehalt, double& dSummeOh
     dSummeMitSelbstbehalt = 0.0;
     dSummeOhneSelbstbehalt = 0.0;
 
-    const double kfzPauschale = 12.0 * Parameter(P_ArgeBelPKFZ, "P_ArgeBelPKFZ");
+    const double kfzPauschale = 12.0 * Parameter(P_ArgeBelPKFZ);
     // Taxi costs of a person who cannot use public transport count up to 153 a month, and only
     // for whom the vehicle allowance is not claimed.
-    const double taxiHoechstbetrag = 12.0 * Parameter(P_ArgeBelPTaxi, "P_ArgeBelPTaxi");
+    const double taxiHoechstbetrag = 12.0 * Parameter(P_ArgeBelPTaxi);
 
     // Victim card or official certificate, and the burdens entered as amounts.
-    const double opfer = Amtsbescheinigung() || Opferausweis() ? Parameter(P_OpferFB, "P_OpferFB") : 0.0;
+    const double opfer = Amtsbescheinigung() || Opferausweis() ? Parameter(P_OpferFB) : 0.0;
     EigBeh_OpferAusweis = opfer;
     const double mitSelbstbehalt = KZ472();
     const double ohneSelbstbehalt = V2D(ef.Kep_AGBelohneSB) + KZ475();
@@ -230,7 +230,7 @@ void clsBerechnung::AussergewBel(double& dSummeMitSelbstbehalt, double& dSummeOh
     KindBeh_KostenSchul = 0.0;
     KindBeh_KostenNachgewiesen = 0.0;
     KindBeh_SchulAusw = 0.0;
-    const double pauschaleKind = Parameter(P_ArgeBelPKi, "P_ArgeBelPKi");
+    const double pauschaleKind = Parameter(P_ArgeBelPKi);
     const clsKeys keys = ef.HabeKindBehinderung.GetMaskKeys();
     for (int i = 1; i <= keys.Count(); ++i) {
         const QString key = keys.getItem(i);

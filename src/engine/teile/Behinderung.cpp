@@ -154,7 +154,7 @@ double AusbildungsSumme(const clsEingabefelder& ef, double pauschale, Monate mon
 // return has always shown it.
 double clsBerechnung::Kind_Berufsausbildung()
 {
-    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
+    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB);
     return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
         if (vb::IsEmptyText(bis) || vb::IsEmptyText(vom))
             return std::optional<double>(0.0);
@@ -167,7 +167,7 @@ double clsBerechnung::Kind_Berufsausbildung()
 // that ends before it begins counts no month.
 double clsBerechnung::KZ2100()
 {
-    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB, "P_AuswBerufKindFB");
+    const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB);
     return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
         if (!vb::IsDate(vom) || !vb::IsDate(bis))
             return std::optional<double>();

@@ -124,11 +124,11 @@ double clsBerechnung::KZ380()
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
     KZ1800 = V2D(ef.KZ800);
-    const Grenzbetrag kz801 = NachGrenze(ef.KZ801, 440);
+    const Grenzbetrag kz801 = NachGrenze(ef.KZ801, Parameter(modKonstante::P_SpekFG));
     KZ1801 = kz801.betrag;
     KZ1801code = kz801.code;
     KZ1802 = KZ802();
-    const Grenzbetrag kz803 = NachGrenze(ef.KZ803, 220);
+    const Grenzbetrag kz803 = NachGrenze(ef.KZ803, Parameter(modKonstante::P_LeistungenFG));
     KZ1803 = kz803.betrag;
     KZ1803code = kz803.code;
     BegruendungsCode = KZ1801code || KZ1803code;

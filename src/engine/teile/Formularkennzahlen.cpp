@@ -16,10 +16,6 @@ clsEingabefelder& Felder()
     return modDaten::AktuelleEingabefelder();
 }
 
-// Tax rate that the wage tax would have taken from sickness benefit and military pay above
-// their tax-free daily amounts (§ 69 Abs. 2 and 3 EStG 1988).
-constexpr double kLohnsteuerSatzBezuege = 0.22;
-
 }  // namespace
 
 // ---- one field, same name --------------------------------------------------------------------
@@ -100,7 +96,7 @@ double clsBerechnung::KZ3389() { return V2D(Felder().ZZ2Vorsteuer) + V2D(Felder(
 double clsBerechnung::KZ458()
 {
     const double beitrag = V2D(Felder().SoAuKirch) + V2D(Felder().Kep_KZ458);
-    return std::min(beitrag, Parameter(modKonstante::P_SoAKircheFB, "P_SoAKircheFB"));
+    return std::min(beitrag, Parameter(modKonstante::P_SoAKircheFB));
 }
 
 // ---- sums over instances ----------------------------------------------------------------------
@@ -175,14 +171,16 @@ double clsBerechnung::KZ3260()
 {
     auto& f = Felder();
     double summe = f.ZZ3Lohnsteuer.NumericMaskSum();
+    // The rate that the wage tax would have taken from them (§ 69 Abs. 2 and 3 EStG 1988).
+    const double satz = Parameter(modKonstante::P_LStSatzBezuege);
     const double krank
-        = V2D(f.EinkNsaKrGeldH) - V2D(f.ZZ8EinkNsaKrTag) * Parameter(modKonstante::P_KrankGFB, "P_KrankGFB");
+        = V2D(f.EinkNsaKrGeldH) - V2D(f.ZZ8EinkNsaKrTag) * Parameter(modKonstante::P_KrankGFB);
     if (krank > 0.0)
-        summe += krank * kLohnsteuerSatzBezuege;
+        summe += krank * satz;
     const double heer
-        = V2D(f.EinkNsaBhH) - V2D(f.ZZ8EinkNsaBHTag) * Parameter(modKonstante::P_HeerGFB, "P_HeerGFB");
+        = V2D(f.EinkNsaBhH) - V2D(f.ZZ8EinkNsaBHTag) * Parameter(modKonstante::P_HeerGFB);
     if (heer > 0.0)
-        summe += heer * kLohnsteuerSatzBezuege;
+        summe += heer * satz;
     return summe;
 }
 
@@ -255,5 +253,5 @@ double clsBerechnung::KZ300ohneLimit()
 // EStG 1988).
 double clsBerechnung::KZ300()
 {
-    return std::min(KZ300ohneLimit(), Parameter(modKonstante::P_PendlerG60, "P_PendlerG60"));
+    return std::min(KZ300ohneLimit(), Parameter(modKonstante::P_PendlerG60));
 }

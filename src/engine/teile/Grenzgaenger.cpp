@@ -16,10 +16,6 @@ clsEingabefelder& Felder()
     return modDaten::AktuelleEingabefelder();
 }
 
-// Amounts above this limit of the annex's code 740 are taxed at the tariff, not at the scale of
-// the annex.
-constexpr double kGrenzeKZ740 = 22000.0;
-
 }  // namespace
 
 // The total of one amount field over the annex's instances in euros. A franc instance is
@@ -64,18 +60,20 @@ double clsBerechnung::KZ741() { return E17Summe(Felder().E17KZ741); }
 double clsBerechnung::KZ742() { return E17Summe(Felder().E17KZ742); }
 
 // The parts of the annex that leave its own scales and go to the tariff: pensions above the
-// pension limit, the taxable two thirds of severance pay above it, other payments above 22,000
-// and four fifths of the code 741.
+// pension limit, the taxable two thirds of severance pay above it, other payments above the
+// scale's limit and four fifths of the code 741.
 double clsBerechnung::KZ742Sum()
 {
-    const double grenze = Parameter(modKonstante::P_GrenzGPensionsG, "P_GrenzGPensionsG");
+    const double grenze = Parameter(modKonstante::P_GrenzGPensionsG);
     double s = KZ742();
     if (KZ356() > grenze)
         s = s + KZ356() - KZ737();
     if (KZ738() > grenze)
         s = s + (KZ738() - KZ739()) / 3.0 * 2.0;
-    if (KZ740() > kGrenzeKZ740)
-        s = s + (KZ740() - kGrenzeKZ740);
+    // Other payments above the limit of the annex's scale are taxed at the tariff.
+    const double grenzeKZ740 = Parameter(modKonstante::P_GrenzGSonstBezG);
+    if (KZ740() > grenzeKZ740)
+        s = s + (KZ740() - grenzeKZ740);
     s = s + KZ741() / 5.0 * 4.0;
     return s;
 }

@@ -15,7 +15,7 @@
 vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double hoechstbetrag = Parameter(modKonstante::P_GrundFBMax, "P_GrundFBMax");
+    const double hoechstbetrag = Parameter(modKonstante::P_GrundFBMax);
 
     struct Betrieb {
         QString key;

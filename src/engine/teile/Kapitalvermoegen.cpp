@@ -20,9 +20,10 @@
 
 namespace {
 
-double Viertel(double x)
+// The special rate (25 %) of x, to the even cent.
+double Sondersteuer(double x)
 {
-    return vb::decimal::Round(x * 25 / 100, 2, vb::decimal::Mode::HalfEven);
+    return vb::decimal::Round(x * modKonstante::P_SondersteuerSatz.ImSteuerjahr() / 100, 2, vb::decimal::Mode::HalfEven);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void clsBerechnung::BeteiligungenSummen()
         m = kepKZ576 + KZ576();
     } else {
         if (p > 0) {
-            s = Viertel(p);
+            s = Sondersteuer(p);
         } else if (p < 0) {
             const double kz370 = KZ370();
             if (kz370 > 0)
@@ -61,7 +62,7 @@ void clsBerechnung::BeteiligungenSummen()
         }
     }
     KZ2232 = Kep_KZ575() + KZ575();
-    KZ2227 = Viertel(KZ552() + KZ551() + KZ553()) + s;
+    KZ2227 = Sondersteuer(KZ552() + KZ551() + KZ553()) + s;
     KZ2231 = KZ583() + m + KZ584() + KZ585();
 }
 
@@ -69,7 +70,7 @@ void clsBerechnung::KapitalertraegeKZ1503()
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
     if (!ef.OPT_27A) {
-        KZ2235 = Viertel(KZ503());
+        KZ2235 = Sondersteuer(KZ503());
         KZ1503 = 0;
     } else {
         KZ1503 = KZ503();
@@ -95,9 +96,9 @@ void clsBerechnung::KapitalvermoegenSummen()
     double kz2221 = 0;
     double kz2222 = 0;
     if (!ef.OPT_27A) {
-        kz2222 = Viertel(q);
+        kz2222 = Sondersteuer(q);
         if (b > 0)
-            kz2222 += Viertel(b);
+            kz2222 += Sondersteuer(b);
     } else {
         kz2221 = q + b;
         if (b < 0)

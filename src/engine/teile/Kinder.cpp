@@ -50,8 +50,8 @@ std::int16_t clsBerechnung::KinderUH_6()
 double clsBerechnung::Kinderfreibetrag()
 {
     const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double voll = Parameter(modKonstante::P_KinderFreiB, "P_KinderFreiB");
-    const double geteilt = Parameter(modKonstante::P_KinderFreiBSplitting, "P_KinderFreiBSplitting");
+    const double voll = Parameter(modKonstante::P_KinderFreiB);
+    const double geteilt = Parameter(modKonstante::P_KinderFreiBSplitting);
     const clsKeys keys = ef.NameKind.GetMaskKeys();
     double summe = 0.0;
     for (int i = 1; i <= keys.Count(); ++i) {

@@ -111,7 +111,7 @@ QString clsBerechnung::KindUHVonBis(std::int16_t NR, const QString& Zeitraum)
 double clsBerechnung::Berechne_KinderbetrKosten()
 {
     const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double hoechstbetrag = Parameter(modKonstante::P_KinderBetreuKosten, "P_KinderBetreuKosten");
+    const double hoechstbetrag = Parameter(modKonstante::P_KinderBetreuKosten);
     double summe = 0.0;
     const clsKeys keys = ef.Kinderbetreuung.GetMaskKeys();
     for (int i = 1; i <= keys.Count(); ++i) {

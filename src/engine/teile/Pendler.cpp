@@ -23,21 +23,21 @@ double clsBerechnung::BerechnePendlerPauschale(bool massenverkehrsmittelZumutbar
     double alt = 0.0;
     if (km2bis20) {
         if (!massenverkehrsmittelZumutbar) {
-            neu = Parameter(P_PendlerG0, "P_PendlerG0");
-            alt = Parameter(P_PendlerG0alt, "P_PendlerG0alt");
+            neu = Parameter(P_PendlerG0);
+            alt = Parameter(P_PendlerG0alt);
         }
     } else if (km20bis40) {
-        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK20, "P_PendlerK20") : Parameter(P_PendlerG20, "P_PendlerG20");
-        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK20alt, "P_PendlerK20alt")
-                                           : Parameter(P_PendlerG20alt, "P_PendlerG20alt");
+        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK20) : Parameter(P_PendlerG20);
+        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK20alt)
+                                           : Parameter(P_PendlerG20alt);
     } else if (km40bis60) {
-        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK40, "P_PendlerK40") : Parameter(P_PendlerG40, "P_PendlerG40");
-        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK40alt, "P_PendlerK40alt")
-                                           : Parameter(P_PendlerG40alt, "P_PendlerG40alt");
+        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK40) : Parameter(P_PendlerG40);
+        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK40alt)
+                                           : Parameter(P_PendlerG40alt);
     } else if (km60plus) {
-        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK60, "P_PendlerK60") : Parameter(P_PendlerG60, "P_PendlerG60");
-        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK60alt, "P_PendlerK60alt")
-                                           : Parameter(P_PendlerG60alt, "P_PendlerG60alt");
+        neu = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK60) : Parameter(P_PendlerG60);
+        alt = massenverkehrsmittelZumutbar ? Parameter(P_PendlerK60alt)
+                                           : Parameter(P_PendlerG60alt);
     }
 
     const double r = (monate - davonMonatePPalt) * neu / 12.0 + davonMonatePPalt * alt / 12.0;

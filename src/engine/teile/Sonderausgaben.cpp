@@ -14,16 +14,16 @@ double clsBerechnung::SonderausgabenGesamt()
 {
     using namespace modKonstante;
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double hoechstbetrag = Parameter(P_SoAHB, "P_SoAHB");
-    const double pauschale = Parameter(P_SoAP, "P_SoAP");
-    const double untereGrenze = Parameter(P_SoAEinschlUG, "P_SoAEinschlUG");
-    const double obereGrenze = Parameter(P_SoAEinschlOG, "P_SoAEinschlOG");
+    const double hoechstbetrag = Parameter(P_SoAHB);
+    const double pauschale = Parameter(P_SoAP);
+    const double untereGrenze = Parameter(P_SoAEinschlUG);
+    const double obereGrenze = Parameter(P_SoAEinschlOG);
 
     double viertelHoechstbetrag = hoechstbetrag / 4.0;
     if (Alleinverdiener() || Alleinerzieher() || AlleinverdienerohneKind())
         viertelHoechstbetrag += hoechstbetrag / 4.0;
     if (ef.Kep_SA3Kind || (KinderFB_6() + KinderUH() >= 3 && SonderErhBetrag()))
-        viertelHoechstbetrag += Parameter(P_SoAErh3Ki, "P_SoAErh3Ki") / 4.0;
+        viertelHoechstbetrag += Parameter(P_SoAErh3Ki) / 4.0;
 
     const double topf = KZ456() + KZ455() + KZ457() + KZ465();
     double viertel = (topf + V2D(ef.Kep_SondAGSumme)) / 4.0;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -82,14 +83,14 @@ double clsBerechnung::BerechneKilometergeld(double kmg08, double kmgBeif08, doub
                                             double kmg250Krad05, double kmgFahrrad05)
 {
     using namespace modKonstante;
-    const double aktuell = kmg08 * Parameter(P_KMG, "P_KMG") + kmgBeif08 * Parameter(P_KMGBF, "P_KMGBF")
-                           + kmgKrad08 * Parameter(P_KMGKRAD, "P_KMGKRAD")
-                           + kmg250Krad08 * Parameter(P_KMGKRAD250, "P_KMGKRAD250")
-                           + kmgFahrrad08 * Parameter(P_KMGFahrrad, "P_KMGFahrrad");
-    return aktuell + kmg05 * Parameter(P_KMG_2, "P_KMG_2") + kmgBeif05 * Parameter(P_KMGBF_2, "P_KMGBF_2")
-           + kmgKrad05 * Parameter(P_KMGKRAD_2, "P_KMGKRAD_2")
-           + kmg250Krad05 * Parameter(P_KMGKRAD250_2, "P_KMGKRAD250_2")
-           + kmgFahrrad05 * Parameter(P_KMGFahrrad_2, "P_KMGFahrrad_2");
+    const double aktuell = kmg08 * Parameter(P_KMG) + kmgBeif08 * Parameter(P_KMGBF)
+                           + kmgKrad08 * Parameter(P_KMGKRAD)
+                           + kmg250Krad08 * Parameter(P_KMGKRAD250)
+                           + kmgFahrrad08 * Parameter(P_KMGFahrrad);
+    return aktuell + kmg05 * Parameter(P_KMG_2) + kmgBeif05 * Parameter(P_KMGBF_2)
+           + kmgKrad05 * Parameter(P_KMGKRAD_2)
+           + kmg250Krad05 * Parameter(P_KMGKRAD250_2)
+           + kmgFahrrad05 * Parameter(P_KMGFahrrad_2);
 }
 
 double clsBerechnung::KZ277()
@@ -101,6 +102,10 @@ double clsBerechnung::BerechneBerufsgruppenPauschale()
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
     std::array<double, Berufsgruppen.size()> summe{};
+    const double satzMitKomma = Parameter(modKonstante::P_BerufsgrSatzJournalisten);
+    const double gemeindeMax = Parameter(modKonstante::P_BerufsgrGemeindeMax);
+    const double gemeindeSatz = Parameter(modKonstante::P_BerufsgrGemeindeSatz);
+    const double gemeindeMin = Parameter(modKonstante::P_BerufsgrGemeindeMin);
 
     const clsKeys keys = ef.EinkNsa210.GetMaskKeys();
     for (const QString& k : keys.Items()) {
@@ -117,17 +122,19 @@ double clsBerechnung::BerechneBerufsgruppenPauschale()
         const QString satzText = vb::TextOf(ef.wpbbpauschale.item(key));
         const double maximum = JahresHoechstbetrag(satzText);
         double prozent = FuehrendeZahl(satzText);
-        // The list writes seven and a half per cent with a decimal comma, which reads as 7.
-        if (prozent == 7.0)
-            prozent = 7.5;
+        // The list writes the one rate with a fraction, seven and a half per cent, with a decimal
+        // comma, which reads as its whole part.
+        if (prozent == std::trunc(satzMitKomma))
+            prozent = satzMitKomma;
 
         const double anteiligesMaximum = monate * maximum / 12.0;
         double betrag = std::max(basis, 0.0) * prozent / 100.0;
         if (betrag > anteiligesMaximum)
             betrag = anteiligesMaximum;
-        // Members of a municipal council get at least 438 a year, prorated by months.
-        if (maximum == 2628.0 && prozent == 15.0)
-            betrag = std::max(betrag, monate * 438.0 / 12.0);
+        // Members of a municipal council get at least a yearly minimum, prorated by months; the
+        // rate text of their group is told by its percentage and maximum.
+        if (maximum == gemeindeMax && prozent == gemeindeSatz)
+            betrag = std::max(betrag, monate * gemeindeMin / 12.0);
         basis = std::max(basis, 0.0);
         if (basis - betrag < 0.0)
             betrag = basis;

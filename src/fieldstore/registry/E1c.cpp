@@ -1,19 +1,23 @@
-// Annex E1c: agriculture and forestry taxed at a flat rate, per business. The profit is 39 %
-// of the unit value (up to 100.000 euros, unless the business opted into the farmers' social
-// insurance) plus the added items, less the deductions, never below 0.
+// Annex E1c: agriculture and forestry taxed at a flat rate, per business. The profit is a rate of
+// the law (39 %) of the unit value (up to a limit, 100.000 euros, unless the business opted into
+// the farmers' social insurance) plus the added items, less the deductions, never below 0.
 //
 // The gets only compute. Which of the boxes 9690 and 9700 are open and whether the
 // social-insurance masks show depends on the same inputs, but is decided by the dependency
 // rules when those inputs change, not by reading a value here: a read that switched masks
 // would rebuild the tree in the middle of filling a form or summing the businesses.
 
+#include "Jahreswerte.h"
 #include "RegistryFormulas.h"
 
 namespace {
 using modFormeln::Variant2Double;
 
 // Above this total unit value the flat rate of the base amount does not apply.
-constexpr double kEinheitswertGrenze = 100000;
+double EinheitswertGrenze()
+{
+    return modKonstante::P_LuFEinheitswertGrenze.ImSteuerjahr();
+}
 
 // The option box answered "no": a cleared box stores 0 (a number from a click, a text from a
 // client file or a rule); an empty box was never answered.
@@ -38,7 +42,7 @@ vb::Variant clsEingabefelder::ZZZ_EHWGrundbetrag(const QString& Key)
 {
     if (!AnsweredNo(At(OptionSVBauernJa, Key)))
         return vb::Variant(QString());
-    if (Variant2Double(GesEHW.item(vb::Variant(Key))) > kEinheitswertGrenze)
+    if (Variant2Double(GesEHW.item(vb::Variant(Key))) > EinheitswertGrenze())
         return vb::Variant(QString());
     const double kz9640 = Variant2Double(At(KZ9640, Key));
     const double kz9650 = Variant2Double(At(KZ9650, Key));
@@ -52,7 +56,8 @@ vb::Variant clsEingabefelder::ZZZ_EHWGrundbetrag(const QString& Key)
 vb::Variant clsEingabefelder::ZZZ_GrundbetragProzent(const QString& Key)
 {
     Q_UNUSED(Key);
-    return vb::Variant::Integer(39);
+    // A whole percentage, shown as the whole number it is.
+    return vb::Variant::Integer(static_cast<std::int16_t>(modKonstante::P_LuFGrundbetragSatz.ImSteuerjahr()));
 }
 
 // The flat-rate profit of one business; the engine adds it for every business with annex E1c.
@@ -63,14 +68,14 @@ vb::Variant clsEingabefelder::E1cSumme(const QString& Key)
     double flatProvision = 0;
     double actualProvision = 0;
     if (vb::IsTicked(At(AusgedingePauschJa, Key)))
-        flatProvision = Variant2Double(At(KZ9810Pers, Key)) * 700;
+        flatProvision = Variant2Double(At(KZ9810Pers, Key)) * modKonstante::P_LuFAusgedinge.ImSteuerjahr();
     else if (vb::IsTicked(At(AusgedingePauschNein, Key)))
         actualProvision = Variant2Double(At(KZ9820, Key));
 
     // Unlike EHWGrundbetrag, an empty option counts the base amount: only a ticked box opts out.
     double basis = 0;
     if (!vb::IsTicked(At(OptionSVBauernJa, Key))
-        && !(Variant2Double(GesEHW.item(vb::Variant(Key))) > kEinheitswertGrenze)) {
+        && !(Variant2Double(GesEHW.item(vb::Variant(Key))) > EinheitswertGrenze())) {
         const double kz9620 = Variant2Double(At(KZ9620, Key));
         const double kz9630 = Variant2Double(At(KZ9630, Key));
         const double kz9640 = Variant2Double(At(KZ9640, Key));

@@ -13,6 +13,7 @@
 // their own conversion (box codes shared with the forms) keep that conversion, so a text that is
 // no number is logged under the same name wherever the form reads it.
 
+#include "Jahreswerte.h"
 #include "RegistryFormulas.h"
 
 #include <initializer_list>
@@ -21,13 +22,14 @@ namespace {
 
 using vb::Variant;
 
-// Tax on a base at a fixed rate. The rate is a decimal fraction (0.2, not 20 / 100), and the
-// product is rounded by its decimal value: 19 % of 42,50 is 8,08.
-Variant TaxAtRate(const Variant& base, double rate)
+// Tax on a base at a fixed rate of the law, read for the tax year. The rate is a decimal
+// fraction (0.2, not 20 / 100), and the product is rounded by its decimal value: 19 % of 42,50
+// is 8,08.
+Variant TaxAtRate(const Variant& base, const modKonstante::Jahreswerte& rate)
 {
     if (!registry::Filled(base))
         return Variant();
-    return Variant(modMaske::Runden(modFormeln::Variant2Double(base) * rate, 2));
+    return Variant(modMaske::Runden(modFormeln::Variant2Double(base) * rate.ImSteuerjahr(), 2));
 }
 
 // Tax on a base at a percentage the user enters; the two numbers are multiplied first.
@@ -76,15 +78,15 @@ Variant Total(std::initializer_list<Term> terms, WhenBlank blank = WhenBlank::Em
 
 // ---- U1: taxes at fixed rates ------------------------------------------------------------------
 
-Variant clsEingabefelder::ZZZ_USt20P() { return TaxAtRate(U022, 0.2); }
-Variant clsEingabefelder::ZZZ_USt10P() { return TaxAtRate(U029, 0.1); }
-Variant clsEingabefelder::ZZZ_USt12P() { return TaxAtRate(U025, 0.12); }
-Variant clsEingabefelder::ZZZ_USt10PLw() { return TaxAtRate(U052, 0.1); }
-Variant clsEingabefelder::ZZZ_UbSs8Proz() { return TaxAtRate(UbSs8Wert, 0.08); }
-Variant clsEingabefelder::ZZZ_UStIE20P() { return TaxAtRate(U072, 0.2); }
-Variant clsEingabefelder::ZZZ_UStIE10P() { return TaxAtRate(U073, 0.1); }
-Variant clsEingabefelder::ZZZ_KZ088Steuer() { return TaxAtRate(KZ088, 0.19); }
-Variant clsEingabefelder::ZZZ_KZ037Steuer() { return TaxAtRate(KZ037BG, 0.19); }
+Variant clsEingabefelder::ZZZ_USt20P() { return TaxAtRate(U022, modKonstante::P_UStNormal); }
+Variant clsEingabefelder::ZZZ_USt10P() { return TaxAtRate(U029, modKonstante::P_UStErmaessigt); }
+Variant clsEingabefelder::ZZZ_USt12P() { return TaxAtRate(U025, modKonstante::P_UStWein); }
+Variant clsEingabefelder::ZZZ_USt10PLw() { return TaxAtRate(U052, modKonstante::P_UStLuF); }
+Variant clsEingabefelder::ZZZ_UbSs8Proz() { return TaxAtRate(UbSs8Wert, modKonstante::P_UStZusatzLuF); }
+Variant clsEingabefelder::ZZZ_UStIE20P() { return TaxAtRate(U072, modKonstante::P_UStNormal); }
+Variant clsEingabefelder::ZZZ_UStIE10P() { return TaxAtRate(U073, modKonstante::P_UStErmaessigt); }
+Variant clsEingabefelder::ZZZ_KZ088Steuer() { return TaxAtRate(KZ088, modKonstante::P_UStJungholz); }
+Variant clsEingabefelder::ZZZ_KZ037Steuer() { return TaxAtRate(KZ037BG, modKonstante::P_UStJungholz); }
 
 // ---- U1: taxes at entered rates ----------------------------------------------------------------
 
@@ -183,15 +185,15 @@ Variant clsEingabefelder::ZZZ_U090_1() { return Variant::Integer(0); }
 
 // ---- U30: taxes --------------------------------------------------------------------------------
 
-Variant clsEingabefelder::ZZZ_U30St20P() { return TaxAtRate(U30KZ022, 0.2); }
-Variant clsEingabefelder::ZZZ_U30St10P() { return TaxAtRate(U30KZ029, 0.1); }
-Variant clsEingabefelder::ZZZ_U3012P() { return TaxAtRate(U30KZ025, 0.12); }
-Variant clsEingabefelder::ZZZ_U3010PLw() { return TaxAtRate(U30KZ052, 0.1); }
-Variant clsEingabefelder::ZZZ_U30Ss8Proz() { return TaxAtRate(U30Ss8Wert, 0.08); }
-Variant clsEingabefelder::ZZZ_U3019P() { return TaxAtRate(U30KZ037, 0.19); }
-Variant clsEingabefelder::ZZZ_U30StIE20P() { return TaxAtRate(U30KZ072, 0.2); }
-Variant clsEingabefelder::ZZZ_U30StIE10P() { return TaxAtRate(U30KZ073, 0.1); }
-Variant clsEingabefelder::ZZZ_U30StIE19P() { return TaxAtRate(U30KZ088, 0.19); }
+Variant clsEingabefelder::ZZZ_U30St20P() { return TaxAtRate(U30KZ022, modKonstante::P_UStNormal); }
+Variant clsEingabefelder::ZZZ_U30St10P() { return TaxAtRate(U30KZ029, modKonstante::P_UStErmaessigt); }
+Variant clsEingabefelder::ZZZ_U3012P() { return TaxAtRate(U30KZ025, modKonstante::P_UStWein); }
+Variant clsEingabefelder::ZZZ_U3010PLw() { return TaxAtRate(U30KZ052, modKonstante::P_UStLuF); }
+Variant clsEingabefelder::ZZZ_U30Ss8Proz() { return TaxAtRate(U30Ss8Wert, modKonstante::P_UStZusatzLuF); }
+Variant clsEingabefelder::ZZZ_U3019P() { return TaxAtRate(U30KZ037, modKonstante::P_UStJungholz); }
+Variant clsEingabefelder::ZZZ_U30StIE20P() { return TaxAtRate(U30KZ072, modKonstante::P_UStNormal); }
+Variant clsEingabefelder::ZZZ_U30StIE10P() { return TaxAtRate(U30KZ073, modKonstante::P_UStErmaessigt); }
+Variant clsEingabefelder::ZZZ_U30StIE19P() { return TaxAtRate(U30KZ088, modKonstante::P_UStJungholz); }
 Variant clsEingabefelder::ZZZ_U30StPrz1() { return TaxAtPercentage(U30Prz1, U30Prz1Bem); }
 
 // ---- U30: turnover -----------------------------------------------------------------------------
