@@ -58,6 +58,7 @@ public:
 #include "BerechnungGewinn.inc"
 #include "BerechnungAbzuege.inc"
 #include "BerechnungKennzahlen.inc"
+#include "BerechnungFelder.inc"
 
 protected:
     // The passes for one setting of the unemployment-benefit switch, and one pass. Virtual so

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Generates the public members of the assessment engine.
+"""Generates the public members of the assessment engine and its box accessors.
 
-    gen_members.py MEMBERS_TSV ACCESSORS_TSV OUT_DIR
+    gen_members.py MEMBERS_TSV ACCESSORS_TSV FIELDS_TSV OUT_DIR
 
 Writes
 - OUT_DIR/BerechnungMembers.inc: the member declarations, included in the class body of
@@ -97,10 +97,77 @@ ACCESSOR_TYPES = {"double": "Double", "bool": "Bool", "int16": "Int16", "variant
 READONLY = {"yes": "PureAccessor", "no": "WritingAccessor"}
 
 
-def read_accessors(path, members):
+# The forms of the `from` column: a value read from the registry of the open client. The terms
+# are added and subtracted from left to right, as written.
+#   field:NAME   a plain field as a number (an empty or non-numeric entry counts 0)
+#   value:NAME   a computed field's value, computed at this read, as a number
+#   number:NAME  a check box as a number (a ticked box is -1)
+#   sum:NAME     the numbers of a repeatable field over the instances in the tree
+#   e17:NAME     a field of the cross-border annex over its instances, in euros
+#   flag:NAME    a check box as a flag (only alone, for a bool accessor)
+#   filled:NAME  whether a plain field holds any entry (only alone, for a bool accessor)
+#   none         0: a box that this year's return leaves empty
+# "-" marks an accessor written by hand in src/engine.
+TERMS = {
+    # form: (field kinds allowed, C++ of the term, result type)
+    "field": ({"plain"}, "V2D(f.{})", "double"),
+    "value": ({"simple"}, "V2D(f.{}.Value())", "double"),
+    "number": ({"check"}, "V2D(vb::Variant(f.{}))", "double"),
+    "sum": ({"repeat", "multi"}, "f.{}.NumericMaskSum()", "double"),
+    "e17": ({"repeat"}, "E17Summe(f.{})", "double"),
+    "flag": ({"check"}, "f.{}", "bool"),
+    "filled": ({"plain"}, "!vb::TextOf(f.{}).isEmpty()", "bool"),
+}
+
+
+def read_fields(path):
+    """The registry's fields by name: their kind (plain, check, repeat, simple, multi)."""
+    kinds = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.rstrip("\n").split("\t")
+            kinds[cells[0]] = cells[2]
+    return kinds
+
+
+def parse_from(path, lineno, name, typ, text, fields):
+    """The C++ expression of a `from` entry, or None for "-"."""
+    if text == "-":
+        return None
+    if text == "none":
+        if typ != "double":
+            fail(f"{path}:{lineno}: {name}: 'none' gives a number, not {typ}")
+        return "0.0"
+    tokens = text.split(" ")
+    if len(tokens) % 2 == 0:
+        fail(f"{path}:{lineno}: {name}: terms are joined by ' + ' or ' - '")
+    parts = []
+    for i, token in enumerate(tokens):
+        if i % 2 == 1:
+            if token not in ("+", "-"):
+                fail(f"{path}:{lineno}: {name}: {token!r} joins no terms (use + or -)")
+            parts.append(token)
+            continue
+        form, _, field = token.partition(":")
+        if form not in TERMS or not field:
+            fail(f"{path}:{lineno}: {name}: unknown term {token!r}")
+        allowed, cpp, result = TERMS[form]
+        if field not in fields:
+            fail(f"{path}:{lineno}: {name}: unknown field {field!r}")
+        if fields[field] not in allowed:
+            fail(f"{path}:{lineno}: {name}: {field} is a {fields[field]} field, {form}: reads {' or '.join(sorted(allowed))}")
+        if result != typ or (result == "bool" and len(tokens) > 1):
+            fail(f"{path}:{lineno}: {name}: {form}: gives a {result} alone, the row is {typ}")
+        parts.append(cpp.format(field))
+    return " ".join(parts)
+
+
+def read_accessors(path, members, fields):
     accessors = []
     names = {m["name"].lower(): "members" for m in members}
-    for lineno, (name, typ, group, readonly) in rows_of(path, ["name", "type", "group", "readonly"]):
+    for lineno, (name, typ, group, readonly, source) in rows_of(path, ["name", "type", "group", "readonly", "from"]):
         if not NAME.match(name):
             fail(f"{path}:{lineno}: {name!r} is no member name")
         if name.lower() in names:
@@ -112,7 +179,10 @@ def read_accessors(path, members):
             fail(f"{path}:{lineno}: group must not be empty")
         if readonly not in READONLY:
             fail(f"{path}:{lineno}: readonly must be yes or no, not {readonly!r}")
-        accessors.append(dict(name=name, type=typ, kind=READONLY[readonly]))
+        expr = parse_from(path, lineno, name, typ, source, fields)
+        if expr is not None and readonly != "yes":
+            fail(f"{path}:{lineno}: {name} only reads fields: readonly is yes")
+        accessors.append(dict(name=name, type=typ, group=group, kind=READONLY[readonly], expr=expr))
     return accessors
 
 
@@ -264,15 +334,54 @@ void clsBerechnung::ErgebnisseZuruecksetzen()
     return "".join(out)
 
 
+CPP_TYPES = {"double": "double", "bool": "bool"}
+
+
+def gen_felder_inc(accessors):
+    out = [HEADER.format(src="data/engine/accessors.tsv"),
+           "// The accessors read from the registry (column `from`), included in the class body.\n\npublic:\n"]
+    group = None
+    for a in accessors:
+        if a["expr"] is None:
+            continue
+        if a["group"] != group:
+            group = a["group"]
+            out.append(f"    // {group}\n")
+        out.append(f"    virtual {CPP_TYPES[a['type']]} {a['name']}();\n")
+    return "".join(out)
+
+
+def gen_felder_cpp(accessors):
+    out = [HEADER.format(src="data/engine/accessors.tsv"), """
+// Each reads the registry of the open client anew, so a value changed between two calls is seen
+// at the second one. Nothing is rounded here; the run rounds where the law says so.
+
+#include "clsBerechnung.h"
+
+#include "Conversion.h"
+#include "clsEingabefelder.h"
+
+"""]
+    for a in accessors:
+        if a["expr"] is None:
+            continue
+        reads = "    clsEingabefelder& f = modDaten::AktuelleEingabefelder();\n" if "f." in a["expr"] else ""
+        out.append(f"{CPP_TYPES[a['type']]} clsBerechnung::{a['name']}()\n{{\n{reads}"
+                   f"    return {a['expr']};\n}}\n\n")
+    return "".join(out).rstrip("\n") + "\n"
+
+
 def main(argv):
-    if len(argv) != 4:
-        fail("usage: gen_members.py MEMBERS_TSV ACCESSORS_TSV OUT_DIR")
+    if len(argv) != 5:
+        fail("usage: gen_members.py MEMBERS_TSV ACCESSORS_TSV FIELDS_TSV OUT_DIR")
     members = read_members(argv[1])
-    accessors = read_accessors(argv[2], members)
-    out = Path(argv[3])
+    accessors = read_accessors(argv[2], members, read_fields(argv[3]))
+    out = Path(argv[4])
     out.mkdir(parents=True, exist_ok=True)
     write_if_changed(out / "BerechnungMembers.inc", gen_members_inc(members))
     write_if_changed(out / "BerechnungTable.cpp", gen_table_cpp(members, accessors))
+    write_if_changed(out / "BerechnungFelder.inc", gen_felder_inc(accessors))
+    write_if_changed(out / "BerechnungFelder.cpp", gen_felder_cpp(accessors))
 
 
 if __name__ == "__main__":

@@ -42,23 +42,6 @@ double clsBerechnung::E17Summe(const WWCol& feld)
     return summe;
 }
 
-double clsBerechnung::KZ347() { return E17Summe(Felder().E17KZ347); }
-double clsBerechnung::KZ350() { return E17Summe(Felder().E17KZ350); }
-double clsBerechnung::KZ351() { return E17Summe(Felder().E17KZ351); }
-double clsBerechnung::KZ352() { return E17Summe(Felder().E17KZ352); }
-double clsBerechnung::KZ354() { return E17Summe(Felder().E17KZ354); }
-double clsBerechnung::KZ355() { return E17Summe(Felder().E17KZ355); }
-double clsBerechnung::KZ356() { return E17Summe(Felder().E17KZ356); }
-double clsBerechnung::KZ357() { return E17Summe(Felder().E17KZ357); }
-double clsBerechnung::KZ358() { return E17Summe(Felder().E17KZ358); }
-double clsBerechnung::KZ736() { return E17Summe(Felder().E17KZ736); }
-double clsBerechnung::KZ737() { return E17Summe(Felder().E17KZ737); }
-double clsBerechnung::KZ738() { return E17Summe(Felder().E17KZ738); }
-double clsBerechnung::KZ739() { return E17Summe(Felder().E17KZ739); }
-double clsBerechnung::KZ740() { return E17Summe(Felder().E17KZ740); }
-double clsBerechnung::KZ741() { return E17Summe(Felder().E17KZ741); }
-double clsBerechnung::KZ742() { return E17Summe(Felder().E17KZ742); }
-
 // The parts of the annex that leave its own scales and go to the tariff: pensions above the
 // pension limit, the taxable two thirds of severance pay above it, other payments above the
 // scale's limit and four fifths of the code 741.
