@@ -83,7 +83,7 @@ TEST_P(VariantenTest, GuenstigereVarianteBleibt)
 {
     const VariantenFall& f = GetParam();
     auto& b = Neu<Skriptlauf>();
-    b.werte = {{"KZ444", f.kapital}};
+    ef->EinkSeKZ444 = Variant(f.kapital);
     b.nachzahlungTarif = f.nachzahlungTarif;
     b.nachzahlungEnd = f.nachzahlungEnd;
     b.strOptKapEKBerechnung = QString::fromUtf8(f.option);
@@ -118,7 +118,7 @@ TEST_F(LaufTest, ZweiterLaufMitAntwortDesBenutzers)
 {
     // The main window asks after a warning, sets the option and runs again on the same engine.
     auto& b = Neu<Skriptlauf>();
-    b.werte = {{"KZ444", 100}};
+    ef->EinkSeKZ444 = Variant(100);
     b.nachzahlungTarif = 500;
     b.nachzahlungEnd = 400;
     b.BerechnungHauptebene();
@@ -138,10 +138,10 @@ TEST_F(LaufTest, TarifvarianteAlsStandardGiltNurSolangeKapitalertraegeErfasstSin
     // A reused engine whose client no longer has such capital income computes what a new one
     // would: final taxation is the default again.
     auto& b = Neu<Skriptlauf>();
-    b.werte = {{"KZ444", 100}};
+    ef->EinkSeKZ444 = Variant(100);
     b.BerechnungHauptebene();
     ASSERT_TRUE(b.bolKapEKTarifDefault);
-    b.werte.clear();
+    ef->EinkSeKZ444 = Variant();
     b.passes.clear();
     b.BerechnungHauptebene();
     EXPECT_FALSE(b.bolKapEKTarifDefault);
@@ -180,7 +180,7 @@ TEST_F(LaufTest, Arbeitslosengeld)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
         auto& b = Neu<Skriptlauf>();
-        b.werte = {{"Arbeitslosengeld", f.arbeitslosengeld}};
+        ef->ArbeitslosUntH = Variant(f.arbeitslosengeld);
         b.nachzahlungTarif = b.nachzahlungEnd = 100;
         b.steuerMitArbeitslosengeld = f.steuerMitArbeitslosengeld;
         b.BerechnungHauptebene();
@@ -209,7 +209,7 @@ TEST_F(LaufTest, NichtFestsetzbarerBetragGiltSchonImSelbenLauf)
         SCOPED_TRACE(f.grund);
         auto& b = Neu<Skriptlauf>();
         ef->TbBetrag = Variant(f.tbBetrag);
-        b.werte = {{"KZ496", f.kz496}};
+        ef->TbAusgleichsquote = Variant(f.kz496);
         b.steuerMitAbzug = 100;
         b.steuerOhneAbzug = 300;
         b.BAOnichtfestsetzbar = 999;   // what a run before may have left
@@ -231,18 +231,17 @@ void Beispielwerte(BerechnungMitWerten& b, clsEingabefelder& ef, double arbeitsl
         {"KZ245", 32000},
         {"KZ3225", 5200},
         {"KZ310", 4000},
-        {"KZ450", 800},
-        {"KZ386", 1500},
-        {"KZ444", 300},
-        {"KZ758", 60},
         {"VerkehrsAbsetzbetrag", 291},
         {"AgBel_m_SB", 2500},
         {"AgBel_o_SB", 700},
-        {"Arbeitslosengeld", arbeitslosengeld},
         {"ArbeitslosengeldTage", 120},
         {"P11aNachversteuerungSum", 33},
     };
     ef.TbBetrag = Variant("1500");
+    ef.EinkSeKZ444 = Variant(300);
+    ef.KZ758 = Variant(60);
+    ef.Kep_KZ450 = Variant(800);
+    ef.ArbeitslosUntH = Variant(arbeitslosengeld);
     ef.KZ469 = Variant("2.000");
 }
 
@@ -314,7 +313,7 @@ TEST_F(LaufTest, KapitalertragsteuerNurImTarifdurchgangAngerechnet)
     // final taxation after it shows no credit of its own, and its credits do not hold it.
     auto& b = Neu();
     Beispielwerte(b, *ef, 0);
-    b.werte["KZ364"] = 500;
+    ef->EinkKvEndbKESt = Variant(500);
     b.BerechnungGesamt(true, false, false);
     EXPECT_DOUBLE_EQ(b.AnrechKZ364, 500);
     const double gutschriftenTarif = b.KZ2274;

@@ -226,7 +226,8 @@ TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltInBeideRichtungen)
             continue;
         SCOPED_TRACE(f.grund);
         auto& b = Neu();
-        b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}, {"KZ440", f.kz440}};
+        b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}};
+        ef->KZ440 = vb::Variant(f.kz440);
         b.NS = 18000;
         b.VerstEink = b.VerstEinkEcht = b.VerstEink_gerundet = 18000;
         const double steuer = b.SteuerUndAbsetzbetraege(b.TarifSteuer(18000 + f.kz440));
@@ -245,7 +246,8 @@ TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltImGanzenDurchgang)
         SCOPED_TRACE(f.grund);
         auto& b = Neu();
         // Wages of 18.132 less the flat amount for expenses of 132.
-        b.werte = {{"Arbeitnehmer", 1}, {"KZ245", 18132}, {"VerkehrsAbsetzbetrag", 291}, {"KZ440", f.kz440}};
+        b.werte = {{"Arbeitnehmer", 1}, {"KZ245", 18132}, {"VerkehrsAbsetzbetrag", 291}};
+        ef->KZ440 = vb::Variant(f.kz440);
         b.BerechnungGesamt(false, false, false);
         EXPECT_DOUBLE_EQ(b.VerstEink_gerundet, 18000);
         EXPECT_DOUBLE_EQ(b.Welteinkommen, 18000 + f.kz440);

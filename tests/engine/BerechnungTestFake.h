@@ -1,7 +1,8 @@
 #pragma once
-// An engine whose partial computations and form-code accessors answer from a table of values
-// by name, so that the run, the tariff and credit step and the variant choice are tested on
-// chosen inputs. Every value not set is 0 (False for a flag).
+// An engine whose partial computations answer from a table of values by name, so that the run,
+// the tariff and credit step and the variant choice are tested on chosen inputs. Every value not
+// set is 0 (False for a flag). A box that the engine reads straight from the registry is not
+// stood in for: a test stores its field, and the engine reads it as it reads a client's.
 
 #include "FakeMasks.h"
 #include "FieldsByName.h"
@@ -109,96 +110,19 @@ public:
         ohne = Wert("AgBel_o_SB");
     }
 
-    // BerechnungKennzahlen.inc
-    double Arbeitslosengeld() override { return Wert("Arbeitslosengeld"); }
-    double KZ496() override { return Wert("KZ496"); }
-    double Bezug_KV() override { return Wert("Bezug_KV"); }
-    double Bezug_TUE() override { return Wert("Bezug_TUE"); }
-    double Bezug_SV() override { return Wert("Bezug_SV"); }
-    double Bezug_DLScheck() override { return Wert("Bezug_DLScheck"); }
-    double KZ210s() override { return Wert("KZ210s"); }
-    double KZ274() override { return Wert("KZ274"); }
-    double KZ341() override { return Wert("KZ341"); }
-    double KZ342() override { return Wert("KZ342"); }
-    double KZ346() override { return Wert("KZ346"); }
-    double KZ752() override { return Wert("KZ752"); }
-    double KZ758() override { return Wert("KZ758"); }
-    double KZ759() override { return Wert("KZ759"); }
+    // BerechnungKennzahlen.inc. The contributions of the wage slips stand in for the slips, whose
+    // fields would also feed the active-pay totals.
     double KZ3225() override { return Wert("KZ3225"); }
-    double KZ3230() override { return Wert("KZ3230"); }
-    bool AlleinverdienerEheg() override { return Wert("AlleinverdienerEheg") != 0.0; }
     double BerechneKZ747(double) override { return Wert("BerechneKZ747"); }
     double KZ2277() override { return Wert("KZ2277"); }
-    double KZ347() override { return Wert("KZ347"); }
-    double KZ351() override { return Wert("KZ351"); }
-    double KZ357() override { return Wert("KZ357"); }
-    double KZ358() override { return Wert("KZ358"); }
     double GrenzBasisSechstel() override { return Wert("GrenzBasisSechstel"); }
     double GrenzSechstelUeberhang() override { return Wert("GrenzSechstelUeberhang"); }
     double KZ2465() override { return Wert("KZ2465"); }
     double KZ2466() override { return Wert("KZ2466"); }
     double KZ2666() override { return Wert("KZ2666"); }
     double KZ2667() override { return Wert("KZ2667"); }
-    double KZ309() override { return Wert("KZ309"); }
-    double KZ331() override { return Wert("KZ331"); }
-    double KZ332() override { return Wert("KZ332"); }
-    double KZ361() override { return Wert("KZ361"); }
-    double KZ364() override { return Wert("KZ364"); }
-    double KZ365() override { return Wert("KZ365"); }
-    double KZ366() override { return Wert("KZ366"); }
-    double KZ367() override { return Wert("KZ367"); }
-    double KZ369() override { return Wert("KZ369"); }
-    double KZ375() override { return Wert("KZ375"); }
-    double KZ377() override { return Wert("KZ377"); }
-    double KZ386() override { return Wert("KZ386"); }
-    double KZ395() override { return Wert("KZ395"); }
-    double KZ396() override { return Wert("KZ396"); }
-    double KZ409() override { return Wert("KZ409"); }
-    double KZ423() override { return Wert("KZ423"); }
-    double KZ440() override { return Wert("KZ440"); }
-    double KZ442() override { return Wert("KZ442"); }
-    double KZ444() override { return Wert("KZ444"); }
-    double KZ448() override { return Wert("KZ448"); }
-    double KZ450() override { return Wert("KZ450"); }
-    double KZ451() override { return Wert("KZ451"); }
-    double KZ455() override { return Wert("KZ455"); }
-    double KZ456() override { return Wert("KZ456"); }
     double KZ458() override { return Wert("KZ458"); }
-    double KZ459() override { return Wert("KZ459"); }
-    double KZ460() override { return Wert("KZ460"); }
-    double KZ465() override { return Wert("KZ465"); }
-    double KZ562() override { return Wert("KZ562"); }
-    double KZ563() override { return Wert("KZ563"); }
-    double KZ725() override { return Wert("KZ725"); }
-    double KZ754() override { return Wert("KZ754"); }
-    double KZ755() override { return Wert("KZ755"); }
-    double KZ756() override { return Wert("KZ756"); }
-    double KZ757() override { return Wert("KZ757"); }
-    double KZ760() override { return Wert("KZ760"); }
-    double KZ781() override { return Wert("KZ781"); }
-    double KZ783() override { return Wert("KZ783"); }
-    double KZ785() override { return Wert("KZ785"); }
-    double KZ792() override { return Wert("KZ792"); }
-    double KZ793() override { return Wert("KZ793"); }
-    double KZ796() override { return Wert("KZ796"); }
-    double KZ799() override { return Wert("KZ799"); }
-    double KZ858() override { return Wert("KZ858"); }
-    double KZ859() override { return Wert("KZ859"); }
-    double KZ860() override { return Wert("KZ860"); }
-    double KZ861() override { return Wert("KZ861"); }
-    double KZ899() override { return Wert("KZ899"); }
-    double Kep_KZ899() override { return Wert("Kep_KZ899"); }
-    double KZ900() override { return Wert("KZ900"); }
-    double KZ901() override { return Wert("KZ901"); }
-    double KZ931() override { return Wert("KZ931"); }
-    double KZ934() override { return Wert("KZ934"); }
-    double KZ935() override { return Wert("KZ935"); }
-    double KZ3226() override { return Wert("KZ3226"); }
     double KZ3260() override { return Wert("KZ3260"); }
-    double KZ3389() override { return Wert("KZ3389"); }
-    double E1kv_SaldoAusland() override { return Wert("E1kv_SaldoAusland"); }
-    double E1kv_SaldoInland() override { return Wert("E1kv_SaldoInland"); }
-    double KapErtrInlandNeu() override { return Wert("KapErtrInlandNeu"); }
     std::int16_t SelbstFBMonate() override { return static_cast<std::int16_t>(Wert("SelbstFBMonate")); }
 };
 
