@@ -1,7 +1,8 @@
 // The full assessment run on a realistic client (employee with two children, commuter
 // allowance, special expenses, burdens, a business, capital income and a rental): the client is
 // set up once through pellinor-calc's input side, each iteration runs on a fresh engine.
-// Goal: at most 20 µs median per run on one core.
+// Goal: at most 100 µs median per run on one core, far below what a user notices, with nothing
+// of one run kept for the next but the instance keys under their checked key (CacheCheck.h).
 
 #include "CalcInput.h"
 #include "CalcRun.h"

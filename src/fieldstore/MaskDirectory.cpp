@@ -1,7 +1,10 @@
 #include "MaskDirectory.h"
 
+#include "CacheCheck.h"
 #include "modDaten.h"
 
+#include <algorithm>
+#include <vector>
 
 namespace MaskInstances {
 
@@ -22,19 +25,27 @@ QString FindMaskOfField(const MaskDirectory* masks, const QString& field, Qt::Ca
     return QString();
 }
 
-clsKeys FindInstanceKeys(const MaskDirectory* masks, const QString& maskName)
+// `looked`, when given, receives the nodes of the mask whose records were looked up.
+clsKeys FindInstanceKeys(const MaskDirectory* masks, const QString& maskName,
+                         std::vector<RememberedKeys::Record>* looked = nullptr)
 {
     clsKeys keys;
-    const QString prefix = maskName + QLatin1Char('|');
-    for (const QString& key : masks->TreeNodeKeys()) {
-        if (key.size() < prefix.size() + 1 || !key.startsWith(prefix))
+    const qsizetype n = maskName.size();
+    const QStringList nodes = masks->TreeNodeKeys();
+    // The nodes are compared in place, the cheap tests first (a const walk: the shared list is
+    // not copied).
+    for (const QString& key : nodes) {
+        if (key.size() < n + 2 || key[n] != QLatin1Char('|') || QStringView(key).left(n) != maskName)
             continue;
         const int record = masks->FindRecord(key);
         // A node without a mask record is not an instance (nodes and records come and go
         // together, so this does not happen in a consistent tree).
-        if (record < 0 || masks->IsMultipleTemplate(record))
+        const bool multipleTemplate = record >= 0 && masks->IsMultipleTemplate(record);
+        if (looked != nullptr)
+            looked->push_back({key, record, multipleTemplate});
+        if (record < 0 || multipleTemplate)
             continue;
-        keys.AddKeyToList(key.mid(maskName.size()));
+        keys.AddKeyToList(key.mid(n));
     }
     return keys;
 }
@@ -53,6 +64,43 @@ clsKeys InstanceKeys(const QString& maskName)
     if (masks == nullptr || maskName.isEmpty())
         return clsKeys();
     return FindInstanceKeys(masks, maskName);
+}
+
+// The answer holds while the masks are the same, their tree's keys have the same generation (no
+// change of the keys keeps it, see MaskTree::KeyOrder) and every record it looked up is still
+// where it was, with its name and kind. Record names are unique (the loader refuses a second
+// record of a name, a new instance one whose key is taken), so the record found at its old
+// position is the first of its name. An answer that met a node without a record is not kept.
+bool RememberedKeys::Holds(const MaskDirectory* masks, const QString& maskName) const
+{
+    if (generation_ == 0 || masks != masks_ || masks->TreeKeysGeneration() != generation_ || maskName != maskName_)
+        return false;
+    const int count = masks->RecordCount();
+    for (const Record& r : records_) {
+        if (r.record >= count || masks->RecordName(r.record) != r.node
+            || masks->IsMultipleTemplate(r.record) != r.multipleTemplate)
+            return false;
+    }
+    return true;
+}
+
+clsKeys RememberedKeys::Get(const QString& maskName)
+{
+    const MaskDirectory* masks = modDaten::Masken;
+    if (masks == nullptr || maskName.isEmpty())
+        return clsKeys();
+    if (Holds(masks, maskName)) {
+        return CacheCheck::Served(CacheCheck::Pure::InstanceKeys, maskName, keys_,
+                                  [&] { return FindInstanceKeys(masks, maskName); });
+    }
+    records_.clear();
+    keys_ = FindInstanceKeys(masks, maskName, &records_);
+    const bool complete =
+        std::all_of(records_.cbegin(), records_.cend(), [](const Record& r) { return r.record >= 0; });
+    masks_ = masks;
+    maskName_ = maskName;
+    generation_ = complete ? masks->TreeKeysGeneration() : 0;
+    return keys_;
 }
 
 }  // namespace MaskInstances

@@ -113,7 +113,7 @@ clsKeys WWCol::GetMaskKeys() const
 {
     if (maskName_.isEmpty())
         maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive);
-    return MaskInstances::InstanceKeys(maskName_);
+    return keys_.Get(maskName_);
 }
 
 int WWCol::Count() const

@@ -4,6 +4,7 @@
 // the tree of masks; Count and GetMaskKeys follow the tree, not the stored values.
 
 #include "Conversion.h"
+#include "MaskDirectory.h"
 #include "Variant.h"
 #include "clsKeys.h"
 
@@ -55,6 +56,7 @@ private:
     // The field's mask, learned at the first key list that finds it and kept for the life of
     // the object (a field does not move to another mask).
     mutable QString maskName_;
+    mutable MaskInstances::RememberedKeys keys_;
 };
 
 // The value of a repeatable field for one instance (WWCol::ItemRef): what formulas and the

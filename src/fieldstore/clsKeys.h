@@ -21,6 +21,8 @@ public:
     }
     const QStringList& Items() const { return items_; }
 
+    friend bool operator==(const clsKeys&, const clsKeys&) = default;
+
 private:
     QStringList items_;
 };

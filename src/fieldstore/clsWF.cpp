@@ -1,5 +1,6 @@
 #include "clsWF.h"
 
+#include "CacheCheck.h"
 #include "Conversion.h"
 #include "MaskDirectory.h"
 #include "VariantOps.h"
@@ -17,8 +18,8 @@ vb::Variant WFGetter::Read(const QString& objectName, const QString& tag, const 
     }
     using Entry = byname::NameTable<clsEingabefelder>::Entry;
     if (clsEingabefelder* registry = CurrentPlainRegistry()) {
-        if (entry_ == nullptr)
-            entry_ = RegistryTable().Find(name_);
+        const auto find = [this]() -> const void* { return RegistryTable().Find(name_); };
+        entry_ = entry_ == nullptr ? find() : CacheCheck::Served(CacheCheck::Pure::TableEntry, name_, entry_, find);
         const auto* entry = static_cast<const Entry*>(entry_);
         if (entry != nullptr && entry->get != nullptr)
             return modMain::MyCallGet(name_, tag, key,
@@ -61,7 +62,7 @@ clsKeys clsWFmultiple::GetMaskKeys()
     // The mask of a computed field is found by its exact name.
     if (maskName_.isEmpty())
         maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseSensitive);
-    return MaskInstances::InstanceKeys(maskName_);
+    return keys_.Get(maskName_);
 }
 
 int clsWFmultiple::Count()

@@ -3,6 +3,7 @@
 // registry's getter "ZZZ_" + field name each time it is read, so code that holds the object
 // reads it like a stored value.
 
+#include "MaskDirectory.h"
 #include "Variant.h"
 #include "clsKeys.h"
 
@@ -52,5 +53,6 @@ private:
     vb::Variant Read(const vb::Variant& key, const QString& tag);
 
     QString maskName_;   // learned at the first key list that finds it, then kept
+    MaskInstances::RememberedKeys keys_;
     WFGetter getter_;
 };

@@ -63,6 +63,11 @@ QStringList MaskTableDirectory::TreeNodeKeys() const
     return modDaten::MaskenBaum().Keys();
 }
 
+quint64 MaskTableDirectory::TreeKeysGeneration() const
+{
+    return modDaten::MaskenBaum().KeysGeneration();
+}
+
 QList<ComboItem> MaskTableDirectory::ComboEntries() const
 {
     QList<ComboItem> items;

@@ -14,6 +14,7 @@ public:
     int FindRecord(const QString& name) const override;
     bool IsMultipleTemplate(int record) const override;
     QStringList TreeNodeKeys() const override;
+    quint64 TreeKeysGeneration() const override;
     QList<ComboItem> ComboEntries() const override;
 
     // The one instance the program uses.

@@ -6,9 +6,11 @@
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "Conversion.h"
+#include "InstanceRemoval.h"
 #include "MaskData.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
+#include "MaskVisibility.h"
 #include "Prompt.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
@@ -16,6 +18,10 @@
 #include "modMain.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -208,41 +214,78 @@ TEST_F(CalcStore, ResultLinesAreTheWritableMembersInTableOrder)
     EXPECT_TRUE(lines.contains(QStringLiteral("strOptKapEKBerechnung=")));
 }
 
-// A run remembers what it computed from the input and the masks only for itself, and the masks'
-// answers only while the masks stay: a run after a change of the input (stored, or assigned
-// directly to a member), a new instance or the same run on a reused engine computes exactly what
-// a fresh start with the changed input computes.
+// Every run computes from the input and the masks as they are at its start, whatever happened
+// between runs: stored amounts, new instances, members assigned directly, a deleted instance, a
+// switch that takes masks out and one that brings them back. After each change, the run on the
+// changed state (with the runs before it on the same registry and masks) computes exactly what a
+// fresh start with the same input computes, and a second run on the same engine agrees.
 TEST_F(CalcStore, RunsAfterChangesComputeWhatAFreshStartComputes)
 {
-    const char* client =
+    const QString basis = QStringLiteral(
         "EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=38.000,00\nEinkNsa215|1=2.000,00\nEinkNsa220|1=5.500,00\n"
         "BetriebName|1=Büro\nBetriebSaCheck|1=1\nKZ9040|1=18.400,00\nKZ9100|1=1.200,00\n"
         "NameKind|1=Huber\nFBBezug|1=1\nFBVon|1=Jänner\nFBBis|1=Dezember\nKinderFreiBStpfl|1=1\n"
-        "SoAuKirch=180,00\n";
-    const char* changes = "KZ9040|1=25.000,00\nNameKind|2=Huber\nFBBezug|2=1\nFBVon|2=Jänner\nFBBis|2=Dezember\n"
-                          "KinderFreiBStpfl|2=1\nBetriebName|2=Zweitbüro\nBetriebSaCheck|2=1\nKZ9040|2=3.000,00\n";
+        "SoAuKirch=180,00\n");
+    const QString pendler =
+        QStringLiteral("HabeWBK|1=1\nMassenverkehrsmittel|1=0\nEntfernung20|1=1\nPendlerpauschmonate|1=12\n");
+    const QString gewinn = QStringLiteral("KZ9040|1=25.000,00\n");
+    const QString kind2 =
+        QStringLiteral("NameKind|2=Huber\nFBBezug|2=1\nFBVon|2=Jänner\nFBBis|2=Dezember\nKinderFreiBStpfl|2=1\n");
+    const QString betrieb2 = QStringLiteral("BetriebName|2=Zweitbüro\nBetriebSaCheck|2=1\nKZ9040|2=3.000,00\n");
+    // Read by the engine itself, through a computed field, and as a check box.
+    const QString direkt = QStringLiteral("SoAuKirch=400,00\nSumPosEink=900,00\nAEAB=1\n");
+    const auto store = [this](const QString& text) { ASSERT_TRUE(StoreText(text.toUtf8().constData()).empty()); };
+    // The result members as one text, so that a difference shows as text.
+    const auto results = [](clsBerechnung& engine) {
+        return calc::ResultLines(engine).join(QLatin1Char('\n')).toStdString();
+    };
 
-    ASSERT_TRUE(StoreText(client).empty());
-    const QStringList before = calc::ResultLines(calc::RunAssessment());
-    ASSERT_TRUE(StoreText(changes).empty());
-    const QStringList stored = calc::ResultLines(calc::RunAssessment());
-    EXPECT_NE(stored, before);
-    // No store between these runs: direct member writes, one read by the engine itself, one
-    // through a computed field.
-    Reg().SoAuKirch = vb::Variant(QStringLiteral("400,00"));
-    Reg().SumPosEink = vb::Variant(QStringLiteral("900,00"));
-    const QStringList after = calc::ResultLines(calc::RunAssessment());
-    EXPECT_NE(after, stored);
-    clsBerechnung& reused = *modDaten::Berechnung;
-    reused.BerechnungHauptebene();
-    EXPECT_EQ(calc::ResultLines(reused), after) << "a second run on the same engine";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QString input;   // the same input for a fresh start
+        bool changesResults;
+    } steps[] = {
+        {"first run", [&] { store(basis + pendler); }, basis + pendler, true},
+        {"stored amount, new child and new business", [&] { store(gewinn + kind2 + betrieb2); },
+         basis + pendler + gewinn + kind2 + betrieb2, true},
+        {"members assigned directly",
+         [] {
+             Reg().SoAuKirch = vb::Variant(QStringLiteral("400,00"));
+             Reg().SumPosEink = vb::Variant(QStringLiteral("900,00"));
+             Reg().AEAB = true;
+         },
+         basis + pendler + gewinn + kind2 + betrieb2 + direkt, true},
+        {"child deleted", [] { modMaske::LoescheAlleDatenZuMaske(QStringLiteral("Kind|2")); },
+         basis + pendler + gewinn + betrieb2 + direkt, true},
+        {"commuter masks switched off with their data",
+         [&] {
+             store(QStringLiteral("HabeWBK|1=0"));
+             modMaske::Maskensichtbarkeit(QStringLiteral("HabeWBK|1"), false);
+         },
+         basis + QStringLiteral("HabeWBK|1=0\n") + gewinn + betrieb2 + direkt, true},
+        {"commuter masks switched on again, empty", [&] { store(QStringLiteral("HabeWBK|1=1")); },
+         basis + QStringLiteral("HabeWBK|1=1\n") + gewinn + betrieb2 + direkt, false},
+    };
 
-    TearDown();
-    SetUp();
-    ASSERT_TRUE(StoreText(client).empty());
-    ASSERT_TRUE(StoreText(changes).empty());
-    ASSERT_TRUE(StoreText("SoAuKirch=400,00\nSumPosEink=900,00").empty());
-    EXPECT_EQ(calc::ResultLines(calc::RunAssessment()), after);
+    std::vector<std::string> afterChange;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        afterChange.push_back(results(calc::RunAssessment()));
+        if (step.changesResults && afterChange.size() > 1)
+            EXPECT_NE(afterChange.back(), afterChange[afterChange.size() - 2]);
+        clsBerechnung& reused = *modDaten::Berechnung;
+        reused.BerechnungHauptebene();
+        EXPECT_EQ(results(reused), afterChange.back()) << "a second run on the same engine";
+    }
+    for (std::size_t i = 0; i < afterChange.size(); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        TearDown();
+        SetUp();
+        store(steps[i].input);
+        EXPECT_EQ(results(calc::RunAssessment()), afterChange[i]) << "a fresh start";
+    }
 }
 
 }  // namespace

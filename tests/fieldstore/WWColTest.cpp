@@ -3,6 +3,8 @@
 #include "MaskDirectory.h"
 #include "ShownMask.h"
 
+#include <functional>
+
 using vb::Variant;
 
 namespace {
@@ -103,6 +105,44 @@ TEST_F(WWColTest, InstancesFollowEveryChangeOfTheMasks)
 
     masks.tree.removeAll(QStringLiteral("Kind|1"));
     EXPECT_EQ(kinder().GetMaskKeys().Items(), (QStringList{QStringLiteral("|2"), QStringLiteral("|7")}));
+}
+
+// The instance keys a value object keeps hold only while everything they were read from stays:
+// the tree's keys (under their generation) and every record looked up. A record that changes
+// while the tree stays is seen at the next read all the same.
+TEST_F(WWColTest, RememberedInstanceKeysFollowEveryChange)
+{
+    AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind")}, 2);   // records Kind, Kind|1, Kind|2
+    masks.treeGeneration = 1;
+    const QString one = QStringLiteral("|1"), two = QStringLiteral("|2"), three = QStringLiteral("|3");
+    FakeMasks other;
+    other.treeGeneration = masks.treeGeneration;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        QStringList expected;
+    } cases[] = {
+        {"none", [] {}, {one, two}},
+        {"a record renamed in place", [this] { masks.records[2].name = QStringLiteral("Kind|9"); }, {one}},
+        {"the record named back", [this] { masks.records[2].name = QStringLiteral("Kind|2"); }, {one, two}},
+        {"a record turned into a definition", [this] { masks.records[1].multipleTemplate = true; }, {two}},
+        {"the record an instance again", [this] { masks.records[1].multipleTemplate = false; }, {one, two}},
+        {"the last record removed", [this] { masks.records.removeLast(); }, {one}},
+        {"an instance added with its node",
+         [this] {
+             masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), 1}}});
+             masks.tree.append(QStringLiteral("Kind|3"));
+             ++masks.treeGeneration;
+         },
+         {one, three}},
+        {"masks of another directory", [&other] { modDaten::Masken = &other; }, {}},
+        {"the masks back", [this] { modDaten::Masken = &masks; }, {one, three}},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        for (int read = 1; read <= 2; ++read)
+            EXPECT_EQ(kinder().GetMaskKeys().Items(), c.expected) << c.change << ", read " << read;
+    }
 }
 
 TEST_F(WWColTest, V2D)
