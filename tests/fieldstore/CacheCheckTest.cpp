@@ -12,7 +12,8 @@ TEST(CacheCheckDeathTest, ADifferenceNamesTheValueAndBothFiguresAndEnds)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(CacheCheck::Differs(CacheCheck::Pure::InstanceKeys, u"Kind", QStringLiteral("[|1]"),
                                      QStringLiteral("[|1, |2]")),
-                 "PELLINOR_CACHE_CHECK: InstanceKeys\\(Kind\\) remembered \\[\\|1\\], computed afresh \\[\\|1, \\|2\\]");
+                 "PELLINOR_CACHE_CHECK: InstanceKeys\\(Kind\\) remembered \\[\\|1\\], "
+                 "computed afresh \\[\\|1, \\|2\\]");
 }
 
 // Every test runs with the check on (the test environment sets PELLINOR_CACHE_CHECK=1): then a
@@ -24,9 +25,10 @@ TEST(CacheCheckDeathTest, InCheckingModeAStaleValueEndsTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     clsKeys remembered;
     remembered.AddKeyToList(QStringLiteral("|1"));
-    EXPECT_EQ(CacheCheck::Served(CacheCheck::Pure::InstanceKeys, u"Kind", remembered, [&] { return remembered; }).Items(),
-              remembered.Items());
-    EXPECT_DEATH(CacheCheck::Served(CacheCheck::Pure::InstanceKeys, u"Kind", remembered, [] { return clsKeys(); }),
+    const auto same = [&] { return remembered; };
+    EXPECT_EQ(CacheCheck::Served(CacheCheck::Pure::InstanceKeys, u"Kind", remembered, same).Items(), remembered.Items());
+    const auto none = [] { return clsKeys(); };
+    EXPECT_DEATH(CacheCheck::Served(CacheCheck::Pure::InstanceKeys, u"Kind", remembered, none),
                  "InstanceKeys\\(Kind\\) remembered \\[\\|1\\], computed afresh \\[\\]");
 }
 
