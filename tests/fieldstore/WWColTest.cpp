@@ -130,7 +130,7 @@ TEST_F(WWColTest, RememberedInstanceKeysFollowEveryChange)
         {"the last record removed", [this] { masks.records.removeLast(); }, {one}},
         {"an instance added with its node",
          [this] {
-             masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), 1}}});
+             masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), ControlType::TextBox}}});
              masks.tree.append(QStringLiteral("Kind|3"));
              ++masks.treeGeneration;
          },
