@@ -1,0 +1,468 @@
+#include "ClientFile.h"
+
+#include "SqlVerbindung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+#include <QVariant>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace clientfile {
+
+namespace {
+
+// A damaged file may claim any number of rows; past this many a table is not a client's.
+constexpr qint64 kMaxZeilen = 2'000'000;
+
+struct Ungueltig {
+    QString grund;
+};
+
+QString Text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A yes/no cell: 0/1 as the template stores it, also a truth word a foreign writer may have used.
+bool JaNein(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (ok)
+        return n != 0;
+    const QString s = v.toString().trimmed();
+    return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+           || s.compare(QLatin1String("wahr"), Qt::CaseInsensitive) == 0;
+}
+
+void Abfrage(QSqlQuery& q, const QString& sql)
+{
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw Ungueltig{q.lastError().text()};
+}
+
+void Zaehlen(qint64& n, const char* tabelle)
+{
+    if (++n > kMaxZeilen)
+        throw Ungueltig{QStringLiteral("Die Tabelle %1 hat zu viele Zeilen.").arg(QLatin1String(tabelle))};
+}
+
+// The first bytes tell an SQLite file from the old database format and from anything else.
+Lesefehler Dateiart(const QString& path, QString& grund)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        grund = f.errorString();
+        return Lesefehler::KeineClientDatei;
+    }
+    const QByteArray kopf = f.read(32);
+    if (kopf.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return Lesefehler::Keiner;
+    if (kopf.mid(4, 15) == QByteArrayLiteral("Standard Jet DB") || kopf.mid(4, 15) == QByteArrayLiteral("Standard ACE DB")) {
+        grund = QStringLiteral("Datenbankformat älterer Programmversionen");
+        return Lesefehler::AltesFormat;
+    }
+    grund = QStringLiteral("keine SQLite-Datenbank");
+    return Lesefehler::KeineClientDatei;
+}
+
+void LiesMasken(QSqlDatabase& db, Mandant& m)
+{
+    QSqlQuery q(db);
+    Abfrage(q, QStringLiteral("SELECT MaskKey, ParentKey, Expanded, WasSeen, NodeText FROM Masken ORDER BY Nr"));
+    qint64 n = 0;
+    while (q.next()) {
+        Zaehlen(n, "Masken");
+        m.Masken.push_back({Text(q.value(0)), Text(q.value(1)), JaNein(q.value(2)), Text(q.value(4)), JaNein(q.value(3))});
+    }
+}
+
+void LiesFelder(QSqlDatabase& db, Mandant& m)
+{
+    QSqlQuery q(db);
+    Abfrage(q, QStringLiteral("SELECT Feldkey, FeldInhalt FROM Felder ORDER BY Nr"));
+    qint64 n = 0;
+    while (q.next()) {
+        Zaehlen(n, "Felder");
+        m.Felder.push_back({Text(q.value(0)), Text(q.value(1))});
+    }
+}
+
+void LiesBelege(QSqlDatabase& db, const QString& sql, int spalten, const char* tabelle, std::vector<QStringList>& out)
+{
+    QSqlQuery q(db);
+    Abfrage(q, sql);
+    qint64 n = 0;
+    while (q.next()) {
+        Zaehlen(n, tabelle);
+        QStringList zeile;
+        zeile.reserve(spalten);
+        for (int i = 0; i < spalten; ++i)
+            zeile.append(Text(q.value(i)));
+        out.push_back(std::move(zeile));
+    }
+}
+
+void LiesEinzeiler(QSqlDatabase& db, Mandant& m)
+{
+    QSqlQuery a(db);
+    Abfrage(a, QStringLiteral("SELECT MaskKey FROM AktuelleMaske"));
+    if (a.next())
+        m.AktuelleMaske = Text(a.value(0));
+    QSqlQuery v(db);
+    Abfrage(v, QStringLiteral("SELECT Haupt, Neben, Revision FROM Version"));
+    if (v.next() && !v.value(0).isNull()) {
+        bool ok = false;
+        const qlonglong haupt = v.value(0).toLongLong(&ok);
+        if (ok)
+            m.version = Version{static_cast<int>(haupt), v.value(1).toInt(), v.value(2).toInt()};
+    }
+}
+
+const QString kBelegeEinLesen = QStringLiteral(
+    "SELECT Datum, Ust, Preis, BelegNr, Kategorie, Belegtext, Art FROM BelegeEin ORDER BY Nr, Art");
+const QString kBelegeAusLesen = QStringLiteral(
+    "SELECT Datum, Ust, Privat, Preis, WertBetrieblich, BelegNr, Kategorie, Belegtext, Art FROM BelegeAus ORDER BY Nr");
+
+}  // namespace
+
+Leseergebnis Lesen(const QString& path)
+{
+    Leseergebnis r;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        r.fehler = Lesefehler::NichtGefunden;
+        return r;
+    }
+    r.fehler = Dateiart(path, r.grund);
+    if (r.fehler != Lesefehler::Keiner)
+        return r;
+    try {
+        SqlVerbindung verbindung(path, true);
+        QSqlDatabase& db = verbindung.db();
+        if (!verbindung.offen())
+            throw Ungueltig{verbindung.fehler()};
+        Mandant m;
+        LiesMasken(db, m);
+        LiesFelder(db, m);
+        LiesBelege(db, kBelegeEinLesen, kBelegEinSpalten, "BelegeEin", m.BelegeEin);
+        LiesBelege(db, kBelegeAusLesen, kBelegAusSpalten, "BelegeAus", m.BelegeAus);
+        LiesEinzeiler(db, m);
+        r.mandant = std::move(m);
+    } catch (const Ungueltig& u) {
+        r.fehler = Lesefehler::KeineClientDatei;
+        r.grund = u.grund;
+        r.mandant = Mandant{};
+    } catch (const std::bad_alloc&) {
+        r.fehler = Lesefehler::KeineClientDatei;
+        r.grund = QStringLiteral("zu groß");
+        r.mandant = Mandant{};
+    }
+    return r;
+}
+
+bool SechsTabellenLesbar(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QString grund;
+    if (Dateiart(path, grund) != Lesefehler::Keiner)
+        return false;
+    SqlVerbindung verbindung(path, true);
+    if (!verbindung.offen())
+        return false;
+    for (const char* tabelle : {"Masken", "Felder", "BelegeEin", "BelegeAus", "AktuelleMaske", "Version"}) {
+        QSqlQuery q(verbindung.db());
+        if (!q.exec(QStringLiteral("SELECT * FROM \"%1\" LIMIT 1").arg(QLatin1String(tabelle))))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+class Schreiber {
+public:
+    explicit Schreiber(QSqlDatabase& db) : db_(db) {}
+
+    void Tabelle(const char* name) { tabelle_ = QLatin1String(name); }
+    const QString& tabelle() const { return tabelle_; }
+
+    void Ausfuehren(const QString& sql)
+    {
+        QSqlQuery q(db_);
+        if (!q.exec(sql))
+            throw Schreibfehler{tabelle_, q.lastError().text()};
+    }
+
+    // One prepared insert per table, bound row by row.
+    void Einfuegen(const QString& sql, const std::vector<QVariantList>& zeilen)
+    {
+        QSqlQuery q(db_);
+        if (!q.prepare(sql))
+            throw Schreibfehler{tabelle_, q.lastError().text()};
+        for (const QVariantList& zeile : zeilen) {
+            for (int i = 0; i < zeile.size(); ++i)
+                q.bindValue(i, zeile[i]);
+            if (!q.exec())
+                throw Schreibfehler{tabelle_, q.lastError().text()};
+        }
+    }
+
+private:
+    QSqlDatabase& db_;
+    QString tabelle_;
+};
+
+std::vector<QVariantList> Belegzeilen(const std::vector<QStringList>& belege, int spalten)
+{
+    std::vector<QVariantList> out;
+    out.reserve(belege.size());
+    for (const QStringList& b : belege) {
+        QVariantList z;
+        for (int i = 0; i < spalten; ++i)
+            z.append(i < b.size() ? b[i] : QString());   // text columns get "", never Null
+        out.push_back(std::move(z));
+    }
+    return out;
+}
+
+void Tabellen(QSqlDatabase& db, const Mandant& m, QString& tabelle)
+{
+    Schreiber s(db);
+    const auto merken = [&](const char* name) {
+        s.Tabelle(name);
+        tabelle = s.tabelle();
+    };
+    if (!db.transaction())
+        throw Schreibfehler{QString(), db.lastError().text()};
+    for (const char* t : {"Masken", "Felder", "BelegeEin", "BelegeAus", "AktuelleMaske", "Version"})
+        s.Ausfuehren(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(t)));
+
+    merken("Masken");
+    std::vector<QVariantList> zeilen;
+    zeilen.reserve(m.Masken.size());
+    for (const MaskenZeile& z : m.Masken)
+        zeilen.push_back({z.MaskKey, z.ParentKey, z.Expanded ? 1 : 0, z.NodeText, z.WasSeen ? 1 : 0});
+    s.Einfuegen(QStringLiteral("INSERT INTO Masken (MaskKey, ParentKey, Expanded, NodeText, WasSeen) VALUES (?, ?, ?, ?, ?)"),
+                zeilen);
+
+    merken("Felder");
+    zeilen.clear();
+    zeilen.reserve(m.Felder.size());
+    for (const FeldZeile& f : m.Felder)
+        zeilen.push_back({f.Feldkey, f.FeldInhalt});
+    s.Einfuegen(QStringLiteral("INSERT INTO Felder (Feldkey, FeldInhalt) VALUES (?, ?)"), zeilen);
+
+    merken("BelegeEin");
+    s.Einfuegen(QStringLiteral("INSERT INTO BelegeEin (Datum, Ust, Preis, BelegNr, Kategorie, Belegtext, Art) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                Belegzeilen(m.BelegeEin, kBelegEinSpalten));
+    merken("BelegeAus");
+    s.Einfuegen(QStringLiteral("INSERT INTO BelegeAus (Datum, Ust, Privat, Preis, WertBetrieblich, BelegNr, Kategorie, "
+                               "Belegtext, Art) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                Belegzeilen(m.BelegeAus, kBelegAusSpalten));
+
+    merken("AktuelleMaske");
+    s.Einfuegen(QStringLiteral("INSERT INTO AktuelleMaske (MaskKey) VALUES (?)"),
+                {{m.AktuelleMaske.value_or(QString())}});
+    merken("Version");
+    const Version v = m.version.value_or(Version{kHaupt, kNeben, kRevision});
+    s.Einfuegen(QStringLiteral("INSERT INTO Version (Haupt, Neben, Revision) VALUES (?, ?, ?)"),
+                {{v.Haupt, v.Neben, v.Revision}});
+
+    if (!db.commit())
+        throw Schreibfehler{tabelle, db.lastError().text()};
+}
+
+QString SystemFehler()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool Sync(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The template's or the current file's bytes into the new file.
+std::optional<QString> Kopieren(const QString& vorlage, QFile& ziel)
+{
+    QFile quelle(vorlage);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return quelle.errorString();
+    char puffer[1 << 16];
+    for (;;) {
+        const qint64 n = quelle.read(puffer, sizeof puffer);
+        if (n < 0)
+            return quelle.errorString();
+        if (n == 0)
+            break;
+        if (ziel.write(puffer, n) != n)
+            return ziel.errorString();
+    }
+    if (!ziel.flush())
+        return ziel.errorString();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Schreibfehler> Schreiben(const QString& target, const QString& vorlage, const Mandant& mandant)
+{
+    const QFileInfo ziel(target);
+    const QString ordner = ziel.absolutePath();
+    QTemporaryFile neu(ordner + QStringLiteral("/.") + ziel.fileName() + QStringLiteral(".XXXXXX"));
+    if (!neu.open())
+        return Schreibfehler{QString(), neu.errorString()};
+    if (const auto fehler = Kopieren(vorlage, neu))
+        return Schreibfehler{QString(), *fehler};
+    // A replaced file keeps its permissions; a new one is its owner's alone (the temporary
+    // file is created so).
+    if (ziel.exists())
+        neu.setPermissions(QFile::permissions(target));
+    neu.close();
+
+    QString tabelle;
+    {
+        SqlVerbindung verbindung(neu.fileName(), false);
+        if (!verbindung.offen())
+            return Schreibfehler{QString(), verbindung.fehler()};
+        QSqlDatabase& db = verbindung.db();
+        try {
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+            Tabellen(db, mandant, tabelle);
+        } catch (const Schreibfehler& f) {
+            db.rollback();
+            return f;
+        }
+    }
+    if (!Sync(neu.fileName(), O_RDWR))
+        return Schreibfehler{tabelle, SystemFehler()};
+    if (std::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return Schreibfehler{QString(), SystemFehler()};
+    neu.setAutoRemove(false);
+    // The rename is durable only once the folder is.
+    Sync(ordner, O_RDONLY | O_DIRECTORY);
+    return std::nullopt;
+}
+
+FormularFelder FormularLesen(const QString& path, const QString& kuerzel, int jahr)
+{
+    FormularFelder out;
+    SqlVerbindung verbindung(path, true);
+    if (!verbindung.offen())
+        return out;
+    QSqlQuery q(verbindung.db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT strFeldName, strFeldWert FROM tabFormulare "
+                             "WHERE strFormularKuerzel = ? AND lngFormularJahr = ? ORDER BY rowid"));
+    q.bindValue(0, kuerzel);
+    q.bindValue(1, jahr);
+    if (!q.exec())
+        return out;
+    while (q.next())
+        out.emplace_back(Text(q.value(0)), Text(q.value(1)));
+    return out;
+}
+
+std::vector<QStringList> FormulareAlle(const QString& path)
+{
+    std::vector<QStringList> out;
+    SqlVerbindung verbindung(path, true);
+    if (!verbindung.offen())
+        return out;
+    QSqlQuery q(verbindung.db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT strFormularKuerzel, lngFormularJahr, strFeldName, strFeldWert FROM tabFormulare "
+                               "ORDER BY rowid")))
+        return out;
+    while (q.next())
+        out.push_back({Text(q.value(0)), Text(q.value(1)), Text(q.value(2)), Text(q.value(3))});
+    return out;
+}
+
+namespace {
+
+bool FormularAendern(const QString& path, const QString& kuerzel, int jahr, const FormularFelder* felder,
+                     QString* grund)
+{
+    SqlVerbindung verbindung(path, false);
+    const auto fehler = [&](const QString& text) {
+        if (grund != nullptr)
+            *grund = text;
+        return false;
+    };
+    if (!verbindung.offen())
+        return fehler(verbindung.fehler());
+    QSqlDatabase& db = verbindung.db();
+    if (!db.transaction())
+        return fehler(db.lastError().text());
+    QString text;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM tabFormulare WHERE strFormularKuerzel = ? AND lngFormularJahr = ?"));
+    q.bindValue(0, kuerzel);
+    q.bindValue(1, jahr);
+    bool ok = q.exec();
+    if (!ok)
+        text = q.lastError().text();
+    if (ok && felder != nullptr) {
+        QSqlQuery ins(db);
+        ok = ins.prepare(QStringLiteral("INSERT INTO tabFormulare (strFormularKuerzel, lngFormularJahr, strFeldName, "
+                                        "strFeldWert) VALUES (?, ?, ?, ?)"));
+        for (const auto& [name, wert] : *felder) {
+            if (!ok)
+                break;
+            ins.bindValue(0, kuerzel);
+            ins.bindValue(1, jahr);
+            ins.bindValue(2, name);
+            ins.bindValue(3, wert);
+            ok = ins.exec();
+        }
+        if (!ok)
+            text = ins.lastError().text();
+    }
+    if (ok && !db.commit()) {
+        ok = false;
+        text = db.lastError().text();
+    }
+    if (!ok) {
+        db.rollback();
+        return fehler(text);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FormularSpeichern(const QString& path, const QString& kuerzel, int jahr, const FormularFelder& felder,
+                       QString* grund)
+{
+    return FormularAendern(path, kuerzel, jahr, &felder, grund);
+}
+
+bool FormularLoeschen(const QString& path, const QString& kuerzel, int jahr, QString* grund)
+{
+    return FormularAendern(path, kuerzel, jahr, nullptr, grund);
+}
+
+}  // namespace clientfile

@@ -1,0 +1,254 @@
+// The client file on disk: the shipped template, reading and writing the six client tables,
+// the atomic replacement of the target, the probe of the six tables and the forms' table.
+
+#include "ClientFile.h"
+#include "ClientFileFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace clientfile;
+
+namespace {
+
+Mandant Beispiel()
+{
+    Mandant m;
+    m.Masken = {{"Start", "", false, "Start", false},
+                {"PersDaten", "", true, "Persönliche Daten", true},
+                {"Kind|1", "PersDaten", false, "Kind: Lena", true}};
+    m.Felder = {{"Namestpfl", "Huber"}, {"NameKind|1", "Lena"}, {"Kinderbetreuung|1", "1.200,00"}};
+    m.BelegeEin = {{"01.02.2014", "20", "120,00", "7", "Erlöse", "Rechnung 7", "|1"}};
+    m.BelegeAus = {{"03.02.2014", "20", "Keiner", "60,00", "60,00", "A1", "Büro", "Papier", "|1"}};
+    m.AktuelleMaske = QStringLiteral("Kind|1");
+    m.version = Version{kHaupt, kNeben, kRevision};
+    return m;
+}
+
+class ClientFileTest : public ::testing::Test {
+protected:
+    QString Pfad(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(ClientFileTest, TheTemplateHasTheSevenTablesAndNoRow)
+{
+    const QString vorlage = ClientFileFixture::Vorlage();
+    ASSERT_TRUE(QFileInfo(vorlage).isFile());
+    const Leseergebnis r = Lesen(vorlage);
+    ASSERT_EQ(r.fehler, Lesefehler::Keiner) << r.grund.toStdString();
+    EXPECT_EQ(r.mandant, Mandant{});
+    EXPECT_TRUE(SechsTabellenLesbar(vorlage));
+    EXPECT_TRUE(FormularLesen(vorlage, QStringLiteral("K10"), 2014).empty());
+}
+
+TEST_F(ClientFileTest, WhatIsWrittenReadsBackInItsOrder)
+{
+    const QString ziel = Pfad("a.qdr");
+    ASSERT_FALSE(Schreiben(ziel, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+    const Leseergebnis r = Lesen(ziel);
+    ASSERT_EQ(r.fehler, Lesefehler::Keiner);
+    EXPECT_EQ(r.mandant, Beispiel());
+    // A new client file is its owner's alone.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // No temporary file stays behind.
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(ClientFileTest, ASecondSaveGivesNewNumbersInTheSameOrder)
+{
+    const QString ziel = Pfad("a.qdr");
+    ASSERT_FALSE(Schreiben(ziel, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+    const auto nummern = [&] {
+        QList<qlonglong> nr;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nr"));
+        db.setDatabaseName(ziel);
+        db.open();
+        {
+            QSqlQuery q(QStringLiteral("SELECT Nr FROM Felder ORDER BY Nr"), db);
+            while (q.next())
+                nr.append(q.value(0).toLongLong());
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("nr"));
+        return nr;
+    };
+    const QList<qlonglong> erste = nummern();
+    ASSERT_FALSE(Schreiben(ziel, ziel, Beispiel()).has_value());
+    const QList<qlonglong> zweite = nummern();
+    ASSERT_EQ(erste.size(), 3);
+    ASSERT_EQ(zweite.size(), 3);
+    EXPECT_GT(zweite.first(), erste.last());
+    EXPECT_EQ(Lesen(ziel).mandant, Beispiel());
+}
+
+TEST_F(ClientFileTest, NullCellsReadAsEmptyAndFalse)
+{
+    const QString ziel = Pfad("null.qdr");
+    ASSERT_TRUE(QFile::copy(ClientFileFixture::Vorlage(), ziel));
+    ClientFileFixture::Sql(ziel, {"INSERT INTO Masken (MaskKey) VALUES ('Start')",
+                                  "INSERT INTO Felder (Feldkey) VALUES ('StNr')",
+                                  "INSERT INTO BelegeEin (Art) VALUES ('|1')",
+                                  "INSERT INTO BelegeAus (Preis) VALUES ('5')",
+                                  "INSERT INTO AktuelleMaske VALUES (NULL)",
+                                  "INSERT INTO Version (Haupt) VALUES (21)"});
+    const Leseergebnis r = Lesen(ziel);
+    ASSERT_EQ(r.fehler, Lesefehler::Keiner);
+    ASSERT_EQ(r.mandant.Masken.size(), 1u);
+    EXPECT_EQ(r.mandant.Masken[0], (MaskenZeile{"Start", "", false, "", false}));
+    EXPECT_EQ(r.mandant.Felder[0], (FeldZeile{"StNr", ""}));
+    EXPECT_EQ(r.mandant.BelegeEin[0], (QStringList{"", "", "", "", "", "", "|1"}));
+    EXPECT_EQ(r.mandant.BelegeAus[0], (QStringList{"", "", "", "5", "", "", "", "", ""}));
+    EXPECT_EQ(r.mandant.AktuelleMaske, QString());
+    EXPECT_EQ(r.mandant.version, (Version{21, 0, 0}));
+}
+
+TEST_F(ClientFileTest, IncomeReceiptsOfEqualNumberFollowTheirOwner)
+{
+    const QString ziel = Pfad("belege.qdr");
+    ASSERT_TRUE(QFile::copy(ClientFileFixture::Vorlage(), ziel));
+    ClientFileFixture::Sql(ziel, {"INSERT INTO BelegeEin (Nr, Belegtext, Art) VALUES (2, 'b', '|1')",
+                                  "INSERT INTO BelegeEin (Nr, Belegtext, Art) VALUES (1, 'a', '|2')"});
+    const Leseergebnis r = Lesen(ziel);
+    ASSERT_EQ(r.mandant.BelegeEin.size(), 2u);
+    EXPECT_EQ(r.mandant.BelegeEin[0][5], QStringLiteral("a"));
+    EXPECT_EQ(r.mandant.BelegeEin[1][5], QStringLiteral("b"));
+}
+
+struct Kaputt {
+    const char* name;
+    std::function<void(const QString&)> machen;
+    Lesefehler erwartet;
+    bool sechsLesbar;
+};
+
+TEST_F(ClientFileTest, DamagedFilesAreRefusedWithTheirReason)
+{
+    const QString vorlage = ClientFileFixture::Vorlage();
+    const auto kopie = [&](const QString& p) { QFile::copy(vorlage, p); };
+    const auto bytes = [](QByteArray b) {
+        return [b](const QString& p) {
+            QFile f(p);
+            f.open(QIODevice::WriteOnly);
+            f.write(b);
+        };
+    };
+    const auto ohne = [&](const char* tabelle) {
+        return [&, tabelle](const QString& p) {
+            kopie(p);
+            ClientFileFixture::Sql(p, {QByteArray("DROP TABLE ") + tabelle});
+        };
+    };
+    QByteArray jet(64, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    QByteArray zufall;
+    for (int i = 0; i < 4096; ++i)
+        zufall.append(static_cast<char>((i * 7919 + 13) % 251));
+    const Kaputt faelle[] = {
+        {"leer", bytes({}), Lesefehler::KeineClientDatei, false},
+        {"zufall", bytes(zufall), Lesefehler::KeineClientDatei, false},
+        {"jet", bytes(jet), Lesefehler::AltesFormat, false},
+        {"abgeschnitten",
+         [&](const QString& p) {
+             kopie(p);
+             QFile f(p);
+             f.resize(f.size() / 3);
+         },
+         Lesefehler::KeineClientDatei, false},
+        {"ohne-Version", ohne("Version"), Lesefehler::KeineClientDatei, false},
+        {"ohne-BelegeAus", ohne("BelegeAus"), Lesefehler::KeineClientDatei, false},
+        {"ohne-tabFormulare", ohne("tabFormulare"), Lesefehler::Keiner, true},
+        {"ohne-Spalte",
+         [&](const QString& p) {
+             kopie(p);
+             ClientFileFixture::Sql(p, {"DROP TABLE Felder", "CREATE TABLE Felder (Nr INTEGER, Feldkey TEXT)"});
+         },
+         Lesefehler::KeineClientDatei, true},
+    };
+    for (const Kaputt& k : faelle) {
+        SCOPED_TRACE(k.name);
+        const QString p = Pfad(k.name);
+        k.machen(p);
+        const Leseergebnis r = Lesen(p);
+        EXPECT_EQ(r.fehler, k.erwartet) << r.grund.toStdString();
+        if (k.erwartet != Lesefehler::Keiner) {
+            EXPECT_EQ(r.mandant, Mandant{});
+            EXPECT_FALSE(r.grund.isEmpty());
+        }
+        EXPECT_EQ(SechsTabellenLesbar(p), k.sechsLesbar);
+    }
+    EXPECT_EQ(Lesen(Pfad("gibt-es-nicht")).fehler, Lesefehler::NichtGefunden);
+    EXPECT_FALSE(SechsTabellenLesbar(Pfad("gibt-es-nicht")));
+    EXPECT_EQ(Lesen(dir_.path()).fehler, Lesefehler::NichtGefunden);
+}
+
+TEST_F(ClientFileTest, HugeTextsAndManyRowsRoundTrip)
+{
+    Mandant m = Beispiel();
+    m.Felder.push_back({"Bemerkung", QString(300'000, QLatin1Char('x'))});
+    for (int i = 0; i < 20'000; ++i)
+        m.Felder.push_back({QStringLiteral("F|%1").arg(i), QString::number(i)});
+    const QString ziel = Pfad("gross.qdr");
+    ASSERT_FALSE(Schreiben(ziel, ClientFileFixture::Vorlage(), m).has_value());
+    EXPECT_EQ(Lesen(ziel).mandant, m);
+}
+
+TEST_F(ClientFileTest, AFailedWriteLeavesTheTargetAsItWas)
+{
+    const QString ziel = Pfad("a.qdr");
+    ASSERT_FALSE(Schreiben(ziel, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+
+    // A source without the receipts table: the write stops at that table.
+    const QString defekt = Pfad("defekt.dll");
+    QFile::copy(ClientFileFixture::Vorlage(), defekt);
+    ClientFileFixture::Sql(defekt, {"DROP TABLE BelegeAus"});
+    Mandant anders = Beispiel();
+    anders.Felder.push_back({"Neu", "1"});
+    const auto fehler = Schreiben(ziel, defekt, anders);
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_FALSE(fehler->grund.isEmpty());
+
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+    // A missing source and an unwritable folder fail before anything is written.
+    EXPECT_TRUE(Schreiben(ziel, Pfad("fehlt.dll"), anders).has_value());
+    EXPECT_TRUE(Schreiben(QStringLiteral("/proc/nicht-schreibbar/a.qdr"), ClientFileFixture::Vorlage(), anders)
+                    .has_value());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(ClientFileTest, TheFormsTableTravelsAndIsKeptPerFormAndYear)
+{
+    const QString a = Pfad("a.qdr");
+    ASSERT_FALSE(Schreiben(a, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+    ASSERT_TRUE(FormularSpeichern(a, QStringLiteral("K10"), 2014, {{"KZ1", "5"}, {"KZ2", "it's"}}));
+    ASSERT_TRUE(FormularSpeichern(a, QStringLiteral("E6bNr01"), 2014, {{"KZ9", "1"}}));
+    ASSERT_TRUE(FormularSpeichern(a, QStringLiteral("K10"), 2014, {{"KZ3", "7"}}));
+    EXPECT_EQ(FormularLesen(a, QStringLiteral("K10"), 2014), (FormularFelder{{"KZ3", "7"}}));
+    // A save of the client keeps them, and so does a copy made from the file.
+    ASSERT_FALSE(Schreiben(a, a, Beispiel()).has_value());
+    const QString b = Pfad("b.qdr");
+    ASSERT_FALSE(Schreiben(b, a, Beispiel()).has_value());
+    EXPECT_EQ(FormularLesen(b, QStringLiteral("E6bNr01"), 2014), (FormularFelder{{"KZ9", "1"}}));
+    ASSERT_TRUE(FormularLoeschen(b, QStringLiteral("E6bNr01"), 2014));
+    EXPECT_TRUE(FormularLesen(b, QStringLiteral("E6bNr01"), 2014).empty());
+    EXPECT_EQ(FormularLesen(b, QStringLiteral("K10"), 2014).size(), 1u);
+    EXPECT_FALSE(FormularSpeichern(Pfad("fehlt.qdr"), QStringLiteral("K10"), 2014, {}));
+    EXPECT_FALSE(QFileInfo::exists(Pfad("fehlt.qdr")));
+}
+
+}  // namespace
