@@ -1,0 +1,33 @@
+#include "MandantDaten.h"
+
+#include "ClientFile.h"
+#include "modDaten.h"
+
+namespace modDaten {
+
+QString MandantDatei;
+XArrayDB XA_BelegeEin{0, clientfile::kBelegEinSpalten};
+XArrayDB XA_BelegeAus{0, clientfile::kBelegAusSpalten};
+std::vector<clientfile::MaskenZeile> UnbekannteMasken;
+std::vector<clientfile::FeldZeile> UnbekannteFelder;
+std::function<void()> DisableDependentFields;
+std::function<void()> DisableForData;
+std::function<void(bool, bool)> Check_Plausible_All;
+
+namespace {
+
+const bool registered = [] {
+    AddResetHook([] {
+        MandantDatei.clear();
+        XA_BelegeEin.ReDim(0, clientfile::kBelegEinSpalten);
+        XA_BelegeAus.ReDim(0, clientfile::kBelegAusSpalten);
+        UnbekannteMasken.clear();
+        UnbekannteFelder.clear();
+        // The hooks belong to the libraries that installed them and stay.
+    });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace modDaten

@@ -1,0 +1,345 @@
+// Opening a client file: read, check, apply. The file is read whole and checked before anything
+// in memory changes, so a refused file leaves the open client as it was; the apply then cannot
+// fail half-way, because every row that cannot be taken is logged and passed over.
+
+#include "ClientFile.h"
+#include "InstanceAdd.h"
+#include "Instances.h"
+#include "MandantDaten.h"
+#include "MandantIntern.h"
+#include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskTree.h"
+#include "MaskVisibility.h"
+#include "Prompt.h"
+#include "TreeNodes.h"
+#include "modKonstante.h"
+#include "modDaten.h"
+#include "modImport.h"
+#include "modMain.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace modMandant {
+
+namespace {
+
+constexpr const char* kWarnung = "Warning in frmApplication.Mandant_Oeffnen: ";
+
+void Warnung(const QString& text)
+{
+    modDaten::ErrorLog.AddToLog(QLatin1String(kWarnung) + text);
+}
+
+void Fehler(const char* schritt, const vb::VbError& e)
+{
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmApplication.Mandant_Oeffnen (%1): %2 - %3")
+                                    .arg(QLatin1String(schritt))
+                                    .arg(e.number())
+                                    .arg(e.description()));
+}
+
+int Steuertyp(const QString& feld)
+{
+    const vb::Variant t = modDaten::VariableControlType.Item(feld);
+    return t.isEmpty() ? 0 : vb::CInt(t);
+}
+
+bool Speicherbar(int typ)
+{
+    return typ == 1 || typ == 2 || typ == 4;
+}
+
+// A check box's stored text as a truth value. The program writes only "1" and "0"; any other
+// text that is no truth value loads as cleared.
+bool Wahrheitswert(const QString& feldkey, const QString& text, bool& gueltig)
+{
+    try {
+        gueltig = true;
+        return vb::CBool(vb::Variant(text));
+    } catch (const vb::VbError&) {
+        gueltig = false;
+        Warnung(QStringLiteral("das Kontrollkästchen %1 hat keinen Wahrheitswert (\"%2\") und bleibt leer")
+                    .arg(feldkey, text.left(80)));
+        return false;
+    }
+}
+
+// The key of the node a new instance takes over: the template's node ("Kind", or "Inner|2|"
+// inside an instance).
+QString VorlagenKnoten(const QString& key, const QString& name)
+{
+    const int zweites = key.indexOf(QLatin1Char('|'), key.indexOf(QLatin1Char('|')) + 1);
+    return zweites < 0 ? name : key.left(zweites + 1);
+}
+
+class Laden {
+public:
+    explicit Laden(const clientfile::Mandant& m) : m_(m) {}
+
+    void Ausfuehren()
+    {
+        if (m_.Masken.empty()) {
+            if (modDaten::DisableForData)
+                modDaten::DisableForData();
+            return;
+        }
+        Baum();
+        Felder();
+        Belege();
+        Abgeleitet();
+        Auswahl();
+    }
+
+private:
+    void Baum()
+    {
+        MaskTree& baum = modDaten::MaskenBaum();
+        QHash<QString, bool> aufgeklappt;
+        for (const clientfile::MaskenZeile& z : m_.Masken) {
+            int index = -1;
+            try {
+                index = z.MaskKey.contains(QLatin1Char('|')) ? Instanz(baum, z) : Einzeln(baum, z);
+            } catch (const vb::VbError& e) {
+                Fehler("Masken", e);
+                index = modMaske::ErmittleBKArrInd(z.MaskKey);
+            }
+            if (index < 0) {
+                Warnung(QStringLiteral("zu öffnende Maske ") + z.MaskKey + QStringLiteral(" in masken.mdb nicht gefunden."));
+                modDaten::UnbekannteMasken.push_back(z);
+                continue;
+            }
+            modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].WasSeen = z.WasSeen;
+            if (baum.Exists(z.MaskKey))
+                aufgeklappt.insert(z.MaskKey, z.Expanded);
+        }
+        // Nodes are expanded once all their children exist; a node the file does not list stays
+        // collapsed.
+        for (const QString& key : baum.Keys())
+            baum.SetExpanded(key, aufgeklappt.value(key, false) && baum.Children(key) > 0);
+    }
+
+    int Instanz(MaskTree& baum, const clientfile::MaskenZeile& z)
+    {
+        QString name;
+        QString suffix;
+        modMaske::ZerlegeKey(z.MaskKey, name, suffix);
+        // A sub-mask's record came with its instance.
+        if (modMaske::ErmittleBKArrInd(z.MaskKey) < 0) {
+            if (modMaske::ErmittleBKArrInd(name) < 0)
+                return -1;
+            modMaske::MyBaumKnotenNewEntry(name, z.MaskKey, z.ParentKey, false);
+        }
+        const int index = modMaske::ErmittleBKArrInd(z.MaskKey);
+        if (index < 0)
+            return -1;
+        modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].Parent = z.ParentKey;
+        const QString vorlage = VorlagenKnoten(z.MaskKey, name);
+        if (!baum.Exists(z.MaskKey) && baum.Exists(vorlage))
+            baum.Rekey(vorlage, z.MaskKey);
+        else
+            modMaske::MacheSichtbarKnoten(z.MaskKey);
+        if (baum.Exists(z.MaskKey))
+            baum.SetText(z.MaskKey, z.NodeText);
+        return modMaske::ErmittleBKArrInd(z.MaskKey);
+    }
+
+    int Einzeln(MaskTree& baum, const clientfile::MaskenZeile& z)
+    {
+        const int index = modMaske::ErmittleBKArrInd(z.MaskKey);
+        if (index < 0) {
+            Warnung(QStringLiteral("BKArrind = -1."));
+            return -1;
+        }
+        // A mask a switch had put into the tree is put there again; its caption is the mask's.
+        if (!baum.Exists(z.MaskKey))
+            modMaske::MacheSichtbarKnoten(z.MaskKey);
+        return index;
+    }
+
+    void Felder()
+    {
+        for (const clientfile::FeldZeile& f : m_.Felder) {
+            try {
+                Feld(f);
+            } catch (const vb::VbError& e) {
+                Fehler("Felder", e);
+            }
+        }
+    }
+
+    void Feld(const clientfile::FeldZeile& f)
+    {
+        QString wert = f.FeldInhalt;
+        QString name;
+        QString suffix;
+        modMaske::ZerlegeKey(f.Feldkey, name, suffix);
+        if (name == QLatin1String("famstand"))
+            wert = modImport::FamstandAktuell(wert);
+        const int typ = Steuertyp(name);
+        if (!modDaten::VariableControlType.Exists(name)) {
+            Warnung(QStringLiteral("unbekanntes Feld ") + f.Feldkey + QStringLiteral(" bleibt unverändert in der Datei"));
+            modDaten::UnbekannteFelder.push_back(f);
+            return;
+        }
+        if (!Speicherbar(typ))
+            return;
+        bool gueltig = true;
+        const bool an = typ == 4 && !wert.isEmpty() ? Wahrheitswert(f.Feldkey, wert, gueltig) : false;
+        if (!gueltig)
+            wert = QStringLiteral("0");
+        vb::Variant v(wert);
+        const QString member = QStringLiteral("ZZZ_") + name;
+        if (!suffix.isEmpty()) {
+            const vb::Variant key(suffix);
+            modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, QStringLiteral("Mandant_Oeffnen 4"),
+                                  &key, &v);
+            if (Steuertyp(f.Feldkey) == 4 && an)
+                modMaske::Maskensichtbarkeit(f.Feldkey, true);
+        } else {
+            modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, QStringLiteral("Mandant_Oeffnen 7"),
+                                  &v);
+            if (typ == 4 && name == QLatin1String("OptionStPflichtUnbeschr"))
+                modMaske::Maskensichtbarkeit(name, an);
+        }
+    }
+
+    void Belege()
+    {
+        for (const auto& [zeilen, tabelle] : {std::pair{&m_.BelegeEin, &modDaten::XA_BelegeEin},
+                                              std::pair{&m_.BelegeAus, &modDaten::XA_BelegeAus}}) {
+            for (const QStringList& zeile : *zeilen) {
+                tabelle->AppendRow();
+                const int r = tabelle->Count() - 1;
+                for (int c = 0; c < tabelle->Columns() && c < zeile.size(); ++c)
+                    tabelle->SetValue(r, c, vb::Variant(zeile[c]));
+            }
+        }
+    }
+
+    void Abgeleitet()
+    {
+        if (modDaten::DisableForData)
+            modDaten::DisableForData();
+        for (const char* feld : {"FA", "UFA", "K1FaAdresse", "E6FAAdresse"}) {
+            const QString member = QStringLiteral("ZZZ_") + QLatin1String(feld);
+            const QString alt = vb::TextOf(modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet,
+                                                                 QStringLiteral("Mandant_Oeffnen 8")));
+            const QString neu = modImport::MapTaxOfficeName(alt);
+            if (neu == alt)
+                continue;
+            vb::Variant v(neu);
+            modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, QStringLiteral("Mandant_Oeffnen 8"), &v);
+        }
+    }
+
+    void Auswahl()
+    {
+        MaskTree& baum = modDaten::MaskenBaum();
+        if (m_.AktuelleMaske.has_value() && baum.Exists(*m_.AktuelleMaske))
+            baum.Select(*m_.AktuelleMaske);
+        // The business template goes when the file has business instances.
+        bool betrieb = false;
+        bool instanz = false;
+        for (const QString& key : baum.Keys()) {
+            betrieb = betrieb || key == QLatin1String("Betrieb");
+            instanz = instanz || key.startsWith(QLatin1String("Betrieb|"));
+        }
+        if (betrieb && instanz)
+            baum.Remove(QStringLiteral("Betrieb"));
+        if (baum.SelectedKey().isEmpty() && !baum.TopLevelKeys().isEmpty())
+            baum.Select(baum.TopLevelKeys().first());
+    }
+
+    const clientfile::Mandant& m_;
+};
+
+QString Abgelehnt(const QString& path, const QString& grund)
+{
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmApplication.Mandant_Oeffnen: ") + path + QStringLiteral(": ")
+                                + grund);
+    return grund;
+}
+
+}  // namespace
+
+bool Mandant_Oeffnen(const QString& path)
+{
+    const QString titel = ProgrammTitel();
+    if (!QFileInfo(path).isFile()) {
+        Abgelehnt(path, QStringLiteral("nicht gefunden"));
+        intern::Meldung(QStringLiteral("Datei ") + path + QStringLiteral(" konnte nicht gefunden werden."), prompt::vbOKOnly);
+        return false;
+    }
+    const clientfile::Leseergebnis gelesen = clientfile::Lesen(path);
+    switch (gelesen.fehler) {
+    case clientfile::Lesefehler::Keiner:
+        break;
+    case clientfile::Lesefehler::NichtGefunden:
+        Abgelehnt(path, QStringLiteral("nicht gefunden"));
+        intern::Meldung(QStringLiteral("Datei ") + path + QStringLiteral(" konnte nicht gefunden werden."), prompt::vbOKOnly);
+        return false;
+    case clientfile::Lesefehler::AltesFormat:
+        Abgelehnt(path, gelesen.grund);
+        intern::Meldung(QStringLiteral("Die Datei ") + path
+                            + QStringLiteral(" ist im Datenbankformat älterer Programmversionen gespeichert und kann "
+                                             "nicht gelesen werden."),
+                        prompt::vbOKOnly | prompt::vbExclamation);
+        return false;
+    case clientfile::Lesefehler::KeineClientDatei:
+        Abgelehnt(path, gelesen.grund);
+        intern::Meldung(QStringLiteral("Dies ist keine gültige ") + titel + QStringLiteral(" Datei."),
+                        prompt::vbOKOnly | prompt::vbExclamation);
+        return false;
+    }
+    const int haupt = modKonstante::SteuerJahr() - 1993;
+    if (!gelesen.mandant.version.has_value() || gelesen.mandant.version->Haupt != haupt) {
+        Abgelehnt(path, gelesen.mandant.version.has_value()
+                            ? QStringLiteral("Version %1").arg(gelesen.mandant.version->Haupt)
+                            : QStringLiteral("keine Version"));
+        intern::Meldung(QStringLiteral("Dies ist keine gültige ") + titel + QStringLiteral(" Datei."),
+                        prompt::vbOKOnly | prompt::vbExclamation);
+        return false;
+    }
+    // The open file keeps its lock when it is opened again.
+    std::optional<std::unique_ptr<QLockFile>> sperre;
+    if (!intern::HaeltSperre(path)) {
+        sperre = intern::SperreFuer(path);
+        if (!sperre.has_value())
+            return false;
+    }
+
+    MandantAnsicht* ansicht = intern::Ansicht();
+    {
+        intern::Flagge laden(modDaten::LadeVorgang);
+        if (ansicht != nullptr)
+            ansicht->MaskenbereichZeigen(false);
+        Mandant_Neu(true);
+        modDaten::LadeVorgang = true;
+        Laden(gelesen.mandant).Ausfuehren();
+    }
+    if (sperre.has_value())
+        intern::Sperre() = std::move(*sperre);
+    modDaten::MandantDatei = path;
+    SetfrmApplicationCaption();
+    intern::ZuletztVerwendet(path);
+    intern::EinstellungSpeichern(QStringLiteral("MandantZuleztOpen"), path);
+
+    const QString auswahl = modDaten::MaskenBaum().SelectedKey();
+    if (ansicht != nullptr) {
+        ansicht->StartseiteVerbergen();
+        ansicht->Statusleiste();
+        if (!auswahl.isEmpty())
+            ansicht->MaskeAnzeigen(auswahl);
+        ansicht->MaskenbereichZeigen(true);
+    }
+    if (modDaten::Check_Plausible_All)
+        modDaten::Check_Plausible_All(false, false);
+    if (ansicht != nullptr)
+        ansicht->ZZ6PensionMaskenAktualisieren();
+    intern::AlsUnveraendertMarkieren();
+    return true;
+}
+
+}  // namespace modMandant

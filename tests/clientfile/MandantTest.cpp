@@ -1,0 +1,507 @@
+// New, Open and Save of a client on the shipped masks: the tables a client gives, the way back
+// from a file into memory, the refusals that leave the open client alone, and the save question.
+
+#include "CalcInput.h"
+#include "ClientFile.h"
+#include "ClientFileFixture.h"
+#include "Conversion.h"
+#include "InstanceAdd.h"
+#include "MandantDaten.h"
+#include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskTree.h"
+#include "Sperre.h"
+#include "modMandant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace clientfile;
+
+namespace {
+
+vb::Variant Get(const QString& field, const QString& suffix = QString())
+{
+    const vb::Variant k(suffix);
+    return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbGet,
+                                 QStringLiteral("test"), suffix.isEmpty() ? nullptr : &k);
+}
+
+void Let(const QString& field, const vb::Variant& value, const QString& suffix = QString())
+{
+    vb::Variant v = value;
+    const vb::Variant k(suffix);
+    if (suffix.isEmpty())
+        modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbLet,
+                              QStringLiteral("test"), &v);
+    else
+        modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbLet,
+                              QStringLiteral("test"), &k, &v);
+}
+
+// The window as the client commands see it, recording what they asked of it.
+class Ansicht : public modMandant::MandantAnsicht {
+public:
+    bool abschliessen = true;
+    QString titel;
+    QStringList zuletzt;
+    QStringList gezeigt;
+    bool EingabeAbschliessen() override { return abschliessen; }
+    void MaskenbereichZeigen(bool) override {}
+    void MaskenPicLeeren() override {}
+    void MaskeAnzeigen(const QString& key) override { gezeigt.append(key); }
+    void Statusleiste() override {}
+    void StartseiteVerbergen() override {}
+    void ZZ6PensionMaskenAktualisieren() override {}
+    void Titel(const QString& text) override { titel = text; }
+    void ZuletztGeoeffnet(const QStringList& pfade) override { zuletzt = pfade; }
+};
+
+class MandantTest : public ClientProgram {
+protected:
+    void SetUp() override
+    {
+        ClientProgram::SetUp();
+        modMandant::SetAnsicht(&ansicht_);
+        modMandant::EinstellungenSchreiben(false);
+        modMandant::Mandant_Neu(false);
+    }
+    void TearDown() override
+    {
+        modMandant::Freigeben();
+        modMandant::SetAnsicht(nullptr);
+        modMandant::EinstellungenSchreiben(true);
+        ClientProgram::TearDown();
+    }
+
+    QString Pfad(const QString& name) const { return dir_.filePath(name); }
+
+    void Familie()
+    {
+        QFile f(QStringLiteral(CALC_DATA_DIR "/familie.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const calc::ParsedInput in = calc::Parse(QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(in.problems.empty());
+        ASSERT_TRUE(calc::Store(in.assignments).empty());
+    }
+
+    // The file of the client as it is in memory now.
+    QString Gespeichert(const QString& name)
+    {
+        const QString p = Pfad(name);
+        EXPECT_TRUE(modMandant::SpeichernUnter(p));
+        return p;
+    }
+
+    bool Gefragt(const QString& text) const
+    {
+        for (const auto& a : prompts_.asked())
+            if (a.text.contains(text))
+                return true;
+        return false;
+    }
+
+    QTemporaryDir dir_;
+    Ansicht ansicht_;
+};
+
+TEST_F(MandantTest, ANewClientShowsTheMasksOfTheProgramWithEmptyFields)
+{
+    Familie();
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
+    modMandant::Mandant_Neu(false);
+    const MaskTree& baum = modDaten::MaskenBaum();
+    for (const BaumKnoten& r : modDaten::MyBaumKnoten)
+        EXPECT_FALSE(r.Name.contains(QLatin1Char('|'))) << r.Name.toStdString();
+    for (const QString& key : baum.Keys()) {
+        EXPECT_FALSE(key.startsWith(QLatin1String("kep_"))) << key.toStdString();
+        EXPECT_FALSE(key.contains(QLatin1Char('|'))) << key.toStdString();
+    }
+    for (const char* berater : {"UVertret", "K1Sonstiges", "E6Sonst"})
+        EXPECT_FALSE(baum.Exists(QLatin1String(berater))) << berater;
+    // The adviser mask "Sonstiges" is not among the three: New gives it its node.
+    EXPECT_TRUE(baum.Exists(QStringLiteral("Sonstiges")));
+    for (int i = 0; i < modDaten::XA_MaskeSichtbar.Count(); ++i)
+        EXPECT_FALSE(vb::TextOf(modDaten::XA_MaskeSichtbar.Value(i, 0)).contains(QLatin1Char('|')));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QString());
+    EXPECT_FALSE(vb::IsTicked(Get(QStringLiteral("Eheg"))));
+    EXPECT_EQ(baum.SelectedKey(), baum.TopLevelKeys().first());
+    EXPECT_TRUE(modDaten::MandantDatei.isEmpty());
+    EXPECT_FALSE(modMandant::DatenGeaendert());
+    EXPECT_EQ(ansicht_.gezeigt.last(), baum.SelectedKey());
+}
+
+TEST_F(MandantTest, ANewClientSavedWithoutInputListsItsTreeAndNoValue)
+{
+    const QString p = Gespeichert(QStringLiteral("leer.qdr"));
+    const Mandant m = Lesen(p).mandant;
+    EXPECT_EQ(static_cast<int>(m.Masken.size()), modDaten::MaskenBaum().Count());
+    EXPECT_TRUE(m.Felder.empty());
+    EXPECT_TRUE(m.BelegeEin.empty());
+    EXPECT_TRUE(m.BelegeAus.empty());
+    EXPECT_EQ(m.version, (Version{21, 2, 0}));
+    EXPECT_EQ(m.AktuelleMaske, modDaten::MaskenBaum().SelectedKey());
+    EXPECT_TRUE(Gefragt(QStringLiteral("Die Daten wurden gespeichert.")));
+    EXPECT_EQ(modDaten::MandantDatei, p);
+    EXPECT_EQ(ansicht_.titel, QStringLiteral("Pellinor 2015 - ") + p);
+    EXPECT_EQ(ansicht_.zuletzt.value(0), p);
+}
+
+TEST_F(MandantTest, AnOpenedClientSavesToTheSameTables)
+{
+    Familie();
+    modDaten::XA_BelegeEin.AppendRow();
+    for (int c = 0; c < 7; ++c)
+        modDaten::XA_BelegeEin.SetValue(0, c, vb::Variant(QStringLiteral("e%1").arg(c)));
+    modDaten::MaskenBaum().Select(QStringLiteral("Kind|2"));
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    const Mandant vorher = Lesen(a).mandant;
+    // Instance fields by their suffix, check boxes of single masks as "1", of instances 0 and 1.
+    const auto hat = [&](const char* key, const char* wert) {
+        for (const FeldZeile& f : vorher.Felder)
+            if (f.Feldkey == QLatin1String(key))
+                return f.FeldInhalt == QString::fromUtf8(wert);
+        return false;
+    };
+    EXPECT_TRUE(hat("NameKind|2", "Huber"));
+    EXPECT_TRUE(hat("Eheg", "1"));
+    EXPECT_TRUE(hat("Kinderbetreuung|2", "1.200,00") || hat("Kinderbetreuung|2", "1200"));
+
+    modMandant::Mandant_Neu(false);
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("VornameKind"), QStringLiteral("|2"))), QStringLiteral("Paul"));
+    EXPECT_EQ(modDaten::MaskenBaum().SelectedKey(), QStringLiteral("Kind|2"));
+    EXPECT_EQ(modDaten::XA_BelegeEin.Count(), 1);
+    EXPECT_EQ(modDaten::MandantDatei, a);
+    EXPECT_FALSE(modMandant::DatenGeaendert());
+    EXPECT_FALSE(modDaten::LadeVorgang);
+
+    const QString b = Gespeichert(QStringLiteral("b.qdr"));
+    EXPECT_EQ(Lesen(b).mandant, vorher);
+}
+
+TEST_F(MandantTest, AnExpandedNodeWithChildrenOpensExpanded)
+{
+    Familie();
+    MaskTree& baum = modDaten::MaskenBaum();
+    const QString eltern = baum.Parent(QStringLiteral("Kind|1"));
+    ASSERT_FALSE(eltern.isEmpty());
+    baum.SetExpanded(eltern, true);
+    const QString andere = baum.TopLevelKeys().last();
+    baum.SetExpanded(andere, false);
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(baum.Expanded(eltern));
+    EXPECT_EQ(baum.Expanded(andere), false);
+}
+
+struct Abgelehnt {
+    const char* name;
+    std::function<void(const QString&)> machen;
+    const char* meldung;
+};
+
+TEST_F(MandantTest, ARefusedFileLeavesTheOpenClientAsItWas)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Alt"));
+    const QString offen = Gespeichert(QStringLiteral("offen.qdr"));
+    Let(QStringLiteral("Vornamestpfl"), QStringLiteral("ungespeichert"));
+    modDaten::DatenGeaendert = true;
+    const auto version = [&](int haupt) {
+        return [haupt](const QString& p) {
+            QFile::copy(ClientFileFixture::Vorlage(), p);
+            ClientFileFixture::Sql(p, {QByteArray("INSERT INTO Version VALUES (") + QByteArray::number(haupt) + ", 2, 0)"});
+        };
+    };
+    QByteArray jet(64, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    const Abgelehnt faelle[] = {
+        {"fehlt.qdr", [](const QString&) {}, "konnte nicht gefunden werden."},
+        {"v20.qdr", version(20), "Dies ist keine gültige Pellinor 2015 Datei."},
+        {"v22.qdr", version(22), "Dies ist keine gültige Pellinor 2015 Datei."},
+        {"ohne-version.qdr", [](const QString& p) { QFile::copy(ClientFileFixture::Vorlage(), p); },
+         "Dies ist keine gültige Pellinor 2015 Datei."},
+        {"text.qdr",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write("Namestpfl=Huber\n");
+         },
+         "Dies ist keine gültige Pellinor 2015 Datei."},
+        {"alt.qdr",
+         [&](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write(jet);
+         },
+         "im Datenbankformat älterer Programmversionen gespeichert und kann nicht gelesen werden."},
+    };
+    for (const Abgelehnt& a : faelle) {
+        SCOPED_TRACE(a.name);
+        const QString p = Pfad(QLatin1String(a.name));
+        a.machen(p);
+        prompts_.clear();
+        const quint64 log = modDaten::ErrorLog.Added();
+        EXPECT_FALSE(modMandant::Mandant_Oeffnen(p));
+        EXPECT_TRUE(Gefragt(QString::fromUtf8(a.meldung)));
+        EXPECT_GT(modDaten::ErrorLog.Added(), log);
+        EXPECT_EQ(modDaten::MandantDatei, offen);
+        EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Vornamestpfl"))), QStringLiteral("ungespeichert"));
+        EXPECT_TRUE(modMandant::DatenGeaendert());
+        EXPECT_EQ(ansicht_.titel, QStringLiteral("Pellinor 2015 - ") + offen);
+        EXPECT_EQ(ansicht_.zuletzt.value(0), offen);
+    }
+}
+
+TEST_F(MandantTest, AFileLockedElsewhereIsRefusedAndADeadProcesssLockTakenOver)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+
+    QLockFile anderer(SperrDatei(a));
+    ASSERT_TRUE(anderer.tryLock(0));
+    // This process holds the lock through another object: to the commands it is someone else.
+    prompts_.clear();
+    EXPECT_FALSE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(Gefragt(QStringLiteral("wird bereits von einem anderen Programm oder Benutzer bearbeitet.")));
+    EXPECT_FALSE(modMandant::SpeichernUnter(a));
+    anderer.unlock();
+
+    // A lock whose process has ended.
+    QFile tot(SperrDatei(a));
+    ASSERT_TRUE(tot.open(QIODevice::WriteOnly));
+    tot.write("999999\nPelnor15\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    tot.close();
+    EXPECT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
+    // Opened here, it is refused to another holder.
+    QLockFile zweiter(SperrDatei(a));
+    EXPECT_FALSE(zweiter.tryLock(0));
+    modMandant::Freigeben();
+    EXPECT_TRUE(zweiter.tryLock(0));
+}
+
+TEST_F(MandantTest, TheSaveQuestionLetsTheCommandGoOnOnlyWhenItMay)
+{
+    EXPECT_TRUE(modMandant::Speicherfrage());
+    EXPECT_TRUE(prompts_.asked().isEmpty());
+
+    // A change through the registry is a change too, not only one made on a mask.
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    ASSERT_TRUE(modMandant::DatenGeaendert());
+
+    prompts_.AnswerMsgBox(prompt::vbCancel);
+    EXPECT_FALSE(modMandant::Speicherfrage());
+    prompts_.AnswerMsgBox(prompt::vbNo);
+    EXPECT_TRUE(modMandant::Speicherfrage());
+    // Yes, then the Save-as dialog cancelled: the input would be lost, so the command stops.
+    prompts_.AnswerMsgBox(prompt::vbYes);
+    prompts_.AnswerFile(QString());
+    EXPECT_FALSE(modMandant::Speicherfrage());
+    EXPECT_TRUE(modMandant::DatenGeaendert());
+    // Yes and a saved file: the command goes on.
+    prompts_.AnswerMsgBox(prompt::vbYes);
+    prompts_.AnswerFile(Pfad(QStringLiteral("f.qdr")));
+    EXPECT_TRUE(modMandant::Speicherfrage());
+    EXPECT_FALSE(modMandant::DatenGeaendert());
+    EXPECT_EQ(prompts_.asked()[0].text, QStringLiteral("Die Daten wurden verändert. Wollen Sie diese vorher speichern?"));
+    EXPECT_EQ(prompts_.asked()[0].style, prompt::vbYesNoCancel | prompt::vbQuestion);
+}
+
+TEST_F(MandantTest, SaveAsAsksBeforeReplacingAFileAndNoShowsTheDialogAgain)
+{
+    const QString da = Gespeichert(QStringLiteral("da.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    prompts_.clear();
+    prompts_.AnswerFile(da);
+    prompts_.AnswerMsgBox(prompt::vbNo);
+    prompts_.AnswerFile(QString());
+    modMandant::Mnu_SpeichernUnter_Click();
+    EXPECT_EQ(prompts_.count(QStringLiteral("SaveFile")), 2);
+    EXPECT_TRUE(Gefragt(QStringLiteral("Diese Datei existiert bereits. Soll die Datei überschrieben werden ?")));
+    EXPECT_TRUE(modDaten::MandantDatei.isEmpty());
+}
+
+TEST_F(MandantTest, SaveAsOntoTheOpenFileIsASaveAndAFailedSaveKeepsTheClientBound)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Neu"));
+    EXPECT_TRUE(modMandant::SpeichernUnter(dir_.path() + QStringLiteral("/./a.qdr")));
+    EXPECT_EQ(modDaten::MandantDatei, a);
+    EXPECT_FALSE(modMandant::DatenGeaendert());
+
+    // An unwritable folder: the message with the system's reason, nothing changes.
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Neuer"));
+    prompts_.clear();
+    EXPECT_FALSE(modMandant::SpeichernUnter(QStringLiteral("/proc/kein-ordner/b.qdr")));
+    EXPECT_TRUE(Gefragt(QStringLiteral("konnten die Daten nicht gespeichert werden.")));
+    EXPECT_EQ(modDaten::MandantDatei, a);
+    EXPECT_TRUE(modMandant::DatenGeaendert());
+
+    // The open file vanished: Save as starts from the template and says what is lost.
+    ASSERT_TRUE(QFile::remove(a));
+    prompts_.clear();
+    const QString c = Pfad(QStringLiteral("c.qdr"));
+    EXPECT_TRUE(modMandant::SpeichernUnter(c));
+    EXPECT_TRUE(Gefragt(QStringLiteral("gehen dabei verloren")));
+    EXPECT_EQ(modDaten::MandantDatei, c);
+}
+
+TEST_F(MandantTest, AFieldThatRefusesItsValueStopsTheSaveBeforeWriting)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    const QByteArray vorher = [&] {
+        QFile f(a);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Neu"));
+    ansicht_.abschliessen = false;
+    prompts_.clear();
+    modMandant::Mnu_Speichern_Click();
+    QFile f(a);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), vorher);
+    EXPECT_TRUE(modMandant::DatenGeaendert());
+    EXPECT_TRUE(prompts_.asked().isEmpty());
+}
+
+TEST_F(MandantTest, ValuesOfMasksWithoutANodeAreSavedAndComeBack)
+{
+    ASSERT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("UnbStpfl")));
+    Let(QStringLiteral("UnbStpflAnsaessig"), QStringLiteral("Italien"));
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("UnbStpflAnsaessig"))), QStringLiteral("Italien"));
+}
+
+TEST_F(MandantTest, AnEmptiedInstanceComboDoesNotTakeItsStartValueAgain)
+{
+    // A combo box of a repeatable mask that starts with a value.
+    QString maske, feld;
+    for (BaumKnoten& r : modDaten::MyBaumKnoten) {
+        if (!r.Multiple || r.Name.contains(QLatin1Char('|')) || !modDaten::MaskenBaum().Exists(r.Name))
+            continue;
+        for (MaskenControl& c : r.Controls)
+            if (c.ControlType == ControlType::ComboBox && !c.Variable.isEmpty()) {
+                c.Vorgabe = vb::Variant(QStringLiteral("Vorgabe"));
+                maske = r.Name;
+                feld = c.Variable;
+                break;
+            }
+        if (!maske.isEmpty())
+            break;
+    }
+    ASSERT_FALSE(maske.isEmpty());
+    const QString key = modMaske::InstanzHinzufuegen(maske);
+    QString name, suffix;
+    modMaske::ZerlegeKey(key, name, suffix);
+    ASSERT_EQ(vb::TextOf(Get(feld, suffix)), QStringLiteral("Vorgabe"));
+    Let(feld, vb::Variant(QString()), suffix);
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(key));
+    EXPECT_EQ(vb::TextOf(Get(feld, suffix)), QString());
+}
+
+TEST_F(MandantTest, ANodeWithoutMaskAndNoSelectionStillSave)
+{
+    MaskTree& baum = modDaten::MaskenBaum();
+    baum.Add(QString(), MaskTree::tvwLast, QStringLiteral("Fremd"), QStringLiteral("Fremd"));
+    baum.Select(QString());
+    const quint64 log = modDaten::ErrorLog.Added();
+    const Mandant m = Lesen(Gespeichert(QStringLiteral("a.qdr"))).mandant;
+    EXPECT_EQ(m.Masken.back(), (MaskenZeile{"Fremd", "", false, "Fremd", false}));
+    EXPECT_EQ(m.AktuelleMaske, QString());
+    EXPECT_GT(modDaten::ErrorLog.Added(), log);
+}
+
+TEST_F(MandantTest, RowsTheProgramDoesNotKnowAreKeptAndWrittenBack)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    ClientFileFixture::Sql(a, {"INSERT INTO Masken (MaskKey, ParentKey, Expanded, NodeText, WasSeen) "
+                               "VALUES ('Zukunft', '', 0, 'Neue Maske', 1)",
+                               "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('ZukunftsFeld|2', '17')",
+                               "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('Namestpfl', 'Huber')"});
+    const quint64 log = modDaten::ErrorLog.Added();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_GE(modDaten::ErrorLog.Added(), log + 2);
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
+    const Mandant m = Lesen(Gespeichert(QStringLiteral("b.qdr"))).mandant;
+    EXPECT_EQ(m.Masken.back(), (MaskenZeile{"Zukunft", "", false, "Neue Maske", true}));
+    EXPECT_EQ(m.Felder.back(), (FeldZeile{"ZukunftsFeld|2", "17"}));
+}
+
+TEST_F(MandantTest, StoredTextsAreBroughtUpToDateOnOpen)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    ClientFileFixture::Sql(a, {"INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('famstand', 'Verheiratet')",
+                               "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('FA', '42 - Freistadt')",
+                               "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('UFA', '46 - Linz')",
+                               "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('Eheg', 'vielleicht')"});
+    const quint64 log = modDaten::ErrorLog.Added();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("famstand"))), QStringLiteral("Verheiratet/Eingetragene Partnerschaft"));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("FA"))), QStringLiteral("52 - Freistadt Rohrbach Urfahr (Freistadt)"));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("UFA"))), QStringLiteral("46 - Linz"));
+    // A check box whose text is no truth value loads cleared, and the log says so.
+    EXPECT_FALSE(vb::IsTicked(Get(QStringLiteral("Eheg"))));
+    EXPECT_GT(modDaten::ErrorLog.Added(), log);
+}
+
+TEST_F(MandantTest, AFileWithoutTreeRowsGivesTheEmptyClient)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    ClientFileFixture::Sql(a, {"DELETE FROM Masken", "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('Namestpfl', 'X')",
+                               "INSERT INTO BelegeEin (Art) VALUES ('1')"});
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Alt"));
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QString());
+    EXPECT_EQ(modDaten::XA_BelegeEin.Count(), 0);
+    EXPECT_EQ(modDaten::MandantDatei, a);
+}
+
+TEST_F(MandantTest, SavesUnderThreeLocalesGiveTheSameTables)
+{
+    Familie();
+    Let(QStringLiteral("Namestpfl"), vb::Variant(1234.5));
+    const QLocale vorher;
+    std::vector<Mandant> dateien;
+    for (const char* locale : {"de_AT", "en_US", "fr_FR"}) {
+        QLocale::setDefault(QLocale(QLatin1String(locale)));
+        dateien.push_back(Lesen(Gespeichert(QStringLiteral("%1.qdr").arg(QLatin1String(locale)))).mandant);
+    }
+    QLocale::setDefault(vorher);
+    EXPECT_EQ(dateien[0], dateien[1]);
+    EXPECT_EQ(dateien[0], dateien[2]);
+    bool gefunden = false;
+    for (const FeldZeile& f : dateien[0].Felder)
+        gefunden = gefunden || (f.Feldkey == QLatin1String("Namestpfl") && f.FeldInhalt == QLatin1String("1234,5"));
+    EXPECT_TRUE(gefunden);
+}
+
+TEST_F(MandantTest, TheOpeningCommandsRefuseTheTemplateAndMissingFiles)
+{
+    prompts_.AnswerFile(ClientFileFixture::Vorlage());
+    modMandant::Mnu_Laden_Click();
+    EXPECT_TRUE(Gefragt(QStringLiteral("Dies ist keine gültige Pellinor 2015 Datei.")));
+    EXPECT_FALSE(modMandant::IsValidMandFile(ClientFileFixture::Vorlage()));
+    EXPECT_FALSE(modDaten::LadeVorgang);
+
+    // A fixed client slot that nobody created.
+    prompts_.clear();
+    ASSERT_TRUE(modMandant::FesterMandant(1).isEmpty());
+    modMandant::Mnu_Mandant1_Click();
+    EXPECT_TRUE(Gefragt(QStringLiteral("Die Datei LMandant1.qdr konnte nicht gefunden werden.")));
+}
+
+}  // namespace
