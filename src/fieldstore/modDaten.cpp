@@ -15,6 +15,8 @@ bool Beschaeftigt = false;
 bool LadeVorgang = false;
 bool MaskeWirdAufgebaut = false;
 int JahrIndex = 13;
+ProgrammOptionen Optionen;
+ShownMask* AngezeigteMaske = nullptr;
 
 namespace {
 std::vector<std::function<void()>>& Hooks()
@@ -40,6 +42,8 @@ void Reset()
     LadeVorgang = false;
     MaskeWirdAufgebaut = false;
     JahrIndex = 13;
+    Optionen = ProgrammOptionen();
+    AngezeigteMaske = nullptr;
     for (const auto& hook : Hooks())
         hook();
 }

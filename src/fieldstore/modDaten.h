@@ -29,6 +29,18 @@ extern bool MaskeWirdAufgebaut;
 // Tax year − 2001 (13 for 2014).
 extern int JahrIndex;
 
+// The user's options of the menu "Einstellungen". They start as an empty settings store gives
+// them; start-up loads them from section "Settings", the menu changes and saves them.
+struct ProgrammOptionen {
+    bool Ballonhilfe = false;      // True while balloon help is switched off ("Ballonhilfe" "0")
+    bool KontextHilfeAn = false;   // the help pane under the mask is shown ("KontextHilfe")
+    int Meldungsstufe = 0;         // "FWI_Typ": 0 every message, 1 errors and warnings, 2 errors only
+    int StatuszeileTyp = 0;        // "Statuszeile_Typ": 0 on computing or showing, 1 on every mask
+                                   // switch, 2 after every change
+    bool Startbildschirm = true;   // the start page is shown at start ("Startbildschirm")
+};
+extern ProgrammOptionen Optionen;
+
 // Layers register what they keep here, so that Reset() reaches it.
 void AddResetHook(std::function<void()> hook);
 void Reset();

@@ -7,6 +7,7 @@
 
 namespace modDaten {
 
+AktMaskeZustand AktMaske;
 std::vector<BaumKnoten> MyBaumKnoten{BaumKnoten{}};
 std::vector<ComboEintrag> ComboListe;
 std::vector<ComboBezeichnungEintrag> ComboBezeichnungen;
@@ -53,6 +54,7 @@ namespace {
 
 void MaskenZuruecksetzen()
 {
+    AktMaske = AktMaskeZustand();
     MyBaumKnoten.assign(1, BaumKnoten{});
     ComboListe.clear();
     ComboBezeichnungen.clear();

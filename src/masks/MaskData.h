@@ -36,7 +36,26 @@ struct Anfangszustand {
     friend bool operator==(const Anfangszustand&, const Anfangszustand&) = default;
 };
 
+// The mask the main window shows: which node, and how many elements of each control array the
+// builder uses for it. The mask switch sets Name, Index, Familie and clears Geaendert; the field
+// handlers set Geaendert; the builder counts the elements.
+struct AktMaskeZustand {
+    std::int16_t AnzahlTextbox = 0;
+    std::int16_t AnzahlCheckbox = 0;
+    std::int16_t AnzahlCombo = 0;
+    std::int16_t AnzahlComboNurWerte = 0;
+    std::int16_t AnzahlFrame = 0;
+    std::int16_t AnzahlInfolabel = 0;
+    QString Name;              // key of the shown node
+    std::int16_t Index = 0;    // its record in modDaten::MyBaumKnoten
+    std::int16_t Familie = 0;  // icon number of the shown mask (modMaske::GrafikIndex)
+    bool Geaendert = false;    // a value of the shown mask changed since it was shown
+};
+
 namespace modDaten {
+
+// The shown mask; all empty while no mask is shown.
+extern AktMaskeZustand AktMaske;
 
 // One record per mask and mask instance, in load order, followed by one empty spare record.
 extern std::vector<BaumKnoten> MyBaumKnoten;

@@ -1,7 +1,9 @@
 // Test entry point: a Qt application object on the offscreen platform, then GoogleTest.
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -13,6 +15,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelnor15"));
+    // Each test program gets a settings folder of its own: CTest runs them side by side.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
