@@ -17,6 +17,12 @@ void WasSeenLoeschen()
         r.WasSeen = false;
 }
 
+void SetzeGesehen(int index)
+{
+    if (index >= 0 && index < static_cast<int>(modDaten::MyBaumKnoten.size()))
+        modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].WasSeen = true;
+}
+
 QString GetMaskeZuFeld(const QString& name)
 {
     MaskDatabase database(MaskDatabase::Path());

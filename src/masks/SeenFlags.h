@@ -7,6 +7,9 @@ namespace modMaske {
 
 // Clears BaumKnoten::WasSeen of every record (a new, empty client).
 void WasSeenLoeschen();
+// Sets BaumKnoten::WasSeen of the record at index (a value of its mask was changed); an index
+// outside the table changes nothing.
+void SetzeGesehen(int index);
 
 // The Name of the mask of the mask database that holds the control named exactly `name`
 // (Controls.Bezeichnung); "" when none does. The name comes from import files, so it only ever

@@ -33,3 +33,65 @@ void NichtVerfuegbar(const QString& menuText)
 }
 
 }  // namespace Nachbarn
+
+namespace modValidation {
+
+void ValidateField(const QString& /*key*/)
+{
+    // No dependency rule runs until the rules are there.
+}
+
+void RegelbesteuerungLock(const QString& /*feld*/)
+{
+}
+
+void AskOverwriteKZ794()
+{
+}
+
+}  // namespace modValidation
+
+namespace modMaske {
+
+// No receipt journal yet: the shown tables are empty and nothing is written back or loaded.
+int BelegeEinMaskeZeilen()
+{
+    return 0;
+}
+int BelegeAusMaskeZeilen()
+{
+    return 0;
+}
+void BelegeEinZurueckschreiben(bool /*mitSchluessel*/, const QString& /*schluessel*/) {}
+void BelegeAusZurueckschreiben(bool /*mitSchluessel*/, const QString& /*schluessel*/) {}
+void BelegeEinFuerMaskeLaden() {}
+void BelegeAusFuerMaskeLaden() {}
+void BelegEinVorbelegen() {}
+void BelegAusVorbelegen() {}
+void BerechneBelegeNeu(const QString& /*betrieb*/, const QString& /*einAus*/) {}
+
+}  // namespace modMaske
+
+namespace modDaten {
+
+QString MandantDatei()
+{
+    // No client file can be opened or saved yet.
+    return QString();
+}
+
+}  // namespace modDaten
+
+namespace Formulardaten {
+
+bool Vorhanden(const QString& /*mandantDatei*/, const QString& /*formularKuerzel*/, int /*jahr*/)
+{
+    return false;
+}
+
+bool Loeschen(const QString& /*mandantDatei*/, const QString& /*formularKuerzel*/, int /*jahr*/)
+{
+    return false;
+}
+
+}  // namespace Formulardaten

@@ -4,6 +4,9 @@
 // that one file shows which of them exist yet: one whose part has not arrived tells the user so
 // in one German sentence and does nothing else.
 
+// The check of a social-insurance number is the rules library's modFeldValidierung::CheckSVNummer.
+#include "modFeldValidierung.h"
+
 #include <QString>
 
 namespace Nachbarn {
@@ -13,3 +16,44 @@ namespace Nachbarn {
 void NichtVerfuegbar(const QString& menuText);
 
 }  // namespace Nachbarn
+
+// What the masks call of the parts built beside them. Each call does what the program does while
+// that part is missing (no rule runs, no receipt, no client file); when the part lands, its
+// forward here becomes the real call.
+namespace modValidation {
+// The dependency rules of one changed field (field key with instance suffix).
+void ValidateField(const QString& key);
+// The enable states of the standard-taxation fields from the client's values.
+void RegelbesteuerungLock(const QString& feld);
+// After a text box stored one of P11aNVerStBetragJ1 … J7: the question whether field 794 is to
+// be overwritten.
+void AskOverwriteKZ794();
+}  // namespace modValidation
+
+namespace modMaske {
+// The receipt journals of the shown business: the rows of the shown tables, writing them back
+// into the store, loading them for the shown node and presetting the entry rows.
+int BelegeEinMaskeZeilen();
+int BelegeAusMaskeZeilen();
+void BelegeEinZurueckschreiben(bool mitSchluessel, const QString& schluessel);
+void BelegeAusZurueckschreiben(bool mitSchluessel, const QString& schluessel);
+void BelegeEinFuerMaskeLaden();
+void BelegeAusFuerMaskeLaden();
+void BelegEinVorbelegen();
+void BelegAusVorbelegen();
+// The business figures of instance betrieb ("2") from its receipts of one side ("Ein", "Aus").
+void BerechneBelegeNeu(const QString& betrieb, const QString& einAus);
+}  // namespace modMaske
+
+namespace modDaten {
+// The full path of the open client file; "" for a client never saved.
+QString MandantDatei();
+}  // namespace modDaten
+
+namespace Formulardaten {
+// Whether the client file holds saved form data of the form code for the year, and deleting it
+// in one transaction. Without a client file there is none.
+bool Vorhanden(const QString& mandantDatei, const QString& formularKuerzel, int jahr);
+// False when the deletion failed (the file is left as it was).
+bool Loeschen(const QString& mandantDatei, const QString& formularKuerzel, int jahr);
+}  // namespace Formulardaten

@@ -1,13 +1,43 @@
 #include "frmApplication.h"
 
+#include "AngezeigteMaske.h"
+#include "ControlArray.h"
+#include "MaskBereich.h"
+#include "MaskBuilderHilfen.h"
 #include "MaskData.h"
+#include "MaskKeys.h"
 #include "MaskTree.h"
+#include "MaskValidierung.h"
+#include "modDaten.h"
+#include "modMaskeFenster.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QHeaderView>
-#include <QScrollArea>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeView>
+
+using namespace maskui;
+
+namespace {
+frmApplication* g_aktuell = nullptr;
+
+// The status bar's panels in their order: key and the text of the design.
+const std::pair<const char*, const char*> kPanels[] = {
+    {"allgemein", "Veranlagungsjahr:"}, {"S1t", "  Einkommen"}, {"S1", "0,00"}, {"S2t", "       ESt."},
+    {"S2", "0,00"},                     {"S3t", "       USt."}, {"S3", "0,00"},
+};
+}  // namespace
 
 frmApplication::frmApplication(QWidget* parent)
     : QMainWindow(parent)
@@ -23,19 +53,229 @@ frmApplication::frmApplication(QWidget* parent)
     // The tree shows the masks model; nodes come and go with the mask records.
     trvTree_->setModel(&modDaten::MaskenBaum());
     trvTree_->expandAll();
+    connect(trvTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                const QString key = current.data(MaskTree::KeyRole).toString();
+                if (!key.isEmpty())
+                    MaskenKnotenGewaehlt(key);
+            });
 
-    auto* scroll = new QScrollArea(splitter);
-    maskPic_ = new QWidget;
-    maskPic_->setObjectName(QStringLiteral("MaskPic"));
-    scroll->setWidget(maskPic_);
-    scroll->setWidgetResizable(true);
+    bereich_ = new MaskBereich(splitter);
+    connect(bereich_->cmdImport, &QPushButton::clicked, this, [this] { Q_EMIT importGeklickt(bereich_->cmdImport->text()); });
+    connect(bereich_->cmd_Hinzufuegen, &QPushButton::clicked, this, &frmApplication::hinzufuegenGeklickt);
+    connect(bereich_->cmd_Loeschen, &QPushButton::clicked, this, &frmApplication::loeschenGeklickt);
 
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
-    statusBar();
+
+    for (const auto& [key, text] : kPanels) {
+        auto* panel = new QLabel(QString::fromUtf8(text), this);
+        panel->setObjectName(QString::fromUtf8(key));
+        statusBar()->addWidget(panel);
+        panels_.insert(QString::fromUtf8(key), panel);
+    }
+
+    validierung_ = new MaskValidierung(this);
+    g_aktuell = this;
+    angezeigt_ = std::make_unique<AngezeigteMaske>(this);
+    modDaten::AngezeigteMaske = angezeigt_.get();
+    modDaten::ATextbox = angezeigt_.get();
+    bereich_->Pic()->SetzeEinrichtung([this](QWidget* e) { ElementEinrichten(e); });
+}
+
+frmApplication::~frmApplication()
+{
+    if (g_aktuell == this)
+        g_aktuell = nullptr;
+    if (modDaten::AngezeigteMaske == angezeigt_.get())
+        modDaten::AngezeigteMaske = nullptr;
+    if (modDaten::ATextbox == angezeigt_.get())
+        modDaten::ATextbox = nullptr;
+}
+
+frmApplication* frmApplication::Aktuell()
+{
+    return g_aktuell;
 }
 
 QString frmApplication::ProgramTitle(int taxYear)
 {
     return QStringLiteral("Pellinor %1").arg(taxYear + 1);
+}
+
+MaskPic* frmApplication::Pic() const
+{
+    return bereich_->Pic();
+}
+
+QString frmApplication::PanelText(const QString& key) const
+{
+    QLabel* panel = panels_.value(key);
+    if (panel == nullptr)
+        vb::Raise(35601, QStringLiteral("Element nicht gefunden"));
+    return panel->text();
+}
+
+void frmApplication::SetPanelText(const QString& key, const QString& text)
+{
+    QLabel* panel = panels_.value(key);
+    if (panel == nullptr)
+        vb::Raise(35601, QStringLiteral("Element nicht gefunden"));
+    panel->setText(text);
+}
+
+void frmApplication::ElementEinrichten(QWidget* element)
+{
+    const QString name = ArrayName(element);
+    element->installEventFilter(this);
+    if (name == QLatin1String("ACheckbox")) {
+        auto* box = static_cast<QCheckBox*>(element);
+        connect(box, &QCheckBox::toggled, this, [this, box] { ACheckbox_Click(ArrayIndex(box)); });
+    } else if (name == QLatin1String("ACombo")) {
+        auto* combo = static_cast<QComboBox*>(element);
+        connect(combo, &QComboBox::activated, this, [this, combo] { ACombo_Click(ArrayIndex(combo)); });
+        if (combo->lineEdit() != nullptr)
+            combo->lineEdit()->installEventFilter(this);
+    } else if (name == QLatin1String("AComboNurWerte")) {
+        auto* combo = static_cast<QComboBox*>(element);
+        // A change made by code or by the user runs the click; a choice of the entry already shown
+        // (no change) runs it too, as a choice of the user.
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo](int i) {
+            combo->setProperty("KlickGelaufen", true);
+            QTimer::singleShot(0, combo, [combo] { combo->setProperty("KlickGelaufen", false); });
+            QPalette p = combo->palette();
+            const bool fremd = i >= 0 && combo->itemData(i, Qt::ForegroundRole).isValid();
+            p.setColor(QPalette::ButtonText, fremd ? QColor(Qt::red) : QPalette().color(QPalette::ButtonText));
+            p.setColor(QPalette::Text, fremd ? QColor(Qt::red) : QPalette().color(QPalette::Text));
+            combo->setPalette(p);
+            AComboNurWerte_Click(ArrayIndex(combo));
+        });
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            if (combo->property("KlickGelaufen").toBool()) {
+                combo->setProperty("KlickGelaufen", false);
+                return;
+            }
+            AComboNurWerte_Click(ArrayIndex(combo));
+        });
+    }
+}
+
+bool frmApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr)
+        return QMainWindow::eventFilter(watched, event);
+    // The line edit of an editable combo box speaks for its box.
+    QWidget* element = ArrayName(w).isEmpty() && w->parentWidget() != nullptr ? w->parentWidget() : w;
+    const QString name = ArrayName(element);
+    const int index = ArrayIndex(element);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (IstGesperrt(element) && name.startsWith(QLatin1String("ACombo")) && key != Qt::Key_Tab &&
+            key != Qt::Key_Backtab)
+            return true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (name == QLatin1String("ATextbox"))
+                ATextbox_KeyDown(index, 13);
+            else if (name == QLatin1String("ACombo"))
+                ACombo_Click(index);
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (IstGesperrt(element) && name.startsWith(QLatin1String("ACombo")))
+            return true;
+        if (event->type() == QEvent::MouseButtonPress && name == QLatin1String("ATextboxLabel"))
+            ATextboxLabel_Click(index);
+        break;
+    case QEvent::FocusIn:
+        if (name == QLatin1String("ATextbox") && watched == element)
+            ATextbox_GotFocus(index);
+        else if (!name.isEmpty())
+            bereich_->ZeigeFeld(element);
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (name == QLatin1String("ATextbox") && watched == element && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason)
+            ATextbox_LostFocus(index);
+        break;
+    }
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        if (name == QLatin1String("ATextboxLabel") || name == QLatin1String("ACheckbox") ||
+            name == QLatin1String("AComboLabel") || name == QLatin1String("AComboNurWerteLabel") ||
+            name == QLatin1String("AInfolabel")) {
+            if (!modDaten::Optionen.Ballonhilfe) {
+                QString text = modMaske::GetBubbleHelp(name, index);
+                text.replace(QLatin1Char('|'), QLatin1Char('\n'));
+                if (!text.isEmpty())
+                    Q_EMIT maskTooltipZeigen(element, text);
+            }
+        } else if (name == QLatin1String("ATextbox") || name == QLatin1String("AFrame")) {
+            Q_EMIT maskTooltipVerbergen();
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmApplication::MaskenKnotenGewaehlt(const QString& key)
+{
+    // A refused entry keeps its mask: the tree goes back to the node shown.
+    if (validierung_->Abgelehnt() != nullptr && key != gewaehlterKnoten_) {
+        const QModelIndex alt = modDaten::MaskenBaum().IndexOf(gewaehlterKnoten_);
+        const QSignalBlocker block(trvTree_->selectionModel());
+        trvTree_->selectionModel()->setCurrentIndex(alt, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    modDaten::MaskenBaum().Select(key);
+    trvTree_NodeClick(key);
+}
+
+void frmApplication::trvTree_NodeClick(const QString& key)
+{
+    const QString wo = QStringLiteral("frmApplication.trvTree_NodeClick");
+    gewaehlterKnoten_ = key;
+    if (modDaten::MaskenBaum().SelectedKey() != key && modDaten::MaskenBaum().Exists(key))
+        modDaten::MaskenBaum().Select(key);
+    MaskPic* pic = Pic();
+    pic->hide();
+    Schritt(wo, QString(), [] { modMaske::MaskenPicLeeren(); });
+    Schritt(wo, QString(), [&] {
+        const int index = modMaske::ErmittleBKArrInd(key);
+        auto& akt = modDaten::AktMaske;
+        akt.Index = static_cast<std::int16_t>(index);
+        akt.Geaendert = false;
+        if (index < 0)
+            vb::Raise(vb::ErrSubscript);
+        const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+        akt.Name = k.Name;
+        akt.Familie = static_cast<std::int16_t>(modMaske::GrafikIndex(k.Grafik));
+    });
+    if (key == QLatin1String("Gesamt") && modDaten::Optionen.StatuszeileTyp == modMaske::kStatuszeileBerechnung)
+        Schritt(wo, QString(), [] { modMaske::AktualisiereStatusleiste(true); });
+    modMaske::MaskeAufbauen(key);
+    Schritt(wo, QString(), [] { modMaske::SetzeAktivSichtbarAktMaskenFelder(false); });
+    Schritt(wo, QString(), [] { modMaske::AktulisiereWertFormelFelder(); });
+    if (modDaten::Optionen.StatuszeileTyp == modMaske::kStatuszeileMaskenwechsel)
+        Schritt(wo, QString(), [] { modMaske::AktualisiereStatusleiste(false); });
+    modDaten::AktKnotenKey = key;
+    modDaten::Beschaeftigt = false;
+    if (key != QLatin1String("Start") && !modDaten::LadeVorgang)
+        pic->show();
+    pic->PasseGroesseAn();
+    FocusSetFocus();
+}
+
+void frmApplication::FocusSetFocus()
+{
+    QWidget* w = modDaten::ErstesControl;
+    if (w == nullptr || !w->isEnabled() || w->isHidden())
+        return;
+    w->setFocus(Qt::OtherFocusReason);
 }

@@ -1,8 +1,17 @@
 #pragma once
-// The main window of the program: the tree of masks on the left, the mask area on the right.
+// The main window of the program: the tree of masks on the left, the mask area on the right,
+// the status bar with the running totals below.
 
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
+#include <memory>
 
+class AngezeigteMaske;
+class MaskBereich;
+class MaskPic;
+class MaskValidierung;
+class QLabel;
 class QTreeView;
 class QWidget;
 
@@ -10,14 +19,71 @@ class frmApplication : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmApplication(QWidget* parent = nullptr);
+    ~frmApplication() override;
+
+    // The window that shows the masks (the one made last and not yet closed); nullptr for none.
+    static frmApplication* Aktuell();
 
     // "Pellinor " and the tax year + 1.
     static QString ProgramTitle(int taxYear);
 
     QTreeView* trvTree() const { return trvTree_; }
-    QWidget* MaskPic() const { return maskPic_; }
+    MaskBereich* Bereich() const { return bereich_; }
+    MaskPic* Pic() const;
+
+    // The status bar's panels by key: "allgemein", "S1t", "S1", "S2t", "S2", "S3t", "S3".
+    QString PanelText(const QString& key) const;
+    void SetPanelText(const QString& key, const QString& text);
+
+    // The mask switch of a tree node: the mask area is cleared, the node's mask built, its field
+    // states and computed fields brought up to date, and the first field focused.
+    void trvTree_NodeClick(const QString& key);
+    // Focuses modDaten::ErstesControl; does nothing when it is gone or cannot take the focus.
+    void FocusSetFocus();
+
+    // The handlers of the mask's fields (Index = the element of the control array).
+    void ATextbox_Validate(int Index, bool& Cancel);
+    void ATextbox_GotFocus(int Index);
+    void ATextbox_KeyDown(int Index, int KeyCode);
+    void ATextbox_LostFocus(int Index);
+    void ATextboxLabel_Click(int Index);
+    void ACheckbox_Click(int Index);
+    void ACombo_Validate(int Index, bool& Cancel);
+    void ACombo_Click(int Index);
+    void AComboNurWerte_Click(int Index);
+    // After a client is opened: the pension switch of every wage slip applied again.
+    void ZZ6PensionMaskenAktualisieren();
+
+Q_SIGNALS:
+    // Context help of a field (its help number), while context help is switched on.
+    void feldHilfe(int helpContextId);
+    // The tooltip of a caption (a caption label, check box or information label) with its
+    // help text, and its end.
+    void maskTooltipZeigen(QWidget* element, const QString& text);
+    void maskTooltipVerbergen();
+    // The three buttons of a mask.
+    void importGeklickt(const QString& caption);
+    void hinzufuegenGeklickt();
+    void loeschenGeklickt();
 
 private:
+    void ElementEinrichten(QWidget* element);
+    void MaskenKnotenGewaehlt(const QString& key);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The check-box handler's state across its nested clicks.
+    bool CheckboxGesetzt(int Index) const;
+    void PPAGOptionAbgleichen(const QString& name, const QString& suffix);
+    void WerbungskostenOptionenAbwaehlen(bool Zaehlen, int Wert, const QString& suffix);
+    void FormulardatenPruefen(int Index, const QString& name);
+    int intOffeneAbwahlen_ = 0;
+    bool bolVerwerfenAbgelehnt_ = false;
+    int klickTiefe_ = 0;
+
     QTreeView* trvTree_ = nullptr;
-    QWidget* maskPic_ = nullptr;
+    MaskBereich* bereich_ = nullptr;
+    MaskValidierung* validierung_ = nullptr;
+    std::unique_ptr<AngezeigteMaske> angezeigt_;
+    QHash<QString, QLabel*> panels_;
+    QString gewaehlterKnoten_;
 };

@@ -1,0 +1,83 @@
+#include "MaskBereich.h"
+
+#include <QVBoxLayout>
+
+using namespace maskui;
+
+namespace {
+constexpr int kKopfHoehe = 480;     // the heading strip, in twips
+constexpr int kKnopfHoehe = 540;    // the button strip
+constexpr int kKnopfBreite = 1800;
+}  // namespace
+
+MaskBereich::MaskBereich(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MaskBereich"));
+    setFont(MaskPic::CaptionFont());
+
+    auto* kopf = new QWidget(this);
+    kopf->setFixedHeight(Px(kKopfHoehe));
+    frame_Ueberschrift = new QFrame(kopf);
+    frame_Ueberschrift->setObjectName(QStringLiteral("frame_Ueberschrift"));
+    frame_Ueberschrift->setFrameShape(QFrame::Box);
+    frame_Ueberschrift->setGeometry(Px(120), Px(45), Px(6855), Px(390));
+    frame_Ueberschrift->hide();
+    lbl_Ueberschrift = new QLabel(kopf);
+    lbl_Ueberschrift->setObjectName(QStringLiteral("lbl_Ueberschrift"));
+    lbl_Ueberschrift->setFont(MaskPic::Fett975Font());
+    lbl_Ueberschrift->setAlignment(Qt::AlignCenter);
+    lbl_Ueberschrift->setGeometry(Px(120), Px(90), Px(6855), Px(300));
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("MaskPicScroll"));
+    scroll_->setWidgetResizable(false);
+    pic_ = new MaskPic;
+    scroll_->setWidget(pic_);
+
+    fraBelegeEin = new QGroupBox(QStringLiteral("Einnahmen"), this);
+    fraBelegeEin->setObjectName(QStringLiteral("fraBelegeEin"));
+    tgEinBelege = new QTableView(fraBelegeEin);
+    tgEinBelege->setObjectName(QStringLiteral("tgEinBelege"));
+    fraBelegeAus = new QGroupBox(QStringLiteral("Ausgaben"), this);
+    fraBelegeAus->setObjectName(QStringLiteral("fraBelegeAus"));
+    tgAusBelege = new QTableView(fraBelegeAus);
+    tgAusBelege->setObjectName(QStringLiteral("tgAusBelege"));
+    for (QGroupBox* g : {fraBelegeEin, fraBelegeAus}) {
+        auto* l = new QVBoxLayout(g);
+        l->addWidget(g->findChild<QTableView*>());
+        g->hide();
+    }
+    tgEinBelege->hide();
+    tgAusBelege->hide();
+
+    auto* knoepfe = new QWidget(this);
+    knoepfe->setFixedHeight(Px(kKnopfHoehe));
+    cmdImport = new QPushButton(QStringLiteral("Import"), knoepfe);
+    cmdImport->setObjectName(QStringLiteral("cmdImport"));
+    cmd_Hinzufuegen = new QPushButton(QStringLiteral("Hinzufügen"), knoepfe);
+    cmd_Hinzufuegen->setObjectName(QStringLiteral("cmd_Hinzufuegen"));
+    cmd_Loeschen = new QPushButton(QStringLiteral("Löschen"), knoepfe);
+    cmd_Loeschen->setObjectName(QStringLiteral("cmd_Loeschen"));
+    const int knopfLinks[] = {240, 1440, 3360};
+    int i = 0;
+    for (QPushButton* b : {cmdImport, cmd_Hinzufuegen, cmd_Loeschen}) {
+        b->setGeometry(Px(knopfLinks[i++]), Px(90), Px(kKnopfBreite), Px(360));
+        b->hide();
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(kopf);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(fraBelegeEin, 1);
+    layout->addWidget(fraBelegeAus, 1);
+    layout->addWidget(knoepfe);
+}
+
+void MaskBereich::ZeigeFeld(QWidget* feld)
+{
+    if (feld != nullptr && pic_->isAncestorOf(feld))
+        scroll_->ensureWidgetVisible(feld, Px(120), Px(120));
+}

@@ -1,0 +1,93 @@
+#include "MaskBuilderHilfen.h"
+
+#include "FieldKeys.h"
+#include "MaskBereich.h"
+#include "MaskData.h"
+#include "VariantOps.h"
+#include "frmApplication.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+namespace maskui {
+
+frmApplication& Fenster()
+{
+    frmApplication* f = frmApplication::Aktuell();
+    if (f == nullptr)
+        vb::Raise(vb::ErrObjectNotSet);
+    return *f;
+}
+
+MaskPic& Pic()
+{
+    return *Fenster().Pic();
+}
+
+MaskBereich& Bereich()
+{
+    return *Fenster().Bereich();
+}
+
+bool IstMultiple(const QString& key)
+{
+    const vb::Variant v = modDaten::VariableMultiple.Item(key);
+    return !v.isEmpty() && vb::AmountOrZero(v) == 1;
+}
+
+vb::Variant LiesFeld(const QString& key, bool multiple, const QString& tagMulti, const QString& tagPlain)
+{
+    if (multiple) {
+        QString name;
+        QString suffix;
+        modMaske::ZerlegeKey(key, name, suffix);
+        const vb::Variant arg(suffix);
+        return modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + name), 2,
+                                     tagMulti, &arg);
+    }
+    return modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + key), 2, tagPlain);
+}
+
+void SchreibeFeld(const QString& key, bool multiple, const vb::Variant& wert, const QString& tagMulti,
+                  const QString& tagPlain)
+{
+    vb::Variant value = wert;
+    if (multiple) {
+        QString name;
+        QString suffix;
+        modMaske::ZerlegeKey(key, name, suffix);
+        const vb::Variant arg(suffix);
+        modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + name), 4, tagMulti,
+                              &arg, &value);
+        return;
+    }
+    modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + key), 4, tagPlain, &value);
+}
+
+double Val(const QString& text)
+{
+    int i = 0;
+    const int n = static_cast<int>(text.size());
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    const int start = i;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    bool punkt = false;
+    while (i < n && (text[i].isDigit() || (text[i] == QLatin1Char('.') && !punkt))) {
+        punkt = punkt || text[i] == QLatin1Char('.');
+        ++i;
+    }
+    bool ok = false;
+    const double v = text.mid(start, i - start).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void LogFehler(const QString& where, const vb::VbError& e, const QString& suffix)
+{
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Error in %1: %2 - %3%4")
+                                    .arg(where)
+                                    .arg(e.number())
+                                    .arg(e.description(), suffix));
+}
+
+}  // namespace maskui
