@@ -1,0 +1,137 @@
+// Every shipped mask, and the first instance of every repeatable mask, built from the shipped
+// mask database on the main window: the builder logs no error, and no caption starts left of
+// the mask area or lies over another visible element in the program's font.
+
+#include "MaskFensterFixture.h"
+
+#include "InstanceAdd.h"
+#include "TreeNodes.h"
+
+using namespace maskui;
+
+namespace {
+
+// Where an element lies on the mask area, in twips (the units the masks are laid out in, so
+// that two rows that only touch do not overlap by a rounded pixel).
+QRect AufFlaeche(const QWidget* w, const MaskPic& pic)
+{
+    int x = Left(w);
+    int y = Top(w);
+    for (const QWidget* p = w->parentWidget(); p != nullptr && p != &pic; p = p->parentWidget()) {
+        x += Left(p);
+        y += Top(p);
+    }
+    return QRect(x, y, Width(w), Height(w));
+}
+
+// The captions of the shown mask with the element they belong to.
+struct Beschriftung {
+    QWidget* caption;
+    QWidget* eigenes;
+    QString name;
+};
+
+QList<Beschriftung> Beschriftungen(MaskPic& pic)
+{
+    const auto& akt = modDaten::AktMaske;
+    QList<Beschriftung> b;
+    for (int i = 0; i < akt.AnzahlTextbox; ++i)
+        b.append({pic.ATextboxLabel[i], pic.ATextbox[i], QStringLiteral("ATextboxLabel(%1)").arg(i)});
+    for (int i = 0; i < akt.AnzahlCombo; ++i)
+        b.append({pic.AComboLabel[i], pic.ACombo[i], QStringLiteral("AComboLabel(%1)").arg(i)});
+    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i)
+        b.append({pic.AComboNurWerteLabel[i], pic.AComboNurWerte[i], QStringLiteral("AComboNurWerteLabel(%1)").arg(i)});
+    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
+        b.append({pic.ACheckbox[i], nullptr, QStringLiteral("ACheckbox(%1)").arg(i)});
+    return b;
+}
+
+QList<QWidget*> Elemente(MaskPic& pic)
+{
+    const auto& akt = modDaten::AktMaske;
+    QList<QWidget*> e;
+    for (int i = 0; i < akt.AnzahlTextbox; ++i)
+        e << pic.ATextbox[i] << pic.ATextboxLabel[i];
+    for (int i = 0; i < akt.AnzahlCombo; ++i)
+        e << pic.ACombo[i] << pic.AComboLabel[i];
+    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i)
+        e << pic.AComboNurWerte[i] << pic.AComboNurWerteLabel[i];
+    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
+        e << pic.ACheckbox[i];
+    for (int i = 0; i < akt.AnzahlInfolabel; ++i)
+        e << pic.AInfolabel[i];
+    return e;
+}
+
+QString Name(const QWidget* w)
+{
+    return QStringLiteral("%1(%2) \"%3\"").arg(ArrayName(w)).arg(ArrayIndex(w)).arg(Tag(w));
+}
+
+// A caption's text as it is drawn: a check box's caption starts after its box, and a caption
+// label's text ends where its text ends.
+QRect TextFlaeche(const Beschriftung& b, const MaskPic& pic)
+{
+    QRect r = AufFlaeche(b.caption, pic);
+    if (auto* box = qobject_cast<QCheckBox*>(b.caption)) {
+        const int text = Twips(QFontMetrics(box->font()).horizontalAdvance(box->text()));
+        r = box->layoutDirection() == Qt::RightToLeft ? QRect(r.left(), r.top(), text, r.height())
+                                                      : QRect(r.left() + r.width() - text, r.top(), text, r.height());
+    }
+    // A caption is one line high; the row below starts lower than its control.
+    r.setHeight(Twips(QFontMetrics(b.caption->font()).height()) - 30);
+    return r;
+}
+
+TEST_F(MaskFensterTest, EveryShippedMaskBuildsWithItsCaptionsInsideTheAreaAndClearOfOtherElements)
+{
+    // The keys: every mask record, with the first instance in place of a repeatable mask.
+    QStringList keys;
+    for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i) {
+        // A copy: making instances adds records.
+        const QString name = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name;
+        if (name.contains(QLatin1Char('|')))
+            continue;
+        const modMaske::InstanceOwner owner = modMaske::OwnerOf(name);
+        QString key = name;
+        if (owner.depth > 0) {
+            QList<int> nummern(owner.depth, 1);
+            key = modMaske::EnsureInstance(name, nummern);
+        } else if (!modDaten::MaskenBaum().Exists(key)) {
+            modMaske::MacheSichtbarKnoten(key);
+        }
+        keys.append(key);
+    }
+    ASSERT_GE(keys.size(), 120);
+
+    QStringList fehler;
+    for (const QString& key : keys) {
+        const int vorher = modDaten::ErrorLog.Count();
+        modDaten::ErrorLog.Clear();
+        (void)vorher;
+        Waehle(key);
+        for (const QString& zeile : modDaten::ErrorLog.Entries())
+            if (zeile.contains(QStringLiteral("Error in modMaske.MaskeAufbauen")))
+                fehler << key + QStringLiteral(": ") + zeile;
+        MaskPic& pic = Pic();
+        const QList<QWidget*> elemente = Elemente(pic);
+        for (const Beschriftung& b : Beschriftungen(pic)) {
+            if (b.caption->isHidden() || QFontMetrics(b.caption->font()).horizontalAdvance(
+                                             qobject_cast<QLabel*>(b.caption) ? qobject_cast<QLabel*>(b.caption)->text()
+                                                                              : qobject_cast<QCheckBox*>(b.caption)->text()) == 0)
+                continue;
+            const QRect text = TextFlaeche(b, pic);
+            if (text.left() < 0)
+                fehler << QStringLiteral("%1: %2 beginnt links der Maske").arg(key, Name(b.caption));
+            for (QWidget* anderes : elemente) {
+                if (anderes == b.caption || anderes == b.eigenes || anderes->isHidden())
+                    continue;
+                if (text.intersects(AufFlaeche(anderes, pic)))
+                    fehler << QStringLiteral("%1: %2 %3 liegt über %4").arg(key, Name(b.caption), b.name, Name(anderes));
+            }
+        }
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Check boxes and combo boxes of the mask, driven with the mouse and keys: the discard question,
+// the coupled options of a wage slip, follow-up values, and storing and showing of list entries.
+
+#include "MaskFensterFixture.h"
+
+#include "Conversion.h"
+#include "MaskBuilderHilfen.h"
+
+using namespace maskui;
+
+namespace {
+
+vb::Variant Gespeichert(const QString& key)
+{
+    return LiesFeld(key, IstMultiple(key), QStringLiteral("Test"), QStringLiteral("Test"));
+}
+
+QCheckBox* Box(MaskPic& pic, const QString& tag)
+{
+    for (int i = 0; i < modDaten::AktMaske.AnzahlCheckbox; ++i)
+        if (Tag(pic.ACheckbox[i]).compare(tag, Qt::CaseInsensitive) == 0)
+            return pic.ACheckbox[i];
+    return nullptr;
+}
+
+void Klick(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+}
+
+class MaskCheckboxTest : public MaskFensterTest {
+protected:
+    void SetUp() override
+    {
+        MaskFensterTest::SetUp();
+        scope = std::make_unique<prompt::ScopedPrompt>(prompts);
+        Zeigen();
+    }
+    void TearDown() override
+    {
+        scope.reset();
+        MaskFensterTest::TearDown();
+    }
+    prompt::ScriptedPrompt prompts;
+    std::unique_ptr<prompt::ScopedPrompt> scope;
+};
+
+const QString kVerwerfen = QStringLiteral("Wollen Sie wirklich diese Maske(n) ausschalten und alle Daten verwerfen?");
+
+TEST_F(MaskCheckboxTest, UntickingASwitchAsksAndNoKeepsEverything)
+{
+    Waehle(QStringLiteral("PersDaten"));
+    QCheckBox* box = Box(Pic(), QStringLiteral("OptionStPflichtUnbeschr"));
+    ASSERT_NE(box, nullptr);
+    Klick(box);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("UnbStpfl")));
+    EXPECT_TRUE(vb::CBool(Gespeichert(QStringLiteral("OptionStPflichtUnbeschr"))));
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
+
+    prompts.AnswerMsgBox(prompt::vbNo);
+    Klick(box);
+    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_EQ(prompts.asked()[0].text, kVerwerfen);
+    EXPECT_EQ(prompts.asked()[0].style, prompt::vbYesNo);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(vb::CBool(Gespeichert(QStringLiteral("OptionStPflichtUnbeschr"))));
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("UnbStpfl")));
+
+    prompts.AnswerMsgBox(prompt::vbYes);
+    Klick(box);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(vb::CBool(Gespeichert(QStringLiteral("OptionStPflichtUnbeschr"))));
+    EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("UnbStpfl")));
+    EXPECT_TRUE(modDaten::DatenGeaendert);
+}
+
+TEST_F(MaskCheckboxTest, TickingPPAGUnticksTheCommuterBoxAfterTheQuestion)
+{
+    for (int antwort : {prompt::vbYes, prompt::vbNo}) {
+        const QString key = modMaske::EnsureInstance(QStringLiteral("Arbeitsgeber"), {antwort == prompt::vbYes ? 1 : 2});
+        const QString suffix = key.mid(key.indexOf(QLatin1Char('|')));
+        Waehle(key);
+        QCheckBox* wbk = Box(Pic(), QStringLiteral("HabeWBK") + suffix);
+        QCheckBox* ppag = Box(Pic(), QStringLiteral("PPAG") + suffix);
+        ASSERT_NE(wbk, nullptr);
+        ASSERT_NE(ppag, nullptr);
+        Klick(wbk);
+        ASSERT_TRUE(wbk->isChecked());
+        prompts.clear();
+        prompts.AnswerMsgBox(antwort);
+        Klick(ppag);
+        ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1) << antwort;
+        EXPECT_EQ(prompts.asked()[0].text, kVerwerfen);
+        if (antwort == prompt::vbYes) {
+            EXPECT_FALSE(wbk->isChecked());
+            EXPECT_TRUE(ppag->isChecked());
+            EXPECT_EQ(vb::AmountOrZero(Gespeichert(QStringLiteral("PPAG") + suffix)), 1);
+        } else {
+            // The user kept the commuter allowance: PPAG goes off and stores 0.
+            EXPECT_TRUE(wbk->isChecked());
+            EXPECT_FALSE(ppag->isChecked());
+            EXPECT_EQ(vb::AmountOrZero(Gespeichert(QStringLiteral("PPAG") + suffix)), 0);
+        }
+    }
+}
+
+TEST_F(MaskCheckboxTest, ThePensionBoxAsksWhenACommuterOptionIsTicked)
+{
+    const QString key = modMaske::EnsureInstance(QStringLiteral("Arbeitsgeber"), {1});
+    Waehle(key);
+    QCheckBox* wbk = Box(Pic(), QStringLiteral("HabeWBK|1"));
+    QCheckBox* pension = Box(Pic(), QStringLiteral("ZZ6Pension|1"));
+    ASSERT_NE(pension, nullptr);
+    Klick(wbk);
+    prompts.clear();
+    prompts.AnswerMsgBox(prompt::vbNo);
+    Klick(pension);
+    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_FALSE(pension->isChecked());
+    EXPECT_EQ(vb::AmountOrZero(Gespeichert(QStringLiteral("ZZ6Pension|1"))), 0);
+    EXPECT_TRUE(wbk->isChecked());
+}
+
+TEST_F(MaskCheckboxTest, FollowUpValuesOfAChildInEducationAndAFlatRateBusiness)
+{
+    const QString kind = modMaske::EnsureInstance(QStringLiteral("Kind"), {3});
+    Waehle(kind);
+    Klick(Box(Pic(), QStringLiteral("HabeKindAusb|3")));
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("AusbKinVom|3"))), QStringLiteral("Jänner"));
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("AusbKinBis|3"))), QStringLiteral("Dezember"));
+
+    const QString betrieb = modMaske::EnsureInstance(QStringLiteral("Betrieb"), {1});
+    Waehle(betrieb);
+    QCheckBox* gast = Box(Pic(), QStringLiteral("BetriebPauschGast|1"));
+    ASSERT_NE(gast, nullptr);
+    Klick(gast);
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("GewErmDauerGewinnermittlung|1"))), QStringLiteral("12"));
+}
+
+TEST_F(MaskCheckboxTest, ARefusalReachesOnlyTheClickThatCausedIt)
+{
+    Waehle(QStringLiteral("PersDaten"));
+    QCheckBox* box = Box(Pic(), QStringLiteral("OptionStPflichtUnbeschr"));
+    Klick(box);
+    prompts.AnswerMsgBox(prompt::vbNo);
+    Klick(box);
+    ASSERT_TRUE(box->isChecked());
+    // The next click of another switch runs its rules and shows its masks again.
+    QCheckBox* eheg = Box(Pic(), QStringLiteral("Eheg"));
+    ASSERT_NE(eheg, nullptr);
+    Klick(eheg);
+    EXPECT_TRUE(vb::CBool(Gespeichert(QStringLiteral("Eheg"))));
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("EhePartner")));
+}
+
+TEST_F(MaskCheckboxTest, AnOfficeChosenOnOfficialDataShowsItsNameAndAddress)
+{
+    Waehle(QStringLiteral("AmtlicheAnga"));
+    ASSERT_EQ(modDaten::AktMaske.AnzahlComboNurWerte, 1);
+    QComboBox* fa = Pic().AComboNurWerte[0];
+    ASSERT_GE(modDaten::AktMaske.AnzahlInfolabel, 1);
+    QLabel* adresse = Pic().AInfolabel[0];
+    fa->setFocus();
+    QTest::keyClick(fa, Qt::Key_Down);
+    QTest::keyClick(fa, Qt::Key_Down);
+    const QString gewaehlt = fa->currentText();
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("FA"))), gewaehlt);
+    EXPECT_TRUE(adresse->text().startsWith(QStringLiteral("Finanzamt "))) << adresse->text().toStdString();
+    EXPECT_TRUE(adresse->text().contains(QLatin1Char('\n')));
+    // The empty entry empties the label.
+    fa->setCurrentIndex(0);
+    EXPECT_EQ(adresse->text(), QString());
+    EXPECT_TRUE(vb::IsEmptyText(Gespeichert(QStringLiteral("FA"))));
+}
+
+TEST_F(MaskCheckboxTest, AnEditableComboStoresOnEnterAndRefusesAFractionForAWholeNumber)
+{
+    MaskenControl c = Zeile(ControlType::ComboBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
+    c.ValidationType = 3;
+    c.Combo = 5;
+    NeueMaske(QStringLiteral("T"), {c});
+    Waehle(QStringLiteral("T"));
+    QComboBox* combo = Pic().ACombo[0];
+    combo->setFocus();
+    QTest::keyClicks(combo, QStringLiteral("12,5"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Dies ist keine gültige Ganzzahl!"));
+    EXPECT_TRUE(vb::IsEmptyText(Gespeichert(QStringLiteral("Namestpfl"))));
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo, QStringLiteral("-3"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), QStringLiteral("-3"));
+    EXPECT_TRUE(QApplication::focusWidget() == combo || QApplication::focusWidget() == combo->lineEdit());
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The field states of the shown mask and its buttons, and the refresh of its values and totals.
+
+#include "MaskFensterFixture.h"
+
+#include "Conversion.h"
+#include "MaskBuilderHilfen.h"
+#include "clsBerechnung.h"
+
+using namespace maskui;
+
+namespace {
+
+vb::Variant Gespeichert(const QString& key)
+{
+    return LiesFeld(key, IstMultiple(key), QStringLiteral("Test"), QStringLiteral("Test"));
+}
+
+void Speichere(const QString& key, const vb::Variant& wert)
+{
+    SchreibeFeld(key, IstMultiple(key), wert, QStringLiteral("Test"), QStringLiteral("Test"));
+}
+
+TEST_F(MaskFensterTest, AFieldCanLookOpenAndStillBeDisabled)
+{
+    NeueMaske(QStringLiteral("T"), {Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300)});
+    modDaten::BetriebFelderAktiv.SetItem(QStringLiteral("Namestpfl"), vb::Variant(0));
+    Waehle(QStringLiteral("T"));
+    QLineEdit* box = Pic().ATextbox[0];
+    EXPECT_FALSE(box->isReadOnly());
+    EXPECT_FALSE(IstGesperrt(box));
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(Pic().ATextboxLabel[0]->isEnabled());
+}
+
+TEST_F(MaskFensterTest, ADisabledFieldIsLockedAndEmptiedOnScreenAndInTheRegistry)
+{
+    NeueMaske(QStringLiteral("T"), {Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300),
+                                    Zeile(ControlType::CheckBox, QStringLiteral("Eheg"), QStringLiteral("Eheg"), 300, 700)});
+    Speichere(QStringLiteral("Namestpfl"), vb::Variant(QStringLiteral("Muster")));
+    Speichere(QStringLiteral("Eheg"), vb::Variant(1));
+    modDaten::FelderAktiv.SetItem(QStringLiteral("Namestpfl"), vb::Variant(QStringLiteral("0")));
+    modDaten::FelderAktiv.SetItem(QStringLiteral("Eheg"), vb::Variant(QStringLiteral("0")));
+    Waehle(QStringLiteral("T"));
+    EXPECT_TRUE(Pic().ATextbox[0]->isReadOnly());
+    EXPECT_EQ(Pic().ATextbox[0]->text(), QString());
+    EXPECT_FALSE(Pic().ATextboxLabel[0]->isEnabled());
+    EXPECT_TRUE(vb::IsEmptyText(Gespeichert(QStringLiteral("Namestpfl"))));
+    EXPECT_FALSE(Pic().ACheckbox[0]->isChecked());
+    EXPECT_FALSE(Pic().ACheckbox[0]->isEnabled());
+    EXPECT_FALSE(vb::CBool(Gespeichert(QStringLiteral("Eheg"))));
+}
+
+TEST_F(MaskFensterTest, ADisabledFieldOfInstanceTwoEmptiesOnlyThatInstance)
+{
+    modMaske::EnsureInstance(QStringLiteral("Kind"), {2});
+    Speichere(QStringLiteral("NameKind|1"), vb::Variant(QStringLiteral("Berta")));
+    Speichere(QStringLiteral("NameKind|2"), vb::Variant(QStringLiteral("Anna")));
+    QString bezeichnung;
+    for (const MaskenControl& c : modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|2")))].Controls)
+        if (c.Variable == QLatin1String("NameKind|2"))
+            bezeichnung = c.Bezeichnung;
+    ASSERT_FALSE(bezeichnung.isEmpty());
+    modDaten::FelderAktiv.SetItem(bezeichnung, vb::Variant(QStringLiteral("0")));
+    Waehle(QStringLiteral("Kind|2"));
+    EXPECT_TRUE(vb::IsEmptyText(Gespeichert(QStringLiteral("NameKind|2"))));
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("NameKind|1"))), QStringLiteral("Berta"));
+}
+
+TEST_F(MaskFensterTest, TheTemplateOfARepeatableMaskIsLockedWithTheAddButtonInBold)
+{
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    Waehle(QStringLiteral("Kind"));
+    const auto& akt = modDaten::AktMaske;
+    ASSERT_GT(akt.AnzahlTextbox, 0);
+    for (int i = 0; i < akt.AnzahlTextbox; ++i) {
+        EXPECT_TRUE(IstGesperrt(Pic().ATextbox[i])) << i;
+        EXPECT_EQ(Pic().ATextbox[i]->text(), QString());
+    }
+    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
+        EXPECT_FALSE(Pic().ACheckbox[i]->isEnabled()) << i;
+    MaskBereich& b = Bereich();
+    EXPECT_FALSE(b.cmd_Hinzufuegen->isHidden());
+    EXPECT_TRUE(b.cmd_Hinzufuegen->font().bold());
+    EXPECT_FALSE(b.cmd_Loeschen->isHidden());
+    EXPECT_FALSE(b.cmd_Loeschen->isEnabled());
+    EXPECT_EQ(modDaten::ErstesControl.data(), b.cmd_Hinzufuegen);
+    // No let of a field with an empty name on a template.
+    for (quint64 i = vorher; i < modDaten::ErrorLog.Added(); ++i) {
+        const QStringList& zeilen = modDaten::ErrorLog.Entries();
+        for (const QString& z : zeilen)
+            EXPECT_FALSE(z.contains(QStringLiteral("Property ZZZ_ "))) << z.toStdString();
+    }
+}
+
+TEST_F(MaskFensterTest, TheImportButtonAndThePositionsOfAddAndDeleteFollowTheNode)
+{
+    struct Fall {
+        QString key;
+        QString caption;   // "" when hidden
+        int hinzu, loeschen;
+    };
+    modMaske::EnsureInstance(QStringLiteral("Betrieb"), {1});
+    const Fall faelle[] = {{QStringLiteral("Ust"), QStringLiteral("Import U30-Jahreswerte"), 2160, 4080},
+                           {QStringLiteral("Betrieb|1"), QStringLiteral("Import E1a"), 2160, 4080},
+                           {QStringLiteral("PersDaten"), QString(), 1440, 3360}};
+    MaskBereich& b = Bereich();
+    for (const Fall& f : faelle) {
+        if (!modDaten::MaskenBaum().Exists(f.key))
+            modMaske::MacheSichtbarKnoten(f.key);
+        Waehle(f.key);
+        EXPECT_EQ(b.cmdImport->isHidden(), f.caption.isEmpty()) << f.key.toStdString();
+        if (!f.caption.isEmpty())
+            EXPECT_EQ(b.cmdImport->text(), f.caption);
+        EXPECT_EQ(Left(b.cmd_Hinzufuegen), f.hinzu) << f.key.toStdString();
+        EXPECT_EQ(Left(b.cmd_Loeschen), f.loeschen) << f.key.toStdString();
+    }
+    // An instance: add in bold and delete enabled; a single mask: neither.
+    Waehle(QStringLiteral("Betrieb|1"));
+    EXPECT_FALSE(b.cmd_Loeschen->isHidden());
+    EXPECT_TRUE(b.cmd_Loeschen->isEnabled());
+    Waehle(QStringLiteral("PersDaten"));
+    EXPECT_TRUE(b.cmd_Hinzufuegen->isHidden());
+    EXPECT_TRUE(b.cmd_Loeschen->isHidden());
+}
+
+TEST_F(MaskFensterTest, AValueMissingFromTheListIsShownMarkedAndKept)
+{
+    Speichere(QStringLiteral("famstand"), vb::Variant(QStringLiteral("verpartnert seit gestern")));
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    Waehle(QStringLiteral("PersDaten"));
+    QComboBox* combo = nullptr;
+    for (int i = 0; i < modDaten::AktMaske.AnzahlComboNurWerte; ++i)
+        if (Tag(Pic().AComboNurWerte[i]) == QStringLiteral("famstand"))
+            combo = Pic().AComboNurWerte[i];
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentIndex(), combo->count() - 1);
+    EXPECT_TRUE(combo->currentText().contains(QStringLiteral("nicht in der Liste")));
+    EXPECT_EQ(modMaske::ComboWert(combo), QStringLiteral("verpartnert seit gestern"));
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("famstand"))), QStringLiteral("verpartnert seit gestern"));
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().join('\n').contains(QStringLiteral("WARNING in AComboNurWerteSetText")));
+    EXPECT_GT(modDaten::ErrorLog.Added(), vorher);
+    // Choosing another entry stores it as usual.
+    Zeigen();
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("famstand"))), combo->itemText(1));
+}
+
+// An engine whose run gives fixed results, for the status-bar totals.
+class FesteBerechnung : public clsBerechnung {
+public:
+    double einkommen = 0, nachzahlung = 0, nichtFestsetzbar = 0;
+
+protected:
+    void BerechnungVarianten(bool) override
+    {
+        VerstEinkEcht = einkommen;
+        SteuerNachzahlung = nachzahlung;
+        BAOnichtfestsetzbar = nichtFestsetzbar;
+    }
+};
+
+struct SummenFall {
+    double einkommen, nachzahlung, nichtFestsetzbar;
+    const char* s1;
+    const char* s2;
+};
+
+class Statusleiste : public MaskFensterTest, public ::testing::WithParamInterface<SummenFall> {};
+
+TEST_P(Statusleiste, ShowsIncomeAndTaxInCentsRoundedAsOnTheNotice)
+{
+    const SummenFall& f = GetParam();
+    auto engine = std::make_unique<FesteBerechnung>();
+    engine->einkommen = f.einkommen;
+    engine->nachzahlung = f.nachzahlung;
+    engine->nichtFestsetzbar = f.nichtFestsetzbar;
+    modDaten::SetzeBerechnung(std::move(engine));
+    modMaske::AktualisiereStatusleiste(false);
+    EXPECT_EQ(fenster->PanelText(QStringLiteral("S1")), QString::fromUtf8(f.s1));
+    EXPECT_EQ(fenster->PanelText(QStringLiteral("S2")), QString::fromUtf8(f.s2));
+    EXPECT_EQ(fenster->PanelText(QStringLiteral("S3")), QStringLiteral("0,00"));
+    EXPECT_EQ(fenster->PanelText(QStringLiteral("S1t")), QStringLiteral("  Einkommen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Statusleiste,
+                         ::testing::Values(SummenFall{12345.6, 0, 0, "12.345,60", "0,00"},
+                                           SummenFall{0, 1000, 20, "0,00", "980,00"},
+                                           SummenFall{0, -250, 0, "0,00", "-250,00"},
+                                           // Half a cent goes up, by the decimal value.
+                                           SummenFall{2.675, 0, 0, "2,68", "0,00"},
+                                           SummenFall{0.125, 0, 0, "0,13", "0,00"}));
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The text boxes of the mask, driven with keys: every check of a typed text, its German message,
+// where the focus stays and what is stored.
+
+#include "MaskFensterFixture.h"
+
+#include "Conversion.h"
+#include "MaskBuilderHilfen.h"
+
+using namespace maskui;
+
+namespace {
+
+vb::Variant Gespeichert(const QString& key)
+{
+    return LiesFeld(key, IstMultiple(key), QStringLiteral("Test"), QStringLiteral("Test"));
+}
+
+struct EingabeFall {
+    const char* name;
+    const char* key;        // field key of the box ("KindECard|1" for an instance's field)
+    int typ;
+    const char* text;
+    const char* meldung;    // "" for none
+    int icon;
+    bool fokusBleibt;
+    const char* gespeichert;   // the stored text afterwards; "-" when nothing is stored
+    const char* min = "";
+    const char* max = "";
+};
+
+class TextboxEingabe : public MaskFensterTest, public ::testing::WithParamInterface<EingabeFall> {};
+
+TEST_P(TextboxEingabe, ChecksStoresAndKeepsTheFocusAsTheFieldRequires)
+{
+    const EingabeFall& f = GetParam();
+    const QString key = QString::fromUtf8(f.key);
+    MaskenControl c = Zeile(ControlType::TextBox, key, key, 3000, 300);
+    c.ValidationType = static_cast<std::int16_t>(f.typ);
+    auto grenze = [](const char* text) {
+        const QString t = QString::fromUtf8(text);
+        bool zahl = false;
+        const double d = t.toDouble(&zahl);
+        return t.isEmpty() ? vb::Variant(0.0) : (zahl ? vb::Variant(d) : vb::Variant(t));
+    };
+    if (*f.min != 0 || *f.max != 0) {
+        c.Min = grenze(f.min);
+        c.Max = grenze(f.max);
+    }
+    MaskenControl weiter = Zeile(ControlType::TextBox, QStringLiteral("Vornamestpfl"), QStringLiteral("Vornamestpfl"), 3000, 700);
+    NeueMaske(QStringLiteral("T"), {c, weiter});
+    if (key.contains(QLatin1Char('|')))
+        modDaten::VariableMultiple.SetItem(key, vb::Variant(1));
+    const vb::Variant vorher = Gespeichert(key);
+
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    Zeigen();
+    Waehle(QStringLiteral("T"));
+    QLineEdit* box = Pic().ATextbox[0];
+    box->setFocus();
+    QTest::keyClicks(box, QString::fromUtf8(f.text));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    if (*f.meldung == 0) {
+        EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0) << f.name;
+    } else {
+        ASSERT_GE(prompts.asked().size(), 1) << f.name;
+        EXPECT_EQ(prompts.asked().back().text, QString::fromUtf8(f.meldung)) << f.name;
+        EXPECT_EQ(prompts.asked().back().style & 0x70, f.icon) << f.name;
+        EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Pellinor 2015"));
+    }
+    EXPECT_EQ(QApplication::focusWidget() == box, f.fokusBleibt) << f.name;
+    if (QString::fromUtf8(f.gespeichert) == QLatin1String("-"))
+        EXPECT_EQ(vb::TextOf(Gespeichert(key)), vb::TextOf(vorher)) << f.name;
+    else
+        EXPECT_EQ(vb::TextOf(Gespeichert(key)), QString::fromUtf8(f.gespeichert)) << f.name;
+}
+
+constexpr int kFehler = prompt::vbCritical;
+constexpr int kWarnung = prompt::vbExclamation;
+constexpr int kInfo = prompt::vbInformation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, TextboxEingabe,
+    ::testing::Values(
+        EingabeFall{"Zahl", "Namestpfl", 5, "abc", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
+        EingabeFall{"Betrag", "Namestpfl", 5, "1234,5", "", 0, false, "1.234,50"},
+        EingabeFall{"Ganzzahl", "Namestpfl", 3, "12", "", 0, false, "12"},
+        EingabeFall{"Ganzzahl null vorn", "Namestpfl", 3, "012", "Dies ist keine gültige Ganzzahl!", kFehler, true, "-"},
+        EingabeFall{"Ganzzahl Komma", "Namestpfl", 3, "12,5", "Dies ist keine gültige Ganzzahl!", kFehler, true, "-"},
+        EingabeFall{"Ganzzahl Exponent", "Namestpfl", 3, "1e3", "Dies ist keine gültige Ganzzahl!", kFehler, true, "-"},
+        EingabeFall{"Ganzzahl Blank", "Namestpfl", 3, " 12", "Dies ist keine gültige Ganzzahl!", kFehler, true, "-"},
+        EingabeFall{"Ganzzahl negativ", "Namestpfl", 3, "-3", "", 0, false, "-3"},
+        EingabeFall{"SV-Nummer", "SVNrEheg", 7, "1234010180", "Dies ist keine gültige SV-Nummer!", kFehler, true, "-"},
+        EingabeFall{"SV-Nummer gültig", "SVNrEheg", 7, "1237010180", "", 0, false, "1237010180"},
+        EingabeFall{"SV-Nummer Datum", "SVNrEheg", 7, "010180",
+                    "Dies ist keine vollständige SV Nummer und sollte nur in Ermangelung der 10 Stelligen angegeben werden.",
+                    kInfo, false, "010180"},
+        EingabeFall{"Datum", "Namestpfl", 9, "32.13.2014", "Dies ist kein gültiges Datum!", kFehler, true, "-"},
+        EingabeFall{"Datum gültig", "Namestpfl", 9, "1.2.2014", "", 0, false, "01.02.2014"},
+        EingabeFall{"Jahr 1900", "Namestpfl", 14, "1900", "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!",
+                    kFehler, true, "-"},
+        EingabeFall{"Jahr 2099", "Namestpfl", 14, "2099", "", 0, false, "2099"},
+        EingabeFall{"Jahr 2100", "Namestpfl", 14, "2100", "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!",
+                    kFehler, true, "-"},
+        EingabeFall{"Jahr Komma", "Namestpfl", 14, "2014,5", "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!",
+                    kFehler, true, "-"},
+        EingabeFall{"Jahr als Datum", "Namestpfl", 14, "15.3.2014", "", 0, false, "15.3.2014"},
+        EingabeFall{"Kirchenbeitrag", "SoAuKirch", 5, "401",
+                    "Es dürfen maximal 400 EUR der Kirchenbeiträge geltend gemacht werden!", kWarnung, true, "-"},
+        EingabeFall{"Grundfreibetrag", "KZ9221|2", 5, "4000", "Der Grundfreibetrag darf maximal 3900 EUR betragen!",
+                    kWarnung, true, "-"},
+        EingabeFall{"Gewinnermittlung", "GewErmDauerGewinnermittlung|1", 3, "12",
+                    "Dieses Feld muß nur befüllt werden, wenn Sie den Gewinn für weniger als 12 Monate ermittelt haben!",
+                    kWarnung, true, "-"},
+        EingabeFall{"Gewinnermittlung 11", "GewErmDauerGewinnermittlung|1", 3, "11", "", 0, false, "11"},
+        EingabeFall{"Lohnausweise", "AuslaendEKLohnauswZahl", 3, "100", "Die Anzahl der Lohnausweise darf. max. 99 sein!",
+                    kFehler, true, "-"},
+        EingabeFall{"E-Card", "KindECard|1", 0, "1234", "Das ist keine gültige E-Card Kennnummer!", kFehler, true, "-"},
+        EingabeFall{"Wechselkurs", "E17CHFKurs|1", 0, "eins", "Der Wechselkurs muss eine Zahl sein!", kFehler, true, "-"},
+        EingabeFall{"Staat", "PersStaatandererAngabe", 0, "Staat 2", "Die Staatsangabe darf keine Zahlen enthalten!",
+                    kFehler, true, "-"},
+        EingabeFall{"Minimum Datum", "Namestpfl", 9, "31.12.2013", "Dieser Wert darf nicht kleiner als 01.01.2014 sein!",
+                    kFehler, true, "-", "01.01.2014", ""},
+        EingabeFall{"Maximum", "Namestpfl", 5, "13", "Dieser Wert darf nicht größer als 12 sein!", kFehler, true, "-", "0",
+                    "12"},
+        EingabeFall{"Ohne Grenzen", "Namestpfl", 5, "13", "", 0, false, "13,00", "0", "0"},
+        EingabeFall{"Branchenkennzahl Länge", "BranchenKZ|1", 12, "12",
+                    "Die Branchenkennzahl muss dreistellig eingegeben werden!", kFehler, true, "-"},
+        EingabeFall{"Branchenkennzahl Zahl", "BranchenKZ|1", 12, "1a2",
+                    "Die Branchenkennzahl darf nur als Zahlenwert eingegeben werden!", kFehler, true, "-"},
+        EingabeFall{"Frei", "Namestpfl", 12, "irgendwas", "", 0, false, "irgendwas"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST_F(MaskFensterTest, EnterStoresAndLeavesTheFocusWhereItIs)
+{
+    MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
+    c.ValidationType = 3;
+    NeueMaske(QStringLiteral("T"), {c});
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    Zeigen();
+    Waehle(QStringLiteral("T"));
+    QLineEdit* box = Pic().ATextbox[0];
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("42"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), QStringLiteral("42"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(modDaten::DatenGeaendert);
+    // An invalid text with Enter: the message, and the focus still there.
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), QStringLiteral("42"));
+}
+
+TEST_F(MaskFensterTest, ARefusedEntryLogsNothing)
+{
+    MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
+    c.ValidationType = 5;
+    MaskenControl w = Zeile(ControlType::TextBox, QStringLiteral("Vornamestpfl"), QStringLiteral("Vornamestpfl"), 3000, 700);
+    NeueMaske(QStringLiteral("T"), {c, w});
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    Zeigen();
+    Waehle(QStringLiteral("T"));
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    QLineEdit* box = Pic().ATextbox[0];
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("zwanzig"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_EQ(modDaten::ErrorLog.Added(), vorher);
+}
+
+TEST_F(MaskFensterTest, ANameTypedOnAChildRenamesItsNodeAndItsSubMaskNodes)
+{
+    const QString key = modMaske::EnsureInstance(QStringLiteral("Kind"), {2});
+    ASSERT_EQ(key, QStringLiteral("Kind|2"));
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    Zeigen();
+    Waehle(key);
+    MaskPic& pic = Pic();
+    QLineEdit* name = nullptr;
+    for (int i = 0; i < modDaten::AktMaske.AnzahlTextbox; ++i)
+        if (Tag(pic.ATextbox[i]) == QStringLiteral("NameKind|2"))
+            name = pic.ATextbox[i];
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Anna"));
+    QTest::keyClick(name, Qt::Key_Return);
+    MaskTree& baum = modDaten::MaskenBaum();
+    EXPECT_EQ(baum.Text(key), QStringLiteral("Kind: Anna"));
+    for (const QString& kind : baum.ChildKeys(key)) {
+        const int j = modMaske::ErmittleBKArrInd(kind);
+        ASSERT_GE(j, 0);
+        if (modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].KindofMultipe)
+            EXPECT_EQ(baum.Text(kind), modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].Caption + QStringLiteral(": Anna"));
+    }
+}
+
+}  // namespace
