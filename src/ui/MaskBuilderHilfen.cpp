@@ -3,6 +3,8 @@
 #include "FieldKeys.h"
 #include "MaskBereich.h"
 #include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskTree.h"
 #include "VariantOps.h"
 #include "frmApplication.h"
 #include "modDaten.h"
@@ -61,6 +63,24 @@ void SchreibeFeld(const QString& key, bool multiple, const vb::Variant& wert, co
         return;
     }
     modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + key), 4, tagPlain, &value);
+}
+
+void InstanzBeschriften(const QString& key, const QString& text)
+{
+    MaskTree& baum = modDaten::MaskenBaum();
+    const QString gewaehlt = baum.SelectedKey();
+    const int i = modMaske::ErmittleBKArrInd(gewaehlt);
+    if (i < 0)
+        return;
+    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    if (!k.Multiple || key.compare(k.MultipleCountCaption, Qt::CaseInsensitive) != 0)
+        return;
+    baum.SetText(gewaehlt, k.Caption + QStringLiteral(": ") + text);
+    for (const QString& kind : baum.ChildKeys(gewaehlt)) {
+        const int j = modMaske::ErmittleBKArrInd(kind);
+        if (j >= 0 && modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].KindofMultipe)
+            baum.SetText(kind, modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].Caption + QStringLiteral(": ") + text);
+    }
 }
 
 double Val(const QString& text)

@@ -29,6 +29,10 @@ vb::Variant LiesFeld(const QString& key, bool multiple, const QString& tagMulti,
 void SchreibeFeld(const QString& key, bool multiple, const vb::Variant& wert, const QString& tagMulti,
                   const QString& tagPlain);
 
+// When the field key is the one the selected instance's mask names its instances by, the
+// instance's node reads its caption, ": " and the text, and so do its sub-mask nodes.
+void InstanzBeschriften(const QString& key, const QString& text);
+
 // The leading number of a text: blanks skipped, an optional sign, digits with "." as the
 // decimal point, up to the first other character; 0 when there is none.
 double Val(const QString& text);

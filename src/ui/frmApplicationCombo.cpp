@@ -26,29 +26,11 @@ using namespace maskui;
 
 namespace {
 
-// The node caption of an instance follows the field its mask names, and so do its sub-masks.
-void InstanzBeschriften(const QString& key, const QString& text)
-{
-    MaskTree& baum = modDaten::MaskenBaum();
-    const QString gewaehlt = baum.SelectedKey();
-    const int i = modMaske::ErmittleBKArrInd(gewaehlt);
-    if (i < 0)
-        return;
-    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
-    if (!k.Multiple || key.compare(k.MultipleCountCaption, Qt::CaseInsensitive) != 0)
-        return;
-    baum.SetText(gewaehlt, k.Caption + QStringLiteral(": ") + text);
-    for (const QString& kind : baum.ChildKeys(gewaehlt)) {
-        const int j = modMaske::ErmittleBKArrInd(kind);
-        if (j >= 0 && modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].KindofMultipe)
-            baum.SetText(kind, modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].Caption + QStringLiteral(": ") + text);
-    }
-}
-
 // The control row of the selected node whose field is the key, with the rows it fills.
 struct Uebertragung {
     MaskenControl quelle;
     std::vector<MaskenControl> ziele;
+    QString suffix;   // the source field's instance suffix
 };
 
 std::optional<Uebertragung> UebertragungZu(const QString& key)
@@ -64,7 +46,9 @@ std::optional<Uebertragung> UebertragungZu(const QString& key)
     }
     if (quelle == nullptr || quelle->WriteTextToField.isEmpty())
         return std::nullopt;
-    Uebertragung u{*quelle, {}};
+    Uebertragung u{*quelle, {}, {}};
+    QString name;
+    modMaske::ZerlegeKey(key, name, u.suffix);
     for (int r = 0; r < k.ControlCount(); ++r) {
         const MaskenControl& c = k.Controls[static_cast<std::size_t>(r)];
         // The target's name without its instance suffix; a name without one is no fault here.
@@ -143,9 +127,7 @@ void frmApplication::ACombo_Validate(int Index, bool& Cancel)
     }
     InstanzBeschriften(key, text);
     if (const auto u = UebertragungZu(key)) {
-        QString name;
-        QString suffix;
-        modMaske::ZerlegeKey(key, name, suffix);
+        const QString& suffix = u->suffix;
         for (const MaskenControl& ziel : u->ziele) {
             if (ziel.ControlType != ControlType::ComboBox || ziel.NurWerteAusListe)
                 continue;
@@ -186,9 +168,7 @@ void frmApplication::AComboNurWerte_Click(int Index)
     }
     InstanzBeschriften(key, text);
     if (const auto u = UebertragungZu(key)) {
-        QString name;
-        QString suffix;
-        modMaske::ZerlegeKey(key, name, suffix);
+        const QString& suffix = u->suffix;
         for (const MaskenControl& ziel : u->ziele) {
             if (ziel.ControlType == ControlType::InfoLabel) {
                 QLabel* label = Pic()->AInfolabel[ziel.ControlIndex];

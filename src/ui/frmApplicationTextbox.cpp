@@ -270,21 +270,7 @@ void frmApplication::ATextbox_Validate(int Index, bool& Cancel)
     if (!text.isEmpty())
         modMaske::SetzeGesehen(modDaten::AktMaske.Index);
 
-    // An instance named by this field: its node and its sub-mask nodes read caption and text.
-    MaskTree& baum = modDaten::MaskenBaum();
-    const QString gewaehlt = baum.SelectedKey();
-    const int i = modMaske::ErmittleBKArrInd(gewaehlt);
-    if (i >= 0) {
-        const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
-        if (k.Multiple && key.compare(k.MultipleCountCaption, Qt::CaseInsensitive) == 0) {
-            baum.SetText(gewaehlt, k.Caption + QStringLiteral(": ") + text);
-            for (const QString& kind : baum.ChildKeys(gewaehlt)) {
-                const int j = modMaske::ErmittleBKArrInd(kind);
-                if (j >= 0 && modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].KindofMultipe)
-                    baum.SetText(kind, modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].Caption + QStringLiteral(": ") + text);
-            }
-        }
-    }
+    InstanzBeschriften(key, text);
 
     modValidation::RegelbesteuerungLock(QString());
     if (QRegularExpression(QStringLiteral("^P11aNVerStBetragJ[1-7]$")).match(stamm).hasMatch())

@@ -195,4 +195,67 @@ TEST_F(MaskCheckboxTest, AnEditableComboStoresOnEnterAndRefusesAFractionForAWhol
     EXPECT_TRUE(QApplication::focusWidget() == combo || QApplication::focusWidget() == combo->lineEdit());
 }
 
+TEST_F(MaskCheckboxTest, AnOfficeSelectorOnAnInstanceEmptiesItsLabelOnTheEmptyEntry)
+{
+    const QString key = modMaske::EnsureInstance(QStringLiteral("Beteilig"), {1});
+    Waehle(key);
+    QComboBox* fa = nullptr;
+    for (int i = 0; i < modDaten::AktMaske.AnzahlComboNurWerte; ++i)
+        if (Tag(Pic().AComboNurWerte[i]) == QStringLiteral("BetEinkGeFA|1"))
+            fa = Pic().AComboNurWerte[i];
+    ASSERT_NE(fa, nullptr);
+    QLabel* adresse = nullptr;
+    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(modDaten::AktMaske.Index)];
+    for (const MaskenControl& c : k.Controls)
+        if (c.Bezeichnung == QStringLiteral("BetEinkGeFAAnschrift|1"))
+            adresse = Pic().AInfolabel[c.ControlIndex];
+    ASSERT_NE(adresse, nullptr);
+    fa->setCurrentIndex(3);
+    EXPECT_FALSE(adresse->text().isEmpty());
+    // The selector's name carries the instance suffix; the office rule still applies.
+    fa->setCurrentIndex(0);
+    EXPECT_EQ(adresse->text(), QString());
+}
+
+TEST_F(MaskCheckboxTest, AnEditableComboFillsAnotherOnASingleMaskAndStoresItsValueToo)
+{
+    MaskenControl quelle = Zeile(ControlType::ComboBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
+    quelle.Combo = 1;
+    quelle.WriteTextToField = QStringLiteral("Vornamestpfl");
+    MaskenControl ziel = Zeile(ControlType::ComboBox, QStringLiteral("Vornamestpfl"), QStringLiteral("Vornamestpfl"), 3000, 700);
+    NeueMaske(QStringLiteral("T"), {quelle, ziel});
+    Waehle(QStringLiteral("T"));
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    QComboBox* combo = Pic().ACombo[0];
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    const QString amt = combo->currentText();
+    ASSERT_FALSE(amt.isEmpty());
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), amt);
+    const QString text1 = Pic().ACombo[1]->currentText();
+    EXPECT_TRUE(text1.startsWith(QStringLiteral("Finanzamt"))) << text1.toStdString();
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Vornamestpfl"))), text1);
+    // The bare control name of a single mask is no fault: no warning about its missing suffix.
+    for (const QString& z : modDaten::ErrorLog.Entries())
+        EXPECT_FALSE(z.contains(QStringLiteral("KeyOhneSuffix"))) << z.toStdString();
+    (void)vorher;
+}
+
+TEST_F(MaskCheckboxTest, ThePensionRuleAfterOpeningReadsEachWageSlipByItsKey)
+{
+    // Wage slips 1 to 3, the commuter allowance on 1 and 3, the pension box only on 3: only the
+    // commuter masks of slip 3 go.
+    modMaske::EnsureInstance(QStringLiteral("Arbeitsgeber"), {3});
+    for (const char* k : {"Arbeitsgeber|1", "Arbeitsgeber|3"}) {
+        Waehle(QString::fromLatin1(k));
+        Klick(Box(Pic(), QStringLiteral("HabeWBK") + QString::fromLatin1(k).mid(12)));
+    }
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Pendlerpausc|1")));
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Pendlerpausc|3")));
+    SchreibeFeld(QStringLiteral("ZZ6Pension|3"), true, vb::Variant(1), QStringLiteral("Test"), QString());
+    fenster->ZZ6PensionMaskenAktualisieren();
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Pendlerpausc|1")));
+    EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("Pendlerpausc|3")));
+}
+
 }  // namespace
