@@ -71,27 +71,3 @@ void BelegAusVorbelegen() {}
 void BerechneBelegeNeu(const QString& /*betrieb*/, const QString& /*einAus*/) {}
 
 }  // namespace modMaske
-
-namespace modDaten {
-
-QString MandantDatei()
-{
-    // No client file can be opened or saved yet.
-    return QString();
-}
-
-}  // namespace modDaten
-
-namespace Formulardaten {
-
-bool Vorhanden(const QString& /*mandantDatei*/, const QString& /*formularKuerzel*/, int /*jahr*/)
-{
-    return false;
-}
-
-bool Loeschen(const QString& /*mandantDatei*/, const QString& /*formularKuerzel*/, int /*jahr*/)
-{
-    return false;
-}
-
-}  // namespace Formulardaten

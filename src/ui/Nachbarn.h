@@ -44,16 +44,3 @@ void BelegAusVorbelegen();
 // The business figures of instance betrieb ("2") from its receipts of one side ("Ein", "Aus").
 void BerechneBelegeNeu(const QString& betrieb, const QString& einAus);
 }  // namespace modMaske
-
-namespace modDaten {
-// The full path of the open client file; "" for a client never saved.
-QString MandantDatei();
-}  // namespace modDaten
-
-namespace Formulardaten {
-// Whether the client file holds saved form data of the form code for the year, and deleting it
-// in one transaction. Without a client file there is none.
-bool Vorhanden(const QString& mandantDatei, const QString& formularKuerzel, int jahr);
-// False when the deletion failed (the file is left as it was).
-bool Loeschen(const QString& mandantDatei, const QString& formularKuerzel, int jahr);
-}  // namespace Formulardaten

@@ -3,7 +3,9 @@
 // that switches masks off asks first, and a few boxes write follow-up values or delete saved form
 // data of an annex.
 
+#include "ClientFile.h"
 #include "FieldKeys.h"
+#include "MandantDaten.h"
 #include "MaskBereich.h"
 #include "Conversion.h"
 #include "MaskBuilderHilfen.h"
@@ -160,19 +162,19 @@ void frmApplication::ACheckbox_Click(int Index)
 
 void frmApplication::FormulardatenPruefen(int Index, const QString& name)
 {
-    const QString datei = modDaten::MandantDatei();
+    const QString datei = modDaten::MandantDatei;
     if (datei.isEmpty() || !modMain::FileExists(datei))
         return;
     const QString kuerzel = FormularKuerzel(name);
     const int jahr = modDaten::Berechnung != nullptr ? modDaten::Berechnung->SteuerJahr : 2014;
-    if (!Formulardaten::Vorhanden(datei, kuerzel, jahr))
+    if (clientfile::FormularLesen(datei, kuerzel, jahr).empty())
         return;
     const int antwort = Frage(QStringLiteral("Es sind Daten zu diesem Formular gespeichert.") + QStringLiteral("\r\n\r\n") +
                                   QStringLiteral("Wollen Sie wirklich diese Option deaktivieren und damit die gespeicherten "
                                                  "Daten löschen?"),
                               prompt::vbYesNoCancel);
     if (antwort == prompt::vbYes) {
-        if (Formulardaten::Loeschen(datei, kuerzel, jahr))
+        if (clientfile::FormularLoeschen(datei, kuerzel, jahr))
             Frage(QStringLiteral("Die Daten zu diesem Formular wurden gelöscht."), prompt::vbOKOnly);
         else
             vb::MsgBox(QStringLiteral("Die Daten zu diesem Formular konnten nicht gelöscht werden."),
