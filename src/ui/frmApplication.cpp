@@ -188,6 +188,9 @@ bool frmApplication::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         if (IstGesperrt(element) && name.startsWith(QLatin1String("ACombo")))
             return true;
+        // The click that took the focus from a refused entry does not reach its control.
+        if (QWidget* abgelehnt = validierung_->Abgelehnt(); abgelehnt != nullptr && MaskValidierung::Feld(element) != abgelehnt)
+            return true;
         if (event->type() == QEvent::MouseButtonPress && name == QLatin1String("ATextboxLabel"))
             ATextboxLabel_Click(index);
         break;

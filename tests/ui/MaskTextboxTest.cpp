@@ -164,6 +164,29 @@ TEST_F(MaskFensterTest, EnterStoresAndLeavesTheFocusWhereItIs)
     EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), QStringLiteral("42"));
 }
 
+TEST_F(MaskFensterTest, AClickThatLeavesARefusedEntryDoesNotReachItsControl)
+{
+    MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
+    c.ValidationType = 3;
+    MaskenControl box = Zeile(ControlType::CheckBox, QStringLiteral("Eheg"), QStringLiteral("Eheg"), 300, 700);
+    box.ControlLabel = QStringLiteral("Partner");
+    NeueMaske(QStringLiteral("T"), {c, box});
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    Zeigen();
+    Waehle(QStringLiteral("T"));
+    QLineEdit* text = Pic().ATextbox[0];
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("1,5"));
+    QCheckBox* check = Pic().ACheckbox[0];
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_FALSE(vb::CBool(Gespeichert(QStringLiteral("Eheg"))));
+    EXPECT_EQ(QApplication::focusWidget(), text);
+}
+
 TEST_F(MaskFensterTest, ARefusedEntryLogsNothing)
 {
     MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
