@@ -6,6 +6,7 @@
 #include "RegistryAccess.h"
 #include "clsBerechnung.h"
 #include "clsSAF.h"
+#include "clsTaxFormsContent.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ void CreateProgramObjects()
     // Some stores call the engine (the let of KZ9221 asks it for the automatic allowance), so
     // it must be there before the first value is stored, the mask's initial values included.
     modDaten::NeueBerechnung();
+    modDaten::NeueTaxFormsContent();
 }
 
 void CreateGlobalObjects()
