@@ -1,0 +1,106 @@
+#include "FormBloecke.h"
+
+#include "FormZeilen.h"
+#include "clsEingabefelder.h"
+#include "modFormulare.h"
+
+namespace formbloecke {
+
+namespace {
+using vb::Variant;
+using namespace formzeilen;
+
+void Setze(long formId, const char* box, const Variant& wert)
+{
+    modFormulare::SetFormValue(formId, QString::fromUtf8(box), wert, modFormulare::TypText, false);
+}
+}  // namespace
+
+void Finanzamt(FormBuildKontext& k, long formId)
+{
+    if (!Text(k.f.FA).isEmpty())
+        Setze(formId, "FaKuerzel", QStringLiteral("FA ") + Text(k.f.FA));
+    Setze(formId, "FaAdresse", modFormulare::GetFAAdresse(Text(k.f.FA)));
+}
+
+void FaNr(FormBuildKontext& k, long formId)
+{
+    Setze(formId, "FaNr", modFormulare::GetFaNr(Text(k.f.FA)));
+}
+
+void SteuernummerSeite(FormBuildKontext& k, long formId, int seite)
+{
+    Setze(formId, QStringLiteral("SteuernummerSeite%1").arg(seite).toUtf8().constData(), k.f.StNr);
+}
+
+void Referat(FormBuildKontext& k, long formId)
+{
+    Setze(formId, "Referat", k.f.Ref);
+}
+
+void SteuernummerTeile(FormBuildKontext& k, long formId, const char* erster, const char* zweiter)
+{
+    Setze(formId, erster, Links(Text(k.f.StNr), 3));
+    Setze(formId, zweiter, Rechts(Text(k.f.StNr), 4));
+}
+
+void VersnummerKopf(FormBuildKontext& k, long formId)
+{
+    Setze(formId, "VersnummerSeite1", Links(Text(k.f.SVNr), 4));
+    Setze(formId, "Geburtsdatum", Rechts(Text(k.f.SVNr), 6));
+}
+
+void VersnummerMitSteuernummer(FormBuildKontext& k, long formId, int seite)
+{
+    Setze(formId, QStringLiteral("VersnummerSeite%1").arg(seite).toUtf8().constData(),
+          Text(k.f.SVNr) + QLatin1Char('/') + Text(k.f.StNr));
+}
+
+void VersnummerSeite(FormBuildKontext& k, long formId, int seite)
+{
+    Setze(formId, QStringLiteral("VersnummerSeite%1").arg(seite).toUtf8().constData(), k.f.SVNr);
+}
+
+void Berater1(FormBuildKontext& k, long formId)
+{
+    if (k.IstStb) {
+        Setze(formId, "StVName", k.Stb.StbName);
+        Setze(formId, "StVStrNr", k.Stb.StbStrasse);
+        Setze(formId, "StVPLZOrt", k.Stb.StbPlzOrt);
+        Setze(formId, "StVTelNr", k.Stb.StbTelefon);
+        return;
+    }
+    Setze(formId, "StVName", k.f.stb);
+    Setze(formId, "StVStrNr", k.f.ZZ1SteuerVertretung1);
+    Setze(formId, "StVPLZOrt", k.f.ZZ1SteuerVertretung2);
+    Setze(formId, "StVTelNr", k.f.ZZ1SteuerVertretung3);
+}
+
+void Berater2(FormBuildKontext& k, long formId)
+{
+    if (k.IstStb) {
+        Setze(formId, "StVName", k.Stb.StbName);
+        Setze(formId, "StVStrNr", k.Stb.StbStrasse + QStringLiteral(", ") + k.Stb.StbPlzOrt);
+        Setze(formId, "StVTelNr", k.Stb.StbTelefon);
+        return;
+    }
+    Setze(formId, "StVName", k.f.stb);
+    // The ", " stands even between two empty parts, as the form has always shown it.
+    Setze(formId, "StVStrNr", Text(k.f.ZZ1SteuerVertretung1) + QStringLiteral(", ") + Text(k.f.ZZ1SteuerVertretung2));
+    Setze(formId, "StVTelNr", k.f.ZZ1SteuerVertretung3);
+}
+
+void Berater3(FormBuildKontext& k, long formId)
+{
+    Setze(formId, "StVName", Getrimmt(k.f.stb));
+    Setze(formId, "StVStrNr", k.f.ZZ1SteuerVertretung1);
+    Setze(formId, "StVPLZOrt", k.f.ZZ1SteuerVertretung2);
+    Setze(formId, "StVTelNr", k.f.ZZ1SteuerVertretung3);
+}
+
+void Datum(FormBuildKontext& k, long formId, const char* box)
+{
+    Setze(formId, box, k.f.Datum);
+}
+
+}  // namespace formbloecke

@@ -1,0 +1,36 @@
+#pragma once
+// The sections of the form build, in the order FillTaxForms runs them, and the computations
+// that more than one form shows.
+
+#include "FormZeilen.h"
+
+namespace formsektionen {
+
+using formzeilen::Kontext;
+
+// E1 (form 7): pages 1 to 3; the capital-income part (into E1kv, form 13) and the income boxes
+// after it; deductions, burdens and the closing boxes.
+void E1Seiten1bis3(Kontext& k);
+void E1Kapital(Kontext& k);
+void E1Abzuege(Kontext& k);
+void L1(Kontext& k);
+// Only when the taxpayer has foreign income (AuslEK).
+void L1i(Kontext& k);
+// One instance of form 3 per child.
+void L1k(Kontext& k);
+// E108c only when a premium is entered; E108e always.
+void E108c(Kontext& k);
+void E108e(Kontext& k);
+
+// "KZ718": the commuter allowances over all their instances, shown when one is claimed.
+bool PendlerBeantragt(Kontext& k);
+double PendlerSumme(Kontext& k);
+// "KZ724": what remains of the income-related expenses after the itemised codes.
+double RestWerbungskosten(Kontext& k);
+// "KZ277" after the occupational-group flat rates.
+double WerbungskostenNachPauschale(Kontext& k);
+// "KZ916": the commuter euro, written when an instance holds a value.
+bool PendlerEuroErfasst(Kontext& k);
+double PendlerEuro(Kontext& k);
+
+}  // namespace formsektionen
