@@ -2,8 +2,10 @@
 # Every client fixture of data/ (*.txt, except the input-error fixtures fehler*.txt) against its
 # reviewed golden notice data/<name>.notice, byte for byte. The golden files are only read: a
 # missing one fails, it is never written here.
-#   notice_golden_test.sh TOOL DATA_FOLDER
-tool=$1 data=$2
+#   notice_golden_test.sh TOOL DATA_FOLDER [OPTION [EXTENSION]]
+# OPTION (default --notice) is what the tool is called with, EXTENSION (default notice) the
+# golden files' extension: pellinor-forms checks its form content the same way.
+tool=$1 data=$2 option=${3:---notice} ext=${4:-notice}
 failed=0
 count=0
 tmp=$(mktemp -d) || exit 1
@@ -12,18 +14,18 @@ for client in "$data"/*.txt; do
     name=$(basename "$client" .txt)
     case $name in fehler*) continue ;; esac
     count=$((count + 1))
-    golden="$data/$name.notice"
+    golden="$data/$name.$ext"
     if [ ! -f "$golden" ]; then
         echo "FAIL: Referenzdatei fehlt: $golden" >&2
         failed=1
         continue
     fi
-    if ! "$tool" --notice "$client" >"$tmp/$name.notice" 2>"$tmp/$name.err"; then
-        echo "FAIL: $name: pellinor-calc --notice scheiterte: $(cat "$tmp/$name.err")" >&2
+    if ! "$tool" $option "$client" >"$tmp/$name.$ext" 2>"$tmp/$name.err"; then
+        echo "FAIL: $name: $(basename "$tool") $option scheiterte: $(cat "$tmp/$name.err")" >&2
         failed=1
         continue
     fi
-    if ! cmp -s "$golden" "$tmp/$name.notice"; then
+    if ! cmp -s "$golden" "$tmp/$name.$ext"; then
         echo "FAIL: Die Vorgabe $golden stimmt nicht mit der soeben durchgeführten Berechnung überein." >&2
         # The first differing line, with both versions; a shorter file shows as "(Dateiende)".
         awk -v name="$name" '
@@ -40,7 +42,7 @@ for client in "$data"/*.txt; do
                     }
                 }
                 printf "FAIL: %s: Bescheid weicht ab (Zeilenende oder Leerzeichen)\n", name
-            }' "$golden" "$tmp/$name.notice" >&2
+            }' "$golden" "$tmp/$name.$ext" >&2
         failed=1
     fi
 done

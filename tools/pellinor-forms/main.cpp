@@ -1,0 +1,111 @@
+// pellinor-forms: builds the content of the official forms for a client described by a
+// pellinor-calc client file and prints it, box by box.
+//
+//   pellinor-forms [--formular CODE]... [--anhang] FILE
+//
+// CODE is a form's member name (E1, L1, L1k, E1a …); without one every form is printed. With
+// --anhang the explanation appendices follow each form's boxes. FILE is a pellinor-calc client
+// file; lines starting with "!" set what the build reads besides the registry (FormsInput.h).
+// The tool stores the fields, runs the assessment on a new engine, builds the forms and prints
+// them (FormsOutput.h).
+//
+// Exit status: 0 built; 2 bad input (each problem on stderr with its line number, nothing
+// computed); 3 the run or the build failed (step and error on stderr); 4 the mask database
+// cannot be loaded.
+
+#include "CalcRun.h"
+#include "FillTaxForms.h"
+#include "FormsInput.h"
+#include "FormsOutput.h"
+#include "MaskData.h"
+#include "VbError.h"
+#include "clsTaxFormsContent.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    // The appendix measures its texts in fonts; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    QStringList codes;
+    bool anhang = false;
+    QString datei;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--formular") && i + 1 < args.size()) {
+            const QString code = args[++i];
+            if (FormularNummer(code) == 0) {
+                err << "pellinor-forms: unbekanntes Formular \"" << code << "\"\n";
+                return 2;
+            }
+            codes << code;
+        } else if (a == QLatin1String("--anhang")) {
+            anhang = true;
+        } else if (!a.startsWith(QLatin1Char('-')) && datei.isEmpty()) {
+            datei = a;
+        } else {
+            datei.clear();
+            break;
+        }
+    }
+    if (datei.isEmpty()) {
+        err << "Aufruf: pellinor-forms [--formular CODE]... [--anhang] DATEI\n";
+        return 2;
+    }
+    QFile file(datei);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "pellinor-forms: " << datei << ": " << file.errorString() << "\n";
+        return 2;
+    }
+    formstool::Eingabe eingabe = formstool::Lies(modMain::DecodeText(file.readAll()));
+    if (!eingabe.felder.problems.empty()) {
+        for (const calc::Problem& p : eingabe.felder.problems)
+            err << datei << ": " << p.Message() << "\n";
+        return 2;
+    }
+
+    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
+                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
+                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
+    QString reason;
+    if (!calc::Start(folder, reason)) {
+        err << "pellinor-forms: " << reason << "\n";
+        return 4;
+    }
+    const std::vector<calc::Problem> problems = calc::Store(eingabe.felder.assignments);
+    if (!problems.empty()) {
+        for (const calc::Problem& p : problems)
+            err << datei << ": " << p.Message() << "\n";
+        return 2;
+    }
+    for (const auto& [key, wert] : eingabe.felderAktiv)
+        modDaten::FelderAktiv.SetItem(key, vb::Variant(wert));
+    modDaten::SetzeBelegJournale(&eingabe.belege);
+    modDaten::SetzeBerater(std::make_shared<formstool::FesteBerater>(eingabe.berater));
+
+    try {
+        calc::RunAssessment();
+    } catch (const vb::VbError& e) {
+        err << "pellinor-forms: Berechnung abgebrochen: Fehler " << e.number() << ": " << e.description() << "\n";
+        return 3;
+    }
+    const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
+    if (!ergebnis.Erfolg) {
+        err << "pellinor-forms: " << ergebnis.Meldung() << " (Fehler " << ergebnis.Fehlernummer << ")\n";
+        return 3;
+    }
+    for (const QString& line : formstool::Zeilen(modDaten::AktuellerTaxFormsContent(), codes, anhang))
+        out << line << "\n";
+    modDaten::SetzeBelegJournale(nullptr);
+    return 0;
+}
