@@ -11,10 +11,6 @@
 
 #include <functional>
 
-namespace formsektionen {
-void SammleE11Zeilen(Kontext& k, clsE11Items& liste);
-}
-
 namespace modFormulare {
 
 namespace {
@@ -99,7 +95,7 @@ FormBuildErgebnis FillTaxForms()
         clsTaxFormsContent& inhalt = modDaten::AktuellerTaxFormsContent();
         if (!modDaten::Berechnung)
             vb::Raise(vb::ErrObjectNotSet, QStringLiteral("keine Berechnung"));
-        Kontext k{modDaten::AktuelleEingabefelder(), *modDaten::Berechnung};
+        Kontext k{modDaten::AktuelleEingabefelder(), *modDaten::Berechnung, false, {}, false, {}};
         // The adviser data is read once per build.
         const BeraterQuelle& berater = modDaten::Berater();
         k.IstStb = berater.IsStb() == QLatin1String("1");

@@ -4,6 +4,8 @@
 
 #include "FormZeilen.h"
 
+class clsE11Items;
+
 namespace formsektionen {
 
 using formzeilen::Kontext;
@@ -21,6 +23,9 @@ void L1k(Kontext& k);
 // E108c only when a premium is entered; E108e always.
 void E108c(Kontext& k);
 void E108e(Kontext& k);
+
+// The participation lines for annex E11: partnerships first, then co-owned rented properties.
+void SammleE11Zeilen(Kontext& k, clsE11Items& liste);
 
 // "KZ718": the commuter allowances over all their instances, shown when one is claimed.
 bool PendlerBeantragt(Kontext& k);

@@ -28,12 +28,18 @@ def names(root):
 
 def literals(root):
     pattern = re.compile(r'"([A-Za-z][A-Za-z0-9_]{2,})"')
+    # A row of a form's box table (src/forms) begins with the name of a box of the official
+    # form, spelt as the forms name their boxes, not as a mask name.
+    box_row = re.compile(r'^\s*FZ(_[A-Z]+)?\(\s*"')
     for path in sorted((root / "src").rglob("*")):
         if path.suffix not in (".cpp", ".h", ".inc"):
             continue
         for lineno, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             code = line.split("//", 1)[0]   # comments may name a field any way they like
-            for m in pattern.finditer(code):
+            matches = list(pattern.finditer(code))
+            if box_row.match(code):
+                matches = matches[1:]
+            for m in matches:
                 yield path.relative_to(root), lineno, m.group(1)
 
 
