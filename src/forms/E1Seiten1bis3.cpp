@@ -76,6 +76,29 @@ void Berufsgruppen(Kontext& k, long formId)
         BerufsgruppeZeile(k, formId, zeile);
 }
 
+// The family status marks at most one box, by exact comparison in this order; then, after the
+// form's own date of the status, the telephone, the sex and the partner: the same rows on E1
+// and L1.
+const Zeile kFamilienstand[] = {
+    FZ_X("FamStandverheiratet", IstText(k.f.famstand, "Verheiratet/Eingetragene Partnerschaft")),
+    FZ_X("FamStandPartnerschaft", IstText(k.f.famstand, "In Lebensgemeinschaft lebend")),
+    FZ_X("FamStandledig", IstText(k.f.famstand, "Ledig")),
+    FZ_X("FamStandverwitwet", IstText(k.f.famstand, "Verwitwet")),
+    FZ_X("FamStandgeschieden", IstText(k.f.famstand, "Geschieden")),
+    FZ_X("FamStanddauerndgetrennt", IstText(k.f.famstand, "Dauernd getrennt lebend")),
+};
+
+const Zeile kTelefonGeschlechtPartner[] = {
+    FZ_FELD("MandantTelNr", telefon, Text),
+    FZ_X("MandantSexM", IstText(k.f.geschl, "Männlich")),
+    FZ_X("MandantSexW", IstText(k.f.geschl, "Weiblich")),
+    FZ("PartnerTitel", Getrimmt(k.f.TitelEheg), Text),
+    FZ("PartnerVorname", Getrimmt(k.f.VornameEheg), Text),
+    FZ("PartnerName", Getrimmt(k.f.NameEheg), Text),
+    FZ_IF("PartnerVersNr", Links(Getrimmt(k.f.SVNrEheg), 4), Text, ZehnStellen(k.f.SVNrEheg)),
+    FZ("PartnerGebDatum", Rechts(Getrimmt(k.f.SVNrEheg), 6), Text),
+};
+
 const Zeile kSeite1[] = {
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId); formbloecke::SteuernummerSeite(k, formId, 1);
                formbloecke::Referat(k, formId)),
@@ -91,21 +114,13 @@ const Zeile kSeite1[] = {
     FZ_FELD("MandantPLZ", landPlz, Text),
     FZ_FELD("MandantOrt", anschr, Text),
     FZ_FELD("MandantAnschrift", anschr1, Text),
-    FZ_X("FamStandverheiratet", IstText(k.f.famstand, "Verheiratet/Eingetragene Partnerschaft")),
-    FZ_X("FamStandPartnerschaft", IstText(k.f.famstand, "In Lebensgemeinschaft lebend")),
-    FZ_X("FamStandledig", IstText(k.f.famstand, "Ledig")),
-    FZ_X("FamStandverwitwet", IstText(k.f.famstand, "Verwitwet")),
-    FZ_X("FamStandgeschieden", IstText(k.f.famstand, "Geschieden")),
-    FZ_X("FamStanddauerndgetrennt", IstText(k.f.famstand, "Dauernd getrennt lebend")),
+};
+
+const Zeile kSeite1Familie[] = {
     FZ_FELD("FamStandseit", famstandseit, Text),
-    FZ_FELD("MandantTelNr", telefon, Text),
-    FZ_X("MandantSexM", IstText(k.f.geschl, "Männlich")),
-    FZ_X("MandantSexW", IstText(k.f.geschl, "Weiblich")),
-    FZ("PartnerTitel", Getrimmt(k.f.TitelEheg), Text),
-    FZ("PartnerVorname", Getrimmt(k.f.VornameEheg), Text),
-    FZ("PartnerName", Getrimmt(k.f.NameEheg), Text),
-    FZ_IF("PartnerVersNr", Links(Getrimmt(k.f.SVNrEheg), 4), Text, ZehnStellen(k.f.SVNrEheg)),
-    FZ("PartnerGebDatum", Rechts(Getrimmt(k.f.SVNrEheg), 6), Text),
+};
+
+const Zeile kSeite1Partner[] = {
     FZ("AnzahlBezugsauszahlendeStellen", static_cast<int>(k.f.EinkNsa210.GetMaskKeys().Count()), Text),
     FZ_X("BezuegeKrankenNein", KeineKrankenBezuege(k)),
     FZ_X("AVAB", k.f.AVAB),
@@ -190,19 +205,26 @@ const Zeile kSeite3[] = {
     FZ_SCHRITT(formbloecke::SteuernummerSeite(k, formId, 3)),
     FZ_FELD("KZ332", WarteTasteVerr, Betrag),
     FZ_FELD("KZ346", KZ346, Betrag),
-    FZ_IF("KZ717", k.f.OeGBZahl.NumericMaskSum(), Betrag, k.f.OeGBZahl.NumericMaskSum() != 0),
+    FZ_NICHT0("KZ717", k.f.OeGBZahl.NumericMaskSum()),
     FZ_IF("KZ718", PendlerSumme(k), Betrag, PendlerBeantragt(k)),
-    FZ_IF("KZ274", k.b.KZ274(), Betrag, k.b.KZ274() != 0),
-    FZ_IF("KZ719", k.b.KZ719(), Betrag, k.b.KZ719() != 0),
-    FZ_IF("KZ720", k.b.KZ720(), Betrag, k.b.KZ720() != 0),
-    FZ_IF("KZ721", k.b.KZ721(), Betrag, k.b.KZ721() != 0),
-    FZ_IF("KZ722", k.b.KZ722(), Betrag, k.b.KZ722() != 0),
-    FZ_IF("KZ300", k.b.KZ300(), Betrag, k.b.KZ300() != 0),
-    FZ_IF("KZ723", k.b.KZ723(), Betrag, k.b.KZ723() != 0),
-    FZ_IF("KZ724", RestWerbungskosten(k), Betrag, RestWerbungskosten(k) > 0),
-    FZ_IF("KZ277", WerbungskostenNachPauschale(k), BetragOhneNull, k.b.KZ277() != 0),
+};
+
+const Zeile kSeite3Ende[] = {
     FZ_SCHRITT(Berufsgruppen(k, formId)),
     FZ("EinkuenfteNSE", k.b.NS, BetragOhneNull),
+};
+
+// The income-related expenses by code, the same rows on E1 and L1.
+const Zeile kWerbungskosten[] = {
+    FZ_NICHT0("KZ274", k.b.KZ274()),
+    FZ_NICHT0("KZ719", k.b.KZ719()),
+    FZ_NICHT0("KZ720", k.b.KZ720()),
+    FZ_NICHT0("KZ721", k.b.KZ721()),
+    FZ_NICHT0("KZ722", k.b.KZ722()),
+    FZ_NICHT0("KZ300", k.b.KZ300()),
+    FZ_NICHT0("KZ723", k.b.KZ723()),
+    FZ_IF("KZ724", RestWerbungskosten(k), Betrag, RestWerbungskosten(k) > 0),
+    FZ_IF("KZ277", WerbungskostenNachPauschale(k), BetragOhneNull, k.b.KZ277() != 0),
 };
 
 }  // namespace
@@ -229,11 +251,32 @@ double WerbungskostenNachPauschale(Kontext& k)
     return k.b.KZ277() - k.b.BerechneBerufsgruppenPauschale() + k.f.wpbbkostenersatz.NumericMaskSum();
 }
 
+std::span<const Zeile> FamilienstandZeilen()
+{
+    return kFamilienstand;
+}
+
+std::span<const Zeile> TelefonGeschlechtPartnerZeilen()
+{
+    return kTelefonGeschlechtPartner;
+}
+
+std::span<const Zeile> WerbungskostenZeilen()
+{
+    return kWerbungskosten;
+}
+
 void E1Seiten1bis3(Kontext& k)
 {
     Schreibe(k, kE1, kSeite1);
+    Schreibe(k, kE1, kFamilienstand);
+    Schreibe(k, kE1, kSeite1Familie);
+    Schreibe(k, kE1, kTelefonGeschlechtPartner);
+    Schreibe(k, kE1, kSeite1Partner);
     Schreibe(k, kE1, kSeite2);
     Schreibe(k, kE1, kSeite3);
+    Schreibe(k, kE1, kWerbungskosten);
+    Schreibe(k, kE1, kSeite3Ende);
 }
 
 }  // namespace formsektionen

@@ -34,6 +34,11 @@ double PendlerSumme(Kontext& k);
 double RestWerbungskosten(Kontext& k);
 // "KZ277" after the occupational-group flat rates.
 double WerbungskostenNachPauschale(Kontext& k);
+// Rows that E1 and L1 share: the family status marks; telephone, sex and partner; the
+// income-related expense codes "KZ274" to "KZ277".
+std::span<const formzeilen::Zeile> FamilienstandZeilen();
+std::span<const formzeilen::Zeile> TelefonGeschlechtPartnerZeilen();
+std::span<const formzeilen::Zeile> WerbungskostenZeilen();
 // "KZ916": the commuter euro, written when an instance holds a value.
 bool PendlerEuroErfasst(Kontext& k);
 double PendlerEuro(Kontext& k);

@@ -71,6 +71,8 @@ inline vb::Variant X()
 // Box from a value expression, always / under a condition.
 #define FZ(box, expr, art) {box, FZ_WERT(expr), formzeilen::Art::art, nullptr, nullptr}
 #define FZ_IF(box, expr, art, cond) {box, FZ_WERT(expr), formzeilen::Art::art, FZ_WENN(cond), nullptr}
+// An amount written only when it is not 0.
+#define FZ_NICHT0(box, expr) {box, FZ_WERT(expr), formzeilen::Art::Betrag, FZ_WENN((expr) != 0), nullptr}
 // The mark "X" under a condition.
 #define FZ_X(box, cond) {box, FZ_WERT(formzeilen::X()), formzeilen::Art::Text, FZ_WENN(cond), nullptr}
 // A step of code at its place in the table (k: the build, formId: the form at hand).

@@ -81,24 +81,16 @@ const Zeile kSeite1[] = {
     FZ("MandantStiege", Getrimmt(k.f.Stiege), Text),
     FZ("MandantTuerNr", Getrimmt(k.f.TuerNr), Text),
     FZ("MandantLand", Getrimmt(k.f.PersStaatandererAngabe), Text),
-    FZ_X("FamStandverheiratet", IstText(k.f.famstand, "Verheiratet/Eingetragene Partnerschaft")),
-    FZ_X("FamStandPartnerschaft", IstText(k.f.famstand, "In Lebensgemeinschaft lebend")),
-    FZ_X("FamStandledig", IstText(k.f.famstand, "Ledig")),
-    FZ_X("FamStandverwitwet", IstText(k.f.famstand, "Verwitwet")),
-    FZ_X("FamStandgeschieden", IstText(k.f.famstand, "Geschieden")),
-    FZ_X("FamStanddauerndgetrennt", IstText(k.f.famstand, "Dauernd getrennt lebend")),
+};
+
+const Zeile kSeite1Familie[] = {
     FZ("FamStandseit1", modFormulare::DateDDMMYYYY(k.f.famstandseit), Text),
-    FZ_FELD("MandantTelNr", telefon, Text),
-    FZ_X("MandantSexM", IstText(k.f.geschl, "Männlich")),
-    FZ_X("MandantSexW", IstText(k.f.geschl, "Weiblich")),
-    FZ("PartnerTitel", Getrimmt(k.f.TitelEheg), Text),
-    FZ("PartnerVorname", Getrimmt(k.f.VornameEheg), Text),
-    FZ("PartnerName", Getrimmt(k.f.NameEheg), Text),
-    FZ_IF("PartnerVersNr", Links(Getrimmt(k.f.SVNrEheg), 4), Text, ZehnStellen(k.f.SVNrEheg)),
-    FZ("PartnerGebDatum", Rechts(Getrimmt(k.f.SVNrEheg), 6), Text),
+};
+
+const Zeile kSeite1Partner[] = {
     FZ("AnzahlBezugsauszahlendeStellen", ZweiStellig(static_cast<int>(k.f.EinkNsa210.GetMaskKeys().Count())), Text),
     FZ_FELD("AnzahlMitteilungen", AnzMitPara9, Text),
-    FZ_IF("KZ725", k.b.KZ725(), Betrag, k.b.KZ725() != 0),
+    FZ_NICHT0("KZ725", k.b.KZ725()),
     FZ_X("AVAB", k.f.AVAB),
     FZ_X("AEAB", k.f.AEAB),
     FZ_X("Sonderausgabenerhoehungsbetrag", k.f.SA3Kind),
@@ -110,35 +102,29 @@ const Zeile kSeite1[] = {
 
 const Zeile kSeite2[] = {
     FZ_SCHRITT(formbloecke::VersnummerSeite(k, formId, 2)),
-    FZ_IF("KZ455", k.b.KZ455(), Betrag, k.b.KZ455() != 0),
-    FZ_IF("KZ456", k.b.KZ456(), Betrag, k.b.KZ456() != 0),
-    FZ_IF("KZ450", k.b.KZ450(), Betrag, k.b.KZ450() != 0),
-    FZ_IF("KZ458", k.b.KZ458(), Betrag, k.b.KZ458() != 0),
-    FZ_IF("KZ459", k.b.KZ459(), Betrag, k.b.KZ459() != 0),
-    FZ_IF("KZ460", k.b.KZ460(), Betrag, k.b.KZ460() != 0),
-    FZ_IF("KZ562", k.b.KZ562(), Betrag, k.b.KZ562() != 0),
-    FZ_IF("KZ563", k.b.KZ563(), Betrag, k.b.KZ563() != 0),
-    FZ_IF("KZ717", k.f.OeGBZahl.NumericMaskSum(), Betrag, k.f.OeGBZahl.NumericMaskSum() != 0),
+    FZ_NICHT0("KZ455", k.b.KZ455()),
+    FZ_NICHT0("KZ456", k.b.KZ456()),
+    FZ_NICHT0("KZ450", k.b.KZ450()),
+    FZ_NICHT0("KZ458", k.b.KZ458()),
+    FZ_NICHT0("KZ459", k.b.KZ459()),
+    FZ_NICHT0("KZ460", k.b.KZ460()),
+    FZ_NICHT0("KZ562", k.b.KZ562()),
+    FZ_NICHT0("KZ563", k.b.KZ563()),
+    FZ_NICHT0("KZ717", k.f.OeGBZahl.NumericMaskSum()),
     FZ_IF("KZ718", PendlerSumme(k), Betrag, PendlerBeantragt(k)),
-    FZ_IF("KZ451", k.b.KZ451(), Betrag, k.b.KZ451() != 0),
+    FZ_NICHT0("KZ451", k.b.KZ451()),
     FZ_IF("Beruf", k.f.Beruf, Text, NichtLeer(k.f.Beruf)),
-    FZ_IF("KZ279", k.b.KZ279(), Betrag, k.b.KZ279() != 0),
-    FZ_IF("KZ274", k.b.KZ274(), Betrag, k.b.KZ274() != 0),
-    FZ_IF("KZ719", k.b.KZ719(), Betrag, k.b.KZ719() != 0),
-    FZ_IF("KZ720", k.b.KZ720(), Betrag, k.b.KZ720() != 0),
-    FZ_IF("KZ721", k.b.KZ721(), Betrag, k.b.KZ721() != 0),
-    FZ_IF("KZ722", k.b.KZ722(), Betrag, k.b.KZ722() != 0),
-    FZ_IF("KZ300", k.b.KZ300(), Betrag, k.b.KZ300() != 0),
-    FZ_IF("KZ723", k.b.KZ723(), Betrag, k.b.KZ723() != 0),
-    FZ_IF("KZ724", RestWerbungskosten(k), Betrag, RestWerbungskosten(k) > 0),
-    FZ_IF("KZ277", WerbungskostenNachPauschale(k), BetragOhneNull, k.b.KZ277() != 0),
+    FZ_NICHT0("KZ279", k.b.KZ279()),
+};
+
+const Zeile kSeite2Ende[] = {
     FZ_SCHRITT(Berufsgruppen(k, formId)),
-    FZ_IF("KZ730", k.b.KZ730(), Betrag, k.b.KZ730() != 0),
-    FZ_IF("KZ731", k.b.KZ731(), Betrag, k.b.KZ731() != 0),
-    FZ_IF("KZ733", k.b.KZ733(), Betrag, k.b.KZ733() != 0),
-    FZ_IF("KZ734", k.b.KZ734(), Betrag, k.b.KZ734() != 0),
-    FZ_IF("KZ735", k.b.KZ735(), Betrag, k.b.KZ735() != 0),
-    FZ_IF("KZ475", k.b.KZ475(), Betrag, k.b.KZ475() != 0),
+    FZ_NICHT0("KZ730", k.b.KZ730()),
+    FZ_NICHT0("KZ731", k.b.KZ731()),
+    FZ_NICHT0("KZ733", k.b.KZ733()),
+    FZ_NICHT0("KZ734", k.b.KZ734()),
+    FZ_NICHT0("KZ735", k.b.KZ735()),
+    FZ_NICHT0("KZ475", k.b.KZ475()),
 };
 
 const Zeile kSeite3[] = {
@@ -197,7 +183,13 @@ const Zeile kSeite4[] = {
 void L1(Kontext& k)
 {
     Schreibe(k, kL1, kSeite1);
+    Schreibe(k, kL1, FamilienstandZeilen());
+    Schreibe(k, kL1, kSeite1Familie);
+    Schreibe(k, kL1, TelefonGeschlechtPartnerZeilen());
+    Schreibe(k, kL1, kSeite1Partner);
     Schreibe(k, kL1, kSeite2);
+    Schreibe(k, kL1, WerbungskostenZeilen());
+    Schreibe(k, kL1, kSeite2Ende);
     Schreibe(k, kL1, kSeite3);
     Schreibe(k, kL1, kSeite4);
 }
