@@ -1,11 +1,11 @@
 #include "Berater.h"
 
 #include "modDaten.h"
+#include "Settings.h"
 #include "modMain.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,9 +14,7 @@
 
 QString ProgrammBeraterQuelle::IsStb() const
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelnor15"),
-                       QStringLiteral("Pelnor15"));
-    return settings.value(QStringLiteral("Settings/IsStb")).toString();
+    return vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("IsStb"));
 }
 
 StbDaten ProgrammBeraterQuelle::GetStbData() const
