@@ -207,6 +207,15 @@ int MaskTree::Image(const QString& key) const
     return Find(key)->image;
 }
 
+void MaskTree::SetImage(const QString& key, int image)
+{
+    Node* node = Find(key);
+    if (node->image == image)
+        return;
+    node->image = image;
+    NodeChanged(node, {ImageRole});
+}
+
 bool MaskTree::Expanded(const QString& key) const
 {
     return Find(key)->expanded;

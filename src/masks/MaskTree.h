@@ -57,6 +57,8 @@ public:
     QString Text(const QString& key) const;
     void SetText(const QString& key, const QString& text);
     int Image(const QString& key) const;
+    // The node's image: the error mark 6 of the checks, or its mask's icon (modMaske::GrafikIndex).
+    void SetImage(const QString& key, int image);
     bool Expanded(const QString& key) const;
     void SetExpanded(const QString& key, bool expanded);
     QString Child(const QString& key) const;         // first child, "" for none

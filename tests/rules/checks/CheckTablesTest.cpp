@@ -57,10 +57,11 @@ TEST(CheckTables, TheStepsOfTheWholeClientCheck)
         EXPECT_EQ(Text(s.InstanzFeld), expected[i].second);
         EXPECT_FALSE(Text(s.Maske).empty());
         // A routine has the shape of its row.
-        if (s.InstanzFeld == nullptr)
+        if (s.InstanzFeld == nullptr) {
             EXPECT_EQ(s.JeInstanz, nullptr);
-        else
+        } else {
             EXPECT_EQ(s.Einmal, nullptr);
+        }
     }
 }
 
@@ -132,10 +133,12 @@ TEST(CheckTables, TheKeysOfTheSingleMaskCheck)
         EXPECT_EQ(Text(k.InstanzRoutine), expected[i].instanzRoutine);
         EXPECT_EQ(Text(k.Routine), expected[i].routine);
         // A row's routines are those its names say: no name, no routine.
-        if (k.InstanzRoutine == nullptr)
+        if (k.InstanzRoutine == nullptr) {
             EXPECT_EQ(k.JeInstanz, nullptr);
-        if (k.Routine == nullptr)
+        }
+        if (k.Routine == nullptr) {
             EXPECT_EQ(k.Einmal, nullptr);
+        }
     }
 }
 

@@ -41,8 +41,9 @@ TEST_P(ClsErrorLevel, AddKeepsWhatTheLevelLets)
     clsError list;
     list.Add(QStringLiteral("Text"), QStringLiteral("PersDaten"), c.kind);
     EXPECT_EQ(list.Count(), c.stored ? 1 : 0);
-    if (c.stored)
+    if (c.stored) {
         EXPECT_EQ(list.GetErrInfoWarning(1), c.kind);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

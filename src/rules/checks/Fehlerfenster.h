@@ -1,0 +1,27 @@
+#pragma once
+// The message window as the checks reach it. The model shows no window itself: the program
+// installs a factory that makes its real window (frmError), tests install a recording stand-in,
+// and the command-line tools install none, so that a check there shows nothing.
+
+#include <functional>
+#include <memory>
+
+namespace modPlausible {
+
+class Fehlerfenster {
+public:
+    virtual ~Fehlerfenster() = default;
+    // Shows modDaten::Fehlerliste: the shown mask's messages (GesamtPruefung False), or the whole
+    // client's grouped by mask, as a plain list (VorAnzeigen False) or with the question whether to
+    // go on. True when the user did not confirm going on, False when the user did.
+    virtual bool Execute(bool GesamtPruefung = false, bool VorAnzeigen = false) = 0;
+};
+
+using FehlerfensterFabrik = std::function<std::unique_ptr<Fehlerfenster>()>;
+
+// An empty factory removes the installed one.
+void SetzeFehlerfensterFabrik(FehlerfensterFabrik fabrik);
+// A new window object from the installed factory; nullptr when none is installed.
+std::unique_ptr<Fehlerfenster> NeuesFehlerfenster();
+
+}  // namespace modPlausible
