@@ -1,8 +1,10 @@
 // Pelnor15: the tax-return program for the tax year 2014.
 
+#include "Fehlerfenster.h"
 #include "QtPrompt.h"
 #include "StartUp.h"
 #include "frmApplication.h"
+#include "frmError.h"
 #include "modDaten.h"
 #include "modMain.h"
 
@@ -17,6 +19,8 @@ int main(int argc, char* argv[])
 
     QtPrompt prompts;
     prompt::Install(&prompts);
+    // The whole-client check shows its messages in a window of its own for each run.
+    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
 
     // The error log comes first, before anything else can log.
     modDaten::ErrorLog.SetFolder(modMain::ProgramFolder());

@@ -12,7 +12,6 @@ std::vector<clientfile::MaskenZeile> UnbekannteMasken;
 std::vector<clientfile::FeldZeile> UnbekannteFelder;
 std::function<void()> DisableDependentFields;
 std::function<void()> DisableForData;
-std::function<void(bool, bool)> Check_Plausible_All;
 
 namespace {
 

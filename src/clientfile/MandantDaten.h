@@ -33,10 +33,9 @@ extern XArrayDB XA_BelegeAus;
 extern std::vector<clientfile::MaskenZeile> UnbekannteMasken;
 extern std::vector<clientfile::FeldZeile> UnbekannteFelder;
 
-// The dependency rules and the whole-client check, which New and Open call where the rules
-// must be rebuilt. Empty until their libraries install themselves.
+// The dependency rules, which New and Open call where the rules must be rebuilt. Empty until
+// their library installs itself.
 extern std::function<void()> DisableDependentFields;
 extern std::function<void()> DisableForData;
-extern std::function<void(bool, bool)> Check_Plausible_All;
 
 }  // namespace modDaten

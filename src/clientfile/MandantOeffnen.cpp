@@ -2,6 +2,7 @@
 // in memory changes, so a refused file leaves the open client as it was; the apply then cannot
 // fail half-way, because every row that cannot be taken is logged and passed over.
 
+#include "CheckDriver.h"
 #include "ClientFile.h"
 #include "InstanceAdd.h"
 #include "Instances.h"
@@ -334,8 +335,8 @@ bool Mandant_Oeffnen(const QString& path)
             ansicht->MaskeAnzeigen(auswahl);
         ansicht->MaskenbereichZeigen(true);
     }
-    if (modDaten::Check_Plausible_All)
-        modDaten::Check_Plausible_All(false, false);
+    // The tree shows the marks of the loaded client; nothing is shown.
+    modPlausible::Check_Plausible_All(false, false);
     if (ansicht != nullptr)
         ansicht->ZZ6PensionMaskenAktualisieren();
     intern::AlsUnveraendertMarkieren();

@@ -5,6 +5,7 @@
 #include "MaskenParameter.h"
 #include "RegistryAccess.h"
 #include "clsBerechnung.h"
+#include "clsError.h"
 #include "clsSAF.h"
 #include "clsTaxFormsContent.h"
 
@@ -28,6 +29,7 @@ void CreateGlobalObjects()
     modDaten::FeldDictionariesLeeren();
     modDaten::NeueEingabefelder();
     modDaten::SAF = std::make_unique<clsSAF>();
+    modDaten::Fehlerliste = std::make_unique<clsError>();
 }
 
 bool StartModel()

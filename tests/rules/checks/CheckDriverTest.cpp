@@ -327,7 +327,9 @@ TEST_F(CheckDriverTest, MarksGoOnTheNodesWithMessagesAndComeOffAgain)
     constexpr std::array<CheckStep, 1> steps{{{"Check_PersDaten", "PersDaten", nullptr, &Meldet, nullptr}}};
 
     QList<QList<QVariant>> changes;
-    QObject::connect(&tree, &QAbstractItemModel::dataChanged,
+    // The tree outlives the test: the connection ends with it.
+    QObject receiver;
+    QObject::connect(&tree, &QAbstractItemModel::dataChanged, &receiver,
                      [&](const QModelIndex& a, const QModelIndex&, const QList<int>& roles) {
                          changes.append({a.data(MaskTree::KeyRole), QVariant::fromValue(roles)});
                      });
