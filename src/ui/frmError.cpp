@@ -65,9 +65,9 @@ QTextBlockFormat Absatz(bool eingerueckt)
     if (eingerueckt) {
         f.setLeftMargin(PxF(kEinzug + kHaengend));
         f.setTextIndent(-PxF(kHaengend));
-        // Qt measures tab stops from the block's left margin; the stop sits right there, so that
-        // the first line's text lines up with the lines that follow.
-        f.setTabPositions({QTextOption::Tab(0, QTextOption::LeftTab)});
+        // The one tab stop lies where the continuation lines start. Qt measures it from where the
+        // first line begins (margin and indent applied), so it stands one hanging indent further.
+        f.setTabPositions({QTextOption::Tab(PxF(kHaengend), QTextOption::LeftTab)});
     } else {
         f.setLeftMargin(0);
         f.setTextIndent(0);
@@ -384,7 +384,7 @@ bool frmError::ExecuteE1U1K1(const clsError& objErr, const QString& strFormName,
     Result = true;
     if (zahl[0] + zahl[1] + zahl[2] == 0)
         return false;
-    const QString fehlerTitel = (strFormName == QLatin1String("Einkommensteuererklärung") ? QStringLiteral("Fehler in ")
+    const QString fehlerTitel = (strFormName == QStringLiteral("Einkommensteuererklärung") ? QStringLiteral("Fehler in ")
                                                                                            : QStringLiteral("Fehler im "))
                                 + strFormName;
     SetzeExportTitel(zahl[0], zahl[1], zahl[2], fehlerTitel, strFormName);

@@ -142,12 +142,17 @@ TEST_F(FrmErrorTest, SingleMaskViewColoursPrefixesAndButtons)
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(absaetze[i + 1].size(), 2);
-        EXPECT_EQ(absaetze[i + 1][0].text, erwartet[i].prefix);
-        EXPECT_EQ(absaetze[i + 1][0].farbe, erwartet[i].farbe);
-        EXPECT_EQ(absaetze[i + 1][1].text, erwartet[i].text);
-        EXPECT_EQ(absaetze[i + 1][1].farbe, QColor(0, 0, 0));
-        EXPECT_FALSE(absaetze[i + 1][1].fett);
+        // The prefix in its colour, then the text in black, never bold (an "Info:" prefix is
+        // black too and so runs into the text).
+        QString zeile;
+        for (const Stueck& s : absaetze[i + 1]) {
+            zeile += s.text;
+            EXPECT_FALSE(s.fett);
+            EXPECT_EQ(s.farbe, s.text.startsWith(erwartet[i].prefix) ? erwartet[i].farbe : QColor(0, 0, 0));
+        }
+        EXPECT_EQ(zeile, erwartet[i].prefix + erwartet[i].text);
+        EXPECT_EQ(absaetze[i + 1].first().farbe, erwartet[i].farbe);
+        EXPECT_EQ(absaetze[i + 1].last().farbe, QColor(0, 0, 0));
     }
     // A kind the window does not know: the text alone, as plain text.
     ASSERT_EQ(absaetze[4].size(), 1);
@@ -340,7 +345,7 @@ TEST_F(ExportViewTest, OneErrorBlocksWhateverClosesTheWindow)
             EXPECT_EQ(dlg.labInfo->text(),
                       QStringLiteral("Aufgrund des obigen Fehlers kann die FinanzOnline-Datei nicht erzeugt werden."));
             EXPECT_TRUE(dlg.comOK->isVisible());
-            EXPECT_EQ(dlg.comOK->y(), (3960 + 100) / 15);
+            EXPECT_EQ(dlg.comOK->y(), qRound((3960 + 100) / 15.0));
             EXPECT_FALSE(dlg.comYes->isVisible());
             EXPECT_FALSE(dlg.comNo->isVisible());
             EXPECT_TRUE(dlg.cmdTrotzdem->isVisible());
@@ -371,7 +376,7 @@ TEST_F(ExportViewTest, TitlesAndQuestionLines)
     as30.arten[0].append({QStringLiteral("B"), QStringLiteral("zwei")});
     WennGezeigt(dlg, [&] {
         // The window loads anew: the OK button is where the design has it before it moves.
-        EXPECT_EQ(dlg.comOK->y(), (3960 + 100) / 15);
+        EXPECT_EQ(dlg.comOK->y(), qRound((3960 + 100) / 15.0));
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Fehler im AS30"));
         EXPECT_EQ(dlg.labInfo->text(),
                   QStringLiteral("Aufgrund der obigen Fehler kann die FinanzOnline-Datei nicht erzeugt werden."));
