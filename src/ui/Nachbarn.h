@@ -5,7 +5,7 @@
 // in one German sentence and does nothing else.
 
 // The check of a social-insurance number is the rules library's modFeldValidierung::CheckSVNummer.
-#include "modFeldValidierung.h"
+#include "CheckDigits.h"
 
 #include <QString>
 
