@@ -1,0 +1,106 @@
+#pragma once
+// A fresh client for the check routines: an empty registry filled by field name, repeatable
+// masks with their instances in a small tree, an engine whose figures a test chooses, and the
+// message list the routines fill.
+
+#include "BerechnungTestFake.h"
+#include "CheckRoutines.h"
+#include "clsError.h"
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <vector>
+
+// Texts in failure output as text, not as bytes.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace pruef_test {
+
+struct Meldung {
+    QString key;
+    int art = 0;
+    QString text;
+    friend bool operator==(const Meldung&, const Meldung&) = default;
+    friend void PrintTo(const Meldung& m, std::ostream* os)
+    {
+        *os << "{" << m.key.toStdString() << ", " << m.art << ", \"" << m.text.toStdString() << "\"}";
+    }
+};
+
+// The engine with figures by name: besides the stand-in's values, the profit of one business
+// (key "Gewinn|n"), the status and the run, which sets the taxable income and total income
+// chosen by the test and counts itself.
+class PruefEngine : public BerechnungMitWerten {
+public:
+    double BerechneGewinnBetrieb(const QString& key) override { return Wert(QStringLiteral("Gewinn") + key); }
+    bool Pensionist() override { return Wert(QStringLiteral("Pensionist")) != 0.0; }
+    double KZ793() override { return Wert(QStringLiteral("KZ793")); }
+
+protected:
+    void BerechnungVarianten(bool) override
+    {
+        Zaehle(QStringLiteral("Lauf"));
+        VerstEinkEcht = Wert(QStringLiteral("VerstEinkEcht"));
+        GesamtbEink = Wert(QStringLiteral("GesamtbEink"));
+    }
+};
+
+class PruefTest : public BerechnungTestBasis {
+protected:
+    void SetUp() override
+    {
+        BerechnungTestBasis::SetUp();
+        modDaten::Fehlerliste = std::make_unique<clsError>();
+        engine = &Neu<PruefEngine>();
+    }
+    void TearDown() override
+    {
+        modDaten::Fehlerliste.reset();
+        BerechnungTestBasis::TearDown();
+    }
+
+    std::vector<Meldung> Meldungen() const
+    {
+        std::vector<Meldung> liste;
+        const clsError& e = *modDaten::Fehlerliste;
+        for (int i = 1; i <= e.Count(); ++i)
+            liste.push_back({e.GetMaskenKey(static_cast<std::int16_t>(i)),
+                             static_cast<int>(e.GetErrInfoWarning(static_cast<std::int16_t>(i))),
+                             e.GetErrText(static_cast<std::int16_t>(i))});
+        return liste;
+    }
+    QStringList Texte() const
+    {
+        QStringList texte;
+        for (const Meldung& m : Meldungen())
+            texte << m.text;
+        return texte;
+    }
+    void Leeren() { modDaten::Fehlerliste->Clear(); }
+
+    // Fields of a single mask, or of one instance, by name.
+    void Fuelle(std::initializer_list<std::pair<const char*, vb::Variant>> werte, const QString& key = QString())
+    {
+        for (const auto& [feld, wert] : werte) {
+            if (key.isNull())
+                Setze(QString::fromUtf8(feld), wert);
+            else
+                Setze(QString::fromUtf8(feld), key, wert);
+        }
+    }
+
+    PruefEngine* engine = nullptr;
+};
+
+inline QString T(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+}  // namespace pruef_test
