@@ -1,0 +1,165 @@
+// The rules across masks.
+
+#include "MaskData.h"
+#include "MaskTree.h"
+#include "PruefTestBasis.h"
+
+#include <gtest/gtest.h>
+
+using vb::Variant;
+using namespace pruef_test;
+
+namespace {
+
+const char* const kKfz = "Sie haben sowohl pauschale Kilometergelder (Maske 'Kilometergeld') als auch tatsächliche "
+                         "Kfz-Kosten (Maske 'Andere WK') geltend gemacht. Bitte überprüfen Sie die Eingaben.";
+const char* const kKEStOhne = "Sie haben eine auf Kennzahl 367 bzw. auf in betrieblichen Einkünften enthaltene "
+                              "Kapitalerträge entfallende KESt eingegeben, ohne entsprechende Einkünfte geltend zu machen.";
+const char* const kKESt25 = "Die auf Kennzahl 367 bzw. auf in betrieblichen Einkünften enthaltene Kapitalerträge "
+                            "entfallende KESt sollte idR. maximal 25% der KESt-pflichtigen Einkünfte aus Kapitalvermögen "
+                            "(Kennzahl 367) sein, da keine zusätzlichen betrieblichen Einkünfte geltend gemacht wurden.";
+const char* const kVerteilung = "Sie haben bei dieser Einkunftsart niedrigere Einkünfte als bei der Verteilung von "
+                                "Einkünften auf 3/5/10 Jahre angegeben. Bitte überprüfen Sie diese Angaben.";
+const char* const kInsgesamt = "Für Kapitaleinkünfte (einschließlich Substanzgewinnen aus Fonds) ist die (beantragte) "
+                               "Tarifbesteuerung (oder Halbsatzbesteuerung) in Fällen, in denen normalerweise eine "
+                               "KESt-Endbesteuerung oder ein fixer Satz von 25% vorgesehen ist, nur insgesamt (also für alle "
+                               "solche Einkünfte) möglich. Bitte überprüfen Sie Ihre Angaben.";
+const char* const kHaelfte = "Die mit dem Hälftesteuersatz zu versteuernden nicht entnommenen Gewinne dürfen nicht höher "
+                             "sein als die erklärten betrieblichen Einkünfte (Land- und Forstwirtschaft/selbständige "
+                             "Arbeit/Gewerbebetrieb).";
+const char* const kNachOhne = "Nachversteuerungen mit dem Hälftesteuersatz sind nur erforderlich, wenn Einkünfte aus "
+                              "Gewerbebetrieb, Selbständiger Arbeit oder Land- und Forstwirtschaft vorliegen.";
+const char* const kBilanz = "Voraussetzung für die Inanspruchnahme der begünstigen Besteuerung nicht entnommener Gewinne ist "
+                            "die Gewinnermittlung durch Betriebsvermögensvergleich (Bilanzierung).";
+const char* const kPauschalNach = "Die pauschale Nachversteuerung nichtentnommener Gewinne mit 10% kann nicht gleichzeitig "
+                                  "mit einer Nachversteuerung bei Gewinnen (KZ 794) oder bei Verlusten (KZ 795, KZ 796) in "
+                                  "Anspruch genommen werden.";
+const char* const kPauschalNeu = "Die pauschale Nachversteuerung nichtentnommener Gewinne mit 10% kann nicht gleichzeitig "
+                                 "mit einer Neudotierung nicht entnommener Gewinne (KZ 793) in Anspruch genommen werden.";
+const char* const kSpenden = "Forschungsspenden bzw. humanitäre Spenden dürfen max. in Höhe von jeweils 10 % der "
+                             "Vorjahres-Gesamteinkünfte eingetragen werden. Für die Prüfung wurden die Gesamteinkünfte des "
+                             "Veranlagungsjahres herangezogen, bitte prüfen Sie Ihre Eingaben, ob mit den "
+                             "Vorjahreseinkünften diese Grenzen überschritten werden.";
+
+class UebergreifendTest : public PruefTest {
+protected:
+    std::vector<Meldung> Pruefe()
+    {
+        Leeren();
+        modPlausible::Check_MaskenUebergreifend();
+        return Meldungen();
+    }
+    void KapitalMaske() { modDaten::MaskenBaum().Add(QString(), MaskTree::tvwLast, "KapitalEK", "Kapital"); }
+};
+
+TEST_F(UebergreifendTest, NothingEnteredNothingFoundOneRun)
+{
+    EXPECT_TRUE(Pruefe().empty());
+    EXPECT_EQ(engine->aufrufe["Lauf"], 1);
+}
+
+TEST_F(UebergreifendTest, MileageAndActualCarCostsOnce)
+{
+    Maske("Art", {"WbkArt"}, 3);
+    for (const char* k : {"|2", "|3"})
+        Fuelle({{"WbkArt", Variant(T("Tatsächliche KFZ Kosten"))}, {"WBKAufwBrutto", Variant("800")},
+                {"WBKAufwPrz", Variant("100")}},
+               k);
+    EXPECT_TRUE(Pruefe().empty());
+    Setze("Kmg08", Variant("1000"));
+    engine->werte["BerechneKilometergeld"] = 420;
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Art|2", 0, T(kKfz)}}));
+}
+
+TEST_F(UebergreifendTest, CreditableTaxOnCode367OnlyWhileTheMaskIsShown)
+{
+    Setze("KEStAnrechenb", Variant("250"));
+    EXPECT_TRUE(Pruefe().empty());
+    KapitalMaske();
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"KapitalEK", 0, T(kKEStOhne)}}));
+    Setze("EinkKvPflKESt", Variant("1000"));
+    // The income is also one of the special-rate codes; only the tariff group would add rule 4.
+    EXPECT_TRUE(Pruefe().empty());
+    Setze("KEStAnrechenb", Variant("251"));
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"KapitalEK", 0, T(kKESt25)}}));
+    // With business income the quarter is not tested.
+    engine->werte["KZ330"] = 5000;
+    EXPECT_TRUE(Pruefe().empty());
+}
+
+TEST_F(UebergreifendTest, SpreadIncomeAgainstItsKind)
+{
+    Fuelle({{"KZ311", Variant("5000")}, {"EinkLfEu", Variant("3000")}, {"KZ327", Variant("0")},
+            {"EinkGwEu", Variant("-100")}});
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"LandForst", 1, T(kVerteilung)}}));
+}
+
+TEST_F(UebergreifendTest, TariffOptionOnlyAsAWhole)
+{
+    Setze("KZ782", Variant("100"));
+    EXPECT_TRUE(Pruefe().empty());
+    Setze("KZ754", Variant("100"));
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kInsgesamt)}}));
+}
+
+TEST_F(UebergreifendTest, VariantComparisonOfTheRunBefore)
+{
+    KapitalMaske();
+    engine->bolWarnungKapEKGuenstigkeit = true;
+    engine->bolKapEKTarifDefault = true;
+    engine->StNachz_KapErtrTarif = 1234.56;
+    engine->StNachz_KapErtrEnd = -20;
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"KapitalEK", 2,
+                                               T("Die Steuerschuld unter Einbeziehung der endbesteuerten oder zu festen "
+                                                 "Sätzen (25%) besteuerten Einkünfte aus Kapitalvermögen beträgt EUR "
+                                                 "1.234,56. Dagegen beträgt die Steuerschuld ohne Einbeziehung dieser "
+                                                 "Einkünfte in die Tarifberechnung EUR -20,00.")}}));
+    // The run of the check replaced the flags: a second check gives no hint.
+    EXPECT_TRUE(Pruefe().empty());
+    engine->bolWarnungKapEKGuenstigkeit = true;
+    engine->StNachz_KapErtrTarif = 10;
+    engine->StNachz_KapErtrEnd = 5;
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"KapitalEK", 2,
+                                               T("Die Steuerschuld ohne Einbeziehung der endbesteuerten oder zu festen "
+                                                 "Sätzen (25%) besteuerten Einkünfte aus Kapitalvermögen in die "
+                                                 "Tarifberechnung beträgt EUR 5,00. Dagegen beträgt die Steuerschuld mit "
+                                                 "Einbeziehung dieser Einkünfte in die Tarifberechnung EUR 10,00.")}}));
+}
+
+TEST_F(UebergreifendTest, RetainedProfitsAndSubsequentTaxation)
+{
+    Maske("Betrieb", {"BetriebName"}, 2);
+    Setze("BetriebGewerbeCheck", "|1", Variant("1"));
+    engine->werte["KZ793"] = 10000;
+    engine->werte["KZ330"] = 8000;
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kHaelfte)}, {"Einkuenfte", 0, T(kBilanz)}}));
+    Setze("BetriebGewinnB5", "|1", Variant("1"));
+    engine->werte["KZ330"] = 10000;
+    EXPECT_TRUE(Pruefe().empty());
+
+    engine->werte["KZ793"] = 0;
+    engine->werte["KZ330"] = 0;
+    Setze("KZ794", Variant("100"));
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 1, T(kNachOhne)}}));
+
+    // The flat 10 % against a subsequent taxation: with one business, not with two.
+    engine->werte["KZ330"] = 1000;
+    Setze("KZ826", Variant("50"));
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kPauschalNach)}}));
+    Setze("BetriebSaCheck", "|2", Variant("1"));
+    EXPECT_TRUE(Pruefe().empty());
+    engine->werte["KZ793"] = 500;
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kPauschalNeu)}}));
+}
+
+TEST_F(UebergreifendTest, DonationsMeasuredAfterTheRun)
+{
+    engine->werte["GesamtbEink"] = 50000;
+    Setze("KZ451", Variant("5000"));
+    EXPECT_TRUE(Pruefe().empty());
+    Setze("SoAuForschung", Variant("5001"));
+    Setze("KZ451", Variant("6000"));
+    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Sonderausgab", 1, T(kSpenden)}}));
+}
+
+}  // namespace
