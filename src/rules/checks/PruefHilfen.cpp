@@ -136,11 +136,11 @@ QString Zahltext(double x)
 
 int Finanzamtsnummer(const vb::Variant& finanzamt)
 {
+    // The office list writes each office with its two-digit number first ("12 - Wien 2., 20.,
+    // 21. u. 22. Bezirk"); only ASCII digits count, as the pattern "##*" has it.
     const QString text = vb::TextOf(finanzamt);
-    if (text.size() < 2 || !text.at(0).isDigit() || !text.at(1).isDigit())
-        return 0;
-    // Only the ASCII digits match the pattern's "#".
-    if (text.at(0).unicode() > '9' || text.at(1).unicode() > '9')
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (text.size() < 2 || !ziffer(text.at(0)) || !ziffer(text.at(1)))
         return 0;
     return (text.at(0).unicode() - '0') * 10 + (text.at(1).unicode() - '0');
 }
