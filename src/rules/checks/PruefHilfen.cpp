@@ -18,7 +18,7 @@ namespace modPlausible::pruefen {
 
 void Melde(const QString& text, const QString& maskenKey, int art)
 {
-    modDaten::Fehlerliste->Add(text, maskenKey, art);
+    modDaten::AktuelleFehlerliste().Add(text, maskenKey, art);
 }
 
 clsEingabefelder& Felder()
