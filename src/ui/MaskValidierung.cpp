@@ -49,16 +49,16 @@ bool MaskValidierung::Validiere(QWidget* feld)
     return !cancel;
 }
 
-void MaskValidierung::FokusGewechselt(QWidget* alt, QWidget* neu)
+bool MaskValidierung::FokusVerlassen(QWidget* feld, Qt::FocusReason grund)
 {
-    if (zurueck_ != nullptr && neu != nullptr && Feld(neu) == zurueck_) {
+    // A message box, a menu or another program took the focus: nothing to validate.
+    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason)
+        return true;
+    return Validiere(feld);
+}
+
+void MaskValidierung::FokusGewechselt(QWidget* /*alt*/, QWidget* neu)
+{
+    if (zurueck_ != nullptr && neu != nullptr && Feld(neu) == zurueck_)
         zurueck_ = nullptr;
-        return;
-    }
-    if (laeuft_ || alt == nullptr || neu == nullptr)
-        return;
-    QWidget* feld = Feld(alt);
-    if (feld == nullptr || feld->window() != fenster_ || neu->window() != fenster_ || Feld(neu) == feld)
-        return;
-    Validiere(feld);
 }

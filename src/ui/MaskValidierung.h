@@ -1,9 +1,10 @@
 #pragma once
 // "Validate with Cancel" for the text boxes and editable combo boxes of the mask: when the focus
-// leaves such a field for another control of the same window, its validate handler runs; when it
-// refuses the entry (Cancel), the focus goes back to the field. Leaving the window (a message
-// box, another program) validates nothing, and while a handler's own message box is open no
-// second validation starts.
+// leaves such a field for another control of the same window, its validate handler runs before
+// the field's own focus-out handler; when it refuses the entry (Cancel), the focus goes back to
+// the field and the focus-out handler does not run. Leaving the window (a message box, another
+// program) validates nothing, and while a handler's own message box is open no second
+// validation starts.
 
 #include <QObject>
 #include <QPointer>
@@ -22,6 +23,9 @@ public:
     static QWidget* Feld(QWidget* w);
     // Runs the field's validate handler now; false when it refused the entry.
     bool Validiere(QWidget* feld);
+    // The field lost the focus (its FocusOut, before the control that takes the focus gets
+    // it): validates unless the window itself lost the focus. False when the entry was refused.
+    bool FokusVerlassen(QWidget* feld, Qt::FocusReason grund);
 
 private:
     void FokusGewechselt(QWidget* alt, QWidget* neu);

@@ -202,8 +202,9 @@ bool frmApplication::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (name == QLatin1String("ATextbox") && watched == element && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason)
+        if ((name == QLatin1String("ATextbox") || name == QLatin1String("ACombo")) && watched == element &&
+            validierung_->FokusVerlassen(element, reason) && name == QLatin1String("ATextbox") &&
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             ATextbox_LostFocus(index);
         break;
     }

@@ -187,6 +187,35 @@ TEST_F(MaskFensterTest, AClickThatLeavesARefusedEntryDoesNotReachItsControl)
     EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
+TEST_F(MaskFensterTest, TheAcquisitionDateIsCopiedIntoAnEmptyDateOfUse)
+{
+    const modMaske::InstanceOwner owner = modMaske::OwnerOf(QStringLiteral("BEAbschreib"));
+    const QString key = modMaske::EnsureInstance(QStringLiteral("BEAbschreib"), QList<int>(owner.depth, 1));
+    const QString suffix = key.mid(key.indexOf(QLatin1Char('|')));
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    Zeigen();
+    Waehle(key);
+    QLineEdit* anschaffung = nullptr;
+    QLineEdit* inbetriebnahme = nullptr;
+    for (int i = 0; i < modDaten::AktMaske.AnzahlTextbox; ++i) {
+        if (Tag(Pic().ATextbox[i]) == QStringLiteral("BEAnschaffungsdatum") + suffix)
+            anschaffung = Pic().ATextbox[i];
+        if (Tag(Pic().ATextbox[i]) == QStringLiteral("BEInbetriebnahme") + suffix)
+            inbetriebnahme = Pic().ATextbox[i];
+    }
+    ASSERT_NE(anschaffung, nullptr);
+    ASSERT_NE(inbetriebnahme, nullptr);
+    anschaffung->setFocus();
+    QTest::keyClicks(anschaffung, QStringLiteral("01.02.2014"));
+    QTest::keyClick(anschaffung, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
+    // The date is checked and stored before the box is left, so the copy finds it.
+    EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("BEInbetriebnahme") + suffix)), QStringLiteral("01.02.2014"));
+    EXPECT_EQ(inbetriebnahme->text(), QStringLiteral("01.02.2014"));
+}
+
 TEST_F(MaskFensterTest, ARefusedEntryLogsNothing)
 {
     MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
