@@ -11,6 +11,17 @@
 
 #include <functional>
 
+namespace formsektionen {
+
+void NeueInstanz(clsTaxFromMultiple& liste, const char* formular, const QString& key, const QString& label)
+{
+    if (liste.Count() >= 999)
+        vb::Raise(vb::ErrOverflow, QStringLiteral("Zu viele Instanzen von %1: höchstens 999.").arg(QLatin1String(formular)));
+    liste.AddSubFormWithKeyAndLabel(key, label);
+}
+
+}  // namespace formsektionen
+
 namespace modFormulare {
 
 namespace {
@@ -18,15 +29,6 @@ namespace {
 using formsektionen::Kontext;
 using formzeilen::IstTextEins;
 using formzeilen::Text;
-
-// Repeated forms number their instances 1..999 within the form id (number × 1000 + instance);
-// a thousandth would write into the next form's ids.
-void NeueInstanz(clsTaxFromMultiple& liste, const char* formular, const QString& key, const QString& label)
-{
-    if (liste.Count() >= 999)
-        vb::Raise(vb::ErrOverflow, QStringLiteral("Zu viele Instanzen von %1: höchstens 999.").arg(QLatin1String(formular)));
-    liste.AddSubFormWithKeyAndLabel(key, label);
-}
 
 void BelegeNeuBerechnen(Kontext& k)
 {
@@ -49,11 +51,11 @@ void E1aInstanzen(Kontext& k, clsTaxFormsContent& inhalt)
         const QString name = Text(At(k.f.BetriebName, key));
         if (formzeilen::IstZahlEins(At(k.f.BetriebGewerbeCheck, key))
             || formzeilen::IstZahlEins(At(k.f.VollpauschCheck, key)))
-            NeueInstanz(inhalt.E1a, "E1a", key, QStringLiteral("Gewerbe - ") + name);
+            formsektionen::NeueInstanz(inhalt.E1a, "E1a", key, QStringLiteral("Gewerbe - ") + name);
         else if (IstTextEins(At(k.f.BetriebLuFCheck, key)) && !IstTextEins(At(k.f.BetriebPauschLuF, key)))
-            NeueInstanz(inhalt.E1a, "E1a", key, QStringLiteral("Land-/Forstwirtschaft - ") + name);
+            formsektionen::NeueInstanz(inhalt.E1a, "E1a", key, QStringLiteral("Land-/Forstwirtschaft - ") + name);
         else if (IstTextEins(At(k.f.BetriebSaCheck, key)))
-            NeueInstanz(inhalt.E1a, "E1a", key, QStringLiteral("Selbständig - ") + name);
+            formsektionen::NeueInstanz(inhalt.E1a, "E1a", key, QStringLiteral("Selbständig - ") + name);
     }
 }
 
@@ -61,7 +63,7 @@ void E1bInstanzen(Kontext& k, clsTaxFormsContent& inhalt)
 {
     const clsKeys keys = k.f.VermBez.GetMaskKeys();
     for (const QString& key : keys.Items())
-        NeueInstanz(inhalt.E1b, "E1b", key, QStringLiteral("Einkunftsquelle - ") + Text(At(k.f.VermBez, key)));
+        formsektionen::NeueInstanz(inhalt.E1b, "E1b", key, QStringLiteral("Einkunftsquelle - ") + Text(At(k.f.VermBez, key)));
 }
 
 void E1cInstanzen(Kontext& k, clsTaxFormsContent& inhalt)
@@ -69,7 +71,7 @@ void E1cInstanzen(Kontext& k, clsTaxFormsContent& inhalt)
     const clsKeys keys = k.f.BetriebPauschLuF.GetMaskKeys();
     for (const QString& key : keys.Items()) {
         if (IstTextEins(At(k.f.BetriebPauschLuF, key)))
-            NeueInstanz(inhalt.E1c, "E1c", key, QStringLiteral("Betrieb - ") + Text(At(k.f.BetriebName, key)));
+            formsektionen::NeueInstanz(inhalt.E1c, "E1c", key, QStringLiteral("Betrieb - ") + Text(At(k.f.BetriebName, key)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "FormZeilen.h"
 
 class clsE11Items;
+class clsTaxFromMultiple;
 
 namespace formsektionen {
 
@@ -23,6 +24,11 @@ void L1k(Kontext& k);
 // E108c only when a premium is entered; E108e always.
 void E108c(Kontext& k);
 void E108e(Kontext& k);
+
+// Appends an instance to a repeated form. Its form id is number × 1000 + instance, so a
+// thousandth instance would write into the next form's ids: it raises 6 with "Zu viele
+// Instanzen von <formular>: höchstens 999." instead.
+void NeueInstanz(clsTaxFromMultiple& liste, const char* formular, const QString& key, const QString& label);
 
 // The participation lines for annex E11: partnerships first, then co-owned rented properties.
 void SammleE11Zeilen(Kontext& k, clsE11Items& liste);

@@ -106,8 +106,9 @@ void L1k(Kontext& k)
     for (int n = 1; n <= anzahl; ++n) {
         k.Schluessel = keys.getItem(n);
         const QString nr = QString::number(n);
-        liste.AddSubFormWithKeyAndLabel(nr, QStringLiteral("Beilage L1k zu L1 (Arbeitnehmerveranlagung) #") + nr
-                                                + QLatin1Char(' ') + Text(At(k.f.VornameKind, k.Schluessel)));
+        NeueInstanz(liste, "L1k", nr,
+                    QStringLiteral("Beilage L1k zu L1 (Arbeitnehmerveranlagung) #") + nr + QLatin1Char(' ')
+                        + Text(At(k.f.VornameKind, k.Schluessel)));
         Schreibe(k, 3000 + liste.GetIndexByKey(nr), kKind);
     }
     k.Schluessel.clear();

@@ -1,6 +1,7 @@
 // The content model: boxes by name without regard to case, instance lists with their spare
 // object, the form numbers and the navigation index.
 
+#include "FormSektionen.h"
 #include "VbError.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
@@ -194,6 +195,21 @@ TEST(TaxFormsContent, ClearEmptiesEveryFormAndList)
         EXPECT_FALSE(o->HasRTFText()) << f.Name;
         EXPECT_FALSE(o->UseAnhang) << f.Name;
     }
+}
+
+// A thousandth instance would take the ids of the next form number.
+TEST(TaxFormsContent, AtMost999InstancesOfARepeatedForm)
+{
+    clsTaxFromMultiple l;
+    for (int i = 0; i < 999; ++i)
+        formsektionen::NeueInstanz(l, "L1k", QString::number(i + 1), QString());
+    try {
+        formsektionen::NeueInstanz(l, "L1k", QStringLiteral("1000"), QString());
+        FAIL();
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Zu viele Instanzen von L1k: höchstens 999."));
+    }
+    EXPECT_EQ(l.Count(), 999);
 }
 
 TEST(TaxFormsContent, ResetGivesAFreshContainer)
