@@ -5,8 +5,12 @@
 #include "FieldInput.h"
 #include "InstanceAdd.h"
 #include "MaskData.h"
+#include "MaskTree.h"
+#include "MaskVisibility.h"
 #include "Prompt.h"
 #include "RuleOps.h"
+#include "ShownMask.h"
+#include "modValidation.h"
 #include "StartUp.h"
 #include "Variant.h"
 #include "clsEingabefelder.h"
@@ -59,4 +63,19 @@ protected:
     }
 
     prompt::ScriptedPrompt prompts;
+};
+
+// The shown mask as the window would be: counts the redraws the rules ask for, and checks that
+// the busy flag is held while they run.
+class ZaehlendeMaske : public ShownMask {
+public:
+    void SetzeAktivSichtbarAktMaskenFelder(bool beschaeftigtGesetzt) override
+    {
+        ++zustaende;
+        beschaeftigtWaehrend = beschaeftigtWaehrend && beschaeftigtGesetzt && modDaten::Beschaeftigt;
+    }
+    void AktualisiereMaske() override { ++werte; }
+    int zustaende = 0;
+    int werte = 0;
+    bool beschaeftigtWaehrend = true;
 };

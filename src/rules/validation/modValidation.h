@@ -1,0 +1,9 @@
+#pragma once
+// The field dependency rules: what the main window, the client files, the start and the tools
+// call.
+
+#include "BetriebLocks.h"
+#include "Dispatcher.h"
+#include "Einheitswert.h"
+#include "FamilienLocks.h"
+#include "Regelbesteuerung.h"
