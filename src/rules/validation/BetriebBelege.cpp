@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "MaskData.h"
+#include "BetriebRegeln.h"
 #include "RuleOps.h"
 #include "clsEingabefelder.h"
 #include "teile/BelegJournale.h"
@@ -14,10 +15,7 @@ namespace {
 
 using E = clsEingabefelder;
 
-struct Box {
-    const char16_t* name;
-    WWCol E::*feld;
-};
+using Box = BetriebBox;
 
 // The boxes whose rule clears the income-expense account (and with it, in the closing pass,
 // the receipts), and the income kinds.

@@ -25,10 +25,7 @@ constexpr const char* kVollpauschFelder[] = {
     "BetriebName",       "BetriebPLZ",        "BetriebOrt",         "BetriebStrHN",
     "BetriebInfolabel0", "BetriebStaatA",     "BetriebStaatanderer", "BetriebStaatandererAngabe"};
 
-struct Art {
-    const char16_t* name;
-    WWCol E::*feld;
-};
+using Art = BetriebBox;
 
 // In the order the full flat rate unticks them.
 constexpr Art kArten[] = {

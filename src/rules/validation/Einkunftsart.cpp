@@ -17,10 +17,7 @@ namespace {
 
 using E = clsEingabefelder;
 
-struct Art {
-    const char16_t* name;
-    WWCol E::*feld;
-};
+using Art = BetriebBox;
 
 constexpr std::array<Art, 3> kArten{{
     {u"BetriebGewerbeCheck", &E::BetriebGewerbeCheck},
@@ -28,10 +25,7 @@ constexpr std::array<Art, 3> kArten{{
     {u"BetriebSaCheck", &E::BetriebSaCheck},
 }};
 
-struct Pauschale {
-    const char16_t* name;
-    WWCol E::*feld;
-};
+using Pauschale = BetriebBox;
 
 constexpr std::array<Pauschale, 7> kAllgemeinePauschalen{{
     {u"BetriebPauschBasis", &E::BetriebPauschBasis},

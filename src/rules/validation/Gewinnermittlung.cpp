@@ -5,6 +5,7 @@
 #include "BetriebLocks.h"
 #include "MaskVisibility.h"
 #include "Regelketten.h"
+#include "BetriebRegeln.h"
 #include "RuleOps.h"
 #include "clsEingabefelder.h"
 #include "clsPreserveVars.h"
@@ -18,10 +19,7 @@ namespace {
 
 using E = clsEingabefelder;
 
-struct Box {
-    const char16_t* name;
-    WWCol E::*feld;
-};
+using Box = BetriebBox;
 
 constexpr Box B41{u"BetriebGewinnB41", &E::BetriebGewinnB41};
 constexpr Box B5{u"BetriebGewinnB5", &E::BetriebGewinnB5};
