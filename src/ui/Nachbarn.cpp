@@ -36,15 +36,6 @@ void NichtVerfuegbar(const QString& menuText)
 
 namespace modValidation {
 
-void ValidateField(const QString& /*key*/)
-{
-    // No dependency rule runs until the rules are there.
-}
-
-void RegelbesteuerungLock(const QString& /*feld*/)
-{
-}
-
 void AskOverwriteKZ794()
 {
 }

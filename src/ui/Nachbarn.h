@@ -17,14 +17,13 @@ void NichtVerfuegbar(const QString& menuText);
 
 }  // namespace Nachbarn
 
+// The dependency rules: ValidateField after a check box or list field stored its value,
+// RegelbesteuerungLock after a text box stored an amount.
+#include "modValidation.h"
+
 // What the masks call of the parts built beside them. Each call does what the program does while
-// that part is missing (no rule runs, no receipt, no client file); when the part lands, its
-// forward here becomes the real call.
+// that part is missing; when the part lands, its forward here becomes the real call.
 namespace modValidation {
-// The dependency rules of one changed field (field key with instance suffix).
-void ValidateField(const QString& key);
-// The enable states of the standard-taxation fields from the client's values.
-void RegelbesteuerungLock(const QString& feld);
 // After a text box stored one of P11aNVerStBetragJ1 … J7: the question whether field 794 is to
 // be overwritten.
 void AskOverwriteKZ794();

@@ -272,7 +272,9 @@ void frmApplication::ATextbox_Validate(int Index, bool& Cancel)
 
     InstanzBeschriften(key, text);
 
-    modValidation::RegelbesteuerungLock(QString());
+    // The standard-taxation lock (an amount may change the turnover), and the boxes that follow a
+    // farm's total unit value.
+    modValidation::BetragGespeichert(key);
     if (QRegularExpression(QStringLiteral("^P11aNVerStBetragJ[1-7]$")).match(stamm).hasMatch())
         modValidation::AskOverwriteKZ794();
 }
