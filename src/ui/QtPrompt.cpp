@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -83,13 +84,27 @@ QString QtPrompt::OpenFileName(const QString& title, const QString& folder, cons
     return QFileDialog::getOpenFileName(parent_, title, folder, QtFilter(filter));
 }
 
+QString QtPrompt::MitEndung(const QString& path, const QString& filter)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    // The first pattern of the first filter: "*.qdr" gives "qdr".
+    const QString muster = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (!muster.startsWith(QLatin1String("*.")) || muster.mid(2).contains(QLatin1Char('*')))
+        return path;
+    return path + muster.mid(1);
+}
+
 QString QtPrompt::SaveFileName(const QString& title, const QString& folder, const QString& filter,
                                const QString& suggestedName)
 {
     QString start = folder;
     if (!suggestedName.isEmpty())
         start = folder.isEmpty() ? suggestedName : folder + QLatin1Char('/') + suggestedName;
-    return QFileDialog::getSaveFileName(parent_, title, start, QtFilter(filter));
+    // The callers ask about replacing a file themselves (and show the dialog again on No).
+    return MitEndung(QFileDialog::getSaveFileName(parent_, title, start, QtFilter(filter), nullptr,
+                                                  QFileDialog::DontConfirmOverwrite),
+                     filter);
 }
 
 void InstallGermanTranslations()

@@ -19,6 +19,9 @@ public:
 
     // "Mandanten (*.qdr)|*.qdr|Alle Dateien (*.*)|*.*" → "Mandanten (*.qdr);;Alle Dateien (*.*)"
     static QString QtFilter(const QString& filter);
+    // A chosen name without extension gets the one of the filter's first pattern
+    // ("Kunde" with "*.qdr|*.qdr" gives "Kunde.qdr").
+    static QString MitEndung(const QString& path, const QString& filter);
 
 private:
     QWidget* parent_;

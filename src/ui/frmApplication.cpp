@@ -81,10 +81,12 @@ frmApplication::frmApplication(QWidget* parent)
     modDaten::AngezeigteMaske = angezeigt_.get();
     modDaten::ATextbox = angezeigt_.get();
     bereich_->Pic()->SetzeEinrichtung([this](QWidget* e) { ElementEinrichten(e); });
+    DateiMenue();
 }
 
 frmApplication::~frmApplication()
 {
+    modMandant::SetAnsicht(nullptr);
     if (g_aktuell == this)
         g_aktuell = nullptr;
     if (modDaten::AngezeigteMaske == angezeigt_.get())

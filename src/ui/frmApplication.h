@@ -2,20 +2,24 @@
 // The main window of the program: the tree of masks on the left, the mask area on the right,
 // the status bar with the running totals below.
 
+#include "modMandant.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <memory>
 
 class AngezeigteMaske;
 class MaskBereich;
 class MaskPic;
 class MaskValidierung;
+class QAction;
 class QLabel;
 class QTreeView;
 class QWidget;
 
-class frmApplication : public QMainWindow {
+class frmApplication : public QMainWindow, public modMandant::MandantAnsicht {
     Q_OBJECT
 public:
     explicit frmApplication(QWidget* parent = nullptr);
@@ -51,8 +55,6 @@ public:
     void ACombo_Validate(int Index, bool& Cancel);
     void ACombo_Click(int Index);
     void AComboNurWerte_Click(int Index);
-    // After a client is opened: the pension switch of every wage slip applied again.
-    void ZZ6PensionMaskenAktualisieren();
 
 Q_SIGNALS:
     // Context help of a field (its help number), while context help is switched on.
@@ -65,6 +67,39 @@ Q_SIGNALS:
     void importGeklickt(const QString& caption);
     void hinzufuegenGeklickt();
     void loeschenGeklickt();
+
+public:
+    // The File menu's items (frmApplicationDatei.cpp); entries 1..8 of the recent files.
+    QAction* Mnu_Neu() const { return mnuNeu_; }
+    QAction* Mnu_Laden() const { return mnuLaden_; }
+    QAction* Mnu_Speichern() const { return mnuSpeichern_; }
+    QAction* Mnu_SpeichernUnter() const { return mnuSpeichernUnter_; }
+    QAction* Mnu_File_1(int index) const { return mnuFile1_.at(static_cast<std::size_t>(index)); }
+
+    // What the client commands ask of the window.
+    bool EingabeAbschliessen() override;
+    void MaskenbereichZeigen(bool sichtbar) override;
+    void MaskenPicLeeren() override;
+    void MaskeAnzeigen(const QString& key) override;
+    void Statusleiste() override;
+    void StartseiteVerbergen() override;
+    // After a client is opened: the pension switch of every wage slip applied again.
+    void ZZ6PensionMaskenAktualisieren() override;
+    void Titel(const QString& text) override;
+    void ZuletztGeoeffnet(const QStringList& pfade) override;
+
+public Q_SLOTS:
+    void Mnu_Neu_Click();
+    void Mnu_Laden_Click();
+    void Mnu_Speichern_Click();
+    void Mnu_SpeichernUnter_Click();
+    void Mnu_File_1_Click(int index);
+    void Mnu_Mandant1_Click();
+    void Mnu_Mandant2_Click();
+
+protected:
+    // Closing asks whether to save changed data; Cancel keeps the window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ElementEinrichten(QWidget* element);
@@ -79,6 +114,17 @@ private:
     int intOffeneAbwahlen_ = 0;
     bool bolVerwerfenAbgelehnt_ = false;
     int klickTiefe_ = 0;
+
+    void DateiMenue();
+    // The tree view shows the nodes expanded that the model has expanded.
+    void BaumAufklappen();
+
+    QAction* mnuNeu_ = nullptr;
+    QAction* mnuLaden_ = nullptr;
+    QAction* mnuSpeichern_ = nullptr;
+    QAction* mnuSpeichernUnter_ = nullptr;
+    QAction* mnuStrichDatei3_ = nullptr;
+    std::array<QAction*, 9> mnuFile1_{};   // 1..8; 0 unused
 
     QTreeView* trvTree_ = nullptr;
     MaskBereich* bereich_ = nullptr;
