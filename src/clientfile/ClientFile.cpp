@@ -79,41 +79,43 @@ Lesefehler Dateiart(const QString& path, QString& grund)
     return Lesefehler::KeineClientDatei;
 }
 
-void LiesMasken(QSqlDatabase& db, Mandant& m)
-{
-    QSqlQuery q(db);
-    Abfrage(q, QStringLiteral("SELECT MaskKey, ParentKey, Expanded, WasSeen, NodeText FROM Masken ORDER BY Nr"));
-    qint64 n = 0;
-    while (q.next()) {
-        Zaehlen(n, "Masken");
-        m.Masken.push_back({Text(q.value(0)), Text(q.value(1)), JaNein(q.value(2)), Text(q.value(4)), JaNein(q.value(3))});
-    }
-}
-
-void LiesFelder(QSqlDatabase& db, Mandant& m)
-{
-    QSqlQuery q(db);
-    Abfrage(q, QStringLiteral("SELECT Feldkey, FeldInhalt FROM Felder ORDER BY Nr"));
-    qint64 n = 0;
-    while (q.next()) {
-        Zaehlen(n, "Felder");
-        m.Felder.push_back({Text(q.value(0)), Text(q.value(1))});
-    }
-}
-
-void LiesBelege(QSqlDatabase& db, const QString& sql, int spalten, const char* tabelle, std::vector<QStringList>& out)
+// Runs the query and hands each row to zeile, refusing a table with more rows than a client has.
+template <class Zeile>
+void Zeilen(QSqlDatabase& db, const QString& sql, const char* tabelle, Zeile zeile)
 {
     QSqlQuery q(db);
     Abfrage(q, sql);
     qint64 n = 0;
     while (q.next()) {
         Zaehlen(n, tabelle);
+        zeile(q);
+    }
+}
+
+void LiesMasken(QSqlDatabase& db, Mandant& m)
+{
+    Zeilen(db, QStringLiteral("SELECT MaskKey, ParentKey, Expanded, WasSeen, NodeText FROM Masken ORDER BY Nr"), "Masken",
+           [&](const QSqlQuery& q) {
+               m.Masken.push_back({Text(q.value(0)), Text(q.value(1)), JaNein(q.value(2)), Text(q.value(4)),
+                                   JaNein(q.value(3))});
+           });
+}
+
+void LiesFelder(QSqlDatabase& db, Mandant& m)
+{
+    Zeilen(db, QStringLiteral("SELECT Feldkey, FeldInhalt FROM Felder ORDER BY Nr"), "Felder",
+           [&](const QSqlQuery& q) { m.Felder.push_back({Text(q.value(0)), Text(q.value(1))}); });
+}
+
+void LiesBelege(QSqlDatabase& db, const QString& sql, int spalten, const char* tabelle, std::vector<QStringList>& out)
+{
+    Zeilen(db, sql, tabelle, [&](const QSqlQuery& q) {
         QStringList zeile;
         zeile.reserve(spalten);
         for (int i = 0; i < spalten; ++i)
             zeile.append(Text(q.value(i)));
         out.push_back(std::move(zeile));
-    }
+    });
 }
 
 void LiesEinzeiler(QSqlDatabase& db, Mandant& m)

@@ -1,33 +1,20 @@
 #include "MandantIntern.h"
 
-#include <QSettings>
+#include "Settings.h"
 
 namespace modMandant::intern {
 
 bool schreiben = true;
 
-namespace {
-
-
-QSettings& Store()
-{
-    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelnor15"),
-                              QStringLiteral("Pelnor15"));
-    return settings;
-}
-
-}  // namespace
-
 QString Einstellung(const QString& key)
 {
-    return Store().value(QStringLiteral("Settings/") + key).toString();
+    return vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, key);
 }
 
 void EinstellungSpeichern(const QString& key, const QString& value)
 {
-    if (!schreiben)
-        return;
-    Store().setValue(QStringLiteral("Settings/") + key, value);
+    if (schreiben)
+        vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, key, value);
 }
 
 }  // namespace modMandant::intern

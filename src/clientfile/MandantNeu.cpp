@@ -127,6 +127,7 @@ void Mandant_Neu(bool forLoading)
         ansicht->MaskenbereichZeigen(false);
 
     modMaske::WasSeenLoeschen();
+    modDaten::AktMaske.Name.clear();
     MaskTree& baum = modDaten::MaskenBaum();
     baum.Clear();
     modDaten::FeldDictionariesLeeren();

@@ -73,8 +73,9 @@ TEST_F(ImportProgram, EveryCurrentOfficeNameIsInTheTaxOfficeList)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     for (const QString& z : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         const QStringList t = z.split(QLatin1Char('\t'));
-        if (t.size() == 2 && !z.startsWith(QLatin1Char('#')) && t[0] != QLatin1String("alt"))
+        if (t.size() == 2 && !z.startsWith(QLatin1Char('#')) && t[0] != QLatin1String("alt")) {
             EXPECT_TRUE(liste.contains(t[1])) << t[1].toStdString();
+        }
     }
     // Every office's number stands before its own name.
     EXPECT_TRUE(liste.contains(QStringLiteral("67 - Oststeiermark (Feldbach)")));

@@ -11,6 +11,7 @@
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "Sperre.h"
+#include "ZuletztGeoeffnet.h"
 #include "modMandant.h"
 
 #include <QDir>
@@ -373,6 +374,29 @@ TEST_F(MandantTest, AFieldThatRefusesItsValueStopsTheSaveBeforeWriting)
     EXPECT_TRUE(prompts_.asked().isEmpty());
 }
 
+TEST_F(MandantTest, AFieldThatCannotBeReadIsNamedAndTheRestSaved)
+{
+    // A control bound to a field the registry does not have (a damaged mask definition).
+    const int i = modMaske::ErmittleBKArrInd(QStringLiteral("PersDaten"));
+    ASSERT_GE(i, 0);
+    BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    MaskenControl defekt = r.Controls.front();
+    defekt.ControlType = ControlType::TextBox;
+    defekt.Variable = QStringLiteral("GibtEsNicht");
+    defekt.WertFormel = false;
+    r.Controls.insert(r.Controls.begin(), defekt);
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    const quint64 log = modDaten::ErrorLog.Added();
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    EXPECT_TRUE(Gefragt(QStringLiteral("fehlen in der Datei: GibtEsNicht")));
+    EXPECT_GT(modDaten::ErrorLog.Added(), log);
+    EXPECT_TRUE(modMandant::DatenGeaendert());
+    bool gespeichert = false;
+    for (const FeldZeile& f : Lesen(a).mandant.Felder)
+        gespeichert = gespeichert || (f.Feldkey == QLatin1String("Namestpfl") && f.FeldInhalt == QLatin1String("Huber"));
+    EXPECT_TRUE(gespeichert);
+}
+
 TEST_F(MandantTest, ValuesOfMasksWithoutANodeAreSavedAndComeBack)
 {
     ASSERT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("UnbStpfl")));
@@ -496,6 +520,14 @@ TEST_F(MandantTest, TheOpeningCommandsRefuseTheTemplateAndMissingFiles)
     EXPECT_TRUE(Gefragt(QStringLiteral("Dies ist keine gültige Pellinor 2015 Datei.")));
     EXPECT_FALSE(modMandant::IsValidMandFile(ClientFileFixture::Vorlage()));
     EXPECT_FALSE(modDaten::LadeVorgang);
+
+    // A recent file that was deleted: the message, and the entry stays.
+    prompts_.clear();
+    const QString weg = Pfad(QStringLiteral("weg.qdr"));
+    ZuletztGeoeffnet::Programm().ChangeMnuFile(weg);
+    modMandant::Mnu_File_1_Click(1);
+    EXPECT_TRUE(Gefragt(QStringLiteral("Die Datei ") + weg + QStringLiteral(" konnte nicht gefunden werden.")));
+    EXPECT_EQ(ZuletztGeoeffnet::Programm().Pfad(1), weg);
 
     // A fixed client slot that nobody created.
     prompts_.clear();
