@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QString FoldLineBreaks(QString text)
@@ -17,6 +20,17 @@ QString FoldLineBreaks(QString text)
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
 }
+
+QString Cut(QString line)
+{
+    if (line.size() > clsErrorLog::kMaxLineLength)
+        line.truncate(clsErrorLog::kMaxLineLength);
+    return line;
+}
+
+// The most a file of 128 full entries can take (four bytes a character, CR LF each): reading
+// starts that far before the end, so a huge file costs no more than a full one.
+constexpr qint64 kMaxReadBytes = qint64(clsErrorLog::kMaxEntries) * (clsErrorLog::kMaxLineLength * 4 + 2);
 
 bool FolderWritable(const QString& folder)
 {
@@ -52,10 +66,13 @@ void clsErrorLog::SetFolder(const QString& programFolder)
         filePath_.clear();
         return;
     }
-    if (FolderWritable(programFolder))
+    if (FolderWritable(programFolder)) {
         filePath_ = QDir(programFolder).filePath(QString::fromLatin1(kFileName));
-    else
-        filePath_ = FallbackPath();
+        return;
+    }
+    filePath_ = FallbackPath();
+    moveNotice_ = QStringLiteral("Das Fehlerprotokoll wird hier geführt, weil der Programmordner ") +
+                  QDir::toNativeSeparators(programFolder) + QStringLiteral(" nicht beschrieben werden kann.");
 }
 
 void clsErrorLog::Clear()
@@ -74,7 +91,11 @@ void clsErrorLog::AddToLog(const QString& line)
 {
     ++added_;
     const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
-    Append(Stamp(now) + QStringLiteral(" --> ") + FoldLineBreaks(line));
+    if (!moveNotice_.isEmpty() && !filePath_.isEmpty()) {
+        const QString notice = std::exchange(moveNotice_, QString());
+        Append(Stamp(now) + QStringLiteral(" --> ") + notice);
+    }
+    Append(Cut(Stamp(now) + QStringLiteral(" --> ") + FoldLineBreaks(line)));
     Flush();
 }
 
@@ -99,7 +120,18 @@ void clsErrorLog::Flush()
     // The folder went read-only or the disk is full: go on in the per-user folder, and keep
     // the lines in memory when that fails too.
     const QString fallback = FallbackPath();
-    if (!fallback.isEmpty() && fallback != filePath_ && WriteFile(fallback))
+    if (fallback.isEmpty() || fallback == filePath_)
+        return;
+    const QString left = QFileInfo(filePath_).absolutePath();
+    const QString notice = QStringLiteral("Das Fehlerprotokoll wird hier geführt, weil der Ordner ") +
+                           QDir::toNativeSeparators(left) + QStringLiteral(" nicht mehr beschrieben werden kann.");
+    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
+    // The notice goes before the line that could not be written.
+    QString last = entries_.isEmpty() ? QString() : entries_.takeLast();
+    Append(Stamp(now) + QStringLiteral(" --> ") + notice);
+    if (!last.isNull())
+        Append(last);
+    if (WriteFile(fallback))
         filePath_ = fallback;
 }
 
@@ -111,19 +143,24 @@ void clsErrorLog::read()
         if (!file.open(QIODevice::ReadOnly)) {
             failure = QStringLiteral("75 - Fehler beim Zugriff auf Pfad/Datei");
         } else {
-            const QString text = modMain::DecodeText(file.readAll());
+            const qint64 size = file.size();
+            const bool cut = size > kMaxReadBytes;
+            if (cut)
+                file.seek(size - kMaxReadBytes);
+            QString text = modMain::DecodeText(file.readAll());
             QStringList lines = text.split(QLatin1Char('\n'));
+            // Reading began inside a line: that piece is no entry.
+            if (cut && !lines.isEmpty())
+                lines.removeFirst();
             if (!lines.isEmpty() && lines.back().isEmpty())
                 lines.removeLast();
             entries_.clear();
-            for (QString line : lines) {
+            const qsizetype first = std::max<qsizetype>(0, lines.size() - kMaxEntries);
+            for (qsizetype i = first; i < lines.size(); ++i) {
+                QString line = lines[i];
                 if (line.endsWith(QLatin1Char('\r')))
                     line.chop(1);
-                if (entries_.size() >= kMaxEntries) {
-                    failure = QStringLiteral("9 - Index außerhalb des gültigen Bereichs");
-                    break;
-                }
-                entries_.append(line);
+                entries_.append(Cut(line));
             }
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
-// The program's error log: the last 128 error and warning lines, in memory and in the file
+// The program's error log: the newest 128 error and warning lines, in memory and in the file
 // "lofi.dat" of the program folder. Logging never fails: a folder that cannot be written sends
-// the file to the per-user data folder, and when no file can be written the lines stay in
-// memory. Line breaks inside a logged text are folded, so one entry is always one line.
+// the file to the per-user data folder (whose first new line says why), and when no file can be
+// written the lines stay in memory. Line breaks inside a logged text are folded and a line is cut
+// at kMaxLineLength characters, so one entry is always one line and the file never grows past
+// what 128 entries need, whatever an old file held.
 
 #include <QDateTime>
 #include <QString>
@@ -13,6 +15,7 @@ class clsErrorLog {
 public:
     static constexpr int kMaxEntries = 128;
     static constexpr const char* kFileName = "lofi.dat";
+    static constexpr int kMaxLineLength = 2000;
 
     // Without a folder the log keeps its lines in memory only.
     clsErrorLog() = default;
@@ -42,9 +45,12 @@ private:
     QString FallbackPath() const;
     void Append(const QString& entry);
     void Flush();
+    void MoveToFallback(const QString& fallback, const QString& reason);
 
     QStringList entries_;
     QString filePath_;
     std::function<QDateTime()> clock_;
     quint64 added_ = 0;
+    // Why the log left the program folder; said once, as the first line written in the new place.
+    QString moveNotice_;
 };

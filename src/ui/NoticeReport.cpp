@@ -1,4 +1,5 @@
 #include "NoticeReport.h"
+#include "AtomicFile.h"
 
 #include "ByName.h"
 #include "Conversion.h"
@@ -233,10 +234,15 @@ bool ActiveReport1::Print(QPagedPaintDevice& device, int resolution) const
     return painter.end();
 }
 
-bool ActiveReport1::ExportPdf(const QString& fileName) const
+bool ActiveReport1::ExportPdf(const QString& fileName, QString& fehler) const
 {
-    QPdfWriter writer(fileName);
-    writer.setTitle(QStringLiteral("Steuerberechnung"));
-    writer.setCreator(m_strLabel1);
-    return Print(writer, writer.resolution());
+    return modMain::DateiAtomarSchreiben(
+        fileName,
+        [this](QIODevice& datei) {
+            QPdfWriter writer(&datei);
+            writer.setTitle(QStringLiteral("Steuerberechnung"));
+            writer.setCreator(m_strLabel1);
+            return Print(writer, writer.resolution());
+        },
+        fehler);
 }

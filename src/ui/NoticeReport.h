@@ -61,7 +61,9 @@ public:
     // All pages onto a printer or PDF writer of `resolution` dots per inch; false when the
     // device cannot be painted on.
     bool Print(QPagedPaintDevice& device, int resolution) const;
-    bool ExportPdf(const QString& fileName) const;
+    // Writes all pages as a PDF file that replaces `fileName` only when it is complete; on failure
+    // the old file stays and `fehler` says why.
+    bool ExportPdf(const QString& fileName, QString& fehler) const;
 
 private:
     enum class Ausrichtung { Links, Rechts, Mitte };

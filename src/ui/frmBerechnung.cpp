@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -54,8 +55,7 @@ frmBerechnung::frmBerechnung(byname::ByNameObject* berechnung, QWidget* parent)
     setWindowTitle(QStringLiteral("Steuerberechnung"));
     setObjectName(QStringLiteral("frmBerechnung"));
     // The normal pointer while the notice is open, whatever the computing left behind.
-    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    cursorGesetzt_ = true;
+    zeiger_.Setzen();
     setMinimumSize(kMindestPixel, kMindestPixel);
     resize(900, 1000);
 
@@ -146,10 +146,22 @@ frmBerechnung::frmBerechnung(byname::ByNameObject* berechnung, QWidget* parent)
     SeiteZeigen(0);
 }
 
-frmBerechnung::~frmBerechnung()
+frmBerechnung::~frmBerechnung() = default;
+
+void frmBerechnung::NormalerZeiger::Setzen()
 {
-    if (cursorGesetzt_)
-        QGuiApplication::restoreOverrideCursor();
+    if (gesetzt_)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    gesetzt_ = true;
+}
+
+void frmBerechnung::NormalerZeiger::Zuruecksetzen()
+{
+    if (!gesetzt_)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    gesetzt_ = false;
 }
 
 QAction* frmBerechnung::Tool(int index) const
@@ -179,9 +191,7 @@ void frmBerechnung::ToolClick(QAction* tool)
     if (caption == QStringLiteral("Schließen")) {
         close();
     } else if (caption == QLatin1String("Export")) {
-        const QString folder = QDir(modMain::ProgramFolder()).filePath(QStringLiteral("export"));
-        QDir().mkpath(folder);
-        exportPDF(folder);
+        exportPDF(ExportOrdner());
     }
 }
 
@@ -202,12 +212,37 @@ void frmBerechnung::exportPDF(const QString& startFolder)
                 != prompt::vbYes)
             return;
     }
-    makePDF(name);
+    if (!makePDF(name))
+        vb::MsgBox(QStringLiteral("Die Datei %1 konnte nicht erstellt werden.\r\n%2")
+                       .arg(QDir::toNativeSeparators(name), letzterFehler_),
+                   prompt::vbOKOnly | prompt::vbExclamation, QStringLiteral("Export"));
+}
+
+QString frmBerechnung::ExportOrdner()
+{
+    // The program folder's "export" where it can be written, else the same folder among the
+    // user's documents.
+    const QString imProgramm = QDir(modMain::ProgramFolder()).filePath(QStringLiteral("export"));
+    if (QDir().mkpath(imProgramm) && QFileInfo(imProgramm).isWritable())
+        return imProgramm;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dokumente.isEmpty())
+        return QString();
+    const QString beimBenutzer = QDir(dokumente).filePath(QStringLiteral("export"));
+    return QDir().mkpath(beimBenutzer) ? beimBenutzer : dokumente;
 }
 
 bool frmBerechnung::makePDF(const QString& v_strFilename)
 {
-    return report_ != nullptr && report_->ExportPdf(v_strFilename);
+    letzterFehler_.clear();
+    if (report_ == nullptr) {
+        letzterFehler_ = QStringLiteral("Es ist keine Berechnung geladen.");
+    } else if (report_->ExportPdf(v_strFilename, letzterFehler_)) {
+        return true;
+    }
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmBerechnung.makePDF: ") + v_strFilename +
+                                QStringLiteral(": ") + letzterFehler_);
+    return false;
 }
 
 void frmBerechnung::Drucken()
@@ -276,10 +311,7 @@ void frmBerechnung::Aufraeumen()
         delete l;
     seitenBilder_.clear();
     report_.reset();
-    if (cursorGesetzt_) {
-        QGuiApplication::restoreOverrideCursor();
-        cursorGesetzt_ = false;
-    }
+    zeiger_.Zuruecksetzen();
     // Closing over a receipts journal builds it anew: the notice may have changed the business
     // values the journal shows.
     if (selectedKey_ && nodeClick_) {

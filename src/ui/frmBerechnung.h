@@ -49,6 +49,10 @@ public:
     // Writes the shown notice as a PDF file of that name, without a dialog. False when the
     // file could not be written.
     bool makePDF(const QString& v_strFilename);
+    // Why the last makePDF failed, in German ("" after success).
+    const QString& LetzterFehler() const { return letzterFehler_; }
+    // Where the export starts: created where it can be written.
+    static QString ExportOrdner();
     // The print dialog, then the notice on the chosen printer (also for a hidden window).
     void Drucken();
 
@@ -92,7 +96,18 @@ private:
     std::function<void()> nodeClick_;
     int seite_ = 0;
     double zoom_ = 1.0;
-    bool cursorGesetzt_ = false;
+    // The normal pointer while the window is open: restored by whichever comes first, closing
+    // or destruction, also when building the window fails halfway.
+    class NormalerZeiger {
+    public:
+        void Setzen();
+        void Zuruecksetzen();
+        ~NormalerZeiger() { Zuruecksetzen(); }
+    private:
+        bool gesetzt_ = false;
+    };
+    NormalerZeiger zeiger_;
+    QString letzterFehler_;
     bool geladenGemeldet_ = false;
     bool aufgeraeumt_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -71,12 +72,35 @@ TEST_F(ErrorLogTest, KeepsTheLast128Entries)
     EXPECT_EQ(lines.back(), QStringLiteral("13.12.2014 09:05:07 --> Error in X.Y: 5 - z"));
 }
 
-TEST_F(ErrorLogTest, OverlongFileLogsTheReadFailure)
+TEST_F(ErrorLogTest, ALongerFileKeepsItsNewestLines)
 {
-    WriteLines(File(), 130);
+    WriteLines(File(), 200);
     log.read();
-    EXPECT_EQ(log.Count(), 128);
-    EXPECT_TRUE(log.Entries().back().contains(QStringLiteral("--> Error in clsErrorLog.Read: 9 - ")));
+    ASSERT_EQ(log.Count(), 128);
+    EXPECT_EQ(log.Entries().front(), QStringLiteral("alt 74"));
+    EXPECT_EQ(log.Entries()[126], QStringLiteral("alt 200"));
+    EXPECT_TRUE(log.Entries().back().endsWith(QStringLiteral("--> *** Programmstart ***")));
+    EXPECT_EQ(FileLines(File()).size(), 128);
+}
+
+TEST_F(ErrorLogTest, AHugeFileIsReadFromItsEndAndLinesAreCut)
+{
+    {
+        QFile f(File());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3 * 1024 * 1024, 'x'));
+        f.write("\r\n");
+        f.write(QByteArray(5000, 'y'));
+        f.write("\r\nletzte\r\n");
+    }
+    log.read();
+    ASSERT_EQ(log.Count(), 3);
+    EXPECT_EQ(log.Entries()[0], QString(clsErrorLog::kMaxLineLength, QLatin1Char('y')));
+    EXPECT_EQ(log.Entries()[1], QStringLiteral("letzte"));
+    EXPECT_LT(QFileInfo(File()).size(), 3 * clsErrorLog::kMaxLineLength);
+
+    log.AddToLog(QString(10000, QLatin1Char('z')));
+    EXPECT_EQ(log.Entries().back().size(), clsErrorLog::kMaxLineLength);
 }
 
 TEST_F(ErrorLogTest, LineBreaksInAMessageStayOnOneLine)
@@ -101,7 +125,11 @@ TEST_F(ErrorLogTest, AProgramFolderThatCannotBeWrittenSendsTheFileToTheUserFolde
     other.SetFolder(notAFolder);
     EXPECT_EQ(other.FilePath(), FallbackFile());
     other.read();
-    EXPECT_EQ(FileLines(FallbackFile()).size(), 1);
+    const QStringList lines = FileLines(FallbackFile());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Das Fehlerprotokoll wird hier geführt, weil der Programmordner")));
+    EXPECT_TRUE(lines[0].contains(QDir::toNativeSeparators(notAFolder)));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("*** Programmstart ***")));
 }
 
 TEST_F(ErrorLogTest, AFolderThatVanishesWhileRunningNeverFailsTheCaller)
@@ -109,9 +137,12 @@ TEST_F(ErrorLogTest, AFolderThatVanishesWhileRunningNeverFailsTheCaller)
     log.AddToLog(QStringLiteral("eins"));
     ASSERT_TRUE(dir.remove());
     EXPECT_NO_THROW(log.AddToLog(QStringLiteral("zwei")));
-    EXPECT_EQ(log.Count(), 2);
     EXPECT_EQ(log.FilePath(), FallbackFile());
-    EXPECT_EQ(FileLines(FallbackFile()).size(), 2);
+    const QStringList lines = FileLines(FallbackFile());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("eins")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("nicht mehr beschrieben werden kann")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("zwei")));
 }
 
 TEST_F(ErrorLogTest, WithoutAFolderTheLogStaysInMemory)

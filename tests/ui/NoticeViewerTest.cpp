@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -196,6 +197,53 @@ TEST_F(NoticeViewerTest, ExportAsksInTheExportFolderAndWritesThePdf)
     answers.AnswerMsgBox(prompt::vbYes);
     window.Tool(frmBerechnung::ToolExport)->trigger();
     EXPECT_GT(QFileInfo(ohne + QStringLiteral(".pdf")).size(), 3);
+}
+
+TEST_F(NoticeViewerTest, AnExportThatCannotBeWrittenKeepsTheOldFileAndSaysWhy)
+{
+    Bescheid();
+    prompt::ScriptedPrompt answers;
+    prompt::ScopedPrompt scoped(answers);
+    frmBerechnung window(&engine);
+    window.show();
+
+    // Below a "folder" that is a file nothing can be written, whoever runs the test.
+    const QString datei = dir.filePath(QStringLiteral("alt.pdf"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alter Inhalt");
+    }
+    const QString unmoeglich = datei + QStringLiteral("/neu.pdf");
+    EXPECT_FALSE(window.makePDF(unmoeglich));
+    EXPECT_TRUE(window.LetzterFehler().startsWith(QStringLiteral("Die Datei kann nicht angelegt werden")));
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().last().contains(QStringLiteral("Error in frmBerechnung.makePDF: ")));
+
+    // Through the tool the user is told, with the reason.
+    answers.AnswerFile(unmoeglich);
+    window.Tool(frmBerechnung::ToolExport)->trigger();
+    ASSERT_EQ(answers.count(QStringLiteral("MsgBox")), 1);
+    const QString meldung = answers.asked().last().text;
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(unmoeglich) +
+                                   QStringLiteral(" konnte nicht erstellt werden.\r\nDie Datei kann nicht angelegt werden")))
+        << meldung.toStdString();
+    EXPECT_EQ(answers.asked().last().style, prompt::vbOKOnly | prompt::vbExclamation);
+
+    // A complete export replaces the old file.
+    ASSERT_TRUE(window.makePDF(datei));
+    EXPECT_TRUE(window.LetzterFehler().isEmpty());
+    EXPECT_TRUE(PdfText(datei).contains(QStringLiteral("Festgesetzte Einkommensteuer")));
+}
+
+TEST_F(NoticeViewerTest, TheExportFolderMovesToTheUsersDocumentsWhenTheProgramFolderIsReadOnly)
+{
+    // A program folder that is a file cannot take the export folder.
+    const QString datei = dir.filePath(QStringLiteral("programm"));
+    QFile(datei).open(QIODevice::WriteOnly);
+    modMain::SetProgramFolder(datei);
+    const QString ordner = frmBerechnung::ExportOrdner();
+    EXPECT_TRUE(ordner.startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))) << ordner.toStdString();
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
 }
 
 // A save dialog that fails, as a dialog on a folder that went away does.
