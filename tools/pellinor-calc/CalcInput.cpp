@@ -4,6 +4,7 @@
 #include "StartUp.h"
 #include "modMain.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace calc {
@@ -102,6 +103,32 @@ std::vector<Problem> Store(const std::vector<Assignment>& assignments)
             problems.push_back({assignments[i].line, reason});
     }
     return problems;
+}
+
+int LoadClient(const QString& path, const QString& defaultFolder, const QString& toolName, QTextStream& err)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << toolName << ": " << path << ": " << file.errorString() << "\n";
+        return 2;
+    }
+    const ParsedInput input = Parse(modMain::DecodeText(file.readAll()));
+    if (!input.problems.empty()) {
+        for (const Problem& p : input.problems)
+            err << path << ": " << p.Message() << "\n";
+        return 2;
+    }
+    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR") ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
+                                                                            : defaultFolder;
+    QString reason;
+    if (!Start(folder, reason)) {
+        err << toolName << ": " << reason << "\n";
+        return 4;
+    }
+    const std::vector<Problem> problems = Store(input.assignments);
+    for (const Problem& p : problems)
+        err << path << ": " << p.Message() << "\n";
+    return problems.empty() ? 0 : 2;
 }
 
 }  // namespace calc

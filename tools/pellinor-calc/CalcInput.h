@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <vector>
 
 namespace calc {
@@ -45,5 +46,11 @@ bool Start(const QString& programFolder, QString& reason);
 // of them pass, stores them in file order, making the instances they need as the add command
 // makes them. The problems found; none when everything was stored.
 std::vector<Problem> Store(const std::vector<Assignment>& assignments);
+
+// What the tools do before they work on a client: read the file, start from the program folder
+// (PELLINOR_PROGRAM_DIR when set, else defaultFolder) and store the assignments. 0 when the
+// client stands; otherwise the tools' exit status, with the reasons written to err: 2 for a file
+// that cannot be read or has bad lines (each with its number), 4 when the masks cannot be loaded.
+int LoadClient(const QString& path, const QString& defaultFolder, const QString& toolName, QTextStream& err);
 
 }  // namespace calc

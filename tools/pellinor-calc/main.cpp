@@ -17,10 +17,8 @@
 #include "CalcRun.h"
 #include "VbError.h"
 #include "clsBerechnung.h"
-#include "modMain.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -36,32 +34,9 @@ int main(int argc, char** argv)
         err << "Aufruf: pellinor-calc [--notice] DATEI\n";
         return 2;
     }
-    QFile file(args.first());
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "pellinor-calc: " << args.first() << ": " << file.errorString() << "\n";
-        return 2;
-    }
-    const calc::ParsedInput input = calc::Parse(modMain::DecodeText(file.readAll()));
-    if (!input.problems.empty()) {
-        for (const calc::Problem& p : input.problems)
-            err << args.first() << ": " << p.Message() << "\n";
-        return 2;
-    }
-
-    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
-                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
-    QString reason;
-    if (!calc::Start(folder, reason)) {
-        err << "pellinor-calc: " << reason << "\n";
-        return 4;
-    }
-    const std::vector<calc::Problem> problems = calc::Store(input.assignments);
-    if (!problems.empty()) {
-        for (const calc::Problem& p : problems)
-            err << args.first() << ": " << p.Message() << "\n";
-        return 2;
-    }
+    if (const int status = calc::LoadClient(args.first(), QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
+                                            QStringLiteral("pellinor-calc"), err))
+        return status;
 
     try {
         clsBerechnung& engine = calc::RunAssessment();

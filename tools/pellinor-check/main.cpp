@@ -21,10 +21,8 @@
 #include "clsError.h"
 #include "frmError.h"
 #include "modDaten.h"
-#include "modMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -128,31 +126,9 @@ int main(int argc, char** argv)
         err << kAufruf;
         return 2;
     }
-    QFile file(aufruf->datei);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "pellinor-check: " << aufruf->datei << ": " << file.errorString() << "\n";
-        return 2;
-    }
-    const calc::ParsedInput input = calc::Parse(modMain::DecodeText(file.readAll()));
-    if (!input.problems.empty()) {
-        for (const calc::Problem& p : input.problems)
-            err << aufruf->datei << ": " << p.Message() << "\n";
-        return 2;
-    }
-    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
-                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
-    QString reason;
-    if (!calc::Start(folder, reason)) {
-        err << "pellinor-check: " << reason << "\n";
-        return 4;
-    }
-    const std::vector<calc::Problem> problems = calc::Store(input.assignments);
-    if (!problems.empty()) {
-        for (const calc::Problem& p : problems)
-            err << aufruf->datei << ": " << p.Message() << "\n";
-        return 2;
-    }
+    if (const int status = calc::LoadClient(aufruf->datei, QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
+                                            QStringLiteral("pellinor-check"), err))
+        return status;
 
     modDaten::Optionen.Meldungsstufe = aufruf->stufe;
     bool gespeichert = false;
