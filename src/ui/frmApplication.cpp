@@ -1,6 +1,7 @@
 #include "frmApplication.h"
 
 #include "AngezeigteMaske.h"
+#include "CheckDriver.h"
 #include "ControlArray.h"
 #include "MaskBereich.h"
 #include "MaskBuilderHilfen.h"
@@ -8,6 +9,8 @@
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "MaskValidierung.h"
+#include "clsError.h"
+#include "frmError.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
 
@@ -239,8 +242,32 @@ void frmApplication::MaskenKnotenGewaehlt(const QString& key)
         trvTree_->selectionModel()->setCurrentIndex(alt, QItemSelectionModel::ClearAndSelect);
         return;
     }
+    if (key != gewaehlterKnoten_ && !MaskeVerlassen()) {
+        const QModelIndex alt = modDaten::MaskenBaum().IndexOf(gewaehlterKnoten_);
+        const QSignalBlocker block(trvTree_->selectionModel());
+        trvTree_->selectionModel()->setCurrentIndex(alt, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
     modDaten::MaskenBaum().Select(key);
     trvTree_NodeClick(key);
+}
+
+bool frmApplication::MaskeVerlassen()
+{
+    const QString alt = modDaten::AktMaske.Name;
+    if (alt.isEmpty() || !modDaten::AktMaske.Geaendert || modDaten::LadeVorgang || !modDaten::MaskenBaum().Exists(alt))
+        return true;
+    modPlausible::Check_Plausible_Mask(alt);
+    const bool meldungen = modDaten::AktuelleFehlerliste().Count() > 0;
+    if (meldungen) {
+        if (fehlerfenster_ == nullptr)
+            fehlerfenster_ = new frmError(this);
+        // True: the user did not go on past the messages and stays on the mask.
+        if (fehlerfenster_->Execute(false, false))
+            return false;
+    }
+    modPlausible::SetzeFehlerMarke(alt, meldungen);
+    return true;
 }
 
 void frmApplication::trvTree_NodeClick(const QString& key)

@@ -16,6 +16,7 @@ class MaskPic;
 class MaskValidierung;
 class QAction;
 class QLabel;
+class frmError;
 class QTreeView;
 class QWidget;
 
@@ -104,6 +105,9 @@ protected:
 private:
     void ElementEinrichten(QWidget* element);
     void MaskenKnotenGewaehlt(const QString& key);
+    // The checks of the mask the user leaves, when a value of it changed: False when the user
+    // stays on it after reading its messages.
+    bool MaskeVerlassen();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The check-box handler's state across its nested clicks.
@@ -132,4 +136,6 @@ private:
     std::unique_ptr<AngezeigteMaske> angezeigt_;
     QHash<QString, QLabel*> panels_;
     QString gewaehlterKnoten_;
+    // The one message window of the mask switch (and of the export views).
+    frmError* fehlerfenster_ = nullptr;
 };
