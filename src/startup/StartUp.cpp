@@ -4,12 +4,18 @@
 #include "MaskLoader.h"
 #include "MaskenParameter.h"
 #include "RegistryAccess.h"
+#include "StartStates.h"
 #include "clsBerechnung.h"
 #include "clsError.h"
 #include "clsSAF.h"
 #include "clsTaxFormsContent.h"
 
 #include <memory>
+
+namespace modValidation {
+void RegelbesteuerungLock(const QString& name);
+void UnbStpflEK2Lock();
+}  // namespace modValidation
 
 namespace modMain {
 
@@ -36,7 +42,13 @@ bool StartModel()
 {
     CreateProgramObjects();
     CreateGlobalObjects();
-    return GetDataFromMDB();
+    if (!GetDataFromMDB())
+        return false;
+    // Loading the masks enabled every control; the program starts as a new, empty client.
+    modValidation::DisableDependentFields();
+    modValidation::RegelbesteuerungLock(QString());
+    modValidation::UnbStpflEK2Lock();
+    return true;
 }
 
 }  // namespace modMain

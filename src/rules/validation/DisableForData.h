@@ -1,0 +1,14 @@
+#pragma once
+// The enable states of an opened client, rebuilt from its stored data.
+
+namespace modValidation {
+
+// Stored data never passes through the rules of a change, so after a client file has been read
+// every decision those rules take is taken once, in bulk: the single fields, the mask switches,
+// the instances of children, pensions, businesses and the later masks, then the last single
+// fields. Called once by opening a client, after its fields and receipts are read and while
+// modDaten::LadeVorgang is set; every state is enabled when it begins. A statement that fails is
+// logged ("Error in modValidation.DisableForData: " number " - " text) and the next one runs.
+void DisableForData();
+
+}  // namespace modValidation
