@@ -3,6 +3,7 @@
 
 #include "Conversion.h"
 #include "DisableForDataSchritte.h"
+#include "Einheitswert.h"
 #include "RuleOps.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -151,6 +152,8 @@ void BetriebInstanzen()
 {
     clsEingabefelder& f = modDaten::AktuelleEingabefelder();
     JedeInstanz(f.BetriebName, [&](const QString& k) { BetriebRegeln(f, k); });
+    // The codes of annex E1c that its total unit value decides.
+    JedeInstanz(f.KZ9610, [](const QString& k) { EinheitswertZustaende(k); });
 }
 
 void BetriebGewinnermittlungsdauer()

@@ -165,4 +165,34 @@ TEST_F(LoadFixture, AgriculturalFlatRateClearsTheChangeFields)
     EXPECT_EQ(Wert(F().BetriebGewErmEntlCheck, "|2"), "1");
 }
 
+struct EinheitswertCase {
+    const char* name;
+    QStringList lines;
+    const char* expected;   // KZ9690, KZ9700
+};
+
+// Within the unit-value limit and without the social-insurance option, the partial flat rate
+// opens both codes; without it only a forest above 11.000 euros opens box 9700.
+TEST_F(LoadFixture, TotalUnitValueDecidesTheE1cCodes)
+{
+    const EinheitswertCase cases[] = {
+        {"PartialFlatRate", {"KZ9610|1=50.000,00", "OptionSVBauernJa|1=0", "ANTR_TP|1=1"}, "1 1"},
+        {"ForestAboveLimit", {"KZ9610|1=50.000,00", "OptionSVBauernJa|1=0", "KZ9640|1=12.000,00"}, "0 1"},
+        {"ForestAtLimit", {"KZ9610|1=50.000,00", "OptionSVBauernJa|1=0", "KZ9640|1=11.000,00"}, "0 0"},
+        {"TotalAtLimit", {"KZ9610|1=90.000,00", "KZ9620|1=20.000,00", "KZ9630|1=10.000,00", "OptionSVBauernJa|1=0"},
+         "0 0"},
+        {"TotalAboveLimit", {"KZ9610|1=100.000,01", "OptionSVBauernJa|1=0"}, "1 1"},
+        {"WithOption", {"KZ9610|1=50.000,00", "OptionSVBauernJa|1=1"}, "1 1"},
+        {"OptionNotAnswered", {"KZ9610|1=50.000,00"}, "1 1"},
+    };
+    for (const EinheitswertCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(QStringList{"BetriebName|1=Hof", "BetriebLuFCheck|1=1", "BetriebPauschLuF|1=1", "ANTR_TP|1=0",
+                          "KZ9620|1=0", "KZ9630|1=0", "KZ9640|1=0"}
+              + c.lines);
+        Open();
+        EXPECT_EQ(States({"KZ9690|1", "KZ9700|1"}), QString::fromUtf8(c.expected));
+    }
+}
+
 }  // namespace
