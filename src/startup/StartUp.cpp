@@ -1,5 +1,7 @@
 #include "StartUp.h"
 
+#include "DisableForData.h"
+#include "MandantDaten.h"
 #include "MaskData.h"
 #include "MaskLoader.h"
 #include "MaskenParameter.h"
@@ -42,6 +44,9 @@ bool StartModel()
 {
     CreateProgramObjects();
     CreateGlobalObjects();
+    // New and Open of a client reach the rules through the client files' hooks.
+    modDaten::DisableDependentFields = modValidation::DisableDependentFields;
+    modDaten::DisableForData = modValidation::DisableForData;
     if (!GetDataFromMDB())
         return false;
     // Loading the masks enabled every control; the program starts as a new, empty client.
