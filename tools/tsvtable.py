@@ -25,3 +25,16 @@ def read_rows(path, columns, fail):
     if not header_seen:
         fail(0, "no header row")
     return rows
+
+
+def field_kinds(path):
+    """The registry's fields (data/registry/fields.tsv) by name: their kind (plain, check, repeat,
+    simple, multi)."""
+    kinds = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.rstrip("\n").split("\t")
+            kinds[cells[0]] = cells[2]
+    return kinds

@@ -120,18 +120,6 @@ TERMS = {
 }
 
 
-def read_fields(path):
-    """The registry's fields by name: their kind (plain, check, repeat, simple, multi)."""
-    kinds = {}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.rstrip("\n").split("\t")
-            kinds[cells[0]] = cells[2]
-    return kinds
-
-
 def parse_from(path, lineno, name, typ, text, fields):
     """The C++ expression of a `from` entry, or None for "-"."""
     if text == "-":
@@ -375,7 +363,7 @@ def main(argv):
     if len(argv) != 5:
         fail("usage: gen_members.py MEMBERS_TSV ACCESSORS_TSV FIELDS_TSV OUT_DIR")
     members = read_members(argv[1])
-    accessors = read_accessors(argv[2], members, read_fields(argv[3]))
+    accessors = read_accessors(argv[2], members, tsvtable.field_kinds(argv[3]))
     out = Path(argv[4])
     out.mkdir(parents=True, exist_ok=True)
     write_if_changed(out / "BerechnungMembers.inc", gen_members_inc(members))

@@ -41,18 +41,6 @@ def rows_of(path, columns):
     return tsvtable.read_rows(path, columns, report)
 
 
-def read_fields(path):
-    """The registry's fields by name: their kind (plain, check, repeat, simple, multi)."""
-    kinds = {}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.rstrip("\n").split("\t")
-            kinds[cells[0]] = cells[2]
-    return kinds
-
-
 def read_start(path):
     rows = []
     seen = {}
@@ -168,7 +156,7 @@ def main():
     if len(sys.argv) != 6:
         fail("usage: gen_load_states.py START_TSV LOAD_TSV FLAGS_TSV FIELDS_TSV OUT_CPP")
     start_tsv, load_tsv, flags_tsv, fields_tsv, out_cpp = sys.argv[1:]
-    fields = read_fields(fields_tsv)
+    fields = tsvtable.field_kinds(fields_tsv)
     start = read_start(start_tsv)
     load, load_fn = read_rules(load_tsv, fields, "laden")
     flags, flags_fn = read_rules(flags_tsv, fields, "flag")

@@ -3,6 +3,7 @@
 // every enable state enabled, as opening a file leaves them before their rebuild, and the
 // loading flag set while the rebuild runs.
 
+#include "CalcFixture.h"
 #include "CalcInput.h"
 #include "Conversion.h"
 #include "DisableForData.h"
@@ -24,21 +25,8 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
     *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
 }
 
-class LoadFixture : public ::testing::Test {
+class LoadFixture : public CalcProgram {
 protected:
-    void SetUp() override
-    {
-        modDaten::Reset();
-        prompt::Install(&prompts);
-        QString reason;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        modDaten::Reset();
-    }
-
     // Enters the lines ("Field|k=Value") as the user enters them; the instances they need are made.
     void Enter(const QStringList& lines)
     {
@@ -94,6 +82,4 @@ protected:
             out.append(State(k));
         return out.join(QLatin1Char(' '));
     }
-
-    prompt::ScriptedPrompt prompts;
 };

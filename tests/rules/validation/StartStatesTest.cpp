@@ -1,13 +1,13 @@
 // The states of a new client and the program start, and the section 11a question.
 
+#include "CalcFixture.h"
 #include "LoadStateTables.h"
 #include "MaskData.h"
 #include "Prompt.h"
+#include "RuleOps.h"
 #include "StartStates.h"
-#include "StartUp.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
-#include "modMain.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -16,28 +16,9 @@ namespace {
 
 using vb::Variant;
 
-class StartStates : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        modDaten::Reset();
-        prompt::Install(&prompts);
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        modMain::SetProgramFolder(QString());
-        modDaten::Reset();
-    }
-    static bool Aktiv(const QString& key)
-    {
-        const Variant v = modDaten::FelderAktiv.Item(key);
-        return v.isString() ? v.stringValue() == QLatin1String("1") : vb::AmountOrZero(v) == 1.0;
-    }
-
-    prompt::ScriptedPrompt prompts;
-};
+// The program as it starts (the start sequence of the model, the shipped masks).
+using StartStates = CalcProgram;
+using modValidation::IstAktiv;
 
 const QSet<QString> kOffen = {"PersStaatanderer", "UCheckStaat", "TbBetrag", "TbAusgleichsquote"};
 
@@ -45,38 +26,34 @@ const QSet<QString> kOffen = {"PersStaatanderer", "UCheckStaat", "TbBetrag", "Tb
 // disabled; a control the table does not name keeps the state loading the masks gave it.
 TEST_F(StartStates, StartingDisablesTheDependentFields)
 {
-    ASSERT_TRUE(modMain::StartModel());
     int offen = 0, gesperrt = 0;
-    QSet<QString> genannt;
     for (const auto& z : modValidation::tabellen::StartZustaende()) {
         const QString key = z.key.toString();
-        genannt.insert(key);
         SCOPED_TRACE(key.toStdString());
-        EXPECT_EQ(Aktiv(key), kOffen.contains(key));
-        (Aktiv(key) ? offen : gesperrt)++;
+        EXPECT_EQ(IstAktiv(key), kOffen.contains(key));
+        (IstAktiv(key) ? offen : gesperrt)++;
     }
     EXPECT_EQ(offen, 4);
     EXPECT_EQ(gesperrt, 126);
     // The start's two locks: an empty client's turnover keeps both standard-taxation boxes open,
     // and without a credit box the second income field is closed.
-    EXPECT_TRUE(Aktiv(QStringLiteral("URegelbest")));
-    EXPECT_TRUE(Aktiv(QStringLiteral("URegelbesteuerung")));
-    EXPECT_FALSE(Aktiv(QStringLiteral("UnbStpflEK2")));
+    EXPECT_TRUE(IstAktiv(QStringLiteral("URegelbest")));
+    EXPECT_TRUE(IstAktiv(QStringLiteral("URegelbesteuerung")));
+    EXPECT_FALSE(IstAktiv(QStringLiteral("UnbStpflEK2")));
     // Controls the table does not name, nor the two locks, stay enabled.
     for (const char* key : {"Namestpfl", "FBStPfl", "Eheg", "ZBinAllein"})
-        EXPECT_TRUE(Aktiv(QString::fromUtf8(key))) << key;
+        EXPECT_TRUE(IstAktiv(QString::fromUtf8(key))) << key;
 }
 
 // A new client starts the same way, whatever the previous one had opened.
 TEST_F(StartStates, ANewClientStartsFromTheTable)
 {
-    ASSERT_TRUE(modMain::StartModel());
     for (const QString& k : modDaten::FelderAktiv.Keys())
         modDaten::FelderAktiv.SetItem(k, Variant(QStringLiteral("1")));
     modValidation::DisableDependentFields();
-    EXPECT_FALSE(Aktiv(QStringLiteral("KZ775")));
-    EXPECT_FALSE(Aktiv(QStringLiteral("HabeEinkSAEABelege")));
-    EXPECT_TRUE(Aktiv(QStringLiteral("TbBetrag")));
+    EXPECT_FALSE(IstAktiv(QStringLiteral("KZ775")));
+    EXPECT_FALSE(IstAktiv(QStringLiteral("HabeEinkSAEABelege")));
+    EXPECT_TRUE(IstAktiv(QStringLiteral("TbBetrag")));
     // The value of a field is never touched.
     EXPECT_TRUE(modDaten::AktuelleEingabefelder().KZ775.isEmpty());
 }
@@ -97,7 +74,6 @@ class AskOverwrite : public StartStates, public ::testing::WithParamInterface<As
 TEST_P(AskOverwrite, AsksAndFillsTheCodes)
 {
     const AskCase& c = GetParam();
-    ASSERT_TRUE(modMain::StartModel());
     clsEingabefelder& f = modDaten::AktuelleEingabefelder();
     f.P11aNVerStBetragJ1 = Variant(QStringLiteral("60"));
     f.P11aNVerStBetragJ3 = Variant(QStringLiteral("40"));
@@ -107,14 +83,14 @@ TEST_P(AskOverwrite, AsksAndFillsTheCodes)
     f.P11aVerlustCheck = c.verlust;
     modDaten::LadeVorgang = c.laden;
     if (c.answer != 0)
-        prompts.AnswerMsgBox(c.answer);
+        prompts_.AnswerMsgBox(c.answer);
     modValidation::AskOverwriteKZ794();
     modDaten::LadeVorgang = false;
-    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), c.answer != 0 ? 1 : 0);
+    ASSERT_EQ(prompts_.count(QStringLiteral("MsgBox")), c.answer != 0 ? 1 : 0);
     if (c.answer != 0) {
-        EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Wollen Sie die Werte in KZ795 bzw. KZ794 überschreiben?"));
-        EXPECT_EQ(prompts.asked()[0].style, prompt::vbYesNo);
-        EXPECT_EQ(prompts.asked()[0].title, QStringLiteral("Pellinor 2015"));
+        EXPECT_EQ(prompts_.asked()[0].text, QStringLiteral("Wollen Sie die Werte in KZ795 bzw. KZ794 überschreiben?"));
+        EXPECT_EQ(prompts_.asked()[0].style, prompt::vbYesNo);
+        EXPECT_EQ(prompts_.asked()[0].title, QStringLiteral("Pellinor 2015"));
     }
     EXPECT_EQ(vb::TextOf(f.KZ794), QString::fromUtf8(c.expected794));
     EXPECT_EQ(vb::TextOf(f.KZ795), QString::fromUtf8(c.expected795));
