@@ -98,13 +98,11 @@ void LetzteFelder()
 
 void DisableForData()
 {
-    laden::EinzelneFelder();
-    laden::Maskenschalter();
-    laden::KindInstanzen();
-    laden::RentenInstanzen();
-    laden::BetriebInstanzen();
-    laden::SpaetereBloecke();
-    laden::LetzteFelder();
+    // Each block guards its statements; the guard around it catches what fails before its first
+    // statement (no registry, an instance list that cannot be read), so the next block still runs.
+    for (void (*block)() : {laden::EinzelneFelder, laden::Maskenschalter, laden::KindInstanzen, laden::RentenInstanzen,
+                            laden::BetriebInstanzen, laden::SpaetereBloecke, laden::LetzteFelder})
+        laden::Schritt(block);
 }
 
 }  // namespace modValidation

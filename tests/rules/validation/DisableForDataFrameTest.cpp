@@ -53,3 +53,15 @@ TEST_F(LoadFixture, BusinessIncomeAddsItsMasks)
 }
 
 }  // namespace
+
+namespace {
+
+// Without a registry every block fails at its start; each is logged and the caller sees no error.
+TEST_F(LoadFixture, WithoutARegistryEachBlockIsLogged)
+{
+    modDaten::Eingabefelder = nullptr;
+    EXPECT_NO_THROW(modValidation::DisableForData());
+    EXPECT_GE(LogLines().filter(QStringLiteral("Error in modValidation.DisableForData: 91 - ")).size(), 7);
+}
+
+}  // namespace
