@@ -3,7 +3,6 @@
 
 #include "Conversion.h"
 #include "DisableForDataSchritte.h"
-#include "Einheitswert.h"
 #include "RuleOps.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -12,12 +11,12 @@ namespace modValidation {
 void Antr4103bLock(const QString& s);
 void BasisPauschalierungLock(const QString& s, const QString& mode);
 void BetriebsEinAusgabenLock(const QString& s, const QString& mode);
+void EinheitswertLock(const QString& s);
 }  // namespace modValidation
 
 namespace modValidation::laden {
 
 namespace {
-
 
 void Zustaende(std::initializer_list<const char16_t*> keys, const QString& k, bool an)
 {
@@ -153,7 +152,7 @@ void BetriebInstanzen()
     clsEingabefelder& f = modDaten::AktuelleEingabefelder();
     JedeInstanz(f.BetriebName, [&](const QString& k) { BetriebRegeln(f, k); });
     // The codes of annex E1c that its total unit value decides.
-    JedeInstanz(f.KZ9610, [](const QString& k) { EinheitswertZustaende(k); });
+    JedeInstanz(f.KZ9610, [](const QString& k) { EinheitswertLock(k); });
 }
 
 void BetriebGewinnermittlungsdauer()
