@@ -34,14 +34,6 @@ void NichtVerfuegbar(const QString& menuText)
 
 }  // namespace Nachbarn
 
-namespace modValidation {
-
-void AskOverwriteKZ794()
-{
-}
-
-}  // namespace modValidation
-
 namespace modMaske {
 
 // No receipt journal yet: the shown tables are empty and nothing is written back or loaded.

@@ -21,13 +21,12 @@ void NichtVerfuegbar(const QString& menuText);
 // RegelbesteuerungLock after a text box stored an amount.
 #include "modValidation.h"
 
+// After a text box stored one of P11aNVerStBetragJ1 … J7: the question whether field 794 is to
+// be overwritten (modValidation::AskOverwriteKZ794).
+#include "StartStates.h"
+
 // What the masks call of the parts built beside them. Each call does what the program does while
 // that part is missing; when the part lands, its forward here becomes the real call.
-namespace modValidation {
-// After a text box stored one of P11aNVerStBetragJ1 … J7: the question whether field 794 is to
-// be overwritten.
-void AskOverwriteKZ794();
-}  // namespace modValidation
 
 namespace modMaske {
 // The receipt journals of the shown business: the rows of the shown tables, writing them back
