@@ -1,10 +1,12 @@
 #include "StartUp.h"
 
 #include "DisableForData.h"
+#include "FamilienLocks.h"
 #include "MandantDaten.h"
 #include "MaskData.h"
 #include "MaskLoader.h"
 #include "MaskenParameter.h"
+#include "Regelbesteuerung.h"
 #include "RegistryAccess.h"
 #include "StartStates.h"
 #include "clsBerechnung.h"
@@ -14,10 +16,6 @@
 
 #include <memory>
 
-namespace modValidation {
-void RegelbesteuerungLock(const QString& name);
-void UnbStpflEK2Lock();
-}  // namespace modValidation
 
 namespace modMain {
 

@@ -18,12 +18,9 @@ void NichtVerfuegbar(const QString& menuText);
 }  // namespace Nachbarn
 
 // The dependency rules: ValidateField after a check box or list field stored its value,
-// RegelbesteuerungLock after a text box stored an amount.
+// RegelbesteuerungLock after a text box stored an amount, AskOverwriteKZ794 after one of the
+// section 11a yearly amounts.
 #include "modValidation.h"
-
-// After a text box stored one of P11aNVerStBetragJ1 … J7: the question whether field 794 is to
-// be overwritten (modValidation::AskOverwriteKZ794).
-#include "StartStates.h"
 
 // What the masks call of the parts built beside them. Each call does what the program does while
 // that part is missing; when the part lands, its forward here becomes the real call.

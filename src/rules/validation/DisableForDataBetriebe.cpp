@@ -1,18 +1,13 @@
 // The businesses of an opened client: their kinds of income, methods and flat rates decide which
 // of their fields and codes take input.
 
+#include "BetriebLocks.h"
 #include "Conversion.h"
 #include "DisableForDataSchritte.h"
+#include "Einheitswert.h"
 #include "RuleOps.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
-
-namespace modValidation {
-void Antr4103bLock(const QString& s);
-void BasisPauschalierungLock(const QString& s, const QString& mode);
-void BetriebsEinAusgabenLock(const QString& s, const QString& mode);
-void EinheitswertLock(const QString& s);
-}  // namespace modValidation
 
 namespace modValidation::laden {
 
@@ -41,22 +36,6 @@ constexpr std::initializer_list<WWCol clsEingabefelder::*> kPauschalierungen = {
     &clsEingabefelder::BetriebPauschHV,
 };
 
-// A business without a kind of income has no profit determination: its method and flat-rate
-// boxes are disabled. Opening a file only disables them: clearing its boxes and taking its masks
-// out, as unticking the last kind of income does, would delete a stored business's receipts on
-// the mere reading of the file. The business is logged so that such a file can be found.
-void GewinnBlockSperren(const QString& k)
-{
-    for (const char16_t* key :
-         {u"BetriebGewinnB41", u"BetriebGewinnB5", u"BetriebGewinnB43", u"BetriebPauschBasis", u"BetriebInfolabel3",
-          u"BetriebPauschKSH", u"BetriebPauschSonst", u"BetriebInfolabel4", u"BetriebPauschSport",
-          u"BetriebPauschDrog", u"BetriebPauschGast", u"BetriebPauschHV", u"BetriebPauschLuF", u"BetriebInfolabel2",
-          u"BetriebBelegCheck", u"BetriebNettoCheck"})
-        SetzeAktiv(QString::fromUtf16(key) + k, false);
-    modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in modValidation.DisableForData: Betrieb") + k
-                                + QStringLiteral(" ohne Einkunftsart, Gewinnermittlung gesperrt"));
-}
-
 // Whether a box holds the unticked state "0" (as text or number); an empty box does not.
 bool HaeltNull(const vb::Variant& v)
 {
@@ -69,7 +48,10 @@ void BetriebRegeln(clsEingabefelder& f, const QString& k)
 {
     Schritt([&] {
         if (!IstAngehakt(f.BetriebLuFCheck, k) && !IstAngehakt(f.BetriebSaCheck, k) && !IstAngehakt(f.BetriebGewerbeCheck, k))
-            GewinnBlockSperren(k);
+            // Opening only disables the block: clearing its boxes and taking their masks out, as
+            // unticking the last kind of income does, would delete a stored business's receipts
+            // on the mere reading of the file.
+            BetriebGewinnNurSperren(k);
         else if (IstAngehakt(f.BetriebLuFCheck, k))
             Zustaende({u"BetriebGewinnB5", u"BetriebPauschBasis", u"BetriebPauschKSH", u"BetriebPauschSonst",
                        u"BetriebPauschSport", u"BetriebPauschDrog", u"BetriebPauschGast", u"BetriebPauschHV"},

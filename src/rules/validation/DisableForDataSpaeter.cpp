@@ -3,17 +3,11 @@
 // country of a foreign benefit.
 
 #include "DisableForDataSchritte.h"
+#include "FamilienLocks.h"
+#include "Regelbesteuerung.h"
 #include "RuleOps.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
-
-namespace modValidation {
-void RegelbesteuerungLock(const QString& name);
-void EheBehinderungLock();
-void MehrkindzuschlagLock();
-void EhepartnerLock();
-void UnbStpflEK2Lock();
-}  // namespace modValidation
 
 namespace modValidation::laden {
 

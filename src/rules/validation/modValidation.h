@@ -3,7 +3,9 @@
 // call.
 
 #include "BetriebLocks.h"
+#include "DisableForData.h"
 #include "Dispatcher.h"
 #include "Einheitswert.h"
 #include "FamilienLocks.h"
 #include "Regelbesteuerung.h"
+#include "StartStates.h"

@@ -38,8 +38,7 @@ TEST_F(LoadFixture, ABusinessWithoutKindIsOnlyDisabled)
               "0 0 0 0 0 0 0 0");
     // Rule 5 looks at the box, which is still ticked: the net method stays open.
     EXPECT_EQ(State("BetriebNettoCheck|1"), "1");
-    EXPECT_TRUE(LogLines().contains(
-        QStringLiteral("Warning in modValidation.DisableForData: Betrieb|1 ohne Einkunftsart, Gewinnermittlung gesperrt")))
+    EXPECT_EQ(LogLines().filter(QStringLiteral("Gewinnermittlung gesperrt, Daten behalten: Betrieb|1")).size(), 1)
         << LogLines().join('\n').toStdString();
 }
 

@@ -1,9 +1,10 @@
-// Every enable state the rebuild and the start write names a control of the shipped masks in its
+// Every enable state the rules, the rebuild and the start write names a control of the shipped masks in its
 // exact letter case (a state under another name reaches no control), or is on the reviewed list
 // of names that have no control.
 
 #include "LoadFixture.h"
 #include "LoadStateTables.h"
+#include "Regelketten.h"
 #include "RegistryAccess.h"
 
 #include <QSet>
@@ -55,6 +56,11 @@ TEST_F(LoadFixture, TheTablesWriteControlNames)
                 || regel.wirkung == modValidation::tabellen::LadeRegel::Folgen)
                 for (QStringView k : regel.keys)
                     keys.append(k.toString());
+    // The steps of the simple rules of a change that write a state.
+    for (const modValidation::Schritt& schritt : modValidation::Schritte())
+        if (schritt.art == modValidation::Schrittart::Aktivieren || schritt.art == modValidation::Schrittart::Deaktivieren
+            || schritt.art == modValidation::Schrittart::Folgen)
+            keys.append(QString::fromUtf16(schritt.ziel));
     EXPECT_EQ(Fremde(keys, controls), QStringList());
 }
 
