@@ -16,7 +16,6 @@
 
 #include <memory>
 
-
 namespace modMain {
 
 void CreateProgramObjects()
