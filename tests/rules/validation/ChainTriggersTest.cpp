@@ -9,6 +9,7 @@
 #include "Regelketten.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QSet>
 
 namespace {
@@ -30,6 +31,14 @@ const QSet<QString> kAufrufer = {
 
 // Triggers no control and no caller reaches in this edition, each with its reason.
 const QHash<QString, const char*> kUnerreicht = {
+    {"K1Organ2AbwWJ", "an empty rule of a K1 box this edition's masks do not have"},
+    {"AuslEK", "a plain box listed in the instance chain: its key has no suffix, so the plain chain gets it"},
+    {"Antr124bZ134", "an application of a business that this edition's masks do not ask"},
+    {"HabeEinkLfEABelegeNetto", "net receipts of agriculture: no box in this edition"},
+    {"HabeEinkSaEABelegeNetto", "net receipts of self-employment: no box in this edition"},
+    {"HabeEinkGwEABelegeNetto", "net receipts of trade: no box in this edition"},
+    {"K1Organdazu", "K1 group membership box that this edition's K1 mask does not have"},
+    {"K1Organist", "K1 group parent box that this edition's K1 mask does not have"},
 };
 
 struct Ausloeser {

@@ -20,6 +20,7 @@ const QHash<QString, const char*> kOhneControl = {
     {"HabeEinkGwEABelegeNetto", "net receipts of trade: no box in this edition"},
     {"K1SchuldnachlassGrundAngabe", "K1 detail of a debt waiver that this edition's K1 mask does not ask"},
     {"UnterhaltsleistgMonate", "months of a child's maintenance: this edition asks the period (UHVon, UHBis) instead"},
+    {"SAkatSA", "category of self-employment expenses: no control in this edition's masks"},
     {"K1111cAndereAngabe", "K1 detail of another section 11 case that this edition's K1 mask does not ask"},
 };
 
