@@ -26,6 +26,13 @@ def names(root):
     return found
 
 
+def switches(root):
+    """The switch keys of the mask-visibility table (ChkboxName): field names, which the code
+    passes to the mask visibility as they stand there."""
+    with open(root / "data" / "vareri" / "MaskeSichtbar.tsv", encoding="utf-8") as f:
+        return {row["ChkboxName"] for row in csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE)}
+
+
 def literals(root):
     pattern = re.compile(r'"([A-Za-z][A-Za-z0-9_]{2,})"')
     # A row of a form's box table (src/forms) begins with the name of a box of the official
@@ -46,6 +53,7 @@ def literals(root):
 def main():
     root = Path(sys.argv[1])
     known = names(root)
+    switch_keys = switches(root)
     by_lower = {}
     for n in known:
         by_lower.setdefault(n.lower(), set()).add(n)
@@ -53,7 +61,7 @@ def main():
     for path, lineno, text in literals(root):
         exact = by_lower.get(text.lower())
         # An upper-case literal is compared with an upper-cased name on purpose.
-        if exact and text not in exact and not text.isupper():
+        if exact and text not in exact and not text.isupper() and text not in switch_keys:
             problems.append(f"{path}:{lineno}: '{text}' is spelt '{'/'.join(sorted(exact))}' in the mask database")
     for p in problems:
         print(p)

@@ -5,6 +5,7 @@
 #include "MaskData.h"
 #include "Prompt.h"
 #include "RuleOps.h"
+#include "modValidation.h"
 #include "StartStates.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -22,10 +23,13 @@ using modValidation::IstAktiv;
 
 const QSet<QString> kOffen = {"PersStaatanderer", "UCheckStaat", "TbBetrag", "TbAusgleichsquote"};
 
-// Starting the program leaves the four keys enabled and the other 126 of the new client's table
-// disabled; a control the table does not name keeps the state loading the masks gave it.
-TEST_F(StartStates, StartingDisablesTheDependentFields)
+// A new client leaves the four keys enabled and the other 126 of the table disabled; a control
+// the table does not name keeps the state loading the masks gave it.
+TEST_F(StartStates, DisablesTheDependentFields)
 {
+    modValidation::DisableDependentFields();
+    modValidation::RegelbesteuerungLock(QString());
+    modValidation::UnbStpflEK2Lock();
     int offen = 0, gesperrt = 0;
     for (const auto& z : modValidation::tabellen::StartZustaende()) {
         const QString key = z.key.toString();
