@@ -1,5 +1,6 @@
 #include "MandantDaten.h"
 
+#include "BelegJournal.h"
 #include "ClientFile.h"
 #include "modDaten.h"
 
@@ -20,6 +21,8 @@ const bool registered = [] {
         MandantDatei.clear();
         XA_BelegeEin.ReDim(0, clientfile::kBelegEinSpalten);
         XA_BelegeAus.ReDim(0, clientfile::kBelegAusSpalten);
+        XA_BelegeEinMaske.ReDim(0, clientfile::kBelegEinSpalten);
+        XA_BelegeAusMaske.ReDim(0, clientfile::kBelegAusSpalten);
         UnbekannteMasken.clear();
         UnbekannteFelder.clear();
         // The hooks belong to the libraries that installed them and stay.

@@ -2,6 +2,7 @@
 // field dictionaries built again from the records, empty receipt tables and the tree of an
 // empty client.
 
+#include "BelegJournal.h"
 #include "ClientFile.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -133,6 +134,9 @@ void Mandant_Neu(bool forLoading)
     modDaten::FeldDictionariesLeeren();
     modDaten::XA_BelegeEin.ReDim(0, clientfile::kBelegEinSpalten);
     modDaten::XA_BelegeAus.ReDim(0, clientfile::kBelegAusSpalten);
+    modDaten::XA_BelegeEinMaske.ReDim(0, clientfile::kBelegEinSpalten);
+    modDaten::XA_BelegeAusMaske.ReDim(0, clientfile::kBelegAusSpalten);
+    clientfile::BelegJournaleInstallieren();
     modDaten::UnbekannteMasken.clear();
     modDaten::UnbekannteFelder.clear();
     modDaten::NeueEingabefelder();

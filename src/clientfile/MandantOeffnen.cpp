@@ -2,6 +2,7 @@
 // in memory changes, so a refused file leaves the open client as it was; the apply then cannot
 // fail half-way, because every row that cannot be taken is logged and passed over.
 
+#include "BelegJournal.h"
 #include "CheckDriver.h"
 #include "ClientFile.h"
 #include "InstanceAdd.h"
@@ -208,6 +209,9 @@ private:
 
     void Belege()
     {
+        modDaten::XA_BelegeEinMaske.ReDim(0, clientfile::kBelegEinSpalten);
+        modDaten::XA_BelegeAusMaske.ReDim(0, clientfile::kBelegAusSpalten);
+        clientfile::BelegJournaleInstallieren();
         for (const auto& [zeilen, tabelle] : {std::pair{&m_.BelegeEin, &modDaten::XA_BelegeEin},
                                               std::pair{&m_.BelegeAus, &modDaten::XA_BelegeAus}}) {
             for (const QStringList& zeile : *zeilen) {

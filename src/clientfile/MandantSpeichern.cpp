@@ -1,6 +1,7 @@
 // Saving the client: the tree, the stored field values, the receipts, the selected node and the
 // version are taken from memory and written into a new copy of the file, which then replaces it.
 
+#include "BelegJournal.h"
 #include "ClientFile.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -154,8 +155,17 @@ bool Schreiben(const QString& target, QString vorlage)
     if (vorlage.isEmpty())
         vorlage = Vorlage();
 
-    Sammler s;
+    // The shown receipts go into the store first; the shown table of the receipt mask on
+    // screen is then loaded again, so it shows the store's order.
     const MaskTree& baum = modDaten::MaskenBaum();
+    clientfile::BelegeZurueckschreiben(clientfile::Journal::Ein, false, {});
+    clientfile::BelegeZurueckschreiben(clientfile::Journal::Aus, false, {});
+    if (baum.SelectedKey().startsWith(u"BelegeEin"))
+        clientfile::BelegeFuerMaskeLaden(clientfile::Journal::Ein, baum.SelectedKey());
+    else if (baum.SelectedKey().startsWith(u"BelegeAus"))
+        clientfile::BelegeFuerMaskeLaden(clientfile::Journal::Aus, baum.SelectedKey());
+
+    Sammler s;
     s.Masken(baum, baum.TopLevelKeys());
     s.Felder(baum, baum.TopLevelKeys());
     s.OhneKnoten(baum);
