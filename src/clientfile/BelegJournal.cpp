@@ -1,6 +1,6 @@
 #include "BelegJournal.h"
 
-#include "BelegJournale.h"
+#include "teile/BelegJournale.h"
 #include "BelegeHook.h"
 #include "ClientFile.h"
 #include "Conversion.h"

@@ -1,9 +1,10 @@
 #include "BelegJournal.h"
 
-#include "BelegJournale.h"
+#include "teile/BelegJournale.h"
 #include "ClientFile.h"
 #include "Conversion.h"
 #include "MandantDaten.h"
+#include "BelegeHook.h"
 #include "MaskData.h"
 
 #include <QStringList>
