@@ -1,5 +1,6 @@
 #include "frmApplication.h"
 
+#include "Aktionen.h"
 #include "AngezeigteMaske.h"
 #include "CheckDriver.h"
 #include "ControlArray.h"
@@ -11,10 +12,21 @@
 #include "MaskValidierung.h"
 #include "clsError.h"
 #include "frmError.h"
+#include "Nachbarn.h"
+#include "Settings.h"
+#include "modMandant.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
 
+#include <algorithm>
+#include <functional>
+
+#include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -47,7 +59,10 @@ frmApplication::frmApplication(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmApplication"));
     setWindowTitle(ProgramTitle(2014));
-    resize(1024, 720);
+    // 15360 × 11520 twips: the least size at which the mask area and the tree fit.
+    setMinimumSize(1024, 768);
+    resize(1024, 768);
+    MenuesAufbauen();
 
     auto* splitter = new QSplitter(this);
     trvTree_ = new QTreeView(splitter);
@@ -77,6 +92,10 @@ frmApplication::frmApplication(QWidget* parent)
         statusBar()->addWidget(panel);
         panels_.insert(QString::fromUtf8(key), panel);
     }
+    panels_.value(QStringLiteral("allgemein"))->setText(QStringLiteral("Veranlagungsjahr: 2014"));
+    // The value-added-tax total is not shown in this edition.
+    panels_.value(QStringLiteral("S3t"))->hide();
+    panels_.value(QStringLiteral("S3"))->hide();
 
     validierung_ = new MaskValidierung(this);
     g_aktuell = this;
@@ -311,4 +330,163 @@ void frmApplication::FocusSetFocus()
     if (w == nullptr || !w->isEnabled() || w->isHidden())
         return;
     w->setFocus(Qt::OtherFocusReason);
+}
+
+void frmApplication::MenuesAufbauen()
+{
+    QHash<QString, QMenu*> menues;
+    for (const auto& [name, caption] : aktionen::Menues()) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromUtf8(name));
+        menues.insert(QString::fromUtf8(name), m);
+    }
+    QHash<QString, QActionGroup*> gruppen;
+    for (const aktionen::Aktion& a : aktionen::Tabelle()) {
+        const QString name = QString::fromUtf8(a.name);
+        QMenu* menu = menues.value(QString::fromUtf8(a.menu));
+        if (menu == nullptr)
+            continue;
+        QAction* action = nullptr;
+        if (name.startsWith(QLatin1String("Mnu_Strich_"))) {
+            action = menu->addSeparator();
+        } else if (aktionen::Tabelle().end() !=
+                   std::find_if(aktionen::Tabelle().begin(), aktionen::Tabelle().end(), [&](const aktionen::Aktion& b) {
+                       return QString::fromUtf8(b.menu).endsWith(QLatin1Char('/') + name);
+                   })) {
+            // An item that other items name as their menu is a submenu.
+            QMenu* sub = menu->addMenu(QString::fromUtf8(a.caption));
+            sub->setObjectName(name);
+            menues.insert(QString::fromUtf8(a.menu) + QLatin1Char('/') + name, sub);
+            action = sub->menuAction();
+        } else {
+            action = menu->addAction(QString::fromUtf8(a.caption));
+            connect(action, &QAction::triggered, this, [this, name] { AktionAusfuehren(name); });
+        }
+        action->setObjectName(name);
+        if (*a.shortcut != '\0')
+            action->setShortcut(QKeySequence(QString::fromLatin1(a.shortcut)));
+        action->setCheckable(a.markierbar);
+        action->setChecked(a.markiert);
+        action->setVisible(a.sichtbar);
+        if (*a.gruppe != '\0') {
+            // The groups' marks are set by their handlers, which also save them.
+            QActionGroup*& g = gruppen[QString::fromUtf8(a.gruppe)];
+            if (g == nullptr) {
+                g = new QActionGroup(this);
+                g->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+            }
+            g->addAction(action);
+        }
+        aktionen_.insert(name, action);
+    }
+    // The developer switch: anything but "1" keeps the test routine hidden.
+    if (vb::GetSetting(QStringLiteral("Veltrane"), QStringLiteral("\\"), QStringLiteral("DefSeg")) == QLatin1String("1"))
+        aktionen_.value(QStringLiteral("Mnu_Testroutine"))->setVisible(true);
+
+    panSymbol_ = addToolBar(QStringLiteral("panSymbol"));
+    panSymbol_->setObjectName(QStringLiteral("panSymbol"));
+    panSymbol_->setMovable(false);
+    panSymbol_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const aktionen::Knopf& k : aktionen::Knoepfe()) {
+        const QString key = QString::fromUtf8(k.key);
+        QAction* knopf = panSymbol_->addAction(QIcon(QStringLiteral(":/icons/") + key + QStringLiteral(".svg")),
+                                               QString::fromUtf8(k.caption));
+        knopf->setObjectName(key);
+        knopf->setToolTip(QString::fromUtf8(k.tooltip));
+        knopf->setVisible(k.sichtbar);
+        connect(knopf, &QAction::triggered, this, [this, key] { panSymbol_ButtonClick(key); });
+    }
+    EinstellungenAnzeigen();
+}
+
+QAction* frmApplication::Aktion(const QString& name) const
+{
+    return aktionen_.value(name);
+}
+
+void frmApplication::Markieren(const QString& name, bool an)
+{
+    if (QAction* a = aktionen_.value(name))
+        a->setChecked(an);
+}
+
+void frmApplication::EinstellungenAnzeigen()
+{
+    const auto& o = modDaten::Optionen;
+    Markieren(QStringLiteral("Mnu_Ballonhilfe"), !o.Ballonhilfe);
+    Markieren(QStringLiteral("Mnu_Startbildschirm"), o.Startbildschirm);
+    Markieren(QStringLiteral("Mnu_StatuszeileBerechnungAnzeigen"), o.StatuszeileTyp == modMaske::kStatuszeileBerechnung);
+    Markieren(QStringLiteral("Mnu_StatuszeileMaskenWechsel"), o.StatuszeileTyp == modMaske::kStatuszeileMaskenwechsel);
+    Markieren(QStringLiteral("Mnu_StatuszeileJedesFeld"), o.StatuszeileTyp == modMaske::kStatuszeileJedesFeld);
+    Markieren(QStringLiteral("Mnu_Warning_Info"), o.Meldungsstufe == 0);
+    Markieren(QStringLiteral("Mnu_Warning_Warning"), o.Meldungsstufe == 1);
+    Markieren(QStringLiteral("Mnu_Warning_Error"), o.Meldungsstufe == 2);
+    if (QAction* k = aktionen_.value(QStringLiteral("Mnu_KontextHilfe")))
+        k->setText(o.KontextHilfeAn ? QStringLiteral("Kontextsensitive Hilfe ausblenden")
+                                    : QStringLiteral("Kontextsensitive Hilfe einblenden"));
+}
+
+void frmApplication::AktionAusfuehren(const QString& name)
+{
+    auto& o = modDaten::Optionen;
+    // Settings: the option changes, the marks follow it, and the options are saved.
+    static const QHash<QString, std::function<void(modDaten::ProgrammOptionen&)>> einstellungen = {
+        {QStringLiteral("Mnu_Ballonhilfe"), [](auto& o) { o.Ballonhilfe = !o.Ballonhilfe; }},
+        {QStringLiteral("Mnu_Startbildschirm"), [](auto& o) { o.Startbildschirm = !o.Startbildschirm; }},
+        {QStringLiteral("Mnu_StatuszeileJedesFeld"), [](auto& o) { o.StatuszeileTyp = modMaske::kStatuszeileJedesFeld; }},
+        {QStringLiteral("Mnu_StatuszeileMaskenWechsel"), [](auto& o) { o.StatuszeileTyp = modMaske::kStatuszeileMaskenwechsel; }},
+        {QStringLiteral("Mnu_StatuszeileBerechnungAnzeigen"), [](auto& o) { o.StatuszeileTyp = modMaske::kStatuszeileBerechnung; }},
+        {QStringLiteral("Mnu_Warning_Info"), [](auto& o) { o.Meldungsstufe = 0; }},
+        {QStringLiteral("Mnu_Warning_Warning"), [](auto& o) { o.Meldungsstufe = 1; }},
+        {QStringLiteral("Mnu_Warning_Error"), [](auto& o) { o.Meldungsstufe = 2; }},
+        {QStringLiteral("Mnu_KontextHilfe"), [](auto& o) { o.KontextHilfeAn = !o.KontextHilfeAn; }},
+        // Back to the settings of a new installation; context help stays as it is.
+        {QStringLiteral("Mnu_EinstellungenOriginal"), [](auto& o) {
+             o.Meldungsstufe = 0;
+             o.StatuszeileTyp = modMaske::kStatuszeileBerechnung;
+             o.Startbildschirm = true;
+             o.Ballonhilfe = false;
+         }},
+    };
+    if (const auto e = einstellungen.constFind(name); e != einstellungen.cend()) {
+        e.value()(o);
+        EinstellungenAnzeigen();
+        if (name == QLatin1String("Mnu_KontextHilfe") && !gewaehlterKnoten_.isEmpty())
+            trvTree_NodeClick(gewaehlterKnoten_);
+        aktionen::SaveSettings();
+        return;
+    }
+    static const QHash<QString, std::function<void()>> datei = {
+        {QStringLiteral("Mnu_Neu"), [] { modMandant::Mnu_Neu_Click(); }},
+        {QStringLiteral("Mnu_Laden"), [] { modMandant::Mnu_Laden_Click(); }},
+        {QStringLiteral("Mnu_Speichern"), [] { modMandant::Mnu_Speichern_Click(); }},
+        {QStringLiteral("Mnu_SpeichernUnter"), [] { modMandant::Mnu_SpeichernUnter_Click(); }},
+        {QStringLiteral("Mnu_Mandant1"), [] { modMandant::Mnu_Mandant1_Click(); }},
+        {QStringLiteral("Mnu_Mandant2"), [] { modMandant::Mnu_Mandant2_Click(); }},
+    };
+    if (const auto d = datei.constFind(name); d != datei.cend()) {
+        d.value()();
+        return;
+    }
+    if (name.startsWith(QLatin1String("Mnu_File_1("))) {
+        modMandant::Mnu_File_1_Click(name.mid(11).chopped(1).toInt());
+        return;
+    }
+    if (name == QLatin1String("Mnu_Beenden")) {
+        close();
+        return;
+    }
+    QAction* a = aktionen_.value(name);
+    Nachbarn::NichtVerfuegbar(a != nullptr ? a->text() : name);
+}
+
+void frmApplication::panSymbol_ButtonClick(const QString& key)
+{
+    for (const aktionen::Knopf& k : aktionen::Knoepfe()) {
+        if (QString::fromUtf8(k.key) != key)
+            continue;
+        if (*k.aktion != '\0')
+            AktionAusfuehren(QString::fromUtf8(k.aktion));
+        return;
+    }
 }

@@ -15,7 +15,9 @@ class MaskBereich;
 class MaskPic;
 class MaskValidierung;
 class QAction;
+class QCloseEvent;
 class QLabel;
+class QToolBar;
 class frmError;
 class QTreeView;
 class QWidget;
@@ -35,6 +37,14 @@ public:
     QTreeView* trvTree() const { return trvTree_; }
     MaskBereich* Bereich() const { return bereich_; }
     MaskPic* Pic() const;
+
+    // A menu item or submenu by its name ("Mnu_Pruefen", "Mnu_File_1(3)"); nullptr for none.
+    QAction* Aktion(const QString& name) const;
+    QToolBar* panSymbol() const { return panSymbol_; }
+    // Runs the command of a menu item as its click does.
+    void AktionAusfuehren(const QString& name);
+    // Runs the command of a toolbar button by its key (compared exactly); other keys do nothing.
+    void panSymbol_ButtonClick(const QString& key);
 
     // The status bar's panels by key: "allgemein", "S1t", "S1", "S2t", "S2", "S3t", "S3".
     QString PanelText(const QString& key) const;
@@ -103,6 +113,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void MenuesAufbauen();
+    void Markieren(const QString& name, bool an);
+    void EinstellungenAnzeigen();
     void ElementEinrichten(QWidget* element);
     void MaskenKnotenGewaehlt(const QString& key);
     // The checks of the mask the user leaves, when a value of it changed: False when the user
@@ -135,6 +148,8 @@ private:
     MaskValidierung* validierung_ = nullptr;
     std::unique_ptr<AngezeigteMaske> angezeigt_;
     QHash<QString, QLabel*> panels_;
+    QHash<QString, QAction*> aktionen_;
+    QToolBar* panSymbol_ = nullptr;
     QString gewaehlterKnoten_;
     // The one message window of the mask switch (and of the export views).
     frmError* fehlerfenster_ = nullptr;

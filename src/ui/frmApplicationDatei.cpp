@@ -22,37 +22,15 @@ using Liste = ::ZuletztGeoeffnet;
 
 void frmApplication::DateiMenue()
 {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("Menue_Datei"));
-    const auto eintrag = [&](const char* name, const QString& text, const QKeySequence& taste, auto slot) {
-        QAction* a = datei->addAction(text, this, slot);
-        a->setObjectName(QLatin1String(name));
-        if (!taste.isEmpty())
-            a->setShortcut(taste);
-        return a;
-    };
-    // The fixed client slots are not offered: nothing creates their files.
-    eintrag("Mnu_Mandant1", QStringLiteral("Mandant &1"), {}, &frmApplication::Mnu_Mandant1_Click)->setVisible(false);
-    eintrag("Mnu_Mandant2", QStringLiteral("Mandant &2"), {}, &frmApplication::Mnu_Mandant2_Click)->setVisible(false);
-    mnuNeu_ = eintrag("Mnu_Neu", QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), &frmApplication::Mnu_Neu_Click);
-    mnuLaden_ = eintrag("Mnu_Laden", QStringLiteral("&Laden"), QKeySequence(QStringLiteral("Ctrl+L")),
-                        &frmApplication::Mnu_Laden_Click);
-    mnuSpeichern_ = eintrag("Mnu_Speichern", QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-                            &frmApplication::Mnu_Speichern_Click);
-    mnuSpeichernUnter_ = eintrag("Mnu_SpeichernUnter", QStringLiteral("Speichern &unter"),
-                                 QKeySequence(QStringLiteral("Ctrl+U")), &frmApplication::Mnu_SpeichernUnter_Click);
-    datei->addSeparator()->setObjectName(QStringLiteral("Mnu_Strich_Datei_1"));
-    datei->addSeparator()->setObjectName(QStringLiteral("Mnu_Strich_Datei_2"));
-    eintrag("Mnu_Beenden", QStringLiteral("&Beenden"), {}, &QWidget::close);
-    mnuStrichDatei3_ = datei->addSeparator();
-    mnuStrichDatei3_->setObjectName(QStringLiteral("Mnu_Strich_Datei_3"));
-    mnuStrichDatei3_->setVisible(false);
-    for (int i = 1; i <= Liste::kMax; ++i) {
-        QAction* a = datei->addAction(QStringLiteral("&%1").arg(i), this, [this, i] { Mnu_File_1_Click(i); });
-        a->setObjectName(QStringLiteral("Mnu_File_1_%1").arg(i));
-        a->setVisible(false);
-        mnuFile1_[static_cast<std::size_t>(i)] = a;
-    }
+    // The items come from the command table; the window keeps the ones the client commands
+    // update (the recent files) and its tests reach.
+    mnuNeu_ = Aktion(QStringLiteral("Mnu_Neu"));
+    mnuLaden_ = Aktion(QStringLiteral("Mnu_Laden"));
+    mnuSpeichern_ = Aktion(QStringLiteral("Mnu_Speichern"));
+    mnuSpeichernUnter_ = Aktion(QStringLiteral("Mnu_SpeichernUnter"));
+    mnuStrichDatei3_ = Aktion(QStringLiteral("Mnu_Strich_Datei_3"));
+    for (int i = 1; i <= Liste::kMax; ++i)
+        mnuFile1_[static_cast<std::size_t>(i)] = Aktion(QStringLiteral("Mnu_File_1(%1)").arg(i));
     ZuletztGeoeffnet(Liste::Programm().Pfade());
     modMandant::SetAnsicht(this);
 }
