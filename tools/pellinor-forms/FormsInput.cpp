@@ -35,6 +35,21 @@ void SpeicherBelege::SetzeAus(int zeile, int spalte, const vb::Variant& wert)
     aus[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(spalte)] = wert;
 }
 
+void SpeicherBelege::SortiereNachBelegNr()
+{
+    const auto sortiere = [](std::vector<std::vector<vb::Variant>>& zeilen, int nrSpalte) {
+        const std::vector<int> reihe = BelegReihenfolge(
+            static_cast<int>(zeilen.size()), [&zeilen](int z, int s) { return Zelle(zeilen, z, s); }, nrSpalte);
+        std::vector<std::vector<vb::Variant>> sortiert;
+        sortiert.reserve(zeilen.size());
+        for (int z : reihe)
+            sortiert.push_back(zeilen[static_cast<std::size_t>(z - 1)]);
+        zeilen = std::move(sortiert);
+    };
+    sortiere(ein, BelegSpalte::EinBelegNr);
+    sortiere(aus, BelegSpalte::AusBelegNr);
+}
+
 Eingabe Lies(const QString& text)
 {
     Eingabe e;

@@ -29,6 +29,7 @@ public:
     int AusZeilen() const override { return static_cast<int>(aus.size()); }
     vb::Variant Aus(int zeile, int spalte) const override;
     void SetzeAus(int zeile, int spalte, const vb::Variant& wert) override;
+    void SortiereNachBelegNr() override;
 };
 
 // The adviser data of the file.

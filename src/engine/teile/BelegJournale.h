@@ -11,6 +11,9 @@
 
 #include "Variant.h"
 
+#include <functional>
+#include <vector>
+
 class BelegJournale {
 public:
     virtual ~BelegJournale() = default;
@@ -23,11 +26,21 @@ public:
     // The expense journal's column of business values was recomputed: whatever shows it
     // shows it anew.
     virtual void AusNeuAnzeigen() {}
+    // Orders both journals, every row, by receipt number compared as a number (a number that is
+    // none counts 0) and then by date, keeping the order of rows equal in both. The order lasts:
+    // whatever shows the journals shows them so afterwards. BelegReihenfolge gives the order.
+    virtual void SortiereNachBelegNr() = 0;
 };
 
+// The rows 1 … zeilen of a journal in the order of SortiereNachBelegNr: zelle(row, column) reads
+// a cell, nrSpalte is the journal's column of receipt numbers; the date is column 0.
+std::vector<int> BelegReihenfolge(int zeilen, const std::function<vb::Variant(int, int)>& zelle, int nrSpalte);
+
 namespace BelegSpalte {
-inline constexpr int EinUst = 1, EinPreis = 2, EinKategorie = 4, EinArt = 6;
-inline constexpr int AusUst = 1, AusPrivat = 2, AusPreis = 3, AusWertBetrieblich = 4, AusKategorie = 6, AusArt = 8;
+inline constexpr int EinDatum = 0, EinUst = 1, EinPreis = 2, EinBelegNr = 3, EinKategorie = 4, EinBelegtext = 5,
+                     EinArt = 6;
+inline constexpr int AusDatum = 0, AusUst = 1, AusPrivat = 2, AusPreis = 3, AusWertBetrieblich = 4, AusBelegNr = 5,
+                     AusKategorie = 6, AusBelegtext = 7, AusArt = 8;
 }  // namespace BelegSpalte
 
 namespace modDaten {

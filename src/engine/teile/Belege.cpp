@@ -13,8 +13,10 @@
 #include "modDaten.h"
 #include "modFormeln.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -25,6 +27,7 @@ public:
     int AusZeilen() const override { return 0; }
     vb::Variant Aus(int, int) const override { return {}; }
     void SetzeAus(int, int, const vb::Variant&) override {}
+    void SortiereNachBelegNr() override {}
 };
 
 BelegJournale* installiert = nullptr;
@@ -88,6 +91,30 @@ void SetzeBelegJournale(BelegJournale* journale)
 }
 
 }  // namespace modDaten
+
+std::vector<int> BelegReihenfolge(int zeilen, const std::function<vb::Variant(int, int)>& zelle, int nrSpalte)
+{
+    struct Schluessel {
+        double nummer;
+        double datum;
+    };
+    std::vector<Schluessel> schluessel(static_cast<std::size_t>(std::max(zeilen, 0)) + 1);
+    for (int z = 1; z <= zeilen; ++z) {
+        const vb::Variant nr = zelle(z, nrSpalte);
+        const vb::Variant datum = zelle(z, 0);
+        // A receipt number that is no number counts 0, a date that is no date comes first.
+        schluessel[static_cast<std::size_t>(z)] = {vb::IsNumeric(nr) ? vb::AmountOrZero(nr) : 0.0,
+                                                   vb::IsDate(datum) ? vb::CDate(datum).doubleValue() : 0.0};
+    }
+    std::vector<int> reihe(static_cast<std::size_t>(std::max(zeilen, 0)));
+    std::iota(reihe.begin(), reihe.end(), 1);
+    std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
+        const Schluessel& x = schluessel[static_cast<std::size_t>(a)];
+        const Schluessel& y = schluessel[static_cast<std::size_t>(b)];
+        return x.nummer != y.nummer ? x.nummer < y.nummer : x.datum < y.datum;
+    });
+    return reihe;
+}
 
 vb::Variant clsBerechnung::BerechneWertBetrieb(const vb::Variant& BETRAG, const vb::Variant& UStSatz,
                                                const vb::Variant& Anteil, bool netto)

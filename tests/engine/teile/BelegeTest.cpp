@@ -36,6 +36,7 @@ public:
         aus.append(z);
     }
 
+    void SortiereNachBelegNr() override {}
     int EinZeilen() const override { return static_cast<int>(ein.size()); }
     Variant Ein(int zeile, int spalte) const override { return ein.at(zeile - 1).at(spalte); }
     int AusZeilen() const override { return static_cast<int>(aus.size()); }
