@@ -1,0 +1,125 @@
+// The section of insurance premiums, voluntary insurance and housing in the explanation appendix
+// of E1 and L1: every entry with its amount and the sum of the listed amounts.
+
+#include "Anhang.h"
+#include "FillHelpers.h"
+#include "FillRoutines.h"
+#include "clsBerechnung.h"
+#include "clsEingabefelder.h"
+#include "modFormulare.h"
+
+namespace modFormulare {
+
+namespace {
+
+const QString kStrich = QStringLiteral("____________");
+
+QString Betrag(const vb::Variant& v)
+{
+    return FormatAmountAligned(v, false);
+}
+
+// One list of the voluntary insurances: kind, fund and amount, added to the block's sum.
+void FreiwilligeVersicherungen(long id, WWCol& art, WWCol& kasse, WWCol& zahl, double& summe)
+{
+    for (const QString& key : art.GetMaskKeys().Items()) {
+        const vb::Variant k(key);
+        AnhangZeile(id, 1,
+                    {AnhangKuerzen(id, formzeilen::Text(art.item(k)), 4000), AnhangKuerzen(id, formzeilen::Text(kasse.item(k)), 2300),
+                     Betrag(zahl.item(k))});
+        summe += Variant2Double(zahl.item(k));
+    }
+}
+
+}  // namespace
+
+void AnhangVersicherungen(FormBuildKontext& k, long id)
+{
+    clsEingabefelder& ef = k.f;
+    clsBerechnung& b = k.b;
+    const QString betragKopf = QString(11, QLatin1Char(' ')) + QStringLiteral("Betrag");
+
+    if (b.KZ455() != 0) {
+        double summe = 0;
+        AnhangStilUeberschrift(id);
+        AnhangNeueZeile(id);
+        AnhangZeile(id, 1, {QStringLiteral("Versicherungsprämien und -beiträge:")});
+        AnhangNeueZeile(id);
+        AnhangStilKlein(id);
+        AnhangTabulatoren(id, {4600, 0, 7000, 1, 8300, 1});
+        AnhangZeile(id, 2, {QStringLiteral("Versicherung (Polizzen-Nr)"), QStringLiteral("Art d. Vers."), betragKopf});
+        AnhangNeueZeile(id);
+        for (const QString& key : ef.VersAnst.GetMaskKeys().Items()) {
+            const vb::Variant k(key);
+            const QString name =
+                formzeilen::Text(ef.VersAnst.item(k)) + QStringLiteral(" (") + formzeilen::Text(ef.VersPolizze.item(k)) + QLatin1Char(')');
+            AnhangZeile(id, 1,
+                        {AnhangKuerzen(id, name, 4000), AnhangKuerzen(id, formzeilen::Text(ef.VersArt.item(k)), 2300),
+                         Betrag(ef.VersPraem.item(k))});
+            summe += Variant2Double(ef.VersPraem.item(k));
+        }
+        if (!formzeilen::Text(ef.VersKasse).isEmpty()) {
+            AnhangZeile(id, 1,
+                        {AnhangKuerzen(id, formzeilen::Text(ef.VersKasse), 4000), QStringLiteral("Höherversicherung"),
+                         Betrag(ef.VersHoeherV)});
+            summe += Variant2Double(ef.VersHoeherV);
+        }
+        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, kStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ455]:"), Ausgelassen, Ausgelassen, Betrag(summe)});
+        AnhangNeueZeile(id);
+        AnhangNeueZeile(id);
+        AnhangNeueZeile(id);
+    }
+
+    if (b.KZ450() != 0) {
+        double summe = 0;
+        AnhangStilUeberschrift(id);
+        AnhangNeueZeile(id);
+        AnhangZeile(id, 1, {QStringLiteral("Freiwillige Weiterversicherung, Renten:")});
+        AnhangNeueZeile(id);
+        AnhangStilKlein(id);
+        AnhangTabulatoren(id, {4600, 0, 7000, 1, 8300, 1});
+        AnhangZeile(id, 2, {QStringLiteral("Art der Verpflichtung"), QStringLiteral("Kasse/Empfänger"), betragKopf});
+        AnhangNeueZeile(id);
+        FreiwilligeVersicherungen(id, ef.FreiwVersArt2, ef.FreiwVersKasse2, ef.FreiwVersZahl2, summe);
+        FreiwilligeVersicherungen(id, ef.FreiwVersArt, ef.FreiwVersKasse, ef.FreiwVersZahl, summe);
+        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, kStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ450]:"), Ausgelassen, Ausgelassen, Betrag(summe)});
+        AnhangNeueZeile(id);
+        AnhangNeueZeile(id);
+    }
+
+    if (b.KZ456() != 0) {
+        double summe = 0;
+        AnhangStilUeberschrift(id);
+        AnhangZeile(id, 1,
+                    {QStringLiteral("\r\nBeiträge/Rückzahlung von Darlehen zur Schaffung/Sanierung von Wohnraum:\r\n\r\n")});
+        AnhangStilKlein(id);
+        AnhangTabulatoren(id, {4600, 0, 6400, 0, 7000, 1, 8300, 1});
+        AnhangZeile(id, 2, {QStringLiteral("Unternehmer/Darlehensgeber"), QStringLiteral("Art"), Ausgelassen, betragKopf});
+        AnhangNeueZeile(id);
+        for (const QString& key : ef.WohnrFirma.GetMaskKeys().Items()) {
+            const vb::Variant k(key);
+            AnhangZeile(id, 1,
+                        {AnhangKuerzen(id, formzeilen::Text(ef.WohnrFirma.item(k)), 4000),
+                         AnhangKuerzen(id, formzeilen::Text(ef.WohnrArt.item(k)), 2000), Ausgelassen,
+                         Betrag(ef.WohnrZahl.item(k))});
+            summe += Variant2Double(ef.WohnrZahl.item(k));
+        }
+        for (const QString& key : ef.DWohnrBank.GetMaskKeys().Items()) {
+            const vb::Variant k(key);
+            AnhangZeile(id, 1,
+                        {AnhangKuerzen(id, formzeilen::Text(ef.DWohnrBank.item(k)), 4000), Ausgelassen, Ausgelassen,
+                         Betrag(ef.DWohnrRueckz.item(k))});
+            summe += Variant2Double(ef.DWohnrRueckz.item(k));
+        }
+        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, kStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ456]:"), Ausgelassen, Ausgelassen, Ausgelassen,
+                            Betrag(summe) + QStringLiteral("\r\n")});
+        AnhangNeueZeile(id);
+        AnhangNeueZeile(id);
+        AnhangNeueZeile(id);
+    }
+}
+
+}  // namespace modFormulare

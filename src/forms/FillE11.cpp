@@ -1,0 +1,111 @@
+// The annex E11 (form 11): the participations, four to an instance of the form.
+
+#include "FillHelpers.h"
+#include "FillRoutines.h"
+#include "clsBerechnung.h"
+#include "clsE11Items.h"
+#include "clsEingabefelder.h"
+#include "clsTaxFormsContent.h"
+#include "modFormulare.h"
+
+namespace modFormulare {
+
+namespace {
+
+// The 20 boxes of one participation line: the stem, then the line's place 1 to 4 on its page.
+using Getter = QString (clsE11Items::*)(int) const;
+struct Spalte {
+    const char* stamm;
+    Getter getter;
+};
+const Spalte kSpalten[] = {
+    {"BezPersGes", &clsE11Items::GetBezPersGes},
+    {"AnschriftPersGes", &clsE11Items::GetAnschriftPersGes},
+    {"PLZOrtPersGes", &clsE11Items::GetPLZOrtPersGes},
+    {"FaPersGes", &clsE11Items::GetFaPersGes},
+    {"StNrPersGes", &clsE11Items::GetStNrPersGes},
+    {"BetBV", &clsE11Items::GetBetBV},
+    {"EinkLF", &clsE11Items::GetEinkLF},
+    {"EinkSA", &clsE11Items::GetEinkSA},
+    {"EinkGew", &clsE11Items::GetEinkGew},
+    {"EinkVV", &clsE11Items::GetEinkVV},
+    {"KZ342", &clsE11Items::GetKZ342},
+    {"KZ346", &clsE11Items::GetKZ346},
+    {"KZ365", &clsE11Items::GetKZ365},
+    {"KAPVM_B", &clsE11Items::GetKAPVM_B},
+    {"GRUND_B", &clsE11Items::GetGRUND_B},
+    {"SaldoEinkünfte", &clsE11Items::GetBetEinkSaldo},
+    {"IMMO_B", &clsE11Items::GetIMMO_B},
+    {"KZ930_B", &clsE11Items::GetKZ930_B},
+    {"QEST_B", &clsE11Items::GetQEST_B},
+    {"EUQEST_B", &clsE11Items::GetEUQEST_B},
+};
+
+using formzeilen::Getrimmt;
+using formzeilen::Text;
+
+// The taxpayer's header, repeated on every instance.
+void Kopf(FormBuildKontext& k, long id, int anzahl)
+{
+    clsEingabefelder& ef = k.f;
+    const QString fa = Text(ef.FA);
+    // The office text itself, without the "FA " other annexes put before it.
+    fill::Text(id, QStringLiteral("FaKuerzel"), ef.FA);
+    fill::Text(id, QStringLiteral("SteuernummerSeite1"), ef.StNr);
+    fill::Text(id, QStringLiteral("SteuernummerSeite2"), ef.StNr);
+    fill::Text(id, QStringLiteral("Referat"), ef.Ref);
+    fill::Text(id, QStringLiteral("FaNr"), GetFaNr(fa));
+    fill::Text(id, QStringLiteral("Steuernummer1"), Text(ef.StNr).left(3));
+    fill::Text(id, QStringLiteral("Steuernummer2"), Text(ef.StNr).right(4));
+    fill::Text(id, QStringLiteral("MandantName"), Getrimmt(ef.Namestpfl));
+    fill::Text(id, QStringLiteral("MandantVorname"), Getrimmt(ef.Vornamestpfl));
+    fill::Text(id, QStringLiteral("MandantAkadGrad"), Getrimmt(ef.TitelStpfl));
+    fill::Text(id, QStringLiteral("FaAdresse"), GetFAAdresse(fa));
+    const QString ortStrasse = (Text(ef.landPlz) + QLatin1Char(' ') + Text(ef.anschr)).trimmed();
+    fill::Text(id, QStringLiteral("MandantAdresse"),
+               ortStrasse.isEmpty() ? Getrimmt(ef.anschr1)
+                                    : (Text(ef.landPlz) + QLatin1Char(' ') + Text(ef.anschr) +
+                                       QStringLiteral(", ") + Text(ef.anschr1))
+                                          .trimmed());
+    const fill::SvNummer sv = fill::SvTeile(ef.SVNr);
+    fill::Text(id, QStringLiteral("MandantGebDatum"), sv.datum);
+    if (sv.hatNummer)
+        fill::Text(id, QStringLiteral("MandantVersNr"), sv.nummer);
+    fill::Text(id, QStringLiteral("Jahr"), QString::number(k.b.SteuerJahr));
+    if (k.IstStb) {
+        fill::Text(id, QStringLiteral("StVName"), k.Stb.StbName);
+        fill::Text(id, QStringLiteral("StVStrNr"), k.Stb.StbStrasse + QStringLiteral(", ") + k.Stb.StbPlzOrt);
+        fill::Text(id, QStringLiteral("StVTelNr"), k.Stb.StbTelefon);
+    } else {
+        fill::Text(id, QStringLiteral("StVName"), ef.stb);
+        fill::Text(id, QStringLiteral("StVStrNr"),
+                   Text(ef.ZZ1SteuerVertretung1) + QStringLiteral(", ") + Text(ef.ZZ1SteuerVertretung2));
+        fill::Text(id, QStringLiteral("StVTelNr"), ef.ZZ1SteuerVertretung3);
+    }
+    fill::Text(id, QStringLiteral("DatumUnterschrift"), ef.Datum);
+    fill::Marke(id, QStringLiteral("WeitereBetJa"), anzahl > 4);
+    fill::Marke(id, QStringLiteral("WeitereBetNein"), anzahl <= 4);
+    fill::Text(id, QStringLiteral("MandantGebDatumlang"), DateDDMMYYYY(ef.MandantGebDatum2));
+}
+
+}  // namespace
+
+void FillE11(FormBuildKontext& k, clsE11Items& items)
+{
+    clsTaxFromMultiple& e11 = modDaten::AktuellerTaxFormsContent().E11;
+    const int anzahl = items.Count();
+    long id = 0;
+    for (int i = 1; i <= anzahl; ++i) {
+        const int p = (i - 1) % 4 + 1;
+        if (p == 1) {
+            const QString seite = QString::number(i / 4 + 1);
+            e11.AddSubFormWithKeyAndLabel(seite, QStringLiteral("Beilage E11 zur Einkommensteuererkl. #") + seite);
+            id = 11000 + e11.GetIndexByKey(seite);
+            Kopf(k, id, anzahl);
+        }
+        for (const Spalte& s : kSpalten)
+            fill::Text(id, QLatin1String(s.stamm) + QString::number(p), (items.*s.getter)(i));
+    }
+}
+
+}  // namespace modFormulare
