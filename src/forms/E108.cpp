@@ -2,6 +2,8 @@
 // premium is entered; E108e (form 16), whose premium the program does not compute: its head and
 // the taxpayer's name line only.
 
+#include "Anhang.h"
+#include "FillRoutines.h"
 #include "FormBloecke.h"
 #include "FormSektionen.h"
 #include "clsBerechnung.h"
@@ -50,6 +52,8 @@ const Zeile kE108cZeilen[] = {
 };
 
 const Zeile kE108eZeilen[] = {
+    FZ_SCHRITT(modFormulare::AnhangTitel(
+        formId, QStringLiteral("Erläuterung zur Erklärung E108e (Investitionszuwachsprämie) für %1").arg(k.b.SteuerJahr))),
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId); formbloecke::SteuernummerSeite(k, formId, 1);
                formbloecke::Referat(k, formId)),
     FZ("MandantName", Namenszeile(k), Text),
@@ -59,6 +63,8 @@ const Zeile kE108eZeilen[] = {
 
 void E108c(Kontext& k)
 {
+    // Its appendix gets the title style and nothing more.
+    modFormulare::AnhangStilTitel(kE108c);
     if (PraemieErfasst(k))
         Schreibe(k, kE108c, kE108cZeilen);
 }

@@ -2,6 +2,7 @@
 // of the annexes, the trade income with the businesses under full flat rates, further codes,
 // the extraordinary burdens and the disability data.
 
+#include "FillRoutines.h"
 #include "FormBloecke.h"
 #include "FormSektionen.h"
 #include "clsBerechnung.h"
@@ -47,6 +48,7 @@ const Zeile kAbzuege[] = {
     FZ("KZ450", k.b.KZ450(), BetragOhneNull),
     FZ("KZ455", k.b.KZ455(), BetragOhneNull),
     FZ("KZ456", k.f.WohnrZahl.NumericMaskSum() + k.f.DWohnrRueckz.NumericMaskSum(), BetragOhneNull),
+    FZ_SCHRITT(modFormulare::AnhangVersicherungenWennNoetig(k, formId)),
     FZ_FELD("KZ458", SoAuKirch, Betrag),
     FZ_FELD("KZ459", SoAuForschung, Betrag),
     FZ_FELD("KZ460", SoAuStB, Betrag),
@@ -60,6 +62,7 @@ const Zeile kAbzuege[] = {
     FZ_SCHRITT(formbloecke::Datum(k, formId, "DatumUnterschrift")),
     FZ_FELD("Beruf", Beruf, TextOhneNull),
     FZ_SCHRITT(formbloecke::Berater1(k, formId)),
+    FZ_SCHRITT(modFormulare::AnhangAussergBelastungenWennNoetig(k, formId)),
     FZ_SCHRITT(formbloecke::SteuernummerSeite(k, formId, 5); formbloecke::SteuernummerSeite(k, formId, 6)),
     FZ_X("BeilageE108dj", k.f.CheckKatatrophensonderpraemie),
     FZ_X("BeilageE108c", NichtLeer(k.f.KZ749) || NichtLeer(k.f.KZ750) || NichtLeer(k.f.KZ751)),

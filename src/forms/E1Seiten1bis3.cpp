@@ -1,6 +1,8 @@
 // E1, pages 1 to 3: the taxpayer and partner, the income kinds of page 2 and the
 // income-related expenses of employment income, up to "EinkuenfteNSE".
 
+#include "Anhang.h"
+#include "FillRoutines.h"
 #include "FormBloecke.h"
 #include "FormSektionen.h"
 #include "FormZeilen.h"
@@ -100,6 +102,9 @@ const Zeile kTelefonGeschlechtPartner[] = {
 };
 
 const Zeile kSeite1[] = {
+    FZ_SCHRITT(modFormulare::AnhangTitel(formId, QStringLiteral("Erläuterung zur Einkommensteuererklärung für %1 (Anhang zur E1)")
+                                                     .arg(k.b.SteuerJahr));
+               modFormulare::AnhangNeueZeile(formId); modFormulare::AnhangNeueZeile(formId)),
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId); formbloecke::SteuernummerSeite(k, formId, 1);
                formbloecke::Referat(k, formId)),
     FZ_FELD("KZ562", KZ562, Betrag),
@@ -140,6 +145,7 @@ const Zeile kSeite2[] = {
     // KZ330 with Formular set it again: "EinkuenfteGesamt" reads the allowances after them.
     FZ("EinkuenfteLFa", k.b.BerechneGewinn(QStringLiteral("LF"), false, false), BetragOhneNull),
     FZ("EinkuenfteLFb", k.f.EinkLfGe_NotBV_NumericMaskSum(), BetragOhneNull),
+    FZ_SCHRITT(modFormulare::NoteBeteiligungenE11(k, formId, QStringLiteral("LF"))),
     FZ_FELD("KZ311", KZ311, Betrag),
     FZ_FELD("KZ312", KZ312, Betrag),
     FZ_FELD("KZ313", EinkLfGew24_4, Betrag),
@@ -150,6 +156,7 @@ const Zeile kSeite2[] = {
     FZ_FELD("KZ500", KZ500, Betrag),
     FZ("EinkuenfteSEa", k.b.BerechneGewinn(QStringLiteral("SA"), false, false), BetragOhneNull),
     FZ("EinkuenfteSEb", k.f.EinkSaGe_NotBV_NumericMaskSum(), BetragOhneNull),
+    FZ_SCHRITT(modFormulare::NoteBeteiligungenE11(k, formId, QStringLiteral("SA"))),
     FZ_FELD("KZ321", KZ321, Betrag),
     FZ_FELD("KZ322", KZ322, Betrag),
     FZ_FELD("KZ782", KZ782, Betrag),
@@ -161,6 +168,7 @@ const Zeile kSeite2[] = {
     FZ_IF("KZ325", k.f.SumPosEink23.Value(), Betrag, k.f.KunstVertEink),
     FZ("KZ320", k.b.KZ320(true), BetragOhneNull),
     FZ("EinkuenfteGBb", k.f.EinkGwGe_NotBV_NumericMaskSum(), BetragOhneNull),
+    FZ_SCHRITT(modFormulare::NoteBeteiligungenE11(k, formId, QStringLiteral("GW"))),
     FZ_FELD("KZ327", KZ327, Betrag),
     FZ_FELD("KZ328", KZ328, Betrag),
     FZ_FELD("KZ784", KZ784, Betrag),
@@ -205,12 +213,13 @@ const Zeile kSeite3[] = {
     FZ_SCHRITT(formbloecke::SteuernummerSeite(k, formId, 3)),
     FZ_FELD("KZ332", WarteTasteVerr, Betrag),
     FZ_FELD("KZ346", KZ346, Betrag),
+    FZ_SCHRITT(modFormulare::AnhangWerbungskostenWennNoetig(k, formId)),
     FZ_NICHT0("KZ717", k.f.OeGBZahl.NumericMaskSum()),
     FZ_IF("KZ718", PendlerSumme(k), Betrag, PendlerBeantragt(k)),
 };
 
 const Zeile kSeite3Ende[] = {
-    FZ_SCHRITT(Berufsgruppen(k, formId)),
+    FZ_SCHRITT(Berufsgruppen(k, formId); modFormulare::AnhangBerufsgruppenWennNoetig(k, formId)),
     FZ("EinkuenfteNSE", k.b.NS, BetragOhneNull),
 };
 
@@ -225,6 +234,7 @@ const Zeile kWerbungskosten[] = {
     FZ_NICHT0("KZ723", k.b.KZ723()),
     FZ_IF("KZ724", RestWerbungskosten(k), Betrag, RestWerbungskosten(k) > 0),
     FZ_IF("KZ277", WerbungskostenNachPauschale(k), BetragOhneNull, k.b.KZ277() != 0),
+    FZ_SCHRITT(modFormulare::AnhangWBKWennNoetig(k, formId)),
 };
 
 }  // namespace

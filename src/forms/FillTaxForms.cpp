@@ -1,6 +1,7 @@
 #include "FillTaxForms.h"
 
 #include "Berater.h"
+#include "FillRoutines.h"
 #include "FormSektionen.h"
 #include "VbError.h"
 #include "clsBerechnung.h"
@@ -75,6 +76,25 @@ void E1cInstanzen(Kontext& k, clsTaxFormsContent& inhalt)
     }
 }
 
+// Runs a fill routine for each instance key, in the order of the list.
+void JeInstanz(Kontext& k, const QStringList& keys, void (*fill)(FormBuildKontext&))
+{
+    for (const QString& key : keys) {
+        k.Schluessel = key;
+        fill(k);
+    }
+    k.Schluessel.clear();
+}
+
+QStringList PauschalierteBetriebe(Kontext& k)
+{
+    QStringList keys;
+    for (const QString& key : k.f.BetriebPauschLuF.GetMaskKeys().Items())
+        if (IstTextEins(At(k.f.BetriebPauschLuF, key)))
+            keys.append(key);
+    return keys;
+}
+
 struct Schritt {
     const char* name;
     std::function<void(Kontext&)> tun;
@@ -118,10 +138,33 @@ FormBuildErgebnis FillTaxForms()
             {"L1k", formsektionen::L1k},
             {"E108c", formsektionen::E108c},
             {"E108e", formsektionen::E108e},
-            {"E1a", [&](Kontext& c) { E1aInstanzen(c, inhalt); }},
-            {"E1b", [&](Kontext& c) { E1bInstanzen(c, inhalt); }},
-            {"E1c", [&](Kontext& c) { E1cInstanzen(c, inhalt); }},
-            {"E11", [&](Kontext& c) { formsektionen::SammleE11Zeilen(c, e11); }},
+            {"Anlagenliste", FillAnlagenliste16},
+            {"E1a", [&](Kontext& c) {
+                 E1aInstanzen(c, inhalt);
+                 JeInstanz(c, c.f.BetriebName.GetMaskKeys().Items(), FillE1a);
+             }},
+            {"E1b", [&](Kontext& c) {
+                 E1bInstanzen(c, inhalt);
+                 JeInstanz(c, c.f.VermBez.GetMaskKeys().Items(), FillE1b);
+             }},
+            {"E1c", [&](Kontext& c) {
+                 E1cInstanzen(c, inhalt);
+                 JeInstanz(c, PauschalierteBetriebe(c), FillE1c);
+             }},
+            {"Kinderbeilage", FillKinderbeilage},
+            {"E11", [&](Kontext& c) {
+                 formsektionen::SammleE11Zeilen(c, e11);
+                 FillE11(c, e11);
+             }},
+            {"U1", FillU1},
+            {"U30", FillU30},
+            {"U31", [](Kontext& c) {
+                 if (c.f.U30UeberAntrag)
+                     FillU31(c);
+             }},
+            {"K1", FillK1},
+            {"E6", FillE6},
+            {"E1kv", FillE1kv},
         };
         for (const Schritt& s : schritte) {
             schritt = QString::fromLatin1(s.name);

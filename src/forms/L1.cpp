@@ -1,6 +1,7 @@
 // L1, the employee assessment (form 1), pages 1 to 4 and the boxes after them; and the one box of
 // E1 that this step sets.
 
+#include "FillRoutines.h"
 #include "FormBloecke.h"
 #include "FormSektionen.h"
 #include "Format.h"
@@ -67,6 +68,8 @@ bool AgbelPartner(Kontext& k)
 }
 
 const Zeile kSeite1[] = {
+    FZ_SCHRITT(modFormulare::AnhangTitel(
+        formId, QStringLiteral("Erläuterung zur Arbeitnehmerveranlagung für %1 (Anhang zur L1)").arg(k.b.SteuerJahr))),
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId); formbloecke::SteuernummerSeite(k, formId, 1);
                formbloecke::Referat(k, formId)),
     FZ("MandantTitel", Getrimmt(k.f.TitelStpfl), Text),
@@ -105,6 +108,7 @@ const Zeile kSeite2[] = {
     FZ_NICHT0("KZ455", k.b.KZ455()),
     FZ_NICHT0("KZ456", k.b.KZ456()),
     FZ_NICHT0("KZ450", k.b.KZ450()),
+    FZ_SCHRITT(modFormulare::AnhangVersicherungenWennNoetig(k, formId)),
     FZ_NICHT0("KZ458", k.b.KZ458()),
     FZ_NICHT0("KZ459", k.b.KZ459()),
     FZ_NICHT0("KZ460", k.b.KZ460()),
@@ -115,15 +119,17 @@ const Zeile kSeite2[] = {
     FZ_NICHT0("KZ451", k.b.KZ451()),
     FZ_IF("Beruf", k.f.Beruf, Text, NichtLeer(k.f.Beruf)),
     FZ_NICHT0("KZ279", k.b.KZ279()),
+    FZ_SCHRITT(modFormulare::AnhangWerbungskostenWennNoetig(k, formId)),
 };
 
 const Zeile kSeite2Ende[] = {
-    FZ_SCHRITT(Berufsgruppen(k, formId)),
+    FZ_SCHRITT(Berufsgruppen(k, formId); modFormulare::AnhangBerufsgruppenWennNoetig(k, formId)),
     FZ_NICHT0("KZ730", k.b.KZ730()),
     FZ_NICHT0("KZ731", k.b.KZ731()),
     FZ_NICHT0("KZ733", k.b.KZ733()),
     FZ_NICHT0("KZ734", k.b.KZ734()),
     FZ_NICHT0("KZ735", k.b.KZ735()),
+    FZ_SCHRITT(modFormulare::AnhangAussergBelastungenWennNoetig(k, formId)),
     FZ_NICHT0("KZ475", k.b.KZ475()),
 };
 
