@@ -1,0 +1,338 @@
+// The fill routines of the further forms and their appendix sections, on clients stored through
+// the shipped masks: the edge cases of the forms and the decisions on faults.
+
+#include "BuildFixture.h"
+#include "FillRoutines.h"
+#include "FormTextHelpers.h"
+#include "FormsInput.h"
+#include "FormsOutput.h"
+#include "InstanceRemoval.h"
+#include "clsBerechnung.h"
+#include "clsE11Items.h"
+#include "clsEingabefelder.h"
+#include "modMain.h"
+
+namespace {
+
+using std::nullopt;
+
+// The appendix paragraphs of a form as the developer tool prints them, without their format.
+QStringList Anhang(clsTaxFormsContent& inhalt, const char* form)
+{
+    QStringList texte;
+    const QString kopf = QString::fromUtf8(form) + QStringLiteral("@Anhang.");
+    for (const QString& z : formstool::Zeilen(inhalt, {QString::fromUtf8(form).section(QLatin1Char('#'), 0, 0)}, true)) {
+        if (!z.startsWith(kopf))
+            continue;
+        texte << z.mid(z.indexOf(QLatin1String("] ")) + 2);
+    }
+    return texte;
+}
+
+// A line whose cells, trimmed, are exactly these.
+bool HatZeile(const QStringList& texte, const QStringList& zellen)
+{
+    for (const QString& t : texte) {
+        QStringList z = t.split(QStringLiteral("\\t"));
+        for (QString& c : z)
+            c = c.trimmed();
+        if (z == zellen)
+            return true;
+    }
+    return false;
+}
+
+struct Fall {
+    const char* grund;
+    const char* eingabe;
+    long form;
+    const char* box;
+    std::optional<QString> erwartet;
+};
+class FillFaelle : public FormBuild, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(FillFaelle, Box)
+{
+    Store(QString::fromUtf8(GetParam().eingabe));
+    Build();
+    EXPECT_EQ(Box(GetParam().form, GetParam().box), GetParam().erwartet) << GetParam().grund;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    U30, FillFaelle,
+    ::testing::Values(
+        Fall{"the tax of a rate line rounds half away from zero", "U30KZ022=10,03", 20, "KZ022Steuer", T("2,01")},
+        Fall{"its base", "U30KZ022=10,03", 20, "KZ022BG", T("10,03")},
+        Fall{"an empty base writes no tax", "", 20, "KZ022Steuer", nullopt},
+        Fall{"a negative code keeps its sign", "U30Ber12_10=-50", 20, "KZ063", T("-50,00")},
+        Fall{"its sign box", "U30Ber12_10=-50", 20, "KZ063Minus", T("-")},
+        Fall{"its absolute value", "U30Ber12_10=-50", 20, "KZ063Anzeige", T("50,00")},
+        Fall{"a positive code has an empty sign box", "U30Ber12_10=50", 20, "KZ063Minus", T("")},
+        Fall{"credit: VAT 1000, input tax 1200", "U30KZ022=5000\nU30KZ060=1200", 20, "KZ095", T("200,00")},
+        Fall{"credit is marked", "U30KZ022=5000\nU30KZ060=1200", 20, "CheckUeberschuss", T("X")},
+        Fall{"payment: input tax 800", "U30KZ022=5000\nU30KZ060=800", 20, "CheckVorauszahlung", T("X")},
+        Fall{"a balance of exactly 0 writes no amount", "U30KZ022=5000\nU30KZ060=1000", 20, "KZ095", nullopt},
+        Fall{"and counts as a payment", "U30KZ022=5000\nU30KZ060=1000", 20, "CheckVorauszahlung", T("X")},
+        Fall{"code 090 adds to the balance", "U30KZ022=500\nU30KZ060=100\nU30VStMin=30", 20, "KZ095", T("30,00")},
+        Fall{"a monthly return", "U30Monat=1\nU30ZeitrMonat=März", 20, "Kalendermonat", T("03")},
+        Fall{"a quarterly return, first month", "U30Quartal=1\nU30ZeitrQuartal=4. Quartal", 20, "Kalendervierteljahr",
+             T("10")},
+        Fall{"a quarterly return, last month", "U30Quartal=1\nU30ZeitrQuartal=4. Quartal", 20,
+             "KalendervierteljahrBis", T("12")},
+        Fall{"the company name is cut to its box", "UUNTERNEHMEN=Abcdefghijklmnopqrstuvwxyz1234", 20, "UnternehmerName",
+             T("Abcdefghijklmnopqrstuvwxyz")}));
+
+INSTANTIATE_TEST_SUITE_P(
+    U1, FillFaelle,
+    ::testing::Values(
+        Fall{"credit: VAT 1000, input tax 1200", "U022=5000\nU060=1200", 18, "KZ095", T("-200,00")},
+        Fall{"credit is marked", "U022=5000\nU060=1200", 18, "CheckGutschrift", T("X")},
+        Fall{"advance payments lower the result", "U022=5000\nU060=1200\nUVz=100", 18, "Ergebnis", T("-300,00")},
+        Fall{"a negative result is a credit", "U022=5000\nU060=1200\nUVz=100", 18, "ErgebnisGutschrift", T("X")},
+        Fall{"the address with stair, door and telephone",
+             "ULandPLZ=1010\nUort=Wien\nUAnschr=Ring\nUHAUSNUMMER=1\nUSTIEGE=2\nUTUERNUMMER=3\nUtelefon=123", 18,
+             "UntAdresse", T("1010 Wien, Ring 1 Stiege 2 Tür 3, Tel 123")},
+        Fall{"an empty return: the balance is a debt", "", 18, "CheckZahllast", T("X")},
+        Fall{"the additional rate's percentage as an amount", "UPrz1=5\nUPrz1Bem=1000", 18, "ZusatzangabeProzent",
+             T("5,00")},
+        Fall{"and its tax", "UPrz1=5\nUPrz1Bem=1000", 18, "ZusatzangabeSteuer", T("50,00")}));
+
+INSTANTIATE_TEST_SUITE_P(
+    E6K1, FillFaelle,
+    ::testing::Values(
+        Fall{"the foundation day", "E6GruendDatum=05.03.2001", 27, "GruendTag", T("05")},
+        Fall{"the foundation month", "E6GruendDatum=05.03.2001", 27, "GruendMonat", T("03")},
+        Fall{"the foundation year", "E6GruendDatum=05.03.2001", 27, "GruendJahr", T("2001")},
+        Fall{"income of agriculture without the E6c share", "E6EinkuenfteLFa=1000", 27, "KZ310", T("1.000,00")},
+        Fall{"both empty: an empty text", "", 27, "KZ310", T("")},
+        Fall{"K1: a zero of 726 is written", "K1KZ726=0", 47, "K1KZ726", T("0,00")},
+        Fall{"K1: a zero of 9040 is not", "K1KZ9040=0", 47, "K1KZ9040", nullopt},
+        Fall{"K1: twelve months are not shown", "K1ErmDauer=12", 47, "K1ErmDauer", nullopt},
+        Fall{"K1: without balance-sheet answer", "", 47, "AbschlNein", T("X")}));
+
+INSTANTIATE_TEST_SUITE_P(
+    E1bE1c, FillFaelle,
+    ::testing::Values(
+        Fall{"two rentals: the second", "VermBez|1=Haus\nVermBez|2=Wohnung\nKZ9955|2=1200", 9002, "KZ9955",
+             T("1.200,00")},
+        Fall{"a property without values: its surplus is 0,00", "VermBez|1=Haus", 9001, "VermUeberschussVerlust",
+             T("0,00")},
+        Fall{"and its address the separator", "VermBez|1=Haus", 9001, "VermLageAdresse", T(", ")},
+        Fall{"the base amount of the flat-rated farm",
+             "BetriebName|1=Hof\nBetriebLuFCheck|1=1\nBetriebPauschLuF|1=1\nOptionSVBauernJa|1=0\nKZ9610|1=20000", 10001,
+             "Grundbetrag", T("7.800,00")},
+        Fall{"the retirement portion for two persons",
+             "BetriebName|1=Hof\nBetriebLuFCheck|1=1\nBetriebPauschLuF|1=1\nAusgedingePauschJa|1=1\nKZ9810Pers|1=2",
+             10001, "KZ9810", T("1.400,00")}));
+
+// E11 lays out four participations to an instance of its form.
+class E11 : public FormBuild, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(E11, InstancesForTheLines)
+{
+    Build();
+    clsE11Items items;
+    for (int i = 1; i <= GetParam().first; ++i) {
+        clsE11Items::Zeile z;
+        z[clsE11Items::BezPersGes] = QStringLiteral("Gesellschaft %1").arg(i);
+        items.AddLine(z);
+    }
+    FormBuildKontext k{modDaten::AktuelleEingabefelder(), *modDaten::Berechnung};
+    modFormulare::FillE11(k, items);
+    const int instanzen = GetParam().second;
+    ASSERT_EQ(Inhalt().E11.Count(), instanzen);
+    EXPECT_EQ(Inhalt().E11.GetKeyByIndex(instanzen), QString::number(instanzen));
+    EXPECT_EQ(Inhalt().E11.GetLabelByIndex(instanzen),
+              QStringLiteral("Beilage E11 zur Einkommensteuererkl. #%1").arg(instanzen));
+    const int letzte = (GetParam().first - 1) % 4 + 1;
+    EXPECT_EQ(Box(11000 + instanzen, QStringLiteral("BezPersGes%1").arg(letzte).toUtf8().constData()),
+              QStringLiteral("Gesellschaft %1").arg(GetParam().first));
+    EXPECT_EQ(Box(11001, GetParam().first > 4 ? "WeitereBetJa" : "WeitereBetNein"), T("X"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeilen, E11,
+                         ::testing::Values(std::pair{4, 1}, std::pair{5, 2}, std::pair{8, 2}, std::pair{9, 3}));
+
+TEST(FormTextHelpers, CutAtDash)
+{
+    using modFormulare::CutAtDash;
+    EXPECT_EQ(CutAtDash(QStringLiteral("01-03/2014 - Umsatzsteuer")), QStringLiteral("01-03/2014"));
+    EXPECT_EQ(CutAtDash(QStringLiteral(" - Umsatzsteuer")), QStringLiteral(" - Umsatzsteuer"));
+    EXPECT_EQ(CutAtDash(QStringLiteral("U-Umsatzsteuer")), QStringLiteral("U-Umsatzsteuer"));
+    EXPECT_EQ(CutAtDash(QString()), QString());
+}
+
+TEST_F(FormBuild, ChildrenCostsInTheAppendix)
+{
+    QString eingabe;
+    for (int i = 1; i <= 4; ++i)
+        eingabe += QStringLiteral("NameKind|%1=Kind %1\nHabeKindBehinderung|%1=1\n").arg(i);
+    eingabe += QStringLiteral("AgBelKiSchul|1=100\nAgBelKiRoll|1=200\nAgBelKiErs|1=50\nAgBelKiKost|1=0\nAgBelKiGeld|1=30\n");
+    Store(eingabe);
+    Build();
+    for (const char* box : {"AuBelKind1GebDatum", "AuBelKind2GebDatum", "AuBelKind3GebDatum"})
+        EXPECT_EQ(Box(12, box), T("s. Anhang")) << box;
+    EXPECT_EQ(Box(12, "KZ428"), nullopt);
+    const QStringList anhang = Anhang(Inhalt(), "E1f");
+    EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("Zu berücksichtigende Kosten:"), QString(), QString(), QString(),
+                                  QStringLiteral("220,00")}));
+    EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("Schuldgeld"), QStringLiteral("100,00")}));
+    EXPECT_EQ(anhang.filter(QStringLiteral("Zu berücksichtigende Kosten:")).size(), 4);
+}
+
+TEST_F(FormBuild, ThreeChildrenStayInTheirSlots)
+{
+    Store(QStringLiteral("NameKind|1=A\nHabeKindBehinderung|1=1\nAgBelKiSchul|1=0\nNameKind|2=B\nHabeKindBehinderung|2=1\n"
+                         "NameKind|3=C\nHabeKindAusb|3=1\nAusbKinVom|3=März\nAgBelKiRoll|3=500\n"));
+    Build();
+    EXPECT_EQ(Box(12, "KZ428"), T("0,00"));
+    EXPECT_EQ(Box(12, "AuBelKind3Berufvon"), T("3"));
+    EXPECT_EQ(Box(12, "KZ871"), T("500,00"));
+    EXPECT_EQ(Box(12, "AuBelKind2Berufvon"), nullopt);
+    EXPECT_FALSE(Inhalt().E1f.UseAnhang);
+}
+
+// The levy lines are numbered by their place in the list of instances: after deletions the
+// instances |2 and |5 are lines 1 and 2.
+TEST_F(FormBuild, LevyLinesAfterDeletions)
+{
+    QString eingabe = QStringLiteral("U30UeberAntrag=1\n");
+    for (int i = 1; i <= 5; ++i)
+        eingabe += QStringLiteral("U30SelbstZeit|%1=Zeit %1\nU30SelbstBetrag|%1=%2\n").arg(i).arg(i == 2 ? "100" : "50,5");
+    Store(eingabe);
+    for (const char* key : {"U30SelbstBem|1", "U30SelbstBem|3", "U30SelbstBem|4"})
+        modMaske::LoescheAlleDatenZuMaske(QString::fromUtf8(key));
+    Build();
+    EXPECT_EQ(Box(21, "U30SelbstZeit1"), T("Zeit 2"));
+    EXPECT_EQ(Box(21, "U30SelbstZeit2"), T("Zeit 5"));
+    EXPECT_EQ(Box(21, "U30SelbstBetrag1"), T("100,00"));
+    EXPECT_EQ(Box(21, "U30SelbstBetrag2"), T("50,50"));
+    EXPECT_EQ(Box(21, "UeberschussSumme"), T("150,50"));
+    EXPECT_EQ(Box(21, "U30SelbstZeit3"), nullopt);
+    EXPECT_EQ(Box(21, "U31Jahr"), T("2015"));
+}
+
+TEST_F(FormBuild, NoAllocationWithoutTheRequest)
+{
+    Store(QStringLiteral("U30SelbstZeit|1=Zeit\nU30SelbstBetrag|1=100\n"));
+    Build();
+    EXPECT_EQ(Inhalt().U31.Count(), 0);
+}
+
+// A signed code holding a text that is no number: the text in the code box, an empty sign box,
+// no absolute value, one log line; the balance counts it 0.
+TEST_F(FormBuild, SignedCodeHoldingAText)
+{
+    Store(QStringLiteral("U30KZ022=500\nU30KZ060=100\n"));
+    vb::Variant text(QStringLiteral("abc"));
+    modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_U30VStMin"), 4, QStringLiteral("Test"), &text);
+    Build();
+    EXPECT_EQ(Box(20, "KZ090"), T("abc"));
+    EXPECT_EQ(Box(20, "KZ090Minus"), T(""));
+    EXPECT_EQ(Box(20, "KZ090Anzeige"), nullopt);
+    EXPECT_EQ(Box(20, "KZ095"), nullopt);
+    EXPECT_EQ(Box(20, "CheckVorauszahlung"), T("X"));
+}
+
+// Each register's own exclusion flag keeps its asset off form 16's list.
+TEST_F(FormBuild, AssetListReadsEachRegistersOwnExclusion)
+{
+    Store(QStringLiteral("LFWirtschaftsgut|1=Traktor\nLFAnschaffungsdatum|1=01.04.2014\nLFAnschaffungskosten|1=5000\n"
+                         "LFKSP|1=1\n"
+                         "LFWirtschaftsgut|2=Pflug\nLFAnschaffungsdatum|2=01.05.2014\nLFAnschaffungskosten|2=800\n"
+                         "SAWirtschaftsgut|1=Laptop\nSAAnschaffungsdatum|1=01.05.2013\nSAAnschaffungskosten|1=900\n"));
+    Build();
+    EXPECT_EQ(Box(16, "WGBezeichnung1"), T("Pflug, "));
+    EXPECT_EQ(Box(16, "WGKosten1"), T("800"));
+    EXPECT_EQ(Box(16, "WGBezeichnung2"), nullopt);
+    for (const QString& zeile : modDaten::ErrorLog.Entries())
+        EXPECT_FALSE(zeile.contains(QLatin1String("WWCol.Item"))) << zeile.toStdString();
+}
+
+// More than ten listed assets go to the appendix, with their sum; the count uses the list's
+// own selection, so no more than ten rows ever reach the form.
+TEST_F(FormBuild, ElevenAssetsGoToTheAppendix)
+{
+    QString eingabe;
+    for (int i = 1; i <= 11; ++i)
+        eingabe += QStringLiteral("GWWirtschaftsgut|%1=Gut %1\nGWAnschaffungsdatum|%1=01.02.2014\nGWAnschaffungskosten|%1=100\n").arg(i);
+    eingabe += QStringLiteral("GWKSP|11=1\n");
+    Store(eingabe);
+    Build();
+    EXPECT_EQ(Box(16, "WGBezeichnung1"), T("Gut 1, "));
+    EXPECT_EQ(Box(16, "WGBezeichnung10"), T("Gut 10, "));
+
+    Store(QStringLiteral("GWKSP|11=0\n"));
+    Build();
+    EXPECT_EQ(Box(16, "WGBezeichnung1"), T("Siehe Erläuterungen"));
+    EXPECT_EQ(Box(16, "WGBezeichnung2"), nullopt);
+    const QStringList anhang = Anhang(Inhalt(), "E108e");
+    EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("Summe:"), QString(), QString(), QStringLiteral("1.100,00")}));
+    EXPECT_EQ(anhang.filter(QStringLiteral("Gut ")).size(), 11);
+}
+
+// The participations of a kind held as business property are summed and declared once, on the
+// first instance of that kind.
+TEST_F(FormBuild, ParticipationIncomeOnTheFirstInstanceOfItsKind)
+{
+    Store(QStringLiteral("BetriebName|1=Wald\nBetriebLuFCheck|1=1\nBetriebName|2=Feld\nBetriebLuFCheck|2=1\n"
+                         "BetEinkGeName|1=A KG\nBetEKBV|1=1\nBetEKArt|1=Beteiligungseinkünfte Land-/Forstwirtschaft\n"
+                         "BetEinkGe|1=1000\n"
+                         "BetEinkGeName|2=B KG\nBetEKBV|2=1\nBetEKArt|2=Beteiligungseinkünfte Land-/Forstwirtschaft\n"
+                         "BetEinkGe|2=500\n"));
+    Build();
+    EXPECT_EQ(Box(8001, "KZ9237"), T("1.500,00"));
+    EXPECT_EQ(Box(8001, "GewinnVerlust"), T("1.500,00"));
+    EXPECT_EQ(Box(8002, "KZ9237"), nullopt);
+    EXPECT_EQ(Box(8002, "GewinnVerlust"), T("0,00"));
+}
+
+// Every asset starts from depreciation outputs of 0: an asset without cost or date never shows
+// the book values or the "(z)" of the asset before it.
+TEST_F(FormBuild, AssetRegisterResetsTheOutputsForEachAsset)
+{
+    Store(QStringLiteral("EinkNsaAg|1=Firma\nEinkNsa210|1=30000\n"
+                         "Wirtschaftsgut|1=Laptop\nAnschaffungsdatum|1=01.03.2014\nInbetriebnahme|1=01.03.2014\n"
+                         "Nutzungsdauer|1=3\nAnschaffungskosten|1=1500\nVerwendeLoGePe|1=1\n"
+                         "Wirtschaftsgut|2=Tisch\n"));
+    Build();
+    const QStringList anhang = Anhang(Inhalt(), "E1");
+    qsizetype tisch = -1;
+    for (qsizetype i = 0; i < anhang.size() && tisch < 0; ++i)
+        if (anhang[i].contains(QLatin1String("Tisch")))
+            tisch = i;
+    ASSERT_GE(tisch, 0) << anhang.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(anhang[tisch].contains(QLatin1String("(z)")));
+    EXPECT_TRUE(HatZeile({anhang[tisch + 1]}, {QString(), QStringLiteral("0,00"), QStringLiteral("0,00"),
+                                                QStringLiteral("0,00"), QStringLiteral("0,00")}));
+    EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("JahresAfA"), QStringLiteral("500,00")}));
+}
+
+// A receipt whose VAT text is no number counts at 0 % in a netting business, with a warning;
+// the accounts go on. A netted receipt of 120,00 at "20%" is 100,00 and 20,00 VAT.
+TEST_F(FormBuild, ReceiptsOfANettingBusiness)
+{
+    Store(QStringLiteral("BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\nBetriebBelegCheck|1=1\nBetriebNettoCheck|1=1\n"));
+    formstool::SpeicherBelege belege;
+    const auto ein = [](const char* datum, const char* ust, const char* preis, const char* nr) {
+        return std::vector<vb::Variant>{QString::fromUtf8(datum), QString::fromUtf8(ust), QString::fromUtf8(preis),
+                                        QString::fromUtf8(nr), QStringLiteral("Erlöse"), QStringLiteral("Verkauf"),
+                                        QStringLiteral("1")};
+    };
+    belege.ein.push_back(ein("03.01.2014", "abc", "50,00", "2"));
+    belege.ein.push_back(ein("02.01.2014", "20%", "120,00", "1"));
+    modDaten::SetzeBelegJournale(&belege);
+    Build();
+    const QStringList anhang = Anhang(Inhalt(), "E1a#1");
+    EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("02.01.2014"), QStringLiteral("1"), QStringLiteral("Verkauf"),
+                                  QStringLiteral("Erlöse"), QStringLiteral("20,00"), QStringLiteral("100,00")}));
+    EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("03.01.2014"), QStringLiteral("2"), QStringLiteral("Verkauf"),
+                                  QStringLiteral("Erlöse"), QStringLiteral("0,00"), QStringLiteral("50,00")}));
+    EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("Summe Einnahmen Belege:"), QStringLiteral("150,00")}));
+    // The journal stays sorted by receipt number.
+    EXPECT_EQ(vb::TextOf(belege.Ein(1, 3)), QStringLiteral("1"));
+    EXPECT_EQ(modDaten::ErrorLog.Entries().filter(QStringLiteral("Warning in modFormulare.AnhangEARechnungBE")).size(), 1);
+    modDaten::SetzeBelegJournale(nullptr);
+}
+
+}  // namespace
