@@ -119,6 +119,11 @@ void AnhangTabulatoren(long formId, std::initializer_list<double> paare)
     anhang::SetzeTabulatoren(Dokument(formId), positionen);
 }
 
+QString AnhangBetrag(const vb::Variant& v)
+{
+    return FormatAmountAligned(v, false);
+}
+
 QString AnhangKuerzen(long formId, const QString& text, long breite)
 {
     // Measured in the format current now: right after bold column headings that is bold,

@@ -34,6 +34,11 @@ void AnhangStilText(long formId);           // regular, 10, 500
 void AnhangStilKlein(long formId);          // regular, 8, 500
 void AnhangStilKleinFett(long formId);      // bold, 8, 500
 
+// The rule of twelve underscores under an amount column before a sum line.
+inline const QString AnhangStrich = QStringLiteral("____________");
+// An amount right-aligned in its column; an empty or unreadable one shows 0,00.
+QString AnhangBetrag(const vb::Variant& v);
+
 // Tab stops from pairs: position in twips, then a value that has no effect on the appendix.
 void AnhangTabulatoren(long formId, std::initializer_list<double> paare);
 

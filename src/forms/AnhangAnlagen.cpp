@@ -13,11 +13,6 @@ namespace {
 
 const QString kLinie = QString(85, QLatin1Char('_'));
 
-QString Betrag(const vb::Variant& v)
-{
-    return FormatAmountAligned(v, false);
-}
-
 QString Leer(int n)
 {
     return QString(n, QLatin1Char(' '));
@@ -84,12 +79,12 @@ double Anlage(FormBuildKontext& k, long id, const Register& r, const QString& ke
                      Leer(8) + t(r.inbetriebnahme, 13)});
     }
     AnhangZeile(id, 1,
-                {AnhangKuerzen(id, t(r.lieferant, 14), r.breite), Betrag(Lies(k, r, r.kosten, key, 15)),
-                 Betrag(werte.BuchBeginn), Betrag(werte.BuchEnde), Betrag(afa)});
+                {AnhangKuerzen(id, t(r.lieferant, 14), r.breite), AnhangBetrag(Lies(k, r, r.kosten, key, 15)),
+                 AnhangBetrag(werte.BuchBeginn), AnhangBetrag(werte.BuchEnde), AnhangBetrag(afa)});
     if (werte.AfAKorr != 0)
         AnhangZeile(id, 1,
                     {QStringLiteral("Davon ") + t(r.prozent, 16) + QStringLiteral("% betrieblich, daher AfA-Korrektur"),
-                     Ausgelassen, Ausgelassen, Betrag(werte.AfAKorr)});
+                     Ausgelassen, Ausgelassen, AnhangBetrag(werte.AfAKorr)});
     return afa;
 }
 
@@ -113,7 +108,7 @@ double AnlagenverzeichnisArbeitsmittel(FormBuildKontext& k, long id)
                         Leer(4) + QStringLiteral("Anschaff."), Leer(9) + QStringLiteral("Inbetr.")});
     AnhangZeile(id, 2, {QStringLiteral("Lieferant"), QStringLiteral("Ansch.kosten"), Leer(2) + QStringLiteral("BW-Beginn"),
                         Leer(5) + QStringLiteral("BW-Ende"), Leer(10) + QStringLiteral("AfA")});
-    for (const QString& key : ef.Wirtschaftsgut.GetMaskKeys().Items()) {
+    for (const QString& key : fill::Schluessel(ef.Wirtschaftsgut)) {
         clsBerechnung::AfAWerte werte;
         Anlage(k, id, kArbeitsmittel, key, werte);
     }
@@ -125,7 +120,7 @@ double AnlagenverzeichnisArbeitsmittel(FormBuildKontext& k, long id)
                                      QStringLiteral("AnhangWBK %1").arg(schritt));
     };
     AnhangTabulatoren(id, {8300, 1});
-    AnhangZeile(id, 2, {QStringLiteral("JahresAfA"), Betrag(gesamt(17))});
+    AnhangZeile(id, 2, {QStringLiteral("JahresAfA"), AnhangBetrag(gesamt(17))});
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
     return Variant2Double(gesamt(18));
@@ -136,7 +131,7 @@ AnlagenSummen AnlagenverzeichnisBetrieb(FormBuildKontext& k, long id, const QStr
     clsEingabefelder& ef = k.f;
     // An asset belongs to the business whose number is the first part of its key (|2|1).
     QStringList anlagen;
-    for (const QString& key : ef.BEWirtschaftsgut.GetMaskKeys().Items())
+    for (const QString& key : fill::Schluessel(ef.BEWirtschaftsgut))
         if (key.split(QLatin1Char('|')).value(1).trimmed() == betriebNr)
             anlagen.append(key);
     AnlagenSummen s;
@@ -158,11 +153,11 @@ AnlagenSummen AnlagenverzeichnisBetrieb(FormBuildKontext& k, long id, const QStr
     }
     AnhangZeile(id, 1, {kLinie});
     AnhangTabulatoren(id, {8300, 0});
-    AnhangZeile(id, 2, {QStringLiteral("JahresAfA"), Betrag(s.afa)});
+    AnhangZeile(id, 2, {QStringLiteral("JahresAfA"), AnhangBetrag(s.afa)});
     AnhangNeueZeile(id);
     if (s.vorsteuer != 0)
         AnhangZeile(id, 2, {QStringLiteral("Auf Anschaffungen des Anlagevermögens entfallende Vorsteuern"),
-                            Betrag(s.vorsteuer) + QStringLiteral("\r\n")});
+                            AnhangBetrag(s.vorsteuer) + QStringLiteral("\r\n")});
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
     return s;

@@ -10,17 +10,6 @@
 
 namespace modFormulare {
 
-namespace {
-
-const QString kStrich = QStringLiteral("____________");
-
-QString Betrag(const vb::Variant& v)
-{
-    return FormatAmountAligned(v, false);
-}
-
-}  // namespace
-
 void AnhangAussergBelastungen(FormBuildKontext& k, const QString& formIdText)
 {
     clsEingabefelder& ef = k.f;
@@ -44,13 +33,13 @@ void AnhangAussergBelastungen(FormBuildKontext& k, const QString& formIdText)
                                  formzeilen::Text(ef.ArtDerBelastung.item(k)) + QLatin1Char(')');
             const vb::Variant rest = ef.AgBelAufw.item(k);
             AnhangZeile(id, 1,
-                        {AnhangKuerzen(id, text, 3500), Betrag(ef.AgBelErs.item(k)), Betrag(ef.AgBelErErs.item(k)),
-                         Betrag(rest)});
+                        {AnhangKuerzen(id, text, 3500), AnhangBetrag(ef.AgBelErs.item(k)), AnhangBetrag(ef.AgBelErErs.item(k)),
+                         AnhangBetrag(rest)});
             summe += Variant2Double(rest);
         }
-        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, kStrich + QStringLiteral("\r\n")});
+        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, AnhangStrich + QStringLiteral("\r\n")});
         AnhangZeile(id, 2, {QStringLiteral("Summe :"), Ausgelassen, Ausgelassen, Ausgelassen,
-                            Betrag(summe) + QStringLiteral("\r\n")});
+                            AnhangBetrag(summe) + QStringLiteral("\r\n")});
         AnhangNeueZeile(id);
     }
 
@@ -62,9 +51,9 @@ void AnhangAussergBelastungen(FormBuildKontext& k, const QString& formIdText)
         AnhangStilKlein(id);
         AnhangTabulatoren(id, {7000, 1, 8300, 1});
         AnhangZeile(id, 2, {QStringLiteral("Beschreibung (Art)"), QString(8, QLatin1Char(' ')) + QStringLiteral("Betrag")});
-        AnhangZeile(id, 1, {QStringLiteral("Katastrophenschäden"), Betrag(ef.KatastropheH)});
-        AnhangZeile(id, 1, {Ausgelassen, kStrich + QStringLiteral("\r\n")});
-        AnhangZeile(id, 2, {QStringLiteral("Summe :"), Ausgelassen, Betrag(ef.KatastropheH) + QStringLiteral("\r\n")});
+        AnhangZeile(id, 1, {QStringLiteral("Katastrophenschäden"), AnhangBetrag(ef.KatastropheH)});
+        AnhangZeile(id, 1, {Ausgelassen, AnhangStrich + QStringLiteral("\r\n")});
+        AnhangZeile(id, 2, {QStringLiteral("Summe :"), Ausgelassen, AnhangBetrag(ef.KatastropheH) + QStringLiteral("\r\n")});
         AnhangNeueZeile(id);
     }
 }

@@ -16,13 +16,6 @@ namespace modFormulare {
 
 namespace {
 
-const QString kStrich = QStringLiteral("____________");
-
-QString Betrag(const vb::Variant& v)
-{
-    return FormatAmountAligned(v, false);
-}
-
 QString Leer(int n)
 {
     return QString(n, QLatin1Char(' '));
@@ -84,19 +77,19 @@ void Einnahmen(long id, BelegJournale& j, const QString& nr, bool netto)
         if (netto) {
             const Netto n = Netto_(j.Ein(z, EinPreis), j.Ein(z, EinUst));
             betrag = n.betrag;
-            steuer = Betrag(n.steuer);
+            steuer = AnhangBetrag(n.steuer);
         } else {
             betrag = Variant2Double(j.Ein(z, EinPreis));
         }
         AnhangZeile(id, 1,
                     {AnhangKuerzen(id, formzeilen::Text(j.Ein(z, EinDatum)), 1500), FormatIntAligned(j.Ein(z, EinBelegNr)),
                      AnhangKuerzen(id, formzeilen::Text(j.Ein(z, EinBelegtext)), 1500),
-                     AnhangKuerzen(id, formzeilen::Text(j.Ein(z, EinKategorie)), 1800), steuer, Betrag(betrag)});
+                     AnhangKuerzen(id, formzeilen::Text(j.Ein(z, EinKategorie)), 1800), steuer, AnhangBetrag(betrag)});
         summe += betrag;
     }
-    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, kStrich});
+    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, AnhangStrich});
     AnhangTabulatoren(id, {8300, 0});
-    AnhangZeile(id, 2, {QStringLiteral("Summe Einnahmen Belege:"), Betrag(summe)});
+    AnhangZeile(id, 2, {QStringLiteral("Summe Einnahmen Belege:"), AnhangBetrag(summe)});
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
@@ -130,15 +123,15 @@ void Ausgaben(long id, BelegJournale& j, const QString& nr, bool netto)
         AnhangZeile(id, 1,
                     {AnhangKuerzen(id, formzeilen::Text(j.Aus(z, AusDatum)), 900), FormatIntAligned(j.Aus(z, AusBelegNr)),
                      AnhangKuerzen(id, formzeilen::Text(j.Aus(z, AusBelegtext)), 1000),
-                     AnhangKuerzen(id, formzeilen::Text(j.Aus(z, AusKategorie)), 1400), Betrag(betrag), Betrag(vorsteuer),
-                     Betrag(betrieblich)});
+                     AnhangKuerzen(id, formzeilen::Text(j.Aus(z, AusKategorie)), 1400), AnhangBetrag(betrag), AnhangBetrag(vorsteuer),
+                     AnhangBetrag(betrieblich)});
         // The sum is of the business share, not of the receipts' amounts.
         summe += Variant2Double(betrieblich);
     }
     AnhangZeile(id, 1,
-                {Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, kStrich});
+                {Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, AnhangStrich});
     AnhangTabulatoren(id, {8300, 0});
-    AnhangZeile(id, 2, {QStringLiteral("Summe Ausgaben Belege:"), Betrag(summe)});
+    AnhangZeile(id, 2, {QStringLiteral("Summe Ausgaben Belege:"), AnhangBetrag(summe)});
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
 }
@@ -175,7 +168,7 @@ void AnhangEARechnungBE(FormBuildKontext& k, const QString& formIdText, const QS
 
     AnhangTabulatoren(id, {8300, 0});
     AnhangZeile(id, 2, {QStringLiteral("Summe der Einkünfte als Einzelunternehmer:"),
-                        Betrag(Variant2Double(ef.BESumme.item(schluessel)) - Variant2Double(ef.BASumme.item(schluessel))) +
+                        AnhangBetrag(Variant2Double(ef.BESumme.item(schluessel)) - Variant2Double(ef.BASumme.item(schluessel))) +
                             QStringLiteral("\r\n")});
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);

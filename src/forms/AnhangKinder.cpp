@@ -12,17 +12,6 @@
 
 namespace modFormulare {
 
-namespace {
-
-const QString kStrich = QStringLiteral("____________");
-
-QString Betrag(const vb::Variant& v)
-{
-    return FormatAmountAligned(v, false);
-}
-
-}  // namespace
-
 void AnhangUnterhaltAusland(FormBuildKontext& k, const QString& formIdText)
 {
     const clsKeys liste = KinderMitUnterhaltImAusland(k.f);
@@ -45,12 +34,12 @@ void AnhangUnterhaltAusland(FormBuildKontext& k, const QString& formIdText)
         // Four cells: the rows carry no months, so the amount stands in the months' column.
         AnhangZeile(id, 1,
                     {AnhangKuerzen(id, formzeilen::Text(ef.NameKind.item(k)), 3000), ef.KindVersNr.item(k),
-                     ef.GebJahrKind.item(k), Betrag(ef.UnterhaltsleistgBetrag.item(k))});
+                     ef.GebJahrKind.item(k), AnhangBetrag(ef.UnterhaltsleistgBetrag.item(k))});
     }
     AnhangStilKleinFett(id);
-    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, kStrich});
+    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, Ausgelassen, AnhangStrich});
     AnhangZeile(id, 2, {QStringLiteral("Zu berücksichtigende Unterhaltsleistungen [KZ753]:"), Ausgelassen, Ausgelassen,
-                        Betrag(k.b.KZ753())});
+                        AnhangBetrag(k.b.KZ753())});
     AnhangNeueZeile(id);
 }
 
@@ -83,14 +72,14 @@ void AnhangKinder(FormBuildKontext& k, const QString& formIdText)
             {"Nummer des Behindertenpasses", t(ef.AgBelKiPassNr)},
             {"Freibetrag wegen Diätverpflegung wegen", t(ef.AgBelKiDiaet)},
             {"Erhöhte Familienbeihilfe von - bis", t(ef.AgBelKieFB) + QStringLiteral(" - ") + t(ef.AgBelKieFBBis)},
-            {"Pflegebedingte Geldleistung in Höhe von", Betrag(ef.AgBelKiPflGH.item(k))},
+            {"Pflegebedingte Geldleistung in Höhe von", AnhangBetrag(ef.AgBelKiPflGH.item(k))},
             {"für den Zeitraum von - bis", t(ef.AgBelKiPflG) + QStringLiteral(" - ") + t(ef.AgBelKiPFlgBis)},
             // "Schuldgeld" as the appendix has always printed it.
-            {"Schuldgeld", Betrag(ef.AgBelKiSchul.item(k))},
-            {"Hilfsmittel und Heilbehandlungen", Betrag(ef.AgBelKiRoll.item(k))},
-            {"abzgl Kostenersätze", Betrag(ef.AgBelKiErs.item(k))},
-            {"Kosten statt (Pausch)Beträge", Betrag(ef.AgBelKiKost.item(k))},
-            {"Abzüglich Geldleistungen", Betrag(ef.AgBelKiGeld.item(k))},
+            {"Schuldgeld", AnhangBetrag(ef.AgBelKiSchul.item(k))},
+            {"Hilfsmittel und Heilbehandlungen", AnhangBetrag(ef.AgBelKiRoll.item(k))},
+            {"abzgl Kostenersätze", AnhangBetrag(ef.AgBelKiErs.item(k))},
+            {"Kosten statt (Pausch)Beträge", AnhangBetrag(ef.AgBelKiKost.item(k))},
+            {"Abzüglich Geldleistungen", AnhangBetrag(ef.AgBelKiGeld.item(k))},
         };
         for (const auto& [label, wert] : zeilen)
             AnhangZeile(id, 1, {QString::fromUtf8(label), wert});
@@ -98,9 +87,9 @@ void AnhangKinder(FormBuildKontext& k, const QString& formIdText)
                               Variant2Double(ef.AgBelKiErs.item(k)) + Variant2Double(ef.AgBelKiKost.item(k)) -
                               Variant2Double(ef.AgBelKiGeld.item(k));
         AnhangStilKleinFett(id);
-        AnhangZeile(id, 1, {Ausgelassen, kStrich});
+        AnhangZeile(id, 1, {Ausgelassen, AnhangStrich});
         AnhangZeile(id, 1, {QStringLiteral("Zu berücksichtigende Kosten:"), Ausgelassen, Ausgelassen, Ausgelassen,
-                            Betrag(kosten)});
+                            AnhangBetrag(kosten)});
         AnhangNeueZeile(id);
     }
 }

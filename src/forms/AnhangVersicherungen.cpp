@@ -12,21 +12,14 @@ namespace modFormulare {
 
 namespace {
 
-const QString kStrich = QStringLiteral("____________");
-
-QString Betrag(const vb::Variant& v)
-{
-    return FormatAmountAligned(v, false);
-}
-
 // One list of the voluntary insurances: kind, fund and amount, added to the block's sum.
 void FreiwilligeVersicherungen(long id, WWCol& art, WWCol& kasse, WWCol& zahl, double& summe)
 {
-    for (const QString& key : art.GetMaskKeys().Items()) {
+    for (const QString& key : fill::Schluessel(art)) {
         const vb::Variant k(key);
         AnhangZeile(id, 1,
                     {AnhangKuerzen(id, formzeilen::Text(art.item(k)), 4000), AnhangKuerzen(id, formzeilen::Text(kasse.item(k)), 2300),
-                     Betrag(zahl.item(k))});
+                     AnhangBetrag(zahl.item(k))});
         summe += Variant2Double(zahl.item(k));
     }
 }
@@ -49,23 +42,23 @@ void AnhangVersicherungen(FormBuildKontext& k, long id)
         AnhangTabulatoren(id, {4600, 0, 7000, 1, 8300, 1});
         AnhangZeile(id, 2, {QStringLiteral("Versicherung (Polizzen-Nr)"), QStringLiteral("Art d. Vers."), betragKopf});
         AnhangNeueZeile(id);
-        for (const QString& key : ef.VersAnst.GetMaskKeys().Items()) {
+        for (const QString& key : fill::Schluessel(ef.VersAnst)) {
             const vb::Variant k(key);
             const QString name =
                 formzeilen::Text(ef.VersAnst.item(k)) + QStringLiteral(" (") + formzeilen::Text(ef.VersPolizze.item(k)) + QLatin1Char(')');
             AnhangZeile(id, 1,
                         {AnhangKuerzen(id, name, 4000), AnhangKuerzen(id, formzeilen::Text(ef.VersArt.item(k)), 2300),
-                         Betrag(ef.VersPraem.item(k))});
+                         AnhangBetrag(ef.VersPraem.item(k))});
             summe += Variant2Double(ef.VersPraem.item(k));
         }
         if (!formzeilen::Text(ef.VersKasse).isEmpty()) {
             AnhangZeile(id, 1,
                         {AnhangKuerzen(id, formzeilen::Text(ef.VersKasse), 4000), QStringLiteral("Höherversicherung"),
-                         Betrag(ef.VersHoeherV)});
+                         AnhangBetrag(ef.VersHoeherV)});
             summe += Variant2Double(ef.VersHoeherV);
         }
-        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, kStrich});
-        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ455]:"), Ausgelassen, Ausgelassen, Betrag(summe)});
+        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, AnhangStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ455]:"), Ausgelassen, Ausgelassen, AnhangBetrag(summe)});
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);
@@ -83,8 +76,8 @@ void AnhangVersicherungen(FormBuildKontext& k, long id)
         AnhangNeueZeile(id);
         FreiwilligeVersicherungen(id, ef.FreiwVersArt2, ef.FreiwVersKasse2, ef.FreiwVersZahl2, summe);
         FreiwilligeVersicherungen(id, ef.FreiwVersArt, ef.FreiwVersKasse, ef.FreiwVersZahl, summe);
-        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, kStrich});
-        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ450]:"), Ausgelassen, Ausgelassen, Betrag(summe)});
+        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, AnhangStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ450]:"), Ausgelassen, Ausgelassen, AnhangBetrag(summe)});
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);
     }
@@ -98,24 +91,24 @@ void AnhangVersicherungen(FormBuildKontext& k, long id)
         AnhangTabulatoren(id, {4600, 0, 6400, 0, 7000, 1, 8300, 1});
         AnhangZeile(id, 2, {QStringLiteral("Unternehmer/Darlehensgeber"), QStringLiteral("Art"), Ausgelassen, betragKopf});
         AnhangNeueZeile(id);
-        for (const QString& key : ef.WohnrFirma.GetMaskKeys().Items()) {
+        for (const QString& key : fill::Schluessel(ef.WohnrFirma)) {
             const vb::Variant k(key);
             AnhangZeile(id, 1,
                         {AnhangKuerzen(id, formzeilen::Text(ef.WohnrFirma.item(k)), 4000),
                          AnhangKuerzen(id, formzeilen::Text(ef.WohnrArt.item(k)), 2000), Ausgelassen,
-                         Betrag(ef.WohnrZahl.item(k))});
+                         AnhangBetrag(ef.WohnrZahl.item(k))});
             summe += Variant2Double(ef.WohnrZahl.item(k));
         }
-        for (const QString& key : ef.DWohnrBank.GetMaskKeys().Items()) {
+        for (const QString& key : fill::Schluessel(ef.DWohnrBank)) {
             const vb::Variant k(key);
             AnhangZeile(id, 1,
                         {AnhangKuerzen(id, formzeilen::Text(ef.DWohnrBank.item(k)), 4000), Ausgelassen, Ausgelassen,
-                         Betrag(ef.DWohnrRueckz.item(k))});
+                         AnhangBetrag(ef.DWohnrRueckz.item(k))});
             summe += Variant2Double(ef.DWohnrRueckz.item(k));
         }
-        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, kStrich});
+        AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, Ausgelassen, AnhangStrich});
         AnhangZeile(id, 2, {QStringLiteral("Summe [KZ456]:"), Ausgelassen, Ausgelassen, Ausgelassen,
-                            Betrag(summe) + QStringLiteral("\r\n")});
+                            AnhangBetrag(summe) + QStringLiteral("\r\n")});
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);

@@ -14,13 +14,6 @@ namespace modFormulare {
 
 namespace {
 
-const QString kStrich = QStringLiteral("____________");
-
-QString Betrag(const vb::Variant& v)
-{
-    return FormatAmountAligned(v, false);
-}
-
 using E = clsEingabefelder;
 
 struct Fahrzeug {
@@ -48,19 +41,19 @@ void Arbeitszimmer(long id, E& ef, double& summe)
     AnhangZeile(id, 2, {QStringLiteral("Angaben zum Arbeitszimmer:")});
     AnhangTabulatoren(id, {4600, 1, 7000, 1, 8300, 1});
     // The labels stand with these fields, also where a field's name suggests another cost.
-    AnhangZeile(id, 1, {QStringLiteral("Miete inkl. Betriebskosten"), Betrag(ef.ZZ4AZMiete)});
-    AnhangZeile(id, 1, {QStringLiteral("Energiebezüge (Strom/Gas)"), Betrag(ef.ZZ4AZStrom)});
-    AnhangZeile(id, 1, {QStringLiteral("Instandhaltung"), Betrag(ef.ZZ4AZInstandhaltung)});
-    AnhangZeile(id, 1, {QStringLiteral("Sonstige Kosten"), Betrag(ef.ZZ4AZVersicherung)});
-    AnhangZeile(id, 1, {QStringLiteral("Zinsen, AfA vom Gebäudewert"), Betrag(ef.ZZ4AZGas)});
-    AnhangZeile(id, 1, {Ausgelassen, kStrich});
-    AnhangZeile(id, 1, {QStringLiteral("Gesamt"), Betrag(ef.zz6azges.Value())});
+    AnhangZeile(id, 1, {QStringLiteral("Miete inkl. Betriebskosten"), AnhangBetrag(ef.ZZ4AZMiete)});
+    AnhangZeile(id, 1, {QStringLiteral("Energiebezüge (Strom/Gas)"), AnhangBetrag(ef.ZZ4AZStrom)});
+    AnhangZeile(id, 1, {QStringLiteral("Instandhaltung"), AnhangBetrag(ef.ZZ4AZInstandhaltung)});
+    AnhangZeile(id, 1, {QStringLiteral("Sonstige Kosten"), AnhangBetrag(ef.ZZ4AZVersicherung)});
+    AnhangZeile(id, 1, {QStringLiteral("Zinsen, AfA vom Gebäudewert"), AnhangBetrag(ef.ZZ4AZGas)});
+    AnhangZeile(id, 1, {Ausgelassen, AnhangStrich});
+    AnhangZeile(id, 1, {QStringLiteral("Gesamt"), AnhangBetrag(ef.zz6azges.Value())});
     AnhangNeueZeile(id);
-    AnhangZeile(id, 1, {QStringLiteral("Fläche Arbeitszimmer (in qm)"), Betrag(ef.zz6azfl)});
-    AnhangZeile(id, 1, {QStringLiteral("Wohnungsfläche (in qm)"), Betrag(ef.zz6azflges) + QStringLiteral("\r\n")});
+    AnhangZeile(id, 1, {QStringLiteral("Fläche Arbeitszimmer (in qm)"), AnhangBetrag(ef.zz6azfl)});
+    AnhangZeile(id, 1, {QStringLiteral("Wohnungsfläche (in qm)"), AnhangBetrag(ef.zz6azflges) + QStringLiteral("\r\n")});
     const vb::Variant abzug = ef.ZZ4AZSumme.Value();
-    AnhangZeile(id, 2, {QStringLiteral("beruflich bedingter Anteil daher"), Betrag(ef.zz6azproz.Value()) + QStringLiteral(" %"),
-                        Ausgelassen, Betrag(abzug)});
+    AnhangZeile(id, 2, {QStringLiteral("beruflich bedingter Anteil daher"), AnhangBetrag(ef.zz6azproz.Value()) + QStringLiteral(" %"),
+                        Ausgelassen, AnhangBetrag(abzug)});
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
@@ -77,19 +70,19 @@ void Kilometergeld(long id, E& ef, double& summe)
         const double satz = f.satz.ImSteuerjahr();
         AnhangZeile(id, 1,
                     {QString::fromUtf8(f.text),
-                     Betrag(km) + QStringLiteral(" km x ") + vb::NumberText(satz) + QStringLiteral(" ="),
-                     Betrag(Variant2Double(km) * satz)});
+                     AnhangBetrag(km) + QStringLiteral(" km x ") + vb::NumberText(satz) + QStringLiteral(" ="),
+                     AnhangBetrag(Variant2Double(km) * satz)});
     }
     // Sub-total and total are the registry's: the sub-total also counts the kilometres of a
     // second set of rates that these lines do not show.
     const vb::Variant gesamt = ef.ZZ4KMSummeGeld.Value();
-    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, kStrich});
-    AnhangZeile(id, 1, {QStringLiteral("Zwischensumme"), Ausgelassen, Betrag(ef.ZZ4KMSummeKm.Value())});
+    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, AnhangStrich});
+    AnhangZeile(id, 1, {QStringLiteral("Zwischensumme"), Ausgelassen, AnhangBetrag(ef.ZZ4KMSummeKm.Value())});
     AnhangZeile(id, 1, {QStringLiteral("bezahlte KM-Gelder (Ersatz Arbeitgeber)"), Ausgelassen,
-                        Betrag(-Variant2Double(ef.zz6kmarbeitgeb))});
-    AnhangZeile(id, 1, {QStringLiteral("Unfallkosten bei betrieblichen Fahrten"), Ausgelassen, Betrag(ef.UnfallKFZ)});
-    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, kStrich});
-    AnhangZeile(id, 2, {QStringLiteral("Gesamt"), Ausgelassen, Ausgelassen, Betrag(gesamt)});
+                        AnhangBetrag(-Variant2Double(ef.zz6kmarbeitgeb))});
+    AnhangZeile(id, 1, {QStringLiteral("Unfallkosten bei betrieblichen Fahrten"), Ausgelassen, AnhangBetrag(ef.UnfallKFZ)});
+    AnhangZeile(id, 1, {Ausgelassen, Ausgelassen, AnhangStrich});
+    AnhangZeile(id, 2, {QStringLiteral("Gesamt"), Ausgelassen, Ausgelassen, AnhangBetrag(gesamt)});
     AnhangNeueZeile(id);
     AnhangNeueZeile(id);
     summe += Variant2Double(gesamt);
@@ -104,13 +97,13 @@ void DiverseWerbungskosten(long id, E& ef, double& summe)
     AnhangZeile(id, 2, {QStringLiteral("Art"), b(8, "Summe"), b(3, "Anteil"), b(5, "berufl."), b(3, "Kosteners."),
                         b(11, "Betrag")});
     AnhangZeile(id, 2, {QString(), b(3, "Ausgaben"), b(3, "berufl. %"), b(5, "veranl."), b(1, "Arbeitgeber")});
-    for (const QString& key : ef.WbkArt.GetMaskKeys().Items()) {
+    for (const QString& key : fill::Schluessel(ef.WbkArt)) {
         const vb::Variant k(key);
         const vb::Variant anrechenbar = ef.WBKAnrb.item(k);
         AnhangZeile(id, 1,
-                    {AnhangKuerzen(id, formzeilen::Text(ef.WbkArt.item(k)), 2600), Betrag(ef.WBKAufwBrutto.item(k)),
-                     Betrag(ef.WBKAufwPrz.item(k)), Betrag(ef.WBKAufw.item(k)), Betrag(ef.WBKErs.item(k)),
-                     Betrag(anrechenbar)});
+                    {AnhangKuerzen(id, formzeilen::Text(ef.WbkArt.item(k)), 2600), AnhangBetrag(ef.WBKAufwBrutto.item(k)),
+                     AnhangBetrag(ef.WBKAufwPrz.item(k)), AnhangBetrag(ef.WBKAufw.item(k)), AnhangBetrag(ef.WBKErs.item(k)),
+                     AnhangBetrag(anrechenbar)});
         summe += Variant2Double(anrechenbar);
     }
     AnhangNeueZeile(id);
@@ -144,8 +137,8 @@ void AnhangWBK(FormBuildKontext& k, const QString& formIdText)
     if (geltend) {
         AnhangStilKlein(id);
         AnhangTabulatoren(id, {8300, 1});
-        AnhangZeile(id, 1, {Ausgelassen, kStrich});
-        AnhangZeile(id, 2, {QStringLiteral("Summe erhöhte Werbungskosten:"), Betrag(summe)});
+        AnhangZeile(id, 1, {Ausgelassen, AnhangStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe erhöhte Werbungskosten:"), AnhangBetrag(summe)});
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);
     }

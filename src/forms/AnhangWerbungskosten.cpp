@@ -12,13 +12,6 @@ namespace modFormulare {
 
 namespace {
 
-const QString kStrich = QStringLiteral("____________");
-
-QString Betrag(const vb::Variant& v)
-{
-    return FormatAmountAligned(v, false);
-}
-
 using E = clsEingabefelder;
 
 // A group of commuter allowances: its tick, the employer and the allowance of each instance,
@@ -57,18 +50,18 @@ void AnhangWerbungskosten(FormBuildKontext& k, const QString& formIdText)
         AnhangNeueZeile(id);
         for (const QString& key : gewerkschaft.Items()) {
             const vb::Variant k(key);
-            AnhangZeile(id, 1, {AnhangKuerzen(id, formzeilen::Text(ef.OeGBArt.item(k)), 6400), Betrag(ef.OeGBZahl.item(k))});
+            AnhangZeile(id, 1, {AnhangKuerzen(id, formzeilen::Text(ef.OeGBArt.item(k)), 6400), AnhangBetrag(ef.OeGBZahl.item(k))});
             summe += Variant2Double(ef.OeGBZahl.item(k));
         }
-        AnhangZeile(id, 1, {Ausgelassen, kStrich});
-        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ717]:"), Ausgelassen, Betrag(summe)});
+        AnhangZeile(id, 1, {Ausgelassen, AnhangStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ717]:"), Ausgelassen, AnhangBetrag(summe)});
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);
     }
 
     double pendler = 0;
     for (const Pendlergruppe& g : kPendlergruppen) {
-        for (const QString& key : (ef.*g.haken).GetMaskKeys().Items()) {
+        for (const QString& key : fill::Schluessel((ef.*g.haken))) {
             const vb::Variant k(key);
             if (!formzeilen::IstTextEins((ef.*g.haken).item(k)))
                 continue;
@@ -78,13 +71,13 @@ void AnhangWerbungskosten(FormBuildKontext& k, const QString& formIdText)
                                        QStringLiteral("Pendlerpauschale (") + formzeilen::Text((ef.*g.arbeitgeber).item(k)) +
                                            QLatin1Char(')'),
                                        g.breite),
-                         Betrag(betrag)});
+                         AnhangBetrag(betrag)});
             pendler += Variant2Double(betrag);
         }
     }
     if (pendler > 0) {
-        AnhangZeile(id, 1, {Ausgelassen, kStrich});
-        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ718]:"), Ausgelassen, Betrag(pendler)});
+        AnhangZeile(id, 1, {Ausgelassen, AnhangStrich});
+        AnhangZeile(id, 2, {QStringLiteral("Summe [KZ718]:"), Ausgelassen, AnhangBetrag(pendler)});
         AnhangNeueZeile(id);
         AnhangNeueZeile(id);
     }

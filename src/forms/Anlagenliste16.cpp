@@ -49,7 +49,7 @@ void WriteLnvWG(FormBuildKontext& k)
     const QString routine = QStringLiteral("WriteLnvWG");
     int zeile = 0;
     for (const Anlagenregister& r : kAnlagenregister) {
-        for (const QString& key : (ef.*r.bezeichnung).GetMaskKeys().Items()) {
+        for (const QString& key : fill::Schluessel((ef.*r.bezeichnung))) {
             if (!Gelistet(k, r, key, routine))
                 continue;
             ++zeile;

@@ -33,6 +33,12 @@ inline vb::Variant Von(clsWFmultiple& feld, const Kontext& k)
     return feld.item(vb::Variant(k.Schluessel));
 }
 
+// The instance keys of a repeatable field's mask, in tree order, as a list that a loop can hold.
+inline QStringList Schluessel(const WWCol& feld)
+{
+    return feld.GetMaskKeys().Items();
+}
+
 // The insurance number's parts in the annexes' headers: the date part (the last 6 characters of
 // the trimmed number) and, for a number of exactly 10 characters, its first 4.
 struct SvNummer {
