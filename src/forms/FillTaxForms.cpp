@@ -1,6 +1,7 @@
 #include "FillTaxForms.h"
 
 #include "Berater.h"
+#include "FillHelpers.h"
 #include "FillRoutines.h"
 #include "FormSektionen.h"
 #include "VbError.h"
@@ -89,7 +90,7 @@ void JeInstanz(Kontext& k, const QStringList& keys, void (*fill)(FormBuildKontex
 QStringList PauschalierteBetriebe(Kontext& k)
 {
     QStringList keys;
-    for (const QString& key : k.f.BetriebPauschLuF.GetMaskKeys().Items())
+    for (const QString& key : fill::Schluessel(k.f.BetriebPauschLuF))
         if (IstTextEins(At(k.f.BetriebPauschLuF, key)))
             keys.append(key);
     return keys;
