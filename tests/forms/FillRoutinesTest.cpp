@@ -162,6 +162,26 @@ TEST(FormTextHelpers, CutAtDash)
     EXPECT_EQ(CutAtDash(QString()), QString());
 }
 
+// Form 16's selection: acquired in the tax year, no premium, not excluded. A date that is a text
+// but no date is no date: not listed, one log line, and the build goes on.
+TEST(FormTextHelpers, AnlageGelistet)
+{
+    using modFormulare::AnlageGelistet;
+    const vb::Variant datum(QStringLiteral("01.04.2014"));
+    const QString logAs = QStringLiteral("WriteLnvWG");
+    EXPECT_TRUE(AnlageGelistet(datum, vb::Variant(), vb::Variant(), 2014, logAs));
+    EXPECT_TRUE(AnlageGelistet(datum, vb::Variant(0), vb::Variant(0), 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(datum, vb::Variant(1), vb::Variant(), 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(datum, vb::Variant(), vb::Variant(1), 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(vb::Variant(QStringLiteral("01.04.2013")), vb::Variant(), vb::Variant(), 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(vb::Variant(), vb::Variant(), vb::Variant(), 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(datum, vb::Variant::Null(), vb::Variant(), 2014, logAs));
+    modDaten::ErrorLog.Clear();
+    EXPECT_FALSE(AnlageGelistet(vb::Variant(QStringLiteral("kein Datum")), vb::Variant(), vb::Variant(), 2014, logAs));
+    ASSERT_EQ(modDaten::ErrorLog.Entries().size(), 1);
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().front().contains(QLatin1String("Error in modFormulare.WriteLnvWG")));
+}
+
 TEST_F(FormBuild, ChildrenCostsInTheAppendix)
 {
     QString eingabe;
