@@ -137,7 +137,7 @@ TEST_P(E11, InstancesForTheLines)
         z[clsE11Items::BezPersGes] = QStringLiteral("Gesellschaft %1").arg(i);
         items.AddLine(z);
     }
-    FormBuildKontext k{modDaten::AktuelleEingabefelder(), *modDaten::Berechnung};
+    FormBuildKontext k{modDaten::AktuelleEingabefelder(), *modDaten::Berechnung, false, {}, false, {}};
     modFormulare::FillE11(k, items);
     const int instanzen = GetParam().second;
     ASSERT_EQ(Inhalt().E11.Count(), instanzen);
