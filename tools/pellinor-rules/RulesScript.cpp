@@ -73,6 +73,8 @@ public:
     int AusZeilen() const override { return static_cast<int>(aus_.size()); }
     vb::Variant Aus(int zeile, int spalte) const override { return Spalte(aus_, zeile, spalte, BelegSpalte::AusPreis, BelegSpalte::AusArt); }
     void SetzeAus(int, int, const vb::Variant&) override {}
+    // Its receipts carry no number or date: sorted they keep their order.
+    void SortiereNachBelegNr() override {}
 
 private:
     static vb::Variant Spalte(const std::vector<Beleg>& zeilen, int zeile, int spalte, int preis, int art)

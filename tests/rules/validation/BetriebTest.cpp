@@ -29,6 +29,7 @@ public:
         return spalte == BelegSpalte::AusArt ? Variant(ausArt[zeile - 1]) : Variant();
     }
     void SetzeAus(int, int, const Variant&) override {}
+    void SortiereNachBelegNr() override {}
     void BelegeEinLoeschen(const QString& key) override { Loeschen(key, einArt); }
     void BelegeAusLoeschen(const QString& key) override { Loeschen(key, ausArt); }
 
