@@ -66,7 +66,7 @@ void Einnahmen(long id, BelegJournale& j, const QString& nr, bool netto)
     AnhangStilKlein(id);
     AnhangTabulatoren(id, {1350, 0, 2000, 0, 3500, 0, 5800, 0, 7500, 0});
     AnhangZeile(id, 2, {QStringLiteral("Datum"), Leer(5) + QStringLiteral("Nr"), QStringLiteral("Belegtext"),
-                        QStringLiteral("Kategorie"), Leer(12) + QStringLiteral("USt"),
+                        QStringLiteral("Kategorie"), QStringLiteral("            USt"),
                         Leer(8) + QStringLiteral("Betrag\r\n")});
     double summe = 0;
     for (int z = 1; z <= j.EinZeilen(); ++z) {

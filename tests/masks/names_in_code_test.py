@@ -38,13 +38,15 @@ def literals(root):
     # A row of a form's box table (src/forms) begins with the name of a box of the official
     # form, spelt as the forms name their boxes, not as a mask name.
     box_row = re.compile(r'^\s*FZ(_[A-Z]+)?\(\s*"')
+    # So does the first text of a box written from a step of code (fill::Text, Betrag, Marke).
+    box_write = re.compile(r'^\s*fill::(Text|Betrag|Marke)\(')
     for path in sorted((root / "src").rglob("*")):
         if path.suffix not in (".cpp", ".h", ".inc"):
             continue
         for lineno, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             code = line.split("//", 1)[0]   # comments may name a field any way they like
             matches = list(pattern.finditer(code))
-            if box_row.match(code):
+            if box_row.match(code) or box_write.match(code):
                 matches = matches[1:]
             for m in matches:
                 yield path.relative_to(root), lineno, m.group(1)
