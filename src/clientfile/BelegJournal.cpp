@@ -66,6 +66,18 @@ qint64 Tag(const vb::Variant& v)
     return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
 }
 
+// Puts the rows of a store table into the order of the receipt numbers, then the dates.
+void Sortieren(XArrayDB& tabelle, int nrSpalte)
+{
+    const std::vector<int> reihe = BelegReihenfolge(
+        tabelle.Count(), [&tabelle](int z, int s) { return tabelle.Value(z - 1, s); }, nrSpalte);
+    XArrayDB sortiert(tabelle.Count(), tabelle.Columns());
+    for (int r = 0; r < static_cast<int>(reihe.size()); ++r)
+        for (int c = 0; c < tabelle.Columns(); ++c)
+            sortiert.SetValue(r, c, tabelle.Value(reihe[static_cast<std::size_t>(r)] - 1, c));
+    tabelle = std::move(sortiert);
+}
+
 class StoreJournale final : public BelegJournale, public BelegeHook {
 public:
     int EinZeilen() const override { return modDaten::XA_BelegeEin.Count(); }
@@ -75,6 +87,11 @@ public:
     void SetzeAus(int zeile, int spalte, const vb::Variant& wert) override
     {
         modDaten::XA_BelegeAus.SetValue(zeile - 1, spalte, wert);
+    }
+    void SortiereNachBelegNr() override
+    {
+        Sortieren(modDaten::XA_BelegeEin, BelegSpalte::EinBelegNr);
+        Sortieren(modDaten::XA_BelegeAus, BelegSpalte::AusBelegNr);
     }
     void BelegeEinLoeschen(const QString& key) override { BelegeLoeschen(Journal::Ein, key); }
     void BelegeAusLoeschen(const QString& key) override { BelegeLoeschen(Journal::Aus, key); }

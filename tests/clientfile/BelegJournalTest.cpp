@@ -94,4 +94,17 @@ TEST_F(BelegJournalTest, DeletingABusinessInstanceRemovesItsReceiptsThroughTheHo
     EXPECT_EQ(vb::TextOf(modDaten::Belege().Ein(1, 5)), "x");
 }
 
+TEST_F(BelegJournalTest, TheEnginesSortOrdersTheWholeStoreByNumberThenDate)
+{
+    clientfile::BelegJournaleInstallieren();
+    modDaten::XA_BelegeAus.ReDim(0, clientfile::kBelegAusSpalten);
+    Zeile(modDaten::XA_BelegeAus, {"01.01.2014", "20%", "0%", "1,00", "", "7", "K", "p", "1"});
+    Zeile(modDaten::XA_BelegeAus, {"01.01.2014", "20%", "0%", "1,00", "", "keine", "K", "q", "1"});
+    modDaten::Belege().SortiereNachBelegNr();
+    // Every owner's rows together; a number that is none counts 0.
+    EXPECT_EQ(Spalte(modDaten::XA_BelegeEin, 5), (QStringList{"x", "d", "b", "c", "a"}));
+    EXPECT_EQ(Spalte(modDaten::XA_BelegeEin, 2), (QStringList{"3,00", "5,00", "2,00", "4,00", "1,00"}));
+    EXPECT_EQ(Spalte(modDaten::XA_BelegeAus, 7), (QStringList{"q", "p"}));
+}
+
 }  // namespace
