@@ -140,6 +140,20 @@ void NimmHeraus(const QString& m)
     EntferneOderLeere(m, b, QStringLiteral("Maskensichtbarkeit"), false);
 }
 
+// Whether a repeatable mask shows its instances ("Betrieb|1"): its empty template then stays out
+// of the tree. An opened client with businesses used to get a blank "Betrieb" beside them.
+bool HatInstanzknoten(const QString& m)
+{
+    const int b = ErmittleBKArrInd(m);
+    if (b < 0 || !IstMultipleVorlage(b))
+        return false;
+    const QString prefix = m.endsWith(QLatin1Char('|')) ? m : m + QLatin1Char('|');
+    for (const QString& k : modDaten::MaskenBaum().Keys())
+        if (k.startsWith(prefix) && k.size() > prefix.size())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool HatMaskeSichtbarRegel(const QString& key)
@@ -165,7 +179,7 @@ void Maskensichtbarkeit(const QString& key, bool state)
             if (vb::TextOf(t.Value(r, ChkboxName)) != key)
                 continue;
             const QString m = vb::TextOf(t.Value(r, MName));
-            if (!KnotenExistiert(m))
+            if (!KnotenExistiert(m) && !HatInstanzknoten(m))
                 MacheSichtbarKnoten(m);
         }
         return;

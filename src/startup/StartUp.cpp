@@ -1,9 +1,14 @@
 #include "StartUp.h"
 
+#include "DisableForData.h"
+#include "FamilienLocks.h"
+#include "MandantDaten.h"
 #include "MaskData.h"
 #include "MaskLoader.h"
 #include "MaskenParameter.h"
+#include "Regelbesteuerung.h"
 #include "RegistryAccess.h"
+#include "StartStates.h"
 #include "clsBerechnung.h"
 #include "clsError.h"
 #include "clsSAF.h"
@@ -36,7 +41,16 @@ bool StartModel()
 {
     CreateProgramObjects();
     CreateGlobalObjects();
-    return GetDataFromMDB();
+    // New and Open of a client reach the rules through the client files' hooks.
+    modDaten::DisableDependentFields = modValidation::DisableDependentFields;
+    modDaten::DisableForData = modValidation::DisableForData;
+    if (!GetDataFromMDB())
+        return false;
+    // Loading the masks enabled every control; the program starts as a new, empty client.
+    modValidation::DisableDependentFields();
+    modValidation::RegelbesteuerungLock(QString());
+    modValidation::UnbStpflEK2Lock();
+    return true;
 }
 
 }  // namespace modMain

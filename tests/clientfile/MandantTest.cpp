@@ -14,6 +14,8 @@
 #include "ZuletztGeoeffnet.h"
 #include "modMandant.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -181,8 +183,20 @@ TEST_F(MandantTest, AnOpenedClientSavesToTheSameTables)
     EXPECT_FALSE(modMandant::DatenGeaendert());
     EXPECT_FALSE(modDaten::LadeVorgang);
 
+    // Opening rebuilt the enable states from the data; a wage slip without the employer's commuter
+    // flat rate got its commuter euro set to 0 on the way. Nothing else changes.
     const QString b = Gespeichert(QStringLiteral("b.qdr"));
-    EXPECT_EQ(Lesen(b).mandant, vorher);
+    Mandant nachher = Lesen(b).mandant;
+    const auto pendlereuro = std::find_if(nachher.Felder.begin(), nachher.Felder.end(), [](const FeldZeile& f) {
+        return f.Feldkey == QLatin1String("EinkNsaPendlereuro|1");
+    });
+    ASSERT_NE(pendlereuro, nachher.Felder.end());
+    EXPECT_EQ(pendlereuro->FeldInhalt, QStringLiteral("0"));
+    nachher.Felder.erase(pendlereuro);
+    EXPECT_EQ(nachher.Felder, vorher.Felder);
+    EXPECT_EQ(nachher.Masken, vorher.Masken);
+    EXPECT_EQ(nachher.BelegeEin, vorher.BelegeEin);
+    EXPECT_EQ(nachher.AktuelleMaske, vorher.AktuelleMaske);
 }
 
 TEST_F(MandantTest, AnExpandedNodeWithChildrenOpensExpanded)

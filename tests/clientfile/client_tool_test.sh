@@ -21,7 +21,11 @@ status_of() {
 "$client" show "$work/familie.qdr" >"$work/familie.show" || fail "show familie"
 "$client" copy "$work/familie.qdr" "$work/kopie.qdr" || fail "copy familie"
 "$client" show "$work/kopie.qdr" >"$work/kopie.show" || fail "show kopie"
-cmp -s "$work/familie.show" "$work/kopie.show" || fail "familie: the copy shows other tables: $(diff "$work/familie.show" "$work/kopie.show" | head -5)"
+# Opening rebuilds the enable states from the data: the wage slip without the employer's commuter
+# flat rate gets its commuter euro set to 0. Nothing else may differ.
+grep -qx 'EinkNsaPendlereuro|1	0' "$work/kopie.show" || fail "familie: the opened copy lacks the commuter euro 0"
+grep -vx 'EinkNsaPendlereuro|1	0' "$work/kopie.show" >"$work/kopie.cmp"
+cmp -s "$work/familie.show" "$work/kopie.cmp" || fail "familie: the copy shows other tables: $(diff "$work/familie.show" "$work/kopie.cmp" | head -5)"
 grep -qx 'NameKind|2	Huber' "$work/familie.show" || fail "familie: the second child's name is not stored"
 [ -z "$(ls -A "$work" | grep '\.lock$')" ] || fail "a lock file stayed behind"
 

@@ -52,6 +52,10 @@ TEST_F(MaskCheckboxTest, UntickingASwitchAsksAndNoKeepsEverything)
     Waehle(QStringLiteral("PersDaten"));
     QCheckBox* box = Box(Pic(), QStringLiteral("OptionStPflichtUnbeschr"));
     ASSERT_NE(box, nullptr);
+    // The option is closed until another citizenship is ticked.
+    EXPECT_FALSE(box->isEnabled());
+    Klick(Box(Pic(), QStringLiteral("PersStaatanderer")));
+    ASSERT_TRUE(box->isEnabled());
     Klick(box);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("UnbStpfl")));
@@ -142,6 +146,7 @@ TEST_F(MaskCheckboxTest, ARefusalReachesOnlyTheClickThatCausedIt)
 {
     Waehle(QStringLiteral("PersDaten"));
     QCheckBox* box = Box(Pic(), QStringLiteral("OptionStPflichtUnbeschr"));
+    Klick(Box(Pic(), QStringLiteral("PersStaatanderer")));
     Klick(box);
     prompts.AnswerMsgBox(prompt::vbNo);
     Klick(box);

@@ -5,7 +5,6 @@
 #include "MaskData.h"
 #include "Prompt.h"
 #include "RuleOps.h"
-#include "modValidation.h"
 #include "StartStates.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -23,13 +22,10 @@ using modValidation::IstAktiv;
 
 const QSet<QString> kOffen = {"PersStaatanderer", "UCheckStaat", "TbBetrag", "TbAusgleichsquote"};
 
-// A new client leaves the four keys enabled and the other 126 of the table disabled; a control
-// the table does not name keeps the state loading the masks gave it.
-TEST_F(StartStates, DisablesTheDependentFields)
+// Starting the program leaves the four keys enabled and the other 126 of the new client's table
+// disabled; a control the table does not name keeps the state loading the masks gave it.
+TEST_F(StartStates, StartingDisablesTheDependentFields)
 {
-    modValidation::DisableDependentFields();
-    modValidation::RegelbesteuerungLock(QString());
-    modValidation::UnbStpflEK2Lock();
     int offen = 0, gesperrt = 0;
     for (const auto& z : modValidation::tabellen::StartZustaende()) {
         const QString key = z.key.toString();
