@@ -16,11 +16,6 @@ using namespace formzeilen;
 
 constexpr long kE6 = 27;
 
-double N(const vb::Variant& v)
-{
-    return Variant2Double(v);
-}
-
 QString Zweistellig(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -37,7 +32,7 @@ vb::Variant SummeOderLeer(const vb::Variant& a, const vb::Variant& b)
 {
     if (vb::IsEmptyText(a) && vb::IsEmptyText(b))
         return QString();
-    return N(a) + N(b);
+    return Variant2Double(a) + Variant2Double(b);
 }
 
 const Zeile kZeilen[] = {
@@ -114,15 +109,15 @@ const Zeile kZeilen[] = {
     FZ_X("Verf60", k.f.E6CheckVerf60),
     FZ_FELD("EinkuenfteLFa", E6EinkuenfteLFa, Betrag),
     FZ("KZ310", SummeOderLeer(k.f.E6EinkuenfteLFa, k.f.E6LFausE6c), Betrag),
-    FZ("KZ320", N(k.f.E6EinkuenfteSEa), BetragOhneNull),
-    FZ("EinkuenfteGBa", N(k.f.E6EinkuenfteGBa) + N(k.f.E6GBausVollp), BetragOhneNull),
+    FZ("KZ320", Variant2Double(k.f.E6EinkuenfteSEa), BetragOhneNull),
+    FZ("EinkuenfteGBa", Variant2Double(k.f.E6EinkuenfteGBa) + Variant2Double(k.f.E6GBausVollp), BetragOhneNull),
     // E6KZ9005, E6KZ9006, E6KZ9010 and E6KZ9020 have no box on this form and no export reads
     // them: nothing is written for them.
-    FZ("KZ330", N(k.f.E6EinkuenfteGBa) + N(k.f.E6GBausVollp), BetragOhneNull),
+    FZ("KZ330", Variant2Double(k.f.E6EinkuenfteGBa) + Variant2Double(k.f.E6GBausVollp), BetragOhneNull),
     FZ_FELD("EinkuenfteVVa", E6EinkuenfteVV, Betrag),
     FZ_FELD("EinkuenfteVVb", E6VVausE61, Betrag),
     FZ("KZ370", SummeOderLeer(k.f.E6EinkuenfteVV, k.f.E6VVausE61), Betrag),
-    FZ("KZ423", N(k.f.E6GewinnAusscheiden) + N(k.f.E6GewinnVeraeusserung), BetragOhneNull),
+    FZ("KZ423", Variant2Double(k.f.E6GewinnAusscheiden) + Variant2Double(k.f.E6GewinnVeraeusserung), BetragOhneNull),
     FZ_FELD("EinkuenfteLFc", E6LFausE6c, Betrag),
     FZ_FELD("KZ600", E6KZ600, Betrag),
     FZ_FELD("E6KZ557", E6KZ557, Betrag),

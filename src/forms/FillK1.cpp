@@ -14,11 +14,6 @@ using namespace formzeilen;
 
 constexpr long kK1 = 47;
 
-double N(const vb::Variant& v)
-{
-    return Variant2Double(v);
-}
-
 // Day, month and year of a date as "05", "03", "2001".
 QString Tag(const vb::Variant& v)
 {
@@ -166,7 +161,7 @@ const Zeile kZeilen[] = {
     FZ_FELD("K1KZ9220", K1KZ9220, BetragOhneNull),
     FZ_FELD("K1KZ9230", K1KZ9230, BetragOhneNull),
     FZ("K1ASumme", k.f.K1ASumme.Value(), Betrag),
-    FZ("K1GewinnVerlust", N(k.f.K1ESumme.Value()) - N(k.f.K1ASumme.Value()), Betrag),
+    FZ("K1GewinnVerlust", Variant2Double(k.f.K1ESumme.Value()) - Variant2Double(k.f.K1ASumme.Value()), Betrag),
     FZ_FELD("K1KZ9236", K1KZ9236, BetragOhneNull),
     FZ_FELD("K1KZ9238", K1KZ9238, BetragOhneNull),
     FZ_FELD("K1KZ9240", K1KZ9240, BetragOhneNull),

@@ -17,11 +17,6 @@ using namespace formzeilen;
 
 constexpr long kU30 = 20;
 
-double N(const vb::Variant& v)
-{
-    return Variant2Double(v);
-}
-
 // A code that may be negative shows three boxes: the signed value, "-" for a negative one (an
 // empty text otherwise) and the absolute value. A text that is no number has neither sign nor
 // absolute value: the code box shows the text, the sign box stays empty, and the conversion
@@ -31,7 +26,7 @@ void Vorzeichen(const char* code, const vb::Variant& wert)
     const QString box = QLatin1String(code);
     fill::Betrag(kU30, box, wert, true);
     if (!vb::IsNumeric(wert)) {
-        N(wert);
+        Variant2Double(wert);
         fill::Betrag(kU30, box + QLatin1String("Minus"), QString(), true);
         return;
     }
@@ -45,7 +40,7 @@ void Vorzeichen(const char* code, const vb::Variant& wert)
 // balance of exactly 0 into a tiny credit.
 double Saldo(Kontext& k)
 {
-    return modMaske::Runden(N(k.f.U30SumUStS2.Value()) - N(k.f.U30SumVSt.Value()) + N(k.f.U30VStMin), 2);
+    return modMaske::Runden(Variant2Double(k.f.U30SumUStS2.Value()) - Variant2Double(k.f.U30SumVSt.Value()) + Variant2Double(k.f.U30VStMin), 2);
 }
 
 // The representative: in adviser mode the record's name with its telephone, and its place;
@@ -148,7 +143,7 @@ const Zeile kZeilen[] = {
     FZ("KZ073Steuer", k.f.U30StIE10P.Value(), BetragOhneNull),
     FZ("KZ037Steuer", k.f.U3019P.Value(), BetragOhneNull),
     FZ("KZ088Steuer", k.f.U30StIE19P.Value(), BetragOhneNull),
-    FZ("SummeUSt", N(k.f.U30KZ000.Value()) + N(k.f.U30KZ001) - N(k.f.U30KZ021), BetragOhneNull),
+    FZ("SummeUSt", Variant2Double(k.f.U30KZ000.Value()) + Variant2Double(k.f.U30KZ001) - Variant2Double(k.f.U30KZ021), BetragOhneNull),
     FZ_FELD("KZ020Ziffer", U30P6ZFr, Text),
     FZ("GesamtbetragstpflLief", k.f.U30SumStpfl.Value(), BetragOhneNull),
     FZ_FELD("KZ038BG", U30Ss8Wert, BetragOhneNull),
