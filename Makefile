@@ -1,5 +1,6 @@
 # Pellinor 2015 — `make run` starts the program, `make test` builds and runs all tests,
-# `make bench` runs the benchmarks. Each installs the Debian packages it needs first.
+# `make bench` runs the benchmarks. Each installs the Debian packages it needs first. The test
+# build compiles the benchmarks too, so a change that breaks one fails there.
 
 BUILD       ?= build
 BENCH_BUILD ?= build-bench
@@ -18,7 +19,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLINOR_BENCH=ON
 
 configure: deps $(BUILD)/build.ninja
 

@@ -2,6 +2,7 @@
 // status line set to follow only the computation), offscreen: the largest shipped mask and the
 // personal data.
 
+#include "MaskData.h"
 #include "MaskTree.h"
 #include "StartUp.h"
 #include "TreeNodes.h"

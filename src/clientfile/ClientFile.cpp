@@ -210,17 +210,36 @@ public:
             throw Schreibfehler{tabelle_, q.lastError().text()};
     }
 
-    // One prepared insert per table, bound row by row.
+    // Rows go in blocks of up to kBlock per statement ("VALUES (?, ?), (?, ?), …"): a statement
+    // run per row made the driver's per-call work the larger part of a save.
     void Einfuegen(const QString& sql, const std::vector<QVariantList>& zeilen)
     {
-        QSqlQuery q(db_);
-        if (!q.prepare(sql))
-            throw Schreibfehler{tabelle_, q.lastError().text()};
-        for (const QVariantList& zeile : zeilen) {
-            for (int i = 0; i < zeile.size(); ++i)
-                q.bindValue(i, zeile[i]);
-            if (!q.exec())
-                throw Schreibfehler{tabelle_, q.lastError().text()};
+        constexpr std::size_t kBlock = 64;
+        const qsizetype values = sql.indexOf(QLatin1String("VALUES "));
+        const QString kopf = sql.left(values + 7);
+        const QString platz = sql.mid(values + 7);
+        const auto anweisung = [&](std::size_t n) {
+            QString text = kopf;
+            for (std::size_t i = 0; i < n; ++i)
+                text += (i == 0 ? QString() : QStringLiteral(", ")) + platz;
+            return text;
+        };
+        QSqlQuery block(db_);
+        std::size_t vorbereitet = 0;
+        for (std::size_t start = 0; start < zeilen.size(); start += kBlock) {
+            const std::size_t n = std::min(kBlock, zeilen.size() - start);
+            if (n != vorbereitet) {
+                block = QSqlQuery(db_);
+                if (!block.prepare(anweisung(n)))
+                    throw Schreibfehler{tabelle_, block.lastError().text()};
+                vorbereitet = n;
+            }
+            int stelle = 0;
+            for (std::size_t r = start; r < start + n; ++r)
+                for (const QVariant& wert : zeilen[r])
+                    block.bindValue(stelle++, wert);
+            if (!block.exec())
+                throw Schreibfehler{tabelle_, block.lastError().text()};
         }
     }
 
@@ -350,8 +369,12 @@ std::optional<Schreibfehler> Schreiben(const QString& target, const QString& vor
             return Schreibfehler{QString(), verbindung.fehler()};
         QSqlDatabase& db = verbindung.db();
         try {
+            // The new file is a private copy that replaces the client only once it is complete
+            // and synced below; a failure throws it away. Its own journal and syncs would only
+            // repeat that work, so the rollback journal stays in memory and SQLite does not sync.
             QSqlQuery pragma(db);
-            pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+            pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+            pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
             Tabellen(db, mandant, tabelle);
         } catch (const Schreibfehler& f) {
             db.rollback();
