@@ -38,7 +38,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
@@ -65,8 +64,7 @@ frmApplication::frmApplication(QWidget* parent)
     resize(1024, 768);
     MenuesAufbauen();
 
-    auto* splitter = new QSplitter(this);
-    trvTree_ = new QTreeView(splitter);
+    trvTree_ = new QTreeView;
     trvTree_->setObjectName(QStringLiteral("trvTree"));
     trvTree_->setHeaderHidden(true);
     // The tree shows the masks model; nodes come and go with the mask records.
@@ -79,13 +77,12 @@ frmApplication::frmApplication(QWidget* parent)
                     MaskenKnotenGewaehlt(key);
             });
 
-    bereich_ = new MaskBereich(splitter);
+    bereich_ = new MaskBereich;
     connect(bereich_->cmdImport, &QPushButton::clicked, this, [this] { Q_EMIT importGeklickt(bereich_->cmdImport->text()); });
     connect(bereich_->cmd_Hinzufuegen, &QPushButton::clicked, this, &frmApplication::hinzufuegenGeklickt);
     connect(bereich_->cmd_Loeschen, &QPushButton::clicked, this, &frmApplication::loeschenGeklickt);
 
-    splitter->setStretchFactor(1, 3);
-    setCentralWidget(splitter);
+    FlaecheAufbauen(trvTree_, bereich_);
 
     for (const auto& [key, text] : kPanels) {
         auto* panel = new QLabel(QString::fromUtf8(text), this);
@@ -313,12 +310,19 @@ void frmApplication::trvTree_NodeClick(const QString& key)
     if (key == QLatin1String("Gesamt") && modDaten::Optionen.StatuszeileTyp == modMaske::kStatuszeileBerechnung)
         Schritt(wo, QString(), [] { modMaske::AktualisiereStatusleiste(true); });
     modMaske::MaskeAufbauen(key);
+    Schritt(wo, QString(), [this] {
+        const int index = modDaten::AktMaske.Index;
+        if (index >= 0)
+            ShowFieldHelp(QString::number(modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].HelpNr));
+    });
     Schritt(wo, QString(), [] { modMaske::SetzeAktivSichtbarAktMaskenFelder(false); });
     Schritt(wo, QString(), [] { modMaske::AktulisiereWertFormelFelder(); });
     if (modDaten::Optionen.StatuszeileTyp == modMaske::kStatuszeileMaskenwechsel)
         Schritt(wo, QString(), [] { modMaske::AktualisiereStatusleiste(false); });
     modDaten::AktKnotenKey = key;
     modDaten::Beschaeftigt = false;
+    if (!modDaten::LadeVorgang)
+        BereicheZeigen(key);
     if (key != QLatin1String("Start") && !modDaten::LadeVorgang)
         pic->show();
     pic->PasseGroesseAn();
@@ -471,6 +475,14 @@ void frmApplication::AktionAusfuehren(const QString& name)
     }
     if (name.startsWith(QLatin1String("Mnu_File_1("))) {
         modMandant::Mnu_File_1_Click(name.mid(11).chopped(1).toInt());
+        return;
+    }
+    if (name == QLatin1String("Mnu_HilfeProgramm")) {
+        Mnu_HilfeProgramm_Click();
+        return;
+    }
+    if (name == QLatin1String("Mnu_HilfeSteuerrechtliche")) {
+        Mnu_HilfeSteuerrechtliche_Click();
         return;
     }
     if (name == QLatin1String("Mnu_Beenden")) {

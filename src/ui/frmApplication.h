@@ -17,6 +17,8 @@ class MaskValidierung;
 class QAction;
 class QCloseEvent;
 class QLabel;
+class QTextBrowser;
+class QUrl;
 class QToolBar;
 class frmError;
 class QTreeView;
@@ -111,6 +113,43 @@ public Q_SLOTS:
 protected:
     // Closing asks whether to save changed data; Cancel keeps the window.
     void closeEvent(QCloseEvent* event) override;
+
+public:
+    // The layout in twips, the splitter, the start page and the help pane
+    // (frmApplicationLayout.cpp).
+    void Form_Resize();
+    void EnforceMinimumSize();
+    QWidget* imgMover() const;
+    QTextBrowser* wbHelp() const;
+    QTextBrowser* ctrlMSIE1() const;
+    // The tree's share of the outer width since the splitter was last dragged (0: not yet).
+    double dblTreeRatio() const;
+    void imgMover_MouseDown(int Button, int Shift, float X, float Y);
+    void imgMover_MouseMove(int Button, int Shift, float X, float Y);
+    void imgMover_MouseUp(int Button, int Shift, float X, float Y);
+    // The end of the mask switch: the mask area for a mask, the start page for the node "Start",
+    // the help pane under a mask while the context help is on.
+    void BereicheZeigen(const QString& key);
+
+    // The help pane, the start page and the help window (frmApplicationHilfe.cpp).
+    void LoadContextHelpMap();
+    // Shows the page of a help number in the help pane; the same page again does nothing.
+    void ShowFieldHelp(const QString& nummer);
+    QString strLastHelpPage() const { return strLastHelpPage_; }
+    // A link of the help pane: a page of the help folder follows, a web address opens in the
+    // desktop's browser, a page the folder lacks opens the help window at its topic.
+    void wbHelp_LinkGeklickt(const QUrl& url);
+    // F1: the help window at the topic of the focused control.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Mnu_HilfeProgramm_Click();
+    void Mnu_HilfeSteuerrechtliche_Click();
+
+private:
+    void FlaecheAufbauen(QWidget* baum, QWidget* bereich);
+    // The central area that holds the tree, the mask area, the start page and the help pane.
+    class Arbeitsflaeche* flaeche_ = nullptr;
+    void HilfeEinrichten();
+    QString strLastHelpPage_;
 
 private:
     void MenuesAufbauen();

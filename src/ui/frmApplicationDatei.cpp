@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTextBrowser>
 #include <QMenuBar>
 #include <QTreeView>
 
@@ -94,7 +95,10 @@ void frmApplication::Statusleiste()
     modMaske::AktualisiereStatusleiste(false);
 }
 
-void frmApplication::StartseiteVerbergen() {}
+void frmApplication::StartseiteVerbergen()
+{
+    ctrlMSIE1()->hide();
+}
 
 void frmApplication::Titel(const QString& text)
 {

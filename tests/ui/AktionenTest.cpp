@@ -129,8 +129,9 @@ TEST_F(AktionenTest, TheWindowKeepsItsLeastSize)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.resize(600, 400);
-    EXPECT_GE(w.width(), 1024);
-    EXPECT_GE(w.height(), 768);
+    // The least size is the outer size, frame included.
+    EXPECT_GE(w.frameGeometry().width(), 1024);
+    EXPECT_GE(w.frameGeometry().height(), 768);
 }
 
 // Each radio item marks itself only, sets the option and stores it.

@@ -1,0 +1,35 @@
+#pragma once
+// The context-help map: help numbers of masks and fields to the pages of the HTML help and back.
+// It is fed one statement of the map file at a time, in the form the help compiler writes:
+//     SetCsh(0,"Start",1000,"Start.htm");
+// Numbers and pages are kept in lower case, so that lookups ignore case.
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class clsKontextHilfe {
+public:
+    clsKontextHilfe();
+
+    // Adds the entry of one statement unless its help number is present already (the first
+    // statement for a number wins). A statement of another form raises error 9 and adds nothing.
+    void AddLine(const QString& strLine);
+    // The page of a help number; "" when the map lacks it.
+    QString GetHelpFile(const QString& strID) const;
+    // The help number of a page (the first added); "" when the map lacks it.
+    QString GetHelpID(const QString& strFile) const;
+
+    // The entries after the empty row 0.
+    int Anzahl() const { return int(mxaHelpMap.size()) - 1; }
+
+private:
+    // Row 0 stays empty; column 0 the number, column 1 the page.
+    std::vector<std::pair<QString, QString>> mxaHelpMap;
+};
+
+namespace modDaten {
+// The map of the running program: made anew when the main window loads.
+extern clsKontextHilfe KontextHilfe;
+}  // namespace modDaten

@@ -1,0 +1,202 @@
+// The main window's layout in twips: the figures, and the window that applies them.
+
+#include "FensterLayout.h"
+#include "MaskBereich.h"
+#include "StartUp.h"
+#include "frmApplication.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fensterlayout;
+
+TEST(FensterLayoutTest, TheMaskAreaIsCentredInTheFreeWidthRightOfTheTree)
+{
+    Masse m;  // 15360 wide, tree 4980, mask area 7095
+    const Ergebnis e = Berechne(m);
+    EXPECT_DOUBLE_EQ(e.FreieBreite, 3285);
+    EXPECT_DOUBLE_EQ(e.MaskeLinks, 4980 + 1642.5);
+    EXPECT_DOUBLE_EQ(e.UeberschriftLinks, e.MaskeLinks);
+    EXPECT_EQ(std::lround(e.MaskeLinks / 15), 442) << "441.5 pixels land on the next whole pixel";
+}
+
+TEST(FensterLayoutTest, AWideTreeLeavesAtLeast200AndTheMaskAreaRunsPastTheEdge)
+{
+    Masse m;
+    m.BaumBreite = 9000;
+    const Ergebnis e = Berechne(m);
+    EXPECT_DOUBLE_EQ(e.FreieBreite, 200);
+    EXPECT_DOUBLE_EQ(e.MaskeLinks, 9100);
+    EXPECT_GT(e.MaskeLinks + m.MaskeBreite, m.AussenBreite);
+}
+
+TEST(FensterLayoutTest, TheHeadingUnderlineIsCentredUnderAShortTextAndAsWideAsTheLabelUnderALongOne)
+{
+    struct Fall {
+        double text;
+        double links;
+        double breite;
+    };
+    const double l = 4980 + 1642.5;
+    const Fall faelle[] = {
+        {2000, l + 5610 / 2.0 - 100 - 1000, 2200},  // short: 100 beyond each end
+        {5609, l + 5610 / 2.0 - 100 - 5609 / 2.0, 5809},
+        {5610, l, 5610},  // as wide as the label: the label's width
+        {7000, l, 5610},
+    };
+    for (const Fall& f : faelle) {
+        Masse m;
+        m.UeberschriftText = f.text;
+        const Ergebnis e = Berechne(m);
+        EXPECT_DOUBLE_EQ(e.UnterstrichLinks, f.links) << f.text;
+        EXPECT_DOUBLE_EQ(e.UnterstrichBreite, f.breite) << f.text;
+    }
+}
+
+TEST(FensterLayoutTest, HelpPaneStartPageJournalsAndSplitterFollowTheTree)
+{
+    Masse m;
+    m.ClientBreite = 15240;
+    m.ClientHoehe = 10800;
+    m.StatusHoehe = 300;
+    const Ergebnis e = Berechne(m);
+    EXPECT_DOUBLE_EQ(e.BaumHoehe, 10800 - 945 - 300 - 140);
+    EXPECT_DOUBLE_EQ(e.Startseite.Links, 5080);
+    EXPECT_DOUBLE_EQ(e.Startseite.Oben, 945);
+    EXPECT_DOUBLE_EQ(e.Startseite.Breite, 15240 - 5080);
+    EXPECT_DOUBLE_EQ(e.Startseite.Hoehe, e.BaumHoehe);
+    EXPECT_DOUBLE_EQ(e.Hilfe.Links, 5080);
+    EXPECT_DOUBLE_EQ(e.Hilfe.Oben, 1440 + 5895 + 100);
+    EXPECT_DOUBLE_EQ(e.Hilfe.Hoehe, 10800 - 7435 - 300 - 140);
+    EXPECT_DOUBLE_EQ(e.EinBelege.Oben, 2700);
+    EXPECT_DOUBLE_EQ(e.AusBelege.Oben, 3100);
+    EXPECT_DOUBLE_EQ(e.EinBelege.Oben + e.EinBelege.Hoehe, 945 + e.BaumHoehe) << "down to the tree's bottom";
+    EXPECT_DOUBLE_EQ(e.AusBelege.Oben + e.AusBelege.Hoehe, 945 + e.BaumHoehe);
+    EXPECT_DOUBLE_EQ(e.Mover.Links, 4980);
+    EXPECT_DOUBLE_EQ(e.Mover.Breite, 90);
+    EXPECT_DOUBLE_EQ(e.LinieGrauUnten, 10800 - 300 - 30);
+    EXPECT_DOUBLE_EQ(e.LinieWeissUnten, 10800 - 300 - 20);
+}
+
+TEST(FensterLayoutTest, TheSplitterKeepsTheTreeBetween20And80Percent)
+{
+    const std::pair<double, double> faelle[] = {{0, 0.2}, {-500, 0.2}, {3072, 0.2}, {7680, 0.5},
+                                                {12288, 0.8}, {20000, 0.8}};
+    for (const auto& [kante, anteil] : faelle)
+        EXPECT_DOUBLE_EQ(BaumAnteil(kante, 15360), anteil) << kante;
+}
+
+// With PELLINOR_SCREENSHOT_DIR set (a run under a real display), the window as a picture.
+void Bild(QWidget& fenster, const char* name)
+{
+    const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
+    if (ordner.isEmpty())
+        return;
+    QTest::qWait(200);
+    fenster.grab().save(QDir(ordner).filePath(QString::fromLatin1(name)));
+}
+
+class FensterLayoutFensterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDaten::Reset();
+        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+        ASSERT_TRUE(modMain::StartModel());
+    }
+    void TearDown() override
+    {
+        modMain::SetProgramFolder(QString());
+        modDaten::Reset();
+    }
+};
+
+TEST_F(FensterLayoutFensterTest, TheWindowPlacesItsPartsByTheFigures)
+{
+    frmApplication fenster;
+    fenster.resize(1024, 768);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QWidget* bereich = fenster.Bereich();
+    EXPECT_EQ(fenster.trvTree()->width(), 332) << "4980 twips";
+    EXPECT_EQ(fenster.imgMover()->x(), 332);
+    EXPECT_EQ(fenster.imgMover()->width(), 6);
+    // The toolbar may make the window a little wider than its least width.
+    const double aussen = fenster.frameGeometry().width() * 15.0;
+    ASSERT_GE(aussen, 15360);
+    const double frei = std::max(200.0, std::nearbyint(aussen - 4980 - bereich->width() * 15));
+    EXPECT_EQ(bereich->x(), std::lround((4980 + frei / 2) / 15));
+    EXPECT_EQ(fenster.ctrlMSIE1()->x(), std::lround(5080 / 15.0));
+    EXPECT_EQ(fenster.ctrlMSIE1()->x() + fenster.ctrlMSIE1()->width(), fenster.centralWidget()->width());
+    // The help pane lies under the mask area, 100 twips below it, and ends 140 above the bottom.
+    EXPECT_NEAR(fenster.wbHelp()->y(), bereich->y() + bereich->height() + 7, 1);
+    EXPECT_NEAR(fenster.wbHelp()->y() + fenster.wbHelp()->height(), fenster.centralWidget()->height() - 9, 1);
+    EXPECT_NEAR(fenster.trvTree()->height(), fenster.centralWidget()->height() - 9, 1);
+}
+
+TEST_F(FensterLayoutFensterTest, TheWindowSnapsBackToItsLeastSize)
+{
+    frmApplication fenster;
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    fenster.resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_GE(fenster.frameGeometry().width(), 1024);
+    EXPECT_GE(fenster.frameGeometry().height(), 768);
+    fenster.resize(1200, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster.size(), QSize(1200, 900));
+}
+
+TEST_F(FensterLayoutFensterTest, DraggingTheSplitterStopsAt20And80PercentOfTheOuterWidth)
+{
+    frmApplication fenster;
+    fenster.resize(1024, 768);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QWidget* mover = fenster.imgMover();
+    const int aussen = fenster.frameGeometry().width();
+    QTest::mousePress(mover, Qt::LeftButton, {}, QPoint(3, 50));
+    QTest::mouseMove(mover, QPoint(-600, 50));
+    EXPECT_DOUBLE_EQ(fenster.dblTreeRatio(), 0.2);
+    EXPECT_EQ(fenster.trvTree()->width(), std::lround(aussen * 0.2));
+    QTest::mouseMove(mover, QPoint(900, 50));
+    EXPECT_DOUBLE_EQ(fenster.dblTreeRatio(), 0.8);
+    EXPECT_EQ(fenster.trvTree()->width(), std::lround(aussen * 0.8));
+    QTest::mouseRelease(mover, Qt::LeftButton, {}, QPoint(900, 50));
+    EXPECT_EQ(mover->x(), fenster.trvTree()->x() + fenster.trvTree()->width());
+    // Once released, moving does not drag.
+    QTest::mouseMove(mover, QPoint(-600, 50));
+    EXPECT_DOUBLE_EQ(fenster.dblTreeRatio(), 0.8);
+}
+
+TEST_F(FensterLayoutFensterTest, TheStartNodeShowsTheStartPageAMaskShowsTheHelpPaneWhileContextHelpIsOn)
+{
+    frmApplication fenster;
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    modDaten::Optionen.KontextHilfeAn = true;
+    fenster.trvTree_NodeClick(QStringLiteral("Start"));
+    EXPECT_TRUE(fenster.ctrlMSIE1()->isVisible());
+    EXPECT_FALSE(fenster.wbHelp()->isVisible()) << "even with the context help on";
+    EXPECT_FALSE(fenster.Bereich()->isVisible());
+    Bild(fenster, "start.png");
+    fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
+    EXPECT_FALSE(fenster.ctrlMSIE1()->isVisible());
+    EXPECT_TRUE(fenster.wbHelp()->isVisible());
+    EXPECT_TRUE(fenster.Bereich()->isVisible());
+    EXPECT_EQ(fenster.strLastHelpPage(), QStringLiteral("maske_persdaten.htm")) << "the mask's page";
+    Bild(fenster, "hilfe.png");
+    modDaten::Optionen.KontextHilfeAn = false;
+    fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
+    EXPECT_FALSE(fenster.wbHelp()->isVisible());
+}
+
+}  // namespace
