@@ -477,6 +477,10 @@ void frmApplication::AktionAusfuehren(const QString& name)
         modMandant::Mnu_File_1_Click(name.mid(11).chopped(1).toInt());
         return;
     }
+    if (name == QLatin1String("Mnu_Testroutine")) {
+        Mnu_Testroutine_Click();
+        return;
+    }
     if (name == QLatin1String("Mnu_HilfeProgramm")) {
         Mnu_HilfeProgramm_Click();
         return;

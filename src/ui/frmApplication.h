@@ -144,6 +144,13 @@ public:
     void Mnu_HilfeProgramm_Click();
     void Mnu_HilfeSteuerrechtliche_Click();
 
+    // The batch test of the computation (frmApplicationTestroutine.cpp): every client file of the
+    // program folder's BTest computed and its PDF compared with the one stored beside it.
+    void Mnu_Testroutine_Click();
+    // The result folder of the running test, ending in "/"; whether a case differed.
+    QString strBTestPath;
+    bool g_blnTestroutineError = false;
+
 private:
     void FlaecheAufbauen(QWidget* baum, QWidget* bereich);
     // The central area that holds the tree, the mask area, the start page and the help pane.
