@@ -1,5 +1,6 @@
 #include "QVButtonCtl.h"
 
+#include "MausCodes.h"
 #include "OleFarbe.h"
 
 #include <QKeyEvent>
@@ -17,39 +18,9 @@ constexpr double TwipsProPixel = 15.0;
 // HIMETRIC units (0.01 mm) per pixel at 96 dots per inch.
 constexpr double HimetricProPixel = 2540.0 / 96.0;
 
-int KnopfCode(Qt::MouseButtons knoepfe)
-{
-    int code = 0;
-    if (knoepfe & Qt::LeftButton)
-        code |= 1;
-    if (knoepfe & Qt::RightButton)
-        code |= 2;
-    if (knoepfe & Qt::MiddleButton)
-        code |= 4;
-    return code;
-}
-
-int KnopfCode(Qt::MouseButton knopf)
-{
-    return KnopfCode(Qt::MouseButtons(knopf));
-}
-
-int ShiftCode(Qt::KeyboardModifiers tasten)
-{
-    int code = 0;
-    if (tasten & Qt::ShiftModifier)
-        code |= 1;
-    if (tasten & Qt::ControlModifier)
-        code |= 2;
-    if (tasten & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
-
-float Twips(qreal pixel)
-{
-    return float(pixel * TwipsProPixel);
-}
+using mauscodes::KnopfCode;
+using mauscodes::ShiftCode;
+using mauscodes::Twips;
 
 }  // namespace
 
@@ -353,7 +324,7 @@ void QVButtonCtl::leaveEvent(QEvent* event)
 
 void QVButtonCtl::mousePressEvent(QMouseEvent* event)
 {
-    const int button = KnopfCode(event->button());
+    const int button = KnopfCode(Qt::MouseButtons(event->button()));
     if (button & 1) {
         m_LeftButtonDown = true;
         ZustandSetzen(Pressed);
@@ -368,7 +339,7 @@ void QVButtonCtl::mousePressEvent(QMouseEvent* event)
 
 void QVButtonCtl::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int button = KnopfCode(event->button());
+    const int button = KnopfCode(Qt::MouseButtons(event->button()));
     if (button & 1) {
         m_LeftButtonDown = false;
         ZustandSetzen(Raised);

@@ -1,5 +1,6 @@
 #include "QVPanelCtl.h"
 
+#include "MausCodes.h"
 #include "OleFarbe.h"
 
 #include <QKeyEvent>
@@ -35,22 +36,9 @@ void SeiteSetzen(QVPanelCtl::Seite& seite, int stil, const Farbpaar (&farben)[4]
     }
 }
 
-int KnopfCode(Qt::MouseButtons knoepfe)
-{
-    return ((knoepfe & Qt::LeftButton) ? 1 : 0) | ((knoepfe & Qt::RightButton) ? 2 : 0)
-           | ((knoepfe & Qt::MiddleButton) ? 4 : 0);
-}
-
-int ShiftCode(Qt::KeyboardModifiers tasten)
-{
-    return ((tasten & Qt::ShiftModifier) ? 1 : 0) | ((tasten & Qt::ControlModifier) ? 2 : 0)
-           | ((tasten & Qt::AltModifier) ? 4 : 0);
-}
-
-float Twips(qreal pixel)
-{
-    return float(pixel * TwipsProPixel);
-}
+using mauscodes::KnopfCode;
+using mauscodes::ShiftCode;
+using mauscodes::Twips;
 
 }  // namespace
 
@@ -202,7 +190,7 @@ void QVPanelCtl::mousePressEvent(QMouseEvent* event)
 {
     m_KlickMoeglich = event->button() == Qt::LeftButton;
     const QPointF pos = event->position();
-    Q_EMIT MouseDown(KnopfCode(event->button()), ShiftCode(event->modifiers()), Twips(pos.x()),
+    Q_EMIT MouseDown(KnopfCode(Qt::MouseButtons(event->button())), ShiftCode(event->modifiers()), Twips(pos.x()),
                    Twips(pos.y()));
 }
 
@@ -216,7 +204,7 @@ void QVPanelCtl::mouseMoveEvent(QMouseEvent* event)
 void QVPanelCtl::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF pos = event->position();
-    Q_EMIT MouseUp(KnopfCode(event->button()), ShiftCode(event->modifiers()), Twips(pos.x()),
+    Q_EMIT MouseUp(KnopfCode(Qt::MouseButtons(event->button())), ShiftCode(event->modifiers()), Twips(pos.x()),
                  Twips(pos.y()));
     const bool klick = m_KlickMoeglich && event->button() == Qt::LeftButton && rect().contains(pos.toPoint());
     m_KlickMoeglich = false;

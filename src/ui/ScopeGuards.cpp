@@ -92,26 +92,15 @@ QWidget* GesperrtesFenster()
 
 }  // namespace Bildschirm
 
-clsWaitCursor::~clsWaitCursor()
+ZeigerWaechter::~ZeigerWaechter()
 {
     Bildschirm::SetMousePointer(m_Vorher);
 }
 
-void clsWaitCursor::Show()
+void ZeigerWaechter::Show()
 {
     m_Vorher = Bildschirm::MousePointer();
-    Bildschirm::SetMousePointer(Bildschirm::vbHourglass);
-}
-
-clsNormalCursor::~clsNormalCursor()
-{
-    Bildschirm::SetMousePointer(m_Vorher);
-}
-
-void clsNormalCursor::Show()
-{
-    m_Vorher = Bildschirm::MousePointer();
-    Bildschirm::SetMousePointer(Bildschirm::vbDefault);
+    Bildschirm::SetMousePointer(m_Zeiger);
 }
 
 clsLockWindowUpd::~clsLockWindowUpd()

@@ -29,33 +29,35 @@ QWidget* GesperrtesFenster();
 
 }  // namespace Bildschirm
 
-// The hourglass while the guard lives.
-class clsWaitCursor {
+// A pointer shape while the guard lives: Show remembers the application-wide pointer and sets
+// the guard's shape; the end of the guard sets the remembered pointer again.
+class ZeigerWaechter {
 public:
-    clsWaitCursor() = default;
-    ~clsWaitCursor();
-    clsWaitCursor(const clsWaitCursor&) = delete;
-    clsWaitCursor& operator=(const clsWaitCursor&) = delete;
+    ~ZeigerWaechter();
+    ZeigerWaechter(const ZeigerWaechter&) = delete;
+    ZeigerWaechter& operator=(const ZeigerWaechter&) = delete;
 
     void Show();
 
+protected:
+    explicit ZeigerWaechter(int zeiger) : m_Zeiger(zeiger) {}
+
 private:
+    int m_Zeiger;
     int m_Vorher = Bildschirm::vbDefault;
+};
+
+// The hourglass while the guard lives.
+class clsWaitCursor : public ZeigerWaechter {
+public:
+    clsWaitCursor() : ZeigerWaechter(Bildschirm::vbHourglass) {}
 };
 
 // The normal pointer while the guard lives: for a window that waits for the user while a longer
 // operation shows the hourglass.
-class clsNormalCursor {
+class clsNormalCursor : public ZeigerWaechter {
 public:
-    clsNormalCursor() = default;
-    ~clsNormalCursor();
-    clsNormalCursor(const clsNormalCursor&) = delete;
-    clsNormalCursor& operator=(const clsNormalCursor&) = delete;
-
-    void Show();
-
-private:
-    int m_Vorher = Bildschirm::vbDefault;
+    clsNormalCursor() : ZeigerWaechter(Bildschirm::vbDefault) {}
 };
 
 // No redrawing of one window while the guard lives, so that a window changing many controls at

@@ -3,6 +3,7 @@
 
 #include "FensterLayout.h"
 #include "MaskBereich.h"
+#include "MausCodes.h"
 #include "MaskPic.h"
 #include "frmApplication.h"
 #include "modDaten.h"
@@ -37,17 +38,8 @@ double TwipsVon(int pixel)
     return double(pixel) * maskui::kTwipsProPixel;
 }
 
-int KnopfCode(Qt::MouseButtons knoepfe)
-{
-    return ((knoepfe & Qt::LeftButton) ? 1 : 0) | ((knoepfe & Qt::RightButton) ? 2 : 0)
-           | ((knoepfe & Qt::MiddleButton) ? 4 : 0);
-}
-
-int ShiftCode(Qt::KeyboardModifiers tasten)
-{
-    return ((tasten & Qt::ShiftModifier) ? 1 : 0) | ((tasten & Qt::ControlModifier) ? 2 : 0)
-           | ((tasten & Qt::AltModifier) ? 4 : 0);
-}
+using mauscodes::KnopfCode;
+using mauscodes::ShiftCode;
 
 // The splitter between the tree and the right-hand side.
 class Mover : public QWidget {
@@ -61,18 +53,18 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        fenster_->imgMover_MouseDown(KnopfCode(e->button()), ShiftCode(e->modifiers()),
-                                     float(TwipsVon(1) * e->position().x()), float(TwipsVon(1) * e->position().y()));
+        fenster_->imgMover_MouseDown(KnopfCode(Qt::MouseButtons(e->button())), ShiftCode(e->modifiers()),
+                                     mauscodes::Twips(e->position().x()), mauscodes::Twips(e->position().y()));
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         fenster_->imgMover_MouseMove(KnopfCode(e->buttons()), ShiftCode(e->modifiers()),
-                                     float(TwipsVon(1) * e->position().x()), float(TwipsVon(1) * e->position().y()));
+                                     mauscodes::Twips(e->position().x()), mauscodes::Twips(e->position().y()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        fenster_->imgMover_MouseUp(KnopfCode(e->button()), ShiftCode(e->modifiers()),
-                                   float(TwipsVon(1) * e->position().x()), float(TwipsVon(1) * e->position().y()));
+        fenster_->imgMover_MouseUp(KnopfCode(Qt::MouseButtons(e->button())), ShiftCode(e->modifiers()),
+                                   mauscodes::Twips(e->position().x()), mauscodes::Twips(e->position().y()));
     }
 
 private:

@@ -1,6 +1,7 @@
 // The main window's layout in twips: the figures, and the window that applies them.
 
 #include "FensterLayout.h"
+#include "MaskFensterFixture.h"
 #include "MaskBereich.h"
 #include "StartUp.h"
 #include "frmApplication.h"
@@ -103,24 +104,12 @@ void Bild(QWidget& fenster, const char* name)
     fenster.grab().save(QDir(ordner).filePath(QString::fromLatin1(name)));
 }
 
-class FensterLayoutFensterTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        modDaten::Reset();
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        ASSERT_TRUE(modMain::StartModel());
-    }
-    void TearDown() override
-    {
-        modMain::SetProgramFolder(QString());
-        modDaten::Reset();
-    }
-};
+// The shipped masks and a main window.
+using FensterLayoutFensterTest = MaskFensterTest;
 
 TEST_F(FensterLayoutFensterTest, TheWindowPlacesItsPartsByTheFigures)
 {
-    frmApplication fenster;
+    frmApplication& fenster = *this->fenster;
     fenster.resize(1024, 768);
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
@@ -143,7 +132,7 @@ TEST_F(FensterLayoutFensterTest, TheWindowPlacesItsPartsByTheFigures)
 
 TEST_F(FensterLayoutFensterTest, TheWindowSnapsBackToItsLeastSize)
 {
-    frmApplication fenster;
+    frmApplication& fenster = *this->fenster;
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     fenster.resize(800, 600);
@@ -157,7 +146,7 @@ TEST_F(FensterLayoutFensterTest, TheWindowSnapsBackToItsLeastSize)
 
 TEST_F(FensterLayoutFensterTest, DraggingTheSplitterStopsAt20And80PercentOfTheOuterWidth)
 {
-    frmApplication fenster;
+    frmApplication& fenster = *this->fenster;
     fenster.resize(1024, 768);
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
@@ -179,7 +168,7 @@ TEST_F(FensterLayoutFensterTest, DraggingTheSplitterStopsAt20And80PercentOfTheOu
 
 TEST_F(FensterLayoutFensterTest, TheStartNodeShowsTheStartPageAMaskShowsTheHelpPaneWhileContextHelpIsOn)
 {
-    frmApplication fenster;
+    frmApplication& fenster = *this->fenster;
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     modDaten::Optionen.KontextHilfeAn = true;
@@ -196,6 +185,22 @@ TEST_F(FensterLayoutFensterTest, TheStartNodeShowsTheStartPageAMaskShowsTheHelpP
     Bild(fenster, "hilfe.png");
     modDaten::Optionen.KontextHilfeAn = false;
     fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
+    EXPECT_FALSE(fenster.wbHelp()->isVisible());
+}
+
+TEST_F(FensterLayoutFensterTest, TheContextHelpCommandShowsAndHidesThePaneUnderTheMask)
+{
+    frmApplication& fenster = *this->fenster;
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    modDaten::Optionen.KontextHilfeAn = false;
+    fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
+    EXPECT_FALSE(fenster.wbHelp()->isVisible());
+    fenster.AktionAusfuehren(QStringLiteral("Mnu_KontextHilfe"));
+    EXPECT_TRUE(modDaten::Optionen.KontextHilfeAn);
+    EXPECT_TRUE(fenster.wbHelp()->isVisible());
+    EXPECT_EQ(fenster.wbHelp()->source().fileName(), QStringLiteral("maske_persdaten.htm"));
+    fenster.AktionAusfuehren(QStringLiteral("Mnu_KontextHilfe"));
     EXPECT_FALSE(fenster.wbHelp()->isVisible());
 }
 
