@@ -2,6 +2,7 @@
 
 #include "FensterLayout.h"
 #include "MaskFensterFixture.h"
+#include "clHelp.h"
 #include "MaskBereich.h"
 #include "StartUp.h"
 #include "frmApplication.h"
@@ -202,6 +203,12 @@ TEST_F(FensterLayoutFensterTest, TheContextHelpCommandShowsAndHidesThePaneUnderT
     EXPECT_EQ(fenster.wbHelp()->source().fileName(), QStringLiteral("maske_persdaten.htm"));
     fenster.AktionAusfuehren(QStringLiteral("Mnu_KontextHilfe"));
     EXPECT_FALSE(fenster.wbHelp()->isVisible());
+
+    fenster.AktionAusfuehren(QStringLiteral("Mnu_HilfeSteuerrechtliche"));
+    ASSERT_NE(modMain::Help().Fenster(), nullptr);
+    EXPECT_EQ(modMain::Help().Browser()->source().fileName(), QStringLiteral("steuerrecht.htm"));
+    Bild(*modMain::Help().Fenster(), "hilfefenster.png");
+    delete modMain::Help().Fenster();
 }
 
 }  // namespace
