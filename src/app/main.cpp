@@ -2,11 +2,8 @@
 
 #include "Fehlerfenster.h"
 #include "QtPrompt.h"
-#include "StartUp.h"
-#include "frmApplication.h"
+#include "Start.h"
 #include "frmError.h"
-#include "modDaten.h"
-#include "modMain.h"
 
 #include <QApplication>
 
@@ -22,17 +19,8 @@ int main(int argc, char* argv[])
     // The whole-client check shows its messages in a window of its own for each run.
     modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
 
-    // The error log comes first, before anything else can log.
-    modDaten::ErrorLog.SetFolder(modMain::ProgramFolder());
-    modDaten::ErrorLog.read();
-
-    if (!modMain::StartModel())
-        return 1;
-
-    frmApplication window;
-    prompts.SetParent(&window);
-    window.show();
-    const int rc = app.exec();
+    const int rc = modMain::Main(prompts);
+    prompts.SetParent(nullptr);
     prompt::Install(nullptr);
     return rc;
 }

@@ -1,6 +1,8 @@
+#include "Einstellungen.h"
 #include "MandantIntern.h"
-
+#include "ProgrammEinstellungen.h"
 #include "Settings.h"
+#include "ZuletztGeoeffnet.h"
 
 namespace modMandant::intern {
 
@@ -27,3 +29,22 @@ void EinstellungenSchreiben(bool ja)
 }
 
 }  // namespace modMandant
+
+namespace modMain {
+
+void LoadSettings()
+{
+    OptionenLaden();
+    ZuletztGeoeffnet::Programm().Laden();
+}
+
+void SaveSettings()
+{
+    OptionenSpeichern();
+    const ZuletztGeoeffnet& liste = ZuletztGeoeffnet::Programm();
+    liste.Speichern();
+    if (!liste.Pfad(1).isEmpty())
+        modMandant::intern::EinstellungSpeichern(QStringLiteral("MandantZuleztOpen"), liste.Pfad(1));
+}
+
+}  // namespace modMain

@@ -1,10 +1,25 @@
 #include "Settings.h"
 
+#include "modDaten.h"
+
 #include <QSettings>
 
 namespace vb {
 
 namespace {
+
+// A store that cannot be written keeps the options only in memory until the program ends; the
+// log says so once per run and file, not at every saved option.
+void Pruefen(QSettings& store)
+{
+    store.sync();
+    static QString gemeldet;
+    if (store.status() != QSettings::NoError && gemeldet != store.fileName()) {
+        gemeldet = store.fileName();
+        modDaten::ErrorLog.AddToLog(QStringLiteral("The settings cannot be written to ") + store.fileName() +
+                                    QStringLiteral("; they last until the program ends."));
+    }
+}
 
 QSettings Store(const QString& appName)
 {
@@ -28,7 +43,7 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
     store.beginGroup(section);
     store.setValue(key, value);
     store.endGroup();
-    store.sync();
+    Pruefen(store);
 }
 
 void DeleteSetting(const QString& appName, const QString& section, const QString& key)
@@ -40,7 +55,7 @@ void DeleteSetting(const QString& appName, const QString& section, const QString
     else
         store.remove(key);
     store.endGroup();
-    store.sync();
+    Pruefen(store);
 }
 
 }  // namespace vb

@@ -2,6 +2,7 @@
 
 #include "modDaten.h"
 #include "Settings.h"
+#include "modCode.h"
 #include "modMain.h"
 
 #include <QDir>
@@ -37,14 +38,19 @@ StbDaten ProgrammBeraterQuelle::GetStbData() const
             fehler(db.lastError().text());
         } else {
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT StbIdent, StbName, StbPlzOrt, StbStrasse, StbTelefon FROM tabStb")))
+            if (!q.exec(QStringLiteral(
+                    "SELECT StbIdent, StbName, StbPlzOrt, StbStrasse, StbTelefon, StbWSTeilnID FROM tabStb")))
                 fehler(q.lastError().text());
             else if (q.next()) {
+                // A Null in a text column reads as "".
                 daten.StbIdent = q.value(0).toString().trimmed();
                 daten.StbName = q.value(1).toString().trimmed();
                 daten.StbPlzOrt = q.value(2).toString().trimmed();
                 daten.StbStrasse = q.value(3).toString().trimmed();
                 daten.StbTelefon = q.value(4).toString().trimmed();
+                const QString teilnId = q.value(5).toString();
+                if (!teilnId.isEmpty())
+                    daten.StbWSTeilnID = modCode::DecodeKeyed(teilnId, modCode::TeilnehmerSchluessel()).value_or(QString());
             }
         }
         db.close();

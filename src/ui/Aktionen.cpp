@@ -1,7 +1,5 @@
 #include "Aktionen.h"
 
-#include "Settings.h"
-#include "modDaten.h"
 
 namespace aktionen {
 
@@ -127,20 +125,6 @@ const std::vector<Knopf>& Knoepfe()
         {"Hilfe", "hilfe", "Hilfe", "Mnu_HilfeSteuerrechtliche", true},
     };
     return knoepfe;
-}
-
-void SaveSettings()
-{
-    const auto& o = modDaten::Optionen;
-    const auto save = [](const char* key, const QString& value) {
-        vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, QString::fromLatin1(key), value);
-    };
-    // The stored value says whether balloon help is on; the option holds the opposite.
-    save("Ballonhilfe", o.Ballonhilfe ? QStringLiteral("0") : QStringLiteral("1"));
-    save("Startbildschirm", o.Startbildschirm ? QStringLiteral("1") : QStringLiteral("0"));
-    save("KontextHilfe", o.KontextHilfeAn ? QStringLiteral("1") : QStringLiteral("0"));
-    save("FWI_Typ", QString::number(o.Meldungsstufe));
-    save("Statuszeile_Typ", QString::number(o.StatuszeileTyp));
 }
 
 }  // namespace aktionen

@@ -34,7 +34,4 @@ const std::vector<Aktion>& Tabelle();
 // The toolbar buttons, in order.
 const std::vector<Knopf>& Knoepfe();
 
-// Writes the options of the menu "Einstellungen" into the settings store.
-void SaveSettings();
-
 }  // namespace aktionen

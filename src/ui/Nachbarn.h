@@ -9,11 +9,18 @@
 
 #include <QString>
 
+class frmApplication;
+
 namespace Nachbarn {
 
 // "„<menu text>“ steht in dieser Version noch nicht zur Verfügung." as an information message
 // (the menu text without its accelerator marks), and one line in the error log.
 void NichtVerfuegbar(const QString& menuText);
+
+// The start's calls into the guided-entry wizard (when the setting "Assistent" is "1") and into
+// the automatic update check (manual = false).
+void Assistent(::frmApplication& window);
+void RunUpdateCheck(bool manual);
 
 }  // namespace Nachbarn
 

@@ -1,6 +1,7 @@
 #include "frmApplication.h"
 
 #include "Aktionen.h"
+#include "Einstellungen.h"
 #include "AngezeigteMaske.h"
 #include "CheckDriver.h"
 #include "ControlArray.h"
@@ -9,6 +10,7 @@
 #include "MaskData.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
+#include "MaskTooltip.h"
 #include "MaskValidierung.h"
 #include "clsError.h"
 #include "frmError.h"
@@ -102,6 +104,7 @@ frmApplication::frmApplication(QWidget* parent)
     modDaten::ATextbox = angezeigt_.get();
     bereich_->Pic()->SetzeEinrichtung([this](QWidget* e) { ElementEinrichten(e); });
     DateiMenue();
+    modVonPallik::TooltipAnschliessen(*this);
 }
 
 frmApplication::~frmApplication()
@@ -458,7 +461,7 @@ void frmApplication::AktionAusfuehren(const QString& name)
         EinstellungenAnzeigen();
         if (name == QLatin1String("Mnu_KontextHilfe") && !gewaehlterKnoten_.isEmpty())
             trvTree_NodeClick(gewaehlterKnoten_);
-        aktionen::SaveSettings();
+        modMain::SaveSettings();
         return;
     }
     static const QHash<QString, std::function<void()>> datei = {
@@ -493,6 +496,8 @@ void frmApplication::AktionAusfuehren(const QString& name)
         close();
         return;
     }
+    if (WerkzeugAusfuehren(name))
+        return;
     QAction* a = aktionen_.value(name);
     Nachbarn::NichtVerfuegbar(a != nullptr ? a->text() : name);
 }

@@ -43,6 +43,8 @@ public:
     // A menu item or submenu by its name ("Mnu_Pruefen", "Mnu_File_1(3)"); nullptr for none.
     QAction* Aktion(const QString& name) const;
     QToolBar* panSymbol() const { return panSymbol_; }
+    // The marks of the settings menu and the context-help caption as the options hold them.
+    void EinstellungenAnzeigen();
     // Runs the command of a menu item as its click does.
     void AktionAusfuehren(const QString& name);
     // Runs the command of a toolbar button by its key (compared exactly); other keys do nothing.
@@ -160,8 +162,9 @@ private:
 
 private:
     void MenuesAufbauen();
+    // The tools of the menu "&?" (frmApplicationWerkzeuge.cpp): true when name is one of them.
+    bool WerkzeugAusfuehren(const QString& name);
     void Markieren(const QString& name, bool an);
-    void EinstellungenAnzeigen();
     void ElementEinrichten(QWidget* element);
     void MaskenKnotenGewaehlt(const QString& key);
     // The checks of the mask the user leaves, when a value of it changed: False when the user

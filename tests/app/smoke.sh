@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Starts the program under a virtual X server and waits for its main window "Pellinor 2015".
+# Starts the program under a virtual X server and waits for its main window "Pellinor 2015",
+# printing the time it took; then starts a second instance, which must show its message (a second
+# window of that title) without starting the program (no new start line in the log).
 set -euo pipefail
 program="$1"
 work=$(mktemp -d)
@@ -7,21 +9,46 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work"   # settings and per-user files of this run stay in the scratch folder
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$0" >"$1/program.out" 2>&1 &
+  program="$0"; work="$1"
+  log="$(dirname "$program")/lofi.dat"
+  fenster() { xwininfo -root -tree 2>/dev/null | grep -c "\"Pellinor 2015\"" || true; }
+  # The main window itself: the splash and the message carry the same title but are small.
+  hauptfenster() { xwininfo -root -tree 2>/dev/null | grep "\"Pellinor 2015\"" | grep -Eq " [0-9]{4,}x[0-9]{3,}\+"; }
+  starts() { grep -c "Programmstart" "$log" 2>/dev/null || true; }
+  begin=$(date +%s%N)
+  "$program" >"$work/program.out" 2>&1 &
   pid=$!
   for i in $(seq 1 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Pellinor 2015\""; then
-      echo "main window \"Pellinor 2015\" is shown"
+    if hauptfenster; then
+      echo "main window \"Pellinor 2015\" is shown after $(( ($(date +%s%N) - begin) / 1000000 )) ms (the splash stays 2500 ms)"
+      vorher=$(starts)
+      "$program" >"$work/second.out" 2>&1 &
+      second=$!
+      for j in $(seq 1 50); do
+        [ "$(fenster)" -ge 2 ] && break
+        kill -0 $second 2>/dev/null || break
+        sleep 0.2
+      done
+      ok=0
+      if [ "$(fenster)" -ge 2 ] && kill -0 $second 2>/dev/null && [ "$(starts)" = "$vorher" ]; then
+        echo "a second instance shows its message and does not start"
+        ok=1
+      else
+        echo "the second instance did not behave: windows $(fenster), starts $vorher -> $(starts)"
+        xwininfo -root -tree || true
+        cat "$work/second.out"
+      fi
+      kill $second 2>/dev/null || true; wait $second 2>/dev/null || true
       kill $pid; wait $pid 2>/dev/null || true
-      exit 0
+      [ $ok = 1 ] && exit 0 || exit 1
     fi
     if ! kill -0 $pid 2>/dev/null; then
-      wait $pid; echo "the program ended (status $?) before its window appeared:"; cat "$1/program.out"; exit 1
+      wait $pid; echo "the program ended (status $?) before its window appeared:"; cat "$work/program.out"; exit 1
     fi
     sleep 0.2
   done
   echo "no window \"Pellinor 2015\" after 20 s"
   xwininfo -root -tree || true
-  cat "$1/program.out"
+  cat "$work/program.out"
   kill $pid; exit 1
 ' "$program" "$work"

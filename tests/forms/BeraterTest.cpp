@@ -1,6 +1,7 @@
 // The adviser record of the installation, read from "bts.dll" of the program folder.
 
 #include "Berater.h"
+#include "modCode.h"
 #include "Settings.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -88,6 +89,37 @@ TEST_F(AdviserRecord, AdviserModeIsTheSettingIsStb)
     vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("IsStb"), QStringLiteral("1"));
     EXPECT_EQ(ProgrammBeraterQuelle().IsStb(), QStringLiteral("1"));
     vb::DeleteSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("IsStb"));
+}
+
+TEST_F(AdviserRecord, ParticipantIdComesBackInClearAndNullOrEmptyStaysEmpty)
+{
+    Datenbank({QStringLiteral("Kanzlei A")});
+    EXPECT_EQ(ProgrammBeraterQuelle().GetStbData().StbWSTeilnID, QString()) << "Null";
+    const auto verschluesselt = modCode::EncodeKeyed(QStringLiteral("WS-4711"), modCode::TeilnehmerSchluessel());
+    ASSERT_TRUE(verschluesselt.has_value());
+    for (const QString& wert : {QString(), *verschluesselt}) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bts-test"));
+            db.setDatabaseName(dir_.filePath(QStringLiteral("bts.dll")));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE tabStb SET StbWSTeilnID = ?"));
+            q.addBindValue(wert);
+            ASSERT_TRUE(q.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bts-test"));
+        EXPECT_EQ(ProgrammBeraterQuelle().GetStbData().StbWSTeilnID, wert.isEmpty() ? QString() : QStringLiteral("WS-4711"));
+    }
+    EXPECT_EQ(modDaten::ErrorLog.Count(), 0);
+}
+
+TEST_F(AdviserRecord, TheShippedDatabaseHasTheTableAndNoRow)
+{
+    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    const StbDaten d = ProgrammBeraterQuelle().GetStbData();
+    EXPECT_EQ(d.StbIdent, QString());
+    EXPECT_EQ(modDaten::ErrorLog.Count(), 0);
 }
 
 }  // namespace

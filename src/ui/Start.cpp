@@ -1,0 +1,196 @@
+#include "Start.h"
+
+#include "Einstellungen.h"
+#include "Laendereinstellungen.h"
+#include "MandantDaten.h"
+#include "MandantIntern.h"
+#include "MaskBuilderHilfen.h"
+#include "MaskLoader.h"
+#include "MaskData.h"
+#include "MaskTree.h"
+#include "Nachbarn.h"
+#include "QtPrompt.h"
+#include "Settings.h"
+#include "StartUp.h"
+#include "ZuletztGeoeffnet.h"
+#include "frmApplication.h"
+#include "frmLaendereinstellungen.h"
+#include "frmStartL.h"
+#include "frmStartWizard.h"
+#include "modDaten.h"
+#include "modMain.h"
+#include "modMandant.h"
+#include "modMaskeFenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocale>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTreeView>
+
+namespace modMain {
+
+QWidget* MainForm = nullptr;
+
+namespace {
+
+const QString kMain = QStringLiteral("modMain.Main");
+const QString kStart = QStringLiteral("modMain.StartFormLoad");
+
+QString Titel()
+{
+    return frmApplication::ProgramTitle(2014);
+}
+
+// Lets the event loop run for at least `dauer` (the splash paints, nothing spins).
+void Warten(std::chrono::milliseconds dauer)
+{
+    if (dauer.count() <= 0)
+        return;
+    QEventLoop schleife;
+    QTimer::singleShot(dauer, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+void KnotenZeigen(frmApplication& window, const QString& key)
+{
+    const QModelIndex index = modDaten::MaskenBaum().IndexOf(key);
+    if (index.isValid())
+        window.trvTree()->setCurrentIndex(index);
+    window.trvTree_NodeClick(key);
+}
+
+}  // namespace
+
+std::unique_ptr<QLockFile> InstanzSperre()
+{
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(ordner);
+    auto sperre = std::make_unique<QLockFile>(QDir(ordner).filePath(QStringLiteral("Pelnor.lock")));
+    // Only a living process holds the lock; the lock of a run that crashed is taken over.
+    sperre->setStaleLockTime(0);
+    if (!sperre->tryLock(0))
+        return nullptr;
+    return sperre;
+}
+
+bool Laenderpruefung()
+{
+    const bool programm = RegionalwertePruefen(ProgrammRegionalwerte());
+    const bool qt = RegionalwertePruefen(QtRegionalwerte());
+    if (programm && qt)
+        return true;
+    frmLaendereinstellungen dialog;
+    return dialog.Execute();
+}
+
+void ReopenLastClient()
+{
+    const QString pfad = vb::GetSetting(kAppName, kSettingsSection, QStringLiteral("MandantZuleztOpen"));
+    if (!pfad.isEmpty() && FileExists(pfad))
+        modMandant::Mandant_Oeffnen(pfad);
+}
+
+bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::milliseconds mindestens)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frm.setWindowTitle(Titel());
+    MainForm = &window;
+    frm.show();
+    QElapsedTimer uhr;
+    uhr.start();
+    QCoreApplication::processEvents();
+    // The splash stays at least its while: the monotonic clock knows no midnight.
+    Warten(mindestens - std::chrono::milliseconds(uhr.elapsed()));
+
+    maskui::Schritt(kStart, QString(), [] { CreateGlobalObjects(); });
+    maskui::Schritt(kStart, QString(), [] { modMaske::AktMaskeInit(); });
+    maskui::Schritt(kStart, QString(), [&window] {
+        LoadSettings();
+        window.EinstellungenAnzeigen();
+        window.ZuletztGeoeffnet(ZuletztGeoeffnet::Programm().Pfade());
+    });
+    if (!GetDataFromMDB()) {
+        // The masks are the program: without them it ends, after the loader's message.
+        QApplication::restoreOverrideCursor();
+        frm.close();
+        return false;
+    }
+    // The client of the start is the empty one: the initial values the masks stored are not the
+    // user's changes, and File/Open must not ask to save them.
+    modMandant::intern::AlsUnveraendertMarkieren();
+    // The two fixed client files are never offered.
+    for (const char* name : {"Mnu_Mandant1", "Mnu_Mandant2"})
+        if (QAction* a = window.Aktion(QString::fromLatin1(name)))
+            a->setVisible(false);
+    QApplication::restoreOverrideCursor();
+    QCoreApplication::processEvents();
+    window.show();
+    frm.close();
+
+    if (modDaten::Optionen.Startbildschirm) {
+        int antwort = frmStartWizard::Geschlossen;
+        maskui::Schritt(kStart, QString(), [&antwort, &window] {
+            frmStartWizard start(&window);
+            antwort = start.Execute();
+        });
+        switch (antwort) {
+        case frmStartWizard::Geschlossen:
+        case frmStartWizard::Fortsetzen: maskui::Schritt(kStart, QString(), [] { ReopenLastClient(); }); break;
+        case frmStartWizard::Neu: break;
+        case frmStartWizard::Oeffnen: maskui::Schritt(kStart, QString(), [&window] { window.Mnu_Laden_Click(); }); break;
+        default: break;
+        }
+    } else {
+        maskui::Schritt(kStart, QString(), [] { ReopenLastClient(); });
+    }
+    // Without a client the window begins at the start page.
+    if (modDaten::MandantDatei.isEmpty())
+        maskui::Schritt(kStart, QString(), [&window] { KnotenZeigen(window, QStringLiteral("Start")); });
+
+    if (vb::GetSetting(kAppName, kSettingsSection, QStringLiteral("Assistent")) == QLatin1String("1"))
+        maskui::Schritt(kStart, QString(), [&window] { Nachbarn::Assistent(window); });
+    return true;
+}
+
+int Main(QtPrompt& prompts)
+{
+    const std::unique_ptr<QLockFile> sperre = InstanzSperre();
+    if (!sperre) {
+        vb::MsgBox(Titel() + QStringLiteral(" wird bereits ausgeführt!"), prompt::vbOKOnly, Titel());
+        return 0;
+    }
+    // The error log comes first, before anything else can log.
+    modDaten::ErrorLog.SetFolder(ProgramFolder());
+    modDaten::ErrorLog.read();
+
+    // Amounts and dates in Qt's widgets follow the program's Austrian format too.
+    QtLocaleSetzen();
+    bool weiter = true;
+    maskui::Schritt(kMain, QString(), [&weiter] { weiter = Laenderpruefung(); });
+    if (!weiter)
+        return 0;
+
+    maskui::Schritt(kMain, QString(), [] { CreateProgramObjects(); });
+    frmApplication window;
+    window.setWindowTitle(Titel());
+    prompts.SetParent(&window);
+    bool gestartet = false;
+    {
+        frmStartL splash;
+        gestartet = StartFormLoad(splash, window);
+    }
+    if (!gestartet)
+        return 1;
+    maskui::Schritt(kMain, QString(), [] { Nachbarn::RunUpdateCheck(false); });
+    const int rc = QApplication::exec();
+    MainForm = nullptr;
+    return rc;
+}
+
+}  // namespace modMain

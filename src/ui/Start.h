@@ -1,0 +1,42 @@
+#pragma once
+// The program's start: one instance only, the error log, the format check, the shared objects,
+// the splash while the masks load, the main window, and then the start screen or last time's
+// client.
+
+#include <QString>
+#include <chrono>
+#include <memory>
+
+class QLockFile;
+class QWidget;
+class QtPrompt;
+class frmApplication;
+class frmStartL;
+
+namespace modMain {
+
+// The main window for the whole run, set by the start sequence.
+extern QWidget* MainForm;
+
+// The lock that keeps a second instance from starting: "Pelnor.lock" in the per-user data
+// folder, taken over when the run that held it has ended. Nothing when another instance runs.
+std::unique_ptr<QLockFile> InstanzSperre();
+
+// The whole start, then the event loop until the main window closes; the exit code.
+int Main(QtPrompt& prompts);
+
+// Writes the format samples that differ to the log and asks whether to go on: true when they
+// all match or the user goes on.
+bool Laenderpruefung();
+
+// The start sequence behind the splash, which stays at least `mindestens` (measured with a
+// monotonic clock, waiting in the event loop). False when the masks cannot be loaded: the
+// program cannot start.
+bool StartFormLoad(frmStartL& frm, frmApplication& window,
+                   std::chrono::milliseconds mindestens = std::chrono::milliseconds(2500));
+
+// Opens the client file named by "MandantZuleztOpen" when that file exists; a missing file
+// opens nothing and says nothing.
+void ReopenLastClient();
+
+}  // namespace modMain

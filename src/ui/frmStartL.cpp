@@ -1,0 +1,33 @@
+#include "frmStartL.h"
+
+#include "modDaten.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+constexpr const char* kBild = ":/bilder/startl.svg";
+}
+
+frmStartL::frmStartL(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmStartL"));
+    // The design's pixels stay pixels on any screen: Qt's device-independent pixels already
+    // carry the screen's scale, as the twips per pixel did.
+    setFixedSize(kBreite, kHoehe);
+    bildDa_ = QSvgRenderer(QString::fromLatin1(kBild)).isValid();
+    if (!bildDa_)
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmStartL: the picture ") + QString::fromLatin1(kBild) +
+                                    QStringLiteral(" cannot be read."));
+}
+
+void frmStartL::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x1d, 0x3f, 0x6e));
+    if (bildDa_) {
+        QSvgRenderer bild(QString::fromLatin1(kBild));
+        bild.render(&p, QRectF(rect()));
+    }
+}

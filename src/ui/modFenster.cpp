@@ -1,0 +1,85 @@
+#include "modFenster.h"
+
+#include "Conversion.h"
+#include "Settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <utility>
+
+namespace modFenster {
+
+namespace {
+
+constexpr int kTwipsProPixel = 15;
+
+QString Sektion(const QWidget& window)
+{
+    return window.objectName();
+}
+
+void Speichern(const QWidget& window, const char* key, int a, int b)
+{
+    // The twips of the original layout, written as number texts (decimal comma for a fraction).
+    const QString text = vb::NumberText(static_cast<float>(a) * kTwipsProPixel) + QLatin1Char('|') +
+                         vb::NumberText(static_cast<float>(b) * kTwipsProPixel);
+    vb::SaveSetting(modMain::kAppName, Sektion(window), QString::fromLatin1(key), text);
+}
+
+// The two whole numbers of "a|b": split at the first "|", so "1|2|3" has the second part "2|3",
+// which is no number. Each part is rounded half to even; an error leaves the window as it is.
+std::pair<int, int> Lesen(const QWidget& window, const char* key)
+{
+    const QString text = vb::GetSetting(modMain::kAppName, Sektion(window), QString::fromLatin1(key));
+    const qsizetype strich = text.indexOf(QLatin1Char('|'));
+    if (strich < 0)
+        vb::Raise(5);   // "Ungültiger Prozeduraufruf oder ungültiges Argument"
+    const int a = vb::CLng(vb::Variant(text.left(strich)));
+    const int b = vb::CLng(vb::Variant(text.mid(strich + 1)));
+    return {a, b};
+}
+
+int Pixel(int twips)
+{
+    return twips / kTwipsProPixel;
+}
+
+}  // namespace
+
+void SaveWindowPos(const QWidget& window)
+{
+    const QRect r = window.frameGeometry();
+    Speichern(window, "WindowPos", r.left(), r.top());
+}
+
+void SaveWindowSize(const QWidget& window)
+{
+    const QRect r = window.frameGeometry();
+    Speichern(window, "WindowSize", r.width(), r.height());
+}
+
+void RestoreWindowPos(QWidget& window)
+{
+    const auto [links, oben] = Lesen(window, "WindowPos");
+    QPoint ziel(Pixel(links), Pixel(oben));
+    // A place saved on a screen that is gone would put the window out of sight: such a window
+    // comes back at the top left of the primary screen instead.
+    const QRect rahmen(ziel, window.frameGeometry().size());
+    bool sichtbar = false;
+    for (const QScreen* s : QGuiApplication::screens())
+        sichtbar = sichtbar || s->availableGeometry().intersects(rahmen);
+    if (!sichtbar && QGuiApplication::primaryScreen() != nullptr)
+        ziel = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    window.move(ziel);
+}
+
+void RestoreWindowSize(QWidget& window)
+{
+    const auto [breite, hoehe] = Lesen(window, "WindowSize");
+    // The stored size is the outer frame; the window's own size lies inside it.
+    const QSize rand = window.frameGeometry().size() - window.geometry().size();
+    window.resize(Pixel(breite) - rand.width(), Pixel(hoehe) - rand.height());
+}
+
+}  // namespace modFenster

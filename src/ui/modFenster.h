@@ -1,0 +1,19 @@
+#pragma once
+// A window's position and size in the settings store ("Pelnor15", a section named after the
+// window's object name): "WindowPos" = left "|" top, "WindowSize" = width "|" height, each the
+// outer frame in twips (15 per pixel) as a number text with the decimal comma.
+//
+// The restores throw vb::VbError when the stored text is missing or no pair of whole numbers
+// ("1200|900"), before anything of the window changed; a window that keeps its placement calls
+// them with the error ignored and keeps its place then.
+
+class QWidget;
+
+namespace modFenster {
+
+void SaveWindowPos(const QWidget& window);
+void SaveWindowSize(const QWidget& window);
+void RestoreWindowPos(QWidget& window);
+void RestoreWindowSize(QWidget& window);
+
+}  // namespace modFenster
