@@ -41,16 +41,26 @@ bool StartModel()
 {
     CreateProgramObjects();
     CreateGlobalObjects();
+    RegelnAnschliessen();
+    if (!GetDataFromMDB())
+        return false;
+    RegelnStartzustand();
+    return true;
+}
+
+void RegelnAnschliessen()
+{
     // New and Open of a client reach the rules through the client files' hooks.
     modDaten::DisableDependentFields = modValidation::DisableDependentFields;
     modDaten::DisableForData = modValidation::DisableForData;
-    if (!GetDataFromMDB())
-        return false;
+}
+
+void RegelnStartzustand()
+{
     // Loading the masks enabled every control; the program starts as a new, empty client.
     modValidation::DisableDependentFields();
     modValidation::RegelbesteuerungLock(QString());
     modValidation::UnbStpflEK2Lock();
-    return true;
 }
 
 }  // namespace modMain

@@ -14,6 +14,11 @@ void CreateProgramObjects();
 // client and the form-logic predicates.
 void CreateGlobalObjects();
 
+// The client files' hooks into the dependency rules (New and Open rebuild the rules' states).
+void RegelnAnschliessen();
+// The rules' start state of a new, empty client, once the masks are loaded.
+void RegelnStartzustand();
+
 // The model's part of the start: the objects above and the mask definitions of the program
 // folder. False when the program cannot start (the user has been told why through the prompt
 // service).

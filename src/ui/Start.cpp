@@ -108,7 +108,10 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
     // The splash stays at least its while: the monotonic clock knows no midnight.
     Warten(mindestens - std::chrono::milliseconds(uhr.elapsed()));
 
-    maskui::Schritt(kStart, QString(), [] { CreateGlobalObjects(); });
+    maskui::Schritt(kStart, QString(), [] {
+        CreateGlobalObjects();
+        RegelnAnschliessen();
+    });
     maskui::Schritt(kStart, QString(), [] { modMaske::AktMaskeInit(); });
     maskui::Schritt(kStart, QString(), [&window] {
         LoadSettings();
@@ -121,9 +124,6 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
         frm.close();
         return false;
     }
-    // The client of the start is the empty one: the initial values the masks stored are not the
-    // user's changes, and File/Open must not ask to save them.
-    modMandant::intern::AlsUnveraendertMarkieren();
     // The two fixed client files are never offered.
     for (const char* name : {"Mnu_Mandant1", "Mnu_Mandant2"})
         if (QAction* a = window.Aktion(QString::fromLatin1(name)))
@@ -131,6 +131,10 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
     QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
     window.show();
+    maskui::Schritt(kStart, QString(), [] { RegelnStartzustand(); });
+    // The client of the start is the empty one: the initial values the masks stored are not the
+    // user's changes, and File/Open must not ask to save them.
+    modMandant::intern::AlsUnveraendertMarkieren();
     frm.close();
 
     if (modDaten::Optionen.Startbildschirm) {
