@@ -48,7 +48,12 @@ void Melden(const char* wo, const char* was)
 
 }  // namespace
 
-std::optional<QString> EncodeKeyed(const QString& text, const QString& key)
+namespace {
+
+// Walks the text with the key repeating along it; schritt maps a character and its key code to
+// the result's character, or nothing to refuse the text.
+template <class Schritt>
+std::optional<QString> Verschieben(const QString& text, const QString& key, Schritt schritt)
 {
     const std::vector<int> k = Schluessel(key);
     if (text.isEmpty())
@@ -57,39 +62,40 @@ std::optional<QString> EncodeKeyed(const QString& text, const QString& key)
         return std::nullopt;
     QString r;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const std::optional<int> c = Code(text[i]);
-        if (!c || *c == 0 || *c == 255) {
-            Melden("EncodeKeyed", "a character the scrambler cannot carry; nothing is stored");
+        const std::optional<QChar> c = schritt(text[i], k[static_cast<std::size_t>(i) % k.size()]);
+        if (!c)
             return std::nullopt;
-        }
-        int code = *c + k[static_cast<std::size_t>(i) % k.size()];
-        if (code > 255)
-            code -= 255;
-        r += QChar(code);
+        r += *c;
     }
     return r;
 }
 
+}  // namespace
+
+std::optional<QString> EncodeKeyed(const QString& text, const QString& key)
+{
+    return Verschieben(text, key, [](QChar zeichen, int k) -> std::optional<QChar> {
+        const std::optional<int> c = Code(zeichen);
+        if (!c || *c == 0 || *c == 255) {
+            Melden("EncodeKeyed", "a character the scrambler cannot carry; nothing is stored");
+            return std::nullopt;
+        }
+        const int code = *c + k;
+        return QChar(code > 255 ? code - 255 : code);
+    });
+}
+
 std::optional<QString> DecodeKeyed(const QString& text, const QString& key)
 {
-    const std::vector<int> k = Schluessel(key);
-    if (text.isEmpty())
-        return QString();
-    if (k.empty())
-        return std::nullopt;
-    QString r;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int c = text[i].unicode();
+    return Verschieben(text, key, [](QChar zeichen, int k) -> std::optional<QChar> {
+        const int c = zeichen.unicode();
         if (c < 1 || c > 255) {
             Melden("DecodeKeyed", "the stored text is no scrambled text");
             return std::nullopt;
         }
-        int code = c - k[static_cast<std::size_t>(i) % k.size()];
-        if (code < 0)
-            code += 255;
-        r += Zeichen(code);
-    }
-    return r;
+        const int code = c - k;
+        return Zeichen(code < 0 ? code + 255 : code);
+    });
 }
 
 QString TeilnehmerSchluessel()
