@@ -101,6 +101,7 @@ void Bild(QWidget& fenster, const char* name)
     const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
     if (ordner.isEmpty())
         return;
+    QDir().mkpath(ordner);
     QTest::qWait(200);
     fenster.grab().save(QDir(ordner).filePath(QString::fromLatin1(name)));
 }
@@ -177,13 +178,13 @@ TEST_F(FensterLayoutFensterTest, TheStartNodeShowsTheStartPageAMaskShowsTheHelpP
     EXPECT_TRUE(fenster.ctrlMSIE1()->isVisible());
     EXPECT_FALSE(fenster.wbHelp()->isVisible()) << "even with the context help on";
     EXPECT_FALSE(fenster.Bereich()->isVisible());
-    Bild(fenster, "start.png");
+    Bild(fenster, "startseite-layout.png");
     fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
     EXPECT_FALSE(fenster.ctrlMSIE1()->isVisible());
     EXPECT_TRUE(fenster.wbHelp()->isVisible());
     EXPECT_TRUE(fenster.Bereich()->isVisible());
     EXPECT_EQ(fenster.strLastHelpPage(), QStringLiteral("maske_persdaten.htm")) << "the mask's page";
-    Bild(fenster, "hilfe.png");
+    Bild(fenster, "hilfebereich.png");
     modDaten::Optionen.KontextHilfeAn = false;
     fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
     EXPECT_FALSE(fenster.wbHelp()->isVisible());
