@@ -164,6 +164,8 @@ private:
     void MenuesAufbauen();
     // The tools of the menu "&?" (frmApplicationWerkzeuge.cpp): true when name is one of them.
     bool WerkzeugAusfuehren(const QString& name);
+    // The calculator with the focused amount box's text, the answer written back into it.
+    void Mnu_Taschenrechner_Click();
     void Markieren(const QString& name, bool an);
     void ElementEinrichten(QWidget* element);
     void MaskenKnotenGewaehlt(const QString& key);
