@@ -22,6 +22,9 @@
 #include <QVariant>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,21 +35,46 @@ constexpr int kMaxZeilen = std::numeric_limits<std::int16_t>::max();
     vb::Raise(masks::ErrMaskDatabase, text);
 }
 
+// The column numbers of a query's columns by name, looked up once per query instead of once per
+// cell (a query's record is built anew at every call). The query's statement stays the same for
+// all its rows, and so do its columns.
+class Spalten {
+public:
+    explicit Spalten(const QSqlQuery& query) : query_(query) {}
+    int Index(const char* column)
+    {
+        for (const auto& [name, index] : index_)
+            if (name == column)
+                return index;
+        if (!record_)
+            record_ = query_.record();
+        const int index = record_->indexOf(QString::fromUtf8(column));
+        index_.emplace_back(column, index);
+        return index;
+    }
+    const QSqlQuery& Query() const { return query_; }
+
+private:
+    const QSqlQuery& query_;
+    std::optional<QSqlRecord> record_;
+    std::vector<std::pair<const char*, int>> index_;
+};
+
 // One row of a query, read column by column with the conversions of the mask definitions. Every
 // failure names the table, the row and the column.
 class Zeile {
 public:
-    Zeile(const QSqlQuery& query, QString table, QString row)
-        : record_(query.record()), table_(std::move(table)), row_(std::move(row))
+    Zeile(const QSqlQuery& query, Spalten& spalten, QString table, QString row)
+        : query_(query), spalten_(spalten), table_(std::move(table)), row_(std::move(row))
     {
     }
 
     QVariant Wert(const char* column) const
     {
-        const int i = record_.indexOf(QString::fromUtf8(column));
+        const int i = spalten_.Index(column);
         if (i < 0)
             Fehler(QStringLiteral("Der Tabelle %1 fehlt die Spalte %2.").arg(table_, QString::fromUtf8(column)));
-        return record_.value(i);
+        return query_.value(i);
     }
 
     QString Text(const char* column) const
@@ -167,14 +195,15 @@ private:
         return n;
     }
 
-    QSqlRecord record_;
+    const QSqlQuery& query_;
+    Spalten& spalten_;
     QString table_;
     QString row_;
 };
 
-QString Zeilenangabe(const QSqlQuery& q)
+QString Zeilenangabe(Spalten& s)
 {
-    return QStringLiteral("Datensatz ") + q.value(QStringLiteral("_zeile")).toString();
+    return QStringLiteral("Datensatz ") + s.Query().value(s.Index("_zeile")).toString();
 }
 
 void Ausfuehren(QSqlQuery& q, const QString& table)
@@ -223,6 +252,7 @@ private:
     void LiesMasken()
     {
         QSqlQuery q(db_);
+        Spalten sq(q);
         q.setForwardOnly(true);
         Ausfuehren(q, QStringLiteral("Explorerliste"),
                    QStringLiteral("SELECT rowid AS _zeile, * FROM Explorerliste ORDER BY \"Index\", rowid"));
@@ -236,7 +266,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("Explorerliste"));
-            const Zeile z(q, QStringLiteral("Explorerliste"), Zeilenangabe(q));
+            const Zeile z(q, sq, QStringLiteral("Explorerliste"), Zeilenangabe(sq));
             BaumKnoten r;
             r.Caption = z.Text("Caption");
             r.Name = z.Text("Name");
@@ -263,8 +293,8 @@ private:
                 z.Problem("Name", QStringLiteral("ein Maskenname darf kein \"|\" enthalten: ") + r.Name);
             if (namen.contains(r.Name))
                 z.Problem("Name", QStringLiteral("die Maske \"%1\" gibt es bereits (%2)").arg(r.Name, namen.value(r.Name)));
-            namen.insert(r.Name, Zeilenangabe(q));
-            masken.push_back({index, z.IsNull("Parent"), Zeilenangabe(q)});
+            namen.insert(r.Name, Zeilenangabe(sq));
+            masken.push_back({index, z.IsNull("Parent"), Zeilenangabe(sq)});
             d_.records.insert(d_.records.end() - 1, std::move(r));
         }
 
@@ -275,6 +305,8 @@ private:
         LiesComboListen();
 
         QSqlQuery c(db_);
+
+        Spalten sc(c);
         c.setForwardOnly(true);
         if (!c.prepare(QStringLiteral("SELECT rowid AS _zeile, * FROM Controls "
                                       "WHERE \"Maske\" = ? AND \"LVisible\" <> 0 ORDER BY rowid")))
@@ -295,8 +327,8 @@ private:
             int anzahl = 0;
             while (c.next()) {
                 ZeilenZaehlen(anzahl, QStringLiteral("Controls"));
-                const Zeile zc(c, QStringLiteral("Controls"),
-                               QStringLiteral("%1 (Maske %2)").arg(Zeilenangabe(c), r.Name));
+                const Zeile zc(c, sc, QStringLiteral("Controls"),
+                               QStringLiteral("%1 (Maske %2)").arg(Zeilenangabe(sc), r.Name));
                 MaskenControl m = LiesControl(zc);
                 const QString bez = m.Bezeichnung;
                 if (bezeichnungen.contains(bez))
@@ -419,18 +451,21 @@ private:
     void LiesComboListen()
     {
         QSqlQuery b(db_);
+        Spalten sb(b);
         b.setForwardOnly(true);
         Ausfuehren(b, QStringLiteral("ComboBezeichnung"),
                    QStringLiteral("SELECT rowid AS _zeile, * FROM ComboBezeichnung ORDER BY rowid"));
         int n = 0;
         while (b.next()) {
             ZeilenZaehlen(n, QStringLiteral("ComboBezeichnung"));
-            const Zeile z(b, QStringLiteral("ComboBezeichnung"), Zeilenangabe(b));
+            const Zeile z(b, sb, QStringLiteral("ComboBezeichnung"), Zeilenangabe(sb));
             d_.comboBezeichnungen.push_back({z.Int("NR"), z.Text("Bezeichnung")});
         }
         d_.comboBezeichnungen.emplace_back();
 
         QSqlQuery c(db_);
+
+        Spalten sc(c);
         c.setForwardOnly(true);
         // Items of equal ItemData (of different lists) keep the order of the table.
         Ausfuehren(c, QStringLiteral("Combo"),
@@ -438,7 +473,7 @@ private:
         n = 0;
         while (c.next()) {
             ZeilenZaehlen(n, QStringLiteral("Combo"));
-            const Zeile z(c, QStringLiteral("Combo"), Zeilenangabe(c));
+            const Zeile z(c, sc, QStringLiteral("Combo"), Zeilenangabe(sc));
             ComboEintrag e;
             e.ID = z.Int("ID");
             e.ItemData = z.Int("ItemData");
@@ -452,6 +487,7 @@ private:
     void LiesMaskeSichtbar()
     {
         QSqlQuery q(db_);
+        Spalten sq(q);
         q.setForwardOnly(true);
         Ausfuehren(q, QStringLiteral("MaskeSichtbar"),
                    QStringLiteral("SELECT rowid AS _zeile, * FROM MaskeSichtbar ORDER BY rowid"));
@@ -459,7 +495,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("MaskeSichtbar"));
-            const Zeile z(q, QStringLiteral("MaskeSichtbar"), Zeilenangabe(q));
+            const Zeile z(q, sq, QStringLiteral("MaskeSichtbar"), Zeilenangabe(sq));
             const int row = t.Count();
             t.AppendRow();
             t.SetValue(row, masks::MName, vb::Variant(z.Text("MName")));
@@ -471,6 +507,7 @@ private:
     void LiesFelderAktivSichtbar()
     {
         QSqlQuery q(db_);
+        Spalten sq(q);
         q.setForwardOnly(true);
         Ausfuehren(q, QStringLiteral("FelderAktivSichtbar"),
                    QStringLiteral("SELECT rowid AS _zeile, * FROM FelderAktivSichtbar ORDER BY rowid"));
@@ -478,7 +515,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("FelderAktivSichtbar"));
-            const Zeile z(q, QStringLiteral("FelderAktivSichtbar"), Zeilenangabe(q));
+            const Zeile z(q, sq, QStringLiteral("FelderAktivSichtbar"), Zeilenangabe(sq));
             const int row = t.Count();
             t.AppendRow();
             t.SetValue(row, masks::AufMaske, vb::Variant(z.Text("AufMaske")));
@@ -495,6 +532,7 @@ private:
     void LiesBescheid()
     {
         QSqlQuery q(db_);
+        Spalten sq(q);
         q.setForwardOnly(true);
         Ausfuehren(q, QStringLiteral("Bescheid"),
                    QStringLiteral("SELECT rowid AS _zeile, * FROM Bescheid WHERE \"Ausgeben\" <> 0 "
@@ -502,7 +540,7 @@ private:
         static const QString trenner = QStringLiteral("\\n");
         const auto flag = [](bool b) { return vb::Variant::Integer(b ? -1 : 0); };
         while (q.next()) {
-            const Zeile z(q, QStringLiteral("Bescheid"), Zeilenangabe(q));
+            const Zeile z(q, sq, QStringLiteral("Bescheid"), Zeilenangabe(sq));
             // Only blanks are trimmed (a line may begin with a tab on purpose).
             QString t = z.TextNz("text");
             qsizetype a = 0, e = t.size();
@@ -556,6 +594,7 @@ private:
             {QStringLiteral("wert"), Anfangszustand::Art::Wert},
             {QStringLiteral("knoten"), Anfangszustand::Art::Knoten}};
         QSqlQuery q(db_);
+        Spalten sq(q);
         q.setForwardOnly(true);
         Ausfuehren(q, QStringLiteral("Anfangszustand"),
                    QStringLiteral("SELECT rowid AS _zeile, * FROM Anfangszustand ORDER BY rowid"));
@@ -565,7 +604,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("Anfangszustand"));
-            const Zeile z(q, QStringLiteral("Anfangszustand"), Zeilenangabe(q));
+            const Zeile z(q, sq, QStringLiteral("Anfangszustand"), Zeilenangabe(sq));
             Anfangszustand a;
             a.Maske = z.Text("Maske");
             const QString art = z.Text("Art");
