@@ -10,6 +10,7 @@
 #include "MandantDaten.h"
 #include "MandantIntern.h"
 #include "MaskData.h"
+#include "MaskIndex.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "MaskVisibility.h"
@@ -136,7 +137,7 @@ private:
         const int index = modMaske::ErmittleBKArrInd(z.MaskKey);
         if (index < 0)
             return -1;
-        modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].Parent = z.ParentKey;
+        modMaske::SetzeParent(index, z.ParentKey);
         const QString vorlage = VorlagenKnoten(z.MaskKey, name);
         if (!baum.Exists(z.MaskKey) && baum.Exists(vorlage))
             baum.Rekey(vorlage, z.MaskKey);

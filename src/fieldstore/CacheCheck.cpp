@@ -13,7 +13,9 @@ bool On()
 
 void Differs(Pure computation, QStringView name, const QString& remembered, const QString& fresh)
 {
-    const char* what = computation == Pure::InstanceKeys ? "InstanceKeys" : "TableEntry";
+    const char* what = computation == Pure::InstanceKeys ? "InstanceKeys"
+                       : computation == Pure::TableEntry ? "TableEntry"
+                                                         : "MaskIndex";
     std::fprintf(stderr, "PELLINOR_CACHE_CHECK: %s(%s) remembered %s, computed afresh %s\n", what,
                  name.toUtf8().constData(), remembered.toUtf8().constData(), fresh.toUtf8().constData());
     std::fflush(stderr);

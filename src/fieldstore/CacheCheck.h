@@ -8,6 +8,7 @@
 
 #include "clsKeys.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,6 +22,9 @@ enum class Pure {
     InstanceKeys,
     // The registry table's entry of a name (WFGetter): the table is generated and never changes.
     TableEntry,
+    // The mask table's index (MaskIndex.h): kept by the table's own functions, rebuilt when the
+    // table's size or storage changed, and each found record compared with the key it answers.
+    MaskIndex,
 };
 
 // Whether PELLINOR_CACHE_CHECK=1 (read once).
@@ -32,6 +36,17 @@ bool On();
 inline QString Describe(const clsKeys& keys)
 {
     return QLatin1Char('[') + keys.Items().join(QLatin1String(", ")) + QLatin1Char(']');
+}
+inline QString Describe(int n)
+{
+    return QString::number(n);
+}
+inline QString Describe(const QList<int>& list)
+{
+    QStringList parts;
+    for (int n : list)
+        parts.append(QString::number(n));
+    return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
 }
 inline QString Describe(const void* p)
 {

@@ -6,6 +6,7 @@
 #include "MaskData.h"
 #include "MaskErrors.h"
 #include "MaskKeys.h"
+#include "MaskLimits.h"
 #include "MaskTree.h"
 #include "TreeNodes.h"
 #include "VbError.h"
@@ -90,14 +91,15 @@ QString InstanzHinzufuegen(const QString& selectedKey)
         vb::Raise(vb::ErrInvalidCall, QStringLiteral("Die Maske %1 wiederholt sich nicht").arg(selectedKey));
     if (!tree.Exists(selectedKey))
         vb::Raise(masks::ErrNodeNotFound, QStringLiteral("Maske %1 steht nicht im Baum").arg(selectedKey));
-    modDaten::DatenGeaendert = true;
-
     const int before = AnzahlBaumKnoten();
     if (IstMultipleVorlage(index)) {
         // The template turns into instance 1 where it stands. A template inside an instance
         // ("Inner|2|") keeps its parent; a top-level one has none, even under a parent node.
         const bool nested = selectedKey.endsWith(QLatin1Char('|'));
         const QString newKey = selectedKey + (nested ? QStringLiteral("1") : QStringLiteral("|1"));
+        // A refused instance leaves the client unchanged.
+        PruefeMultipleMax(selectedKey, newKey);
+        modDaten::DatenGeaendert = true;
         MyBaumKnotenNewEntry(selectedKey, newKey, nested ? tree.Parent(selectedKey) : QString(), false);
         tree.Rekey(selectedKey, newKey);
         SpeichereVorgaben(newKey, true);
@@ -108,6 +110,8 @@ QString InstanzHinzufuegen(const QString& selectedKey)
     // A further instance is always made from the mask database's definition.
     const QString base = KeyOhneSuffix(selectedKey, false);
     const QString newKey = base + NeuerMultipleKey(selectedKey);
+    PruefeMultipleMax(base, newKey);
+    modDaten::DatenGeaendert = true;
     MyBaumKnotenNewEntry(base, newKey, tree.Parent(selectedKey), false);
     SpeichereVorgaben(newKey, false);
     const QString caption = Record(selectedKey)->Caption;
@@ -195,31 +199,46 @@ QString EnsureInstance(const QString& mask, const QList<int>& numbers)
         vb::Raise(vb::ErrSubscript, QStringLiteral("Maske %1 hat keine Instanz %2").arg(mask, InstanceSuffix(numbers)));
     QString templateKey = owner.mask;
     if (owner.depth == 2) {
+        templateKey = owner.mask + InstanceSuffix(numbers.mid(0, 1)) + QLatin1Char('|');
+        // The inner instances are checked against the limit before the outer instance is made,
+        // so that a refusal leaves nothing behind.
+        int innerHighest = 0;
+        for (const QString& k : InstanceNodes(templateKey))
+            innerHighest = std::max(innerHighest, InstanceNumber(k));
+        PruefeInstanzAnzahl(owner.mask, templateKey, numbers.last() - innerHighest);
         // A copy: making the outer instance grows the mask table under any reference into it.
         const QString outer = Record(owner.mask)->Parent;
         EnsureInstance(outer, numbers.mid(0, 1));
-        templateKey = owner.mask + InstanceSuffix(numbers.mid(0, 1)) + QLatin1Char('|');
     }
     const int wanted = numbers.last();
-    for (;;) {
-        const QStringList instances = InstanceNodes(templateKey);
-        int highest = 0;
-        QString selected;
-        for (const QString& k : instances) {
-            if (InstanceNumber(k) > highest) {
-                highest = InstanceNumber(k);
-                selected = k;
-            }
+    // The instance nodes are read once: each add below makes the next number, so the loop counts
+    // instead of walking the tree again per instance.
+    int highest = 0;
+    QString selected;
+    for (const QString& k : InstanceNodes(templateKey)) {
+        if (InstanceNumber(k) > highest) {
+            highest = InstanceNumber(k);
+            selected = k;
         }
-        if (highest >= wanted)
-            break;
+    }
+    if (highest < wanted) {
+        // All instances up to the wanted one are refused before the first is made when the mask
+        // cannot hold them.
+        const QString prefix = templateKey.endsWith(QLatin1Char('|')) ? templateKey : templateKey + QLatin1Char('|');
+        PruefeInstanzAnzahl(templateKey, prefix, wanted - highest);
         if (selected.isEmpty()) {
             // The template node shows once the mask is switched on; a value entered on the mask
             // means that it was.
             MacheSichtbarKnoten(templateKey);
             selected = templateKey;
         }
-        InstanzHinzufuegen(selected);
+        while (highest < wanted) {
+            selected = InstanzHinzufuegen(selected);
+            const int number = InstanceNumber(selected);
+            if (number <= highest)
+                vb::Raise(vb::ErrSubscript, QStringLiteral("Maske %1 hat keine Instanz %2").arg(mask, InstanceSuffix(numbers)));
+            highest = number;
+        }
     }
     const QString key = mask + InstanceSuffix(numbers);
     // A sub-mask's record comes with its parent's instance; its node shows the fields whose

@@ -2,7 +2,9 @@
 
 #include "MaskData.h"
 #include "MaskErrors.h"
+#include "MaskIndex.h"
 #include "MaskKeys.h"
+#include "MaskLimits.h"
 #include "RuleTables.h"
 #include "VbError.h"
 #include "modDaten.h"
@@ -18,21 +20,6 @@ namespace {
 const BaumKnoten& Record(int i)
 {
     return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
-}
-
-// The number the leading digits of a text form (0 when it begins with none), as the 16-bit
-// instance numbers allow.
-int LeadingNumber(const QString& text)
-{
-    qint64 n = 0;
-    for (const QChar c : text) {
-        if (!c.isDigit() || c.unicode() > 127)
-            break;
-        n = n * 10 + c.digitValue();
-        if (n > std::numeric_limits<std::int16_t>::max())
-            vb::Raise(vb::ErrOverflow);
-    }
-    return static_cast<int>(n);
 }
 
 QString Suffixed(const QString& name, const QString& suffix)
@@ -65,11 +52,8 @@ void PlanCopies(const QString& source, const QString& newKey, const QString& par
     plan.append({source, newKey, parent, keepValues});
     QString name, suffix;
     ZerlegeKey(newKey, name, suffix);
-    const int n = AnzahlBaumKnoten();
-    for (int k = 0; k < n; ++k) {
+    for (const int k : IndexRecordsUnter(source)) {
         const BaumKnoten& sub = Record(k);
-        if (sub.Parent != source)
-            continue;
         // The copy takes the new record's suffix in place of the one its source carries: under a
         // per-instance template Inner|2| the sub-mask InnerSub|2| becomes InnerSub|2|1 for the
         // instance Inner|2|1 (appending the suffix to the whole name gave InnerSub|2||2|1).
@@ -142,8 +126,7 @@ void CreateRecord(const Copy& copy)
     }
 
     // The spare becomes the new record, and a new spare follows it.
-    modDaten::MyBaumKnoten.back() = std::move(neu);
-    modDaten::MyBaumKnoten.emplace_back();
+    HaengeRecordAn(std::move(neu));
 
     modFormeln::AddXA_FelderAktivSichtbar(name, suffix);
     modFormeln::ChangeXA_MaskeSichtbar(name, suffix);
@@ -160,17 +143,10 @@ QString NeuerMultipleKey(const QString& key)
     if (r.KindofMultipe)
         return QString();
 
-    const int n = AnzahlBaumKnoten();
     if (r.Multiple && !r.MultipleMultiple) {
+        // "Kind|" alone is too short to carry a number.
         const QString prefix = KeyOhneSuffix(key, true) + QLatin1Char('|');
-        int highest = 0;
-        for (int i = 0; i < n; ++i) {
-            const QString& name = Record(i).Name;
-            // "Kind|" alone is too short to carry a number.
-            if (name.size() >= prefix.size() + 1 && name.startsWith(prefix))
-                highest = std::max(highest, LeadingNumber(name.mid(prefix.size())));
-        }
-        return QLatin1Char('|') + NextNumber(highest);
+        return QLatin1Char('|') + NextNumber(IndexHoechsteNummer(prefix));
     }
     if (r.MultipleMultiple) {
         // The instances of a nested mask share their key up to the last "|" (Inner|2| for
@@ -183,13 +159,7 @@ QString NeuerMultipleKey(const QString& key)
                 break;
             }
         }
-        int highest = 0;
-        for (int i = 0; i < n; ++i) {
-            const QString& name = Record(i).Name;
-            if (name.size() > prefix.size() && name.startsWith(prefix))
-                highest = std::max(highest, LeadingNumber(name.mid(prefix.size())));
-        }
-        const QString joined = prefix + NextNumber(highest);
+        const QString joined = prefix + NextNumber(IndexHoechsteNummer(prefix));
         const qsizetype bar = joined.indexOf(QLatin1Char('|'));
         return bar < 0 ? QString() : joined.mid(bar);
     }
@@ -206,6 +176,7 @@ void MyBaumKnotenNewEntry(const QString& templateKey, const QString& newKey, con
         vb::Raise(vb::ErrInvalidCall, QStringLiteral("Kein Instanzschlüssel: ") + newKey);
     QList<Copy> plan;
     PlanCopies(templateKey, newKey, parentKey, keepValues, plan);
+    PruefeMultipleMax(templateKey, newKey);
     QSet<QString> keys;
     for (const Copy& c : plan) {
         if (ErmittleBKArrInd(c.newKey) >= 0 || keys.contains(c.newKey))

@@ -1,6 +1,7 @@
 #include "MaskKeys.h"
 
 #include "MaskData.h"
+#include "MaskIndex.h"
 #include "MaskTree.h"
 #include "VbError.h"
 #include "modDaten.h"
@@ -21,11 +22,7 @@ QString KeyOhneLastSuffix(const QString& key, bool quiet)
 
 int ErmittleBKArrInd(const QString& key)
 {
-    const int n = AnzahlBaumKnoten();
-    for (int i = 0; i < n; ++i)
-        if (modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name == key)
-            return i;
-    return -1;
+    return IndexFindeRecord(key);
 }
 
 bool IstMultipleVorlage(int index)

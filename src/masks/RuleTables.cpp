@@ -1,10 +1,13 @@
 #include "RuleTables.h"
 
+#include "CacheCheck.h"
 #include "Conversion.h"
 #include "Instances.h"
 #include "MaskData.h"
 #include "MaskKeys.h"
 #include "modDaten.h"
+
+#include <QHash>
 
 namespace masks {
 
@@ -27,6 +30,52 @@ void LoescheZeilenMitSchluessel(XArrayDB& table, const QString& key)
 namespace modFormeln {
 
 using namespace masks;
+
+namespace {
+
+// The rows of a rule table by their column 0. Built from the table under its generation (every
+// change of the table gives it a new one); ChangeXA_MaskeSichtbar, which only appends, adds its
+// new rows and takes the new generation. With PELLINOR_CACHE_CHECK=1 every answer is compared
+// with a scan.
+class ZeilenNachSchluessel {
+public:
+    QList<int> Zeilen(const XArrayDB& t, const QString& key)
+    {
+        if (&t != table_ || t.Generation() != generation_) {
+            index_.clear();
+            table_ = &t;
+            Angehaengt(t, 0);
+        }
+        return CacheCheck::Served(CacheCheck::Pure::MaskIndex, key, index_.value(key), [&] {
+            QList<int> rows;
+            for (int r = 0; r < t.Count(); ++r)
+                if (vb::TextOf(t.Value(r, 0)) == key)
+                    rows.append(r);
+            return rows;
+        });
+    }
+
+    // The rows from `from` on were appended to the table since Zeilen() answered on it.
+    void Angehaengt(const XArrayDB& t, int from)
+    {
+        for (int r = from; r < t.Count(); ++r)
+            index_[vb::TextOf(t.Value(r, 0))].append(r);
+        generation_ = t.Generation();
+    }
+
+private:
+    const XArrayDB* table_ = nullptr;
+    quint64 generation_ = 0;
+    QHash<QString, QList<int>> index_;
+};
+
+ZeilenNachSchluessel& MaskeSichtbarZeilen()
+{
+    static ZeilenNachSchluessel index;
+    return index;
+}
+
+}  // namespace
 
 void AddXA_FelderAktivSichtbar(const QString& maskName, const QString& suffix)
 {
@@ -52,10 +101,11 @@ void ChangeXA_MaskeSichtbar(const QString& maskName, const QString& suffix)
     // The suffix of the parent instance of a nested mask: |2 for |2| and for |2|3.
     const qsizetype lastBar = suffix.lastIndexOf(QLatin1Char('|'));
     const QString outer = lastBar < 0 ? QString() : suffix.left(lastBar);
-    for (int r = 0; r < n; ++r) {
+    // The mask's rows by the index: every instance adds rows, and a scan of them all per new
+    // instance made the n-th instance cost n times the first.
+    const QList<int> rows = MaskeSichtbarZeilen().Zeilen(t, maskName);
+    for (const int r : rows) {
         const QString mName = vb::TextOf(t.Value(r, MName));
-        if (mName != maskName)
-            continue;
         const int neu = t.Count();
         t.AppendRow();
         const QString chkboxMaske = vb::TextOf(t.Value(r, MNameChkbox));
@@ -80,6 +130,7 @@ void ChangeXA_MaskeSichtbar(const QString& maskName, const QString& suffix)
             modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in modFormeln.ChangeXA_MaskeSichtbar: Unbekannter case"));
         }
     }
+    MaskeSichtbarZeilen().Angehaengt(t, n);
 }
 
 void LoescheXA_FelderAktivSichtbar(const QString& key)

@@ -6,8 +6,37 @@
 
 #include <algorithm>
 
+quint64 XArrayDB::NextGeneration()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+XArrayDB::XArrayDB(XArrayDB&& other) noexcept
+    : generation_(other.generation_), rows_(other.rows_), columns_(other.columns_), cells_(std::move(other.cells_))
+{
+    other.rows_ = 0;
+    other.cells_.clear();
+    other.Changed();
+}
+
+XArrayDB& XArrayDB::operator=(XArrayDB&& other) noexcept
+{
+    if (this != &other) {
+        generation_ = other.generation_;
+        rows_ = other.rows_;
+        columns_ = other.columns_;
+        cells_ = std::move(other.cells_);
+        other.rows_ = 0;
+        other.cells_.clear();
+        other.Changed();
+    }
+    return *this;
+}
+
 void XArrayDB::ReDim(int rows, int columns)
 {
+    Changed();
     if (rows < 0 || columns < 0)
         vb::Raise(vb::ErrSubscript);
     rows_ = rows;
@@ -30,6 +59,7 @@ const vb::Variant& XArrayDB::Value(int row, int column) const
 void XArrayDB::SetValue(int row, int column, const vb::Variant& value)
 {
     CheckCell(row, column);
+    Changed();
     cells_[static_cast<std::size_t>(row) * columns_ + column] = value;
 }
 
@@ -37,6 +67,7 @@ void XArrayDB::InsertRows(int index, int count)
 {
     if (index < 0 || index > Count() || count < 0)
         vb::Raise(vb::ErrSubscript);
+    Changed();
     cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(index) * columns_,
                   static_cast<std::size_t>(count) * columns_, vb::Variant());
     rows_ += count;
@@ -46,6 +77,7 @@ void XArrayDB::DeleteRows(int index, int count)
 {
     if (index < 0 || count < 0 || index + count > Count())
         vb::Raise(vb::ErrSubscript);
+    Changed();
     const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(index) * columns_;
     cells_.erase(from, from + static_cast<std::ptrdiff_t>(count) * columns_);
     rows_ -= count;
@@ -67,6 +99,7 @@ void XArrayDB::QuickSort(int first, int last, std::initializer_list<SortKey> key
         const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(r) * columns_;
         rows.emplace_back(from, from + columns_);
     }
+    Changed();
     const std::vector<SortKey> order(keys);
     std::stable_sort(rows.begin(), rows.end(), [&order](const auto& a, const auto& b) {
         for (const SortKey& k : order) {

@@ -5,6 +5,7 @@
 
 #include "Variant.h"
 
+#include <QtGlobal>
 #include <initializer_list>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
 
     XArrayDB() = default;
     XArrayDB(int rows, int columns) { ReDim(rows, columns); }
+    XArrayDB(const XArrayDB&) = default;
+    XArrayDB& operator=(const XArrayDB&) = default;
+    // A table moved from is left empty, under a generation of its own.
+    XArrayDB(XArrayDB&& other) noexcept;
+    XArrayDB& operator=(XArrayDB&& other) noexcept;
 
     // Rows 0..rows-1 and columns 0..columns-1, every cell Empty.
     void ReDim(int rows, int columns);
@@ -43,11 +49,22 @@ public:
     // equal by every key keep their order, so a sort gives the same table every time.
     void QuickSort(int first, int last, std::initializer_list<SortKey> keys);
 
-    friend bool operator==(const XArrayDB&, const XArrayDB&) = default;
+    // A number that every change of the cells or their order replaces by one that no state of
+    // any table had before: what is derived from the table holds while it stays.
+    quint64 Generation() const { return generation_; }
+
+    // Same rows and cells; the generation does not count.
+    friend bool operator==(const XArrayDB& a, const XArrayDB& b)
+    {
+        return a.rows_ == b.rows_ && a.columns_ == b.columns_ && a.cells_ == b.cells_;
+    }
 
 private:
     void CheckCell(int row, int column) const;
+    static quint64 NextGeneration();
+    void Changed() { generation_ = NextGeneration(); }
 
+    quint64 generation_ = NextGeneration();
     int rows_ = 0;
     int columns_ = 0;
     std::vector<vb::Variant> cells_;   // row by row

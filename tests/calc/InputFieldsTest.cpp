@@ -5,6 +5,8 @@
 #include "CalcInput.h"
 #include "Conversion.h"
 #include "InstanceAdd.h"
+#include "Instances.h"
+#include "MaskKeys.h"
 #include "MaskData.h"
 #include "clsEingabefelder.h"
 
@@ -88,6 +90,36 @@ TEST_F(CalcInputFields, TheBasicAllowanceCodeOfABusinessStores)
     ASSERT_TRUE(calc::Store(input.assignments).empty());
     EXPECT_EQ(vb::TextOf(modDaten::AktuelleEingabefelder().KZ9221.item(vb::Variant(QStringLiteral("|1")))),
               QStringLiteral("0"));
+}
+
+// An instance number far beyond what the mask may hold is refused before a single instance is
+// made; it used to make all 32767 wage slips one by one, each rescanning the mask table.
+TEST_F(CalcInputFields, AnInstanceBeyondTheMasksLimitIsRefusedAtOnce)
+{
+    const calc::ParsedInput input = calc::Parse(QStringLiteral("EinkNsaVon|32767=01.01.2014"));
+    ASSERT_TRUE(input.problems.empty());
+    const int before = modMaske::AnzahlBaumKnoten();
+    const std::vector<calc::Problem> problems = calc::Store(input.assignments);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Message(),
+              QStringLiteral("Zeile 1: Instanz |32767 nicht angelegt: Von der Maske \"Lohnzettel\" können höchstens "
+                             "30 Einträge angelegt werden."));
+    EXPECT_EQ(modMaske::AnzahlBaumKnoten(), before);
+}
+
+// The benchmark's client (bench/InstanceBench.cpp), with the masks' limits lifted as there: 200
+// children and 200 wage slips are all made, each with the next number.
+TEST_F(CalcInputFields, TwoHundredChildrenAndWageSlips)
+{
+    for (const QString mask : {QStringLiteral("Kind"), QStringLiteral("Arbeitsgeber")})
+        modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(mask))].MultipleMax = 0;
+    const calc::ParsedInput input = calc::Parse(QStringLiteral("NameKind|200=Anna\nEinkNsaAg|200=Werkstatt"));
+    ASSERT_TRUE(calc::Store(input.assignments).empty());
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    EXPECT_EQ(ef.NameKind.Count(), 200);
+    EXPECT_EQ(ef.EinkNsaAg.Count(), 200);
+    EXPECT_EQ(modMaske::NeuerMultipleKey(QStringLiteral("Kind|17")), QStringLiteral("|201"));
+    EXPECT_EQ(modMaske::NeuerMultipleKey(QStringLiteral("Arbeitsgeber")), QStringLiteral("|201"));
 }
 
 }  // namespace

@@ -1,0 +1,253 @@
+#include "MaskIndex.h"
+
+#include "CacheCheck.h"
+#include "MaskData.h"
+#include "VbError.h"
+#include "modDaten.h"
+
+#include <QHash>
+#include <algorithm>
+#include <map>
+
+namespace modMaske {
+
+namespace {
+
+constexpr int kUeberlauf = 32768;
+
+// The number the leading digits of a text form; beyond the 16-bit instance numbers 32768.
+int FuehrendeZahl(QStringView text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            break;
+        n = n * 10 + (c.unicode() - '0');
+        if (n >= kUeberlauf)
+            return kUeberlauf;
+    }
+    return n;
+}
+
+struct Nummern {
+    std::map<int, int> anzahlJeNummer;
+    int anzahl = 0;
+};
+
+class Index {
+public:
+    int Finde(const QString& key)
+    {
+        Pruefe();
+        const auto it = nachName_.constFind(key);
+        if (it == nachName_.cend())
+            return -1;
+        if (Record(*it).Name != key) {
+            Aufbauen();
+            return nachName_.value(key, -1);
+        }
+        return *it;
+    }
+
+    QList<int> Unter(const QString& parent)
+    {
+        Pruefe();
+        const QList<int> kinder = nachParent_.value(parent);
+        for (int k : kinder) {
+            if (Record(k).Parent != parent) {
+                Aufbauen();
+                return nachParent_.value(parent);
+            }
+        }
+        return kinder;
+    }
+
+    const Nummern* Praefix(const QString& prefix)
+    {
+        Pruefe();
+        const auto it = nachPraefix_.constFind(prefix);
+        return it == nachPraefix_.cend() ? nullptr : &*it;
+    }
+
+    int Anhaengen(BaumKnoten&& record)
+    {
+        Pruefe();
+        auto& table = modDaten::MyBaumKnoten;
+        table.back() = std::move(record);
+        table.emplace_back();
+        const int i = static_cast<int>(table.size()) - 2;
+        Aufnehmen(i, table[static_cast<std::size_t>(i)]);
+        Stempeln();
+        return i;
+    }
+
+    void SetzeParent(int i, const QString& parent)
+    {
+        Pruefe();
+        if (i < 0 || i >= AnzahlBaumKnoten())
+            vb::Raise(vb::ErrSubscript);
+        BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+        if (r.Parent == parent)
+            return;
+        nachParent_[r.Parent].removeOne(i);
+        r.Parent = parent;
+        QList<int>& kinder = nachParent_[parent];
+        kinder.insert(std::lower_bound(kinder.begin(), kinder.end(), i), i);
+    }
+
+private:
+    static const BaumKnoten& Record(int i) { return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)]; }
+
+public:
+    void Vergessen() { daten_ = nullptr; }
+
+private:
+    // The names' storage of the first and the last record: a table assigned anew into the same
+    // storage and size still has other texts there.
+    static std::pair<const QChar*, const QChar*> Namen()
+    {
+        const auto& table = modDaten::MyBaumKnoten;
+        if (table.size() < 2)
+            return {nullptr, nullptr};
+        return {table.front().Name.constData(), table[table.size() - 2].Name.constData()};
+    }
+
+    // The table moved, changed its size or was assigned anew behind the index's back: build it
+    // again.
+    void Pruefe()
+    {
+        const auto& table = modDaten::MyBaumKnoten;
+        if (table.data() != daten_ || table.size() != groesse_ || Namen() != namen_)
+            Aufbauen();
+    }
+
+    void Stempeln()
+    {
+        daten_ = modDaten::MyBaumKnoten.data();
+        groesse_ = modDaten::MyBaumKnoten.size();
+        namen_ = Namen();
+    }
+
+    void Aufbauen()
+    {
+        nachName_.clear();
+        nachParent_.clear();
+        nachPraefix_.clear();
+        const int n = AnzahlBaumKnoten();
+        for (int i = 0; i < n; ++i)
+            Aufnehmen(i, Record(i));
+        Stempeln();
+    }
+
+    void Aufnehmen(int i, const BaumKnoten& r)
+    {
+        // The records come in table order: the first record of a name is the one found.
+        if (!nachName_.contains(r.Name))
+            nachName_.insert(r.Name, i);
+        nachParent_[r.Parent].append(i);
+        const QString& name = r.Name;
+        for (qsizetype p = name.indexOf(QLatin1Char('|')); p >= 0 && p + 1 < name.size();
+             p = name.indexOf(QLatin1Char('|'), p + 1)) {
+            Nummern& nr = nachPraefix_[name.left(p + 1)];
+            ++nr.anzahlJeNummer[FuehrendeZahl(QStringView(name).mid(p + 1))];
+            ++nr.anzahl;
+        }
+    }
+
+    const BaumKnoten* daten_ = nullptr;
+    std::size_t groesse_ = 0;
+    std::pair<const QChar*, const QChar*> namen_{nullptr, nullptr};
+    QHash<QString, int> nachName_;
+    QHash<QString, QList<int>> nachParent_;
+    QHash<QString, Nummern> nachPraefix_;
+};
+
+Index& DasIndex()
+{
+    static Index index;
+    return index;
+}
+
+const bool registered = [] {
+    modDaten::AddResetHook([] { DasIndex().Vergessen(); });
+    return true;
+}();
+
+int ScanFinde(const QString& key)
+{
+    const int n = AnzahlBaumKnoten();
+    for (int i = 0; i < n; ++i)
+        if (modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name == key)
+            return i;
+    return -1;
+}
+
+QList<int> ScanUnter(const QString& parent)
+{
+    QList<int> kinder;
+    const int n = AnzahlBaumKnoten();
+    for (int i = 0; i < n; ++i)
+        if (modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Parent == parent)
+            kinder.append(i);
+    return kinder;
+}
+
+// Highest number and count under a prefix, by a scan.
+std::pair<int, int> ScanPraefix(const QString& prefix)
+{
+    int hoechste = 0;
+    int anzahl = 0;
+    if (prefix.isEmpty())
+        return {0, 0};
+    const int n = AnzahlBaumKnoten();
+    for (int i = 0; i < n; ++i) {
+        const QString& name = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name;
+        if (name.size() > prefix.size() && name.startsWith(prefix)) {
+            hoechste = std::max(hoechste, FuehrendeZahl(QStringView(name).mid(prefix.size())));
+            ++anzahl;
+        }
+    }
+    return {hoechste, anzahl};
+}
+
+}  // namespace
+
+int IndexFindeRecord(const QString& key)
+{
+    const int i = DasIndex().Finde(key);
+    return CacheCheck::Served(CacheCheck::Pure::MaskIndex, key, i, [&] { return ScanFinde(key); });
+}
+
+QList<int> IndexRecordsUnter(const QString& parent)
+{
+    const QList<int> kinder = DasIndex().Unter(parent);
+    return CacheCheck::Served(CacheCheck::Pure::MaskIndex, parent, kinder, [&] { return ScanUnter(parent); });
+}
+
+int IndexHoechsteNummer(const QString& prefix)
+{
+    const Nummern* nr = prefix.isEmpty() ? nullptr : DasIndex().Praefix(prefix);
+    const int hoechste = nr == nullptr || nr->anzahlJeNummer.empty() ? 0 : nr->anzahlJeNummer.rbegin()->first;
+    return CacheCheck::Served(CacheCheck::Pure::MaskIndex, prefix, hoechste,
+                              [&] { return ScanPraefix(prefix).first; });
+}
+
+int IndexAnzahlMitPraefix(const QString& prefix)
+{
+    const Nummern* nr = prefix.isEmpty() ? nullptr : DasIndex().Praefix(prefix);
+    const int anzahl = nr == nullptr ? 0 : nr->anzahl;
+    return CacheCheck::Served(CacheCheck::Pure::MaskIndex, prefix, anzahl,
+                              [&] { return ScanPraefix(prefix).second; });
+}
+
+int HaengeRecordAn(BaumKnoten&& record)
+{
+    return DasIndex().Anhaengen(std::move(record));
+}
+
+void SetzeParent(int record, const QString& parent)
+{
+    DasIndex().SetzeParent(record, parent);
+}
+
+}  // namespace modMaske
