@@ -29,6 +29,37 @@
 namespace {
 
 constexpr int kMaxZeilen = std::numeric_limits<std::int16_t>::max();
+// The longest text of a column the program ships is a few hundred characters. A text far beyond
+// that is a damaged database; loading texts of many megabytes took gigabytes of memory.
+constexpr qsizetype kMaxTextLaenge = 4000;
+
+// The columns the loader reads, per table, as the mask database defines them. They are checked
+// before the first query: a column missing from a WHERE or ORDER BY clause would be taken for a
+// text literal by SQLite and select nothing or everything without a word.
+struct TabellenSpalten {
+    const char* tabelle;
+    std::initializer_list<const char*> spalten;
+};
+const TabellenSpalten kSpalten[] = {
+    {"Explorerliste",
+     {"Index", "Name", "Caption", "Visible", "Lohnsteuer", "Reihenfolge", "Level", "Parent", "HelpNr", "Multiple",
+      "KindofMultipe", "MultipleMultiple", "MultipleMax", "MultipleCountVariable", "Grafik", "MultipleCountCaption"}},
+    {"Controls",
+     {"Maske", "TabIndex", "ControlType", "ValidationType", "EVisible", "LVisible", "GlobalVar", "Waehrung",
+      "NurWerteAusListe", "CLeft", "CTop", "CWidth", "CHeight", "HELPNRC", "BubbleSize", "MaxLength", "Combo",
+      "SignCheck", "Min", "Max", "LabelLeft", "ControlLabel", "Variable", "Vorgabe", "BubbleHelp", "Bezeichnung",
+      "FieldName", "WriteTextToField", "Container", "ContainerX", "ContainerY", "WertFormel"}},
+    {"ComboBezeichnung", {"NR", "Bezeichnung"}},
+    {"Combo", {"ID", "ItemData", "Text", "Text1"}},
+    {"MaskeSichtbar", {"MName", "MNameChkbox", "ChkboxName"}},
+    {"FelderAktivSichtbar", {"AufMaske", "IstFeld", "AktivSichtbar", "WennAufMaske", "DasFeld", "Wert", "OderID"}},
+    {"Bescheid",
+     {"ID", "Ausgeben", "text", "Spalte1", "Formatierung1", "Spalte2", "Formatierung2", "Spalte3", "Formatierung3",
+      "Anzeigen wenn", "Format", "Einrueckung", "Fett", "Überstreichen1", "Überstreichen2", "Überstreichen3",
+      "SeitenUmbruch"}},
+    {"Anfangszustand", {"Maske", "Art", "Name", "Wert", "ErsteInstanz", "WeitereInstanz"}},
+};
+
 
 [[noreturn]] void Fehler(const QString& text)
 {
@@ -159,7 +190,10 @@ private:
             Problem(column, QStringLiteral("kein Text"));
         if (v.typeId() == QMetaType::Double)
             return vb::CStr(vb::Variant(v.toDouble()));
-        return v.toString();
+        QString text = v.toString();
+        if (text.size() > kMaxTextLaenge)
+            Problem(column, QStringLiteral("Text zu lang (%1 Zeichen, höchstens %2)").arg(text.size()).arg(kMaxTextLaenge));
+        return text;
     }
 
     bool AlsBool(const QVariant& v, const char* column) const
@@ -219,6 +253,19 @@ void Ausfuehren(QSqlQuery& q, const QString& table, const QString& sql)
     Ausfuehren(q, table);
 }
 
+// The table can be read and has every column the loader reads.
+void SpaltenPruefen(QSqlDatabase& db, const TabellenSpalten& t)
+{
+    const QString table = QString::fromUtf8(t.tabelle);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(table)))
+        Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
+    const QSqlRecord record = q.record();
+    for (const char* spalte : t.spalten)
+        if (record.indexOf(QString::fromUtf8(spalte)) < 0)
+            Fehler(QStringLiteral("Der Tabelle %1 fehlt die Spalte %2.").arg(table, QString::fromUtf8(spalte)));
+}
+
 void ZeilenZaehlen(int& n, const QString& table)
 {
     if (++n > kMaxZeilen)
@@ -239,12 +286,13 @@ public:
 
     MaskDefinitionen Lies()
     {
+        for (const TabellenSpalten& t : kSpalten)
+            SpaltenPruefen(db_, t);
         LiesMasken();
         LiesMaskeSichtbar();
         LiesFelderAktivSichtbar();
         LiesBescheid();
-        if (!d_.leer)
-            LiesAnfangszustaende();
+        LiesAnfangszustaende();
         return std::move(d_);
     }
 
@@ -298,19 +346,51 @@ private:
             d_.records.insert(d_.records.end() - 1, std::move(r));
         }
 
-        if (masken.empty()) {
-            d_.leer = true;
-            return;
-        }
+        // A database without masks would start a program without masks: it is refused.
+        if (masken.empty())
+            Fehler(QStringLiteral("Die Datenbank ist leer und wird daher nicht geöffnet."));
+        PruefeParentKreise(masken);
         LiesComboListen();
 
-        QSqlQuery c(db_);
+        // The controls of each mask, in table order. All rows are read and the filters applied
+        // here: a filter in SQL drops a row whose Maske or LVisible is Null without a word.
+        QHash<std::int32_t, std::size_t> maskeZuIndex;
+        for (std::size_t i = 0; i < masken.size(); ++i) {
+            if (maskeZuIndex.contains(masken[i].index))
+                Fehler(QStringLiteral("Tabelle Explorerliste, %1, Spalte Index: den Index %2 hat schon %3")
+                           .arg(masken[i].zeile)
+                           .arg(masken[i].index)
+                           .arg(masken[maskeZuIndex.value(masken[i].index)].zeile));
+            maskeZuIndex.insert(masken[i].index, i);
+        }
+        struct GeleseneZeile {
+            MaskenControl control;
+            QString zeile;
+        };
+        std::vector<std::vector<GeleseneZeile>> controls(masken.size());
+        {
+            QSqlQuery c(db_);
+            Spalten sc(c);
+            c.setForwardOnly(true);
+            Ausfuehren(c, QStringLiteral("Controls"), QStringLiteral("SELECT rowid AS _zeile, * FROM Controls ORDER BY rowid"));
+            while (c.next()) {
+                const Zeile zc(c, sc, QStringLiteral("Controls"), Zeilenangabe(sc));
+                const std::int32_t maske = zc.Long("Maske");
+                const auto it = maskeZuIndex.constFind(maske);
+                if (it == maskeZuIndex.cend())
+                    zc.Problem("Maske", QStringLiteral("eine Maske mit dem Index %1 gibt es nicht").arg(maske));
+                // Rows that are not loaded never reach the program.
+                if (!zc.Bool("LVisible"))
+                    continue;
+                const QString zeile = QStringLiteral("%1 (Maske %2)").arg(Zeilenangabe(sc), d_.records[*it].Name);
+                const Zeile z(c, sc, QStringLiteral("Controls"), zeile);
+                auto& liste = controls[*it];
+                int anzahl = static_cast<int>(liste.size());
+                ZeilenZaehlen(anzahl, QStringLiteral("Controls"));
+                liste.push_back({LiesControl(z), zeile});
+            }
+        }
 
-        Spalten sc(c);
-        c.setForwardOnly(true);
-        if (!c.prepare(QStringLiteral("SELECT rowid AS _zeile, * FROM Controls "
-                                      "WHERE \"Maske\" = ? AND \"LVisible\" <> 0 ORDER BY rowid")))
-            Fehler(QStringLiteral("Die Tabelle Controls lässt sich nicht lesen: ") + c.lastError().text());
         QHash<QString, QString> bezeichnungen;   // Bezeichnung → mask, for the message of a duplicate
         QHash<QString, QString> variablen;
         for (std::size_t i = 0; i < masken.size(); ++i) {
@@ -322,27 +402,46 @@ private:
             if (r.Visible && r.Lohnsteuer && !IstBeratermaske(r.Name))
                 Knoten(r, masken[i].parentNull, masken[i].zeile);
 
-            c.bindValue(0, masken[i].index);
-            Ausfuehren(c, QStringLiteral("Controls"));
-            int anzahl = 0;
-            while (c.next()) {
-                ZeilenZaehlen(anzahl, QStringLiteral("Controls"));
-                const Zeile zc(c, sc, QStringLiteral("Controls"),
-                               QStringLiteral("%1 (Maske %2)").arg(Zeilenangabe(sc), r.Name));
-                MaskenControl m = LiesControl(zc);
+            for (GeleseneZeile& g : controls[i]) {
+                MaskenControl& m = g.control;
                 const QString bez = m.Bezeichnung;
                 if (bezeichnungen.contains(bez))
-                    zc.Problem("Bezeichnung", QStringLiteral("die Bezeichnung \"%1\" gibt es bereits in der Maske %2")
-                                                  .arg(bez, bezeichnungen.value(bez)));
+                    Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Bezeichnung: die Bezeichnung \"%2\" gibt es "
+                                          "bereits in der Maske %3")
+                               .arg(g.zeile, bez, bezeichnungen.value(bez)));
                 bezeichnungen.insert(bez, r.Name);
                 if (!m.Variable.isEmpty()) {
                     if (variablen.contains(m.Variable))
-                        zc.Problem("Variable", QStringLiteral("das Feld \"%1\" ist schon in der Maske %2 gebunden")
-                                                   .arg(m.Variable, variablen.value(m.Variable)));
+                        Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Variable: das Feld \"%2\" ist schon in der "
+                                              "Maske %3 gebunden")
+                                   .arg(g.zeile, m.Variable, variablen.value(m.Variable)));
                     variablen.insert(m.Variable, r.Name);
                 }
                 Eintragen(r, m);
                 r.Controls.insert(r.Controls.end() - 1, std::move(m));
+            }
+        }
+    }
+
+    // A mask whose parents lead back to it would never be reached from the top of the tree.
+    template <class Masken>
+    void PruefeParentKreise(const Masken& masken)
+    {
+        QHash<QString, std::size_t> nachName;
+        for (std::size_t i = 0; i < masken.size(); ++i)
+            nachName.insert(d_.records[i].Name, i);
+        for (std::size_t i = 0; i < masken.size(); ++i) {
+            QStringList weg{d_.records[i].Name};
+            std::size_t k = i;
+            while (!masken[k].parentNull && nachName.contains(d_.records[k].Parent)) {
+                k = nachName.value(d_.records[k].Parent);
+                if (k == i)
+                    Fehler(QStringLiteral("Tabelle Explorerliste, %1, Spalte Parent: die übergeordneten Masken bilden "
+                                          "einen Kreis (%2)")
+                               .arg(masken[i].zeile, (weg << d_.records[i].Name).join(QStringLiteral(" → "))));
+                if (weg.size() > static_cast<qsizetype>(masken.size()))
+                    break;   // a circle further up, reported at its own masks
+                weg.append(d_.records[k].Name);
             }
         }
     }
@@ -535,12 +634,14 @@ private:
         Spalten sq(q);
         q.setForwardOnly(true);
         Ausfuehren(q, QStringLiteral("Bescheid"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM Bescheid WHERE \"Ausgeben\" <> 0 "
-                                  "ORDER BY \"ID\", rowid"));
+                   QStringLiteral("SELECT rowid AS _zeile, * FROM Bescheid ORDER BY \"ID\", rowid"));
         static const QString trenner = QStringLiteral("\\n");
         const auto flag = [](bool b) { return vb::Variant::Integer(b ? -1 : 0); };
         while (q.next()) {
             const Zeile z(q, sq, QStringLiteral("Bescheid"), Zeilenangabe(sq));
+            // A Null here used to drop the row silently, as a filter in SQL does.
+            if (!z.Bool("Ausgeben"))
+                continue;
             // Only blanks are trimmed (a line may begin with a tab on purpose).
             QString t = z.TextNz("text");
             qsizetype a = 0, e = t.size();
@@ -554,14 +655,17 @@ private:
             t += trenner;
 
             const vb::Variant einrueckung = z.IsNull("Einrueckung") ? vb::Variant::Integer(0) : z.ZahlNz("Einrueckung");
-            for (qsizetype p = t.indexOf(trenner); p >= 0; p = t.indexOf(trenner)) {
+            // One pass over the text: cutting off each line and keeping the rest copied the rest
+            // once per line.
+            qsizetype von = 0;
+            for (qsizetype p = t.indexOf(trenner); p >= 0; p = t.indexOf(trenner, von)) {
                 if (d_.bescheidZeilen.size() >= static_cast<std::size_t>(kMaxZeilen))
                     Fehler(QStringLiteral("Die Tabelle Bescheid ergibt mehr als %1 Zeilen.").arg(kMaxZeilen));
                 const bool letzte = p + trenner.size() == t.size();
                 // The value columns and the page break belong to the row's last line only.
                 const auto spalte = [&](const char* name) { return letzte ? z.TextNz(name) : QString(); };
                 BescheidZeile zeile;
-                zeile.Text = t.left(p);
+                zeile.Text = t.mid(von, p - von);
                 zeile.Spalte1 = spalte("Spalte1");
                 zeile.Formatierung1 = spalte("Formatierung1");
                 zeile.Spalte2 = spalte("Spalte2");
@@ -578,7 +682,7 @@ private:
                 zeile.Ueberstreichen3 = flag(z.BoolNz("Überstreichen3"));
                 zeile.SeitenUmbruch = flag(letzte && z.BoolNz("SeitenUmbruch"));
                 d_.bescheidZeilen.push_back(std::move(zeile));
-                t = t.mid(p + trenner.size());
+                von = p + trenner.size();
             }
         }
     }
@@ -670,6 +774,18 @@ private:
 
 namespace MaskLoader {
 
+QList<std::pair<QString, QStringList>> GeleseneSpalten()
+{
+    QList<std::pair<QString, QStringList>> out;
+    for (const TabellenSpalten& t : kSpalten) {
+        QStringList spalten;
+        for (const char* s : t.spalten)
+            spalten.append(QString::fromUtf8(s));
+        out.append({QString::fromUtf8(t.tabelle), spalten});
+    }
+    return out;
+}
+
 MaskDefinitionen Lies(const QString& path)
 {
     MaskDatabase database(path);
@@ -715,8 +831,6 @@ void Uebernehmen(MaskDefinitionen&& d)
             modMain::MyCallByName(modDaten::Eingabefelder, a.member, byname::VbLet, a.tag, &value);
         }
     }
-    if (d.leer)
-        vb::MsgBox(QStringLiteral("Die Datenbank ist leer und wird daher nicht geöffnet."), prompt::vbOKOnly);
 }
 
 }  // namespace MaskLoader

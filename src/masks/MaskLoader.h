@@ -35,8 +35,6 @@ struct MaskDefinitionen {
         vb::Variant value;
     };
     std::vector<Anfangswert> anfangswerte;
-    // The database holds no mask at all.
-    bool leer = false;
 };
 
 namespace MaskLoader {
@@ -47,6 +45,9 @@ namespace MaskLoader {
 // 32767 rows where the program counts them raise masks::ErrMaskDatabase with a German
 // description that names the table and the row.
 MaskDefinitionen Lies(const QString& path);
+
+// The tables the loader reads and their columns, checked before the first query.
+QList<std::pair<QString, QStringList>> GeleseneSpalten();
 
 // Makes the definitions the program's mask state (modDaten), installs the mask directory in
 // modDaten::Masken and sets the initial field values in the registry.

@@ -2,6 +2,7 @@
 
 #include "MaskFixture.h"
 #include "MaskDirectory.h"
+#include "MaskErrors.h"
 #include "MaskKeys.h"
 #include "MaskTableDirectory.h"
 #include "MaskTree.h"
@@ -355,26 +356,6 @@ QStringList WithoutConstraints(const QString& table, const QString& update)
             QStringLiteral("ALTER TABLE t2 RENAME TO ") + table, update};
 }
 
-TEST_F(MaskLoaderTest, AnEmptyDatabaseIsReportedAndStillGivesTheRules)
-{
-    QTemporaryDir dir;
-    modDaten::Reset();
-    modDaten::Eingabefelder = &registry;
-    modMain::SetProgramFolder(Statements(dir, {"DELETE FROM Explorerliste"}));
-    prompts.clear();
-    EXPECT_TRUE(modMain::GetDataFromMDB());
-    ASSERT_EQ(prompts.asked().size(), 1);
-    EXPECT_EQ(prompts.asked().front().text, QStringLiteral("Die Datenbank ist leer und wird daher nicht geöffnet."));
-    EXPECT_EQ(modDaten::MyBaumKnoten.size(), 1u);
-    EXPECT_TRUE(modDaten::ComboListe.empty());
-    EXPECT_TRUE(modDaten::ComboBezeichnungen.empty());
-    EXPECT_EQ(modDaten::MaskenBaum().Count(), 0);
-    EXPECT_EQ(modDaten::XA_MaskeSichtbar.Count(), 8);
-    EXPECT_EQ(modDaten::XA_FelderAktivSichtbar.Count(), 4);
-    EXPECT_EQ(modDaten::BescheidZeilenAnzahl, 7);
-    EXPECT_TRUE(modDaten::Anfangszustaende.empty());
-}
-
 TEST_F(MaskLoaderTest, AMalformedPlaceholderEmptiesOnlyItsText)
 {
     QTemporaryDir dir;
@@ -499,8 +480,79 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"InitialStateForNoInstance",
                     [](QTemporaryDir& d) { return Statements(d, {"UPDATE Anfangszustand SET ErsteInstanz = 0 WHERE Name = 'KindCheck'",
                                                                  "UPDATE Anfangszustand SET WeitereInstanz = 0 WHERE Name = 'KindCheck'"}); },
-                    "Datensatz 1: die Zeile gilt für keine Instanz"}),
+                    "Datensatz 1: die Zeile gilt für keine Instanz"},
+        // An empty database used to be reported and then opened: a program without masks.
+        RefusalCase{"EmptyDatabase", [](QTemporaryDir& d) { return Statements(d, {"DELETE FROM Explorerliste"}); },
+                    "Die Datenbank ist leer und wird daher nicht geöffnet."},
+        // The filters of the old queries dropped rows with a Null in LVisible, Maske or Ausgeben
+        // without a word.
+        RefusalCase{"NullInLVisible",
+                    [](QTemporaryDir& d) {
+                        return CorruptCopy(d, WithoutConstraints(QStringLiteral("Controls"), QStringLiteral("UPDATE Controls SET LVisible = NULL")));
+                    },
+                    "Tabelle Controls, Datensatz 1, Spalte LVisible: Wert fehlt"},
+        RefusalCase{"NullInMaske",
+                    [](QTemporaryDir& d) {
+                        return CorruptCopy(d, WithoutConstraints(QStringLiteral("Controls"),
+                                                             QStringLiteral("UPDATE Controls SET Maske = NULL WHERE Bezeichnung = 'NameKind'")));
+                    },
+                    "Spalte Maske: Wert fehlt"},
+        RefusalCase{"ControlOfAnUnknownMask",
+                    [](QTemporaryDir& d) { return Statements(d, {"UPDATE Controls SET Maske = 999 WHERE Bezeichnung = 'NameKind'"}); },
+                    "Spalte Maske: eine Maske mit dem Index 999 gibt es nicht"},
+        RefusalCase{"NullInAusgeben",
+                    [](QTemporaryDir& d) {
+                        return CorruptCopy(d, WithoutConstraints(QStringLiteral("Bescheid"), QStringLiteral("UPDATE Bescheid SET Ausgeben = NULL")));
+                    },
+                    "Tabelle Bescheid, Datensatz 1, Spalte Ausgeben: Wert fehlt"},
+        // A renamed column of a WHERE clause was compared as the text 'Maske'.
+        RefusalCase{"RenamedFilterColumn",
+                    [](QTemporaryDir& d) { return Statements(d, {"ALTER TABLE Controls RENAME COLUMN Maske TO Formular"}); },
+                    "Der Tabelle Controls fehlt die Spalte Maske."},
+        RefusalCase{"ParentCircle",
+                    [](QTemporaryDir& d) {
+                        return Statements(d, {"UPDATE Explorerliste SET Parent = 'Ausland', Lohnsteuer = 0 WHERE Name = 'Gesamt'",
+                                              "UPDATE Explorerliste SET Parent = 'Gesamt' WHERE Name = 'Ausland'"});
+                    },
+                    "Spalte Parent: die übergeordneten Masken bilden einen Kreis (Ausland → Gesamt → Ausland)"},
+        RefusalCase{"OversizedText",
+                    [](QTemporaryDir& d) {
+                        return Statements(d, {"UPDATE Controls SET BubbleHelp = replace(hex(zeroblob(5000)), '0', 'x') "
+                                              "WHERE Bezeichnung = 'StNr'"});
+                    },
+                    "Spalte BubbleHelp: Text zu lang (10000 Zeichen, höchstens 4000)"},
+        RefusalCase{"NoticeTextOfAMillionLines",
+                    [](QTemporaryDir& d) {
+                        return Statements(d, {"UPDATE Bescheid SET text = replace(hex(zeroblob(500000)), '0', '\\n') WHERE ID = 1"});
+                    },
+                    "Tabelle Bescheid, Datensatz 1, Spalte text: Text zu lang (2000000 Zeichen, höchstens 4000)"}),
 
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Every table the loader reads dropped, and every column it reads renamed: each copy is refused
+// with the table and the column named, and nothing of it is taken.
+TEST_F(MaskLoaderTest, EveryTableAndColumnItReadsIsCheckedFirst)
+{
+    for (const auto& [table, columns] : MaskLoader::GeleseneSpalten()) {
+        QStringList cases{QStringLiteral("DROP TABLE \"%1\"").arg(table)};
+        for (const QString& column : columns)
+            cases.append(QStringLiteral("ALTER TABLE \"%1\" RENAME COLUMN \"%2\" TO \"%2_alt\"").arg(table, column));
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].toStdString());
+            const QString expected = i == 0 ? QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: ").arg(table)
+                                            : QStringLiteral("Der Tabelle %1 fehlt die Spalte %2.").arg(table, columns[i - 1]);
+            QTemporaryDir dir;
+            const QString folder = CorruptCopy(dir, {cases[i]});
+            try {
+                MaskLoader::Lies(folder + QStringLiteral("/vareri.dll"));
+                ADD_FAILURE() << "loaded";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), masks::ErrMaskDatabase);
+                EXPECT_TRUE(e.description().startsWith(expected)) << e.description().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+}
 
 }  // namespace
