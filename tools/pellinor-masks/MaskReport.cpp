@@ -52,12 +52,14 @@ QString Quoted(const QString& s)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-QSqlQuery Select(QSqlDatabase& db, const QString& sql)
+// The driver's text alone ("no such table: Combo") told the user neither what nor where.
+QSqlQuery Select(QSqlDatabase& db, const char* table, const QString& sql)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(sql))
-        vb::Raise(masks::ErrMaskDatabase, q.lastError().text());
+        vb::Raise(masks::ErrMaskDatabase, QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2")
+                                              .arg(QString::fromUtf8(table), q.lastError().text()));
     return q;
 }
 
@@ -105,7 +107,7 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
     std::vector<StateRow> anfangszustaende;
     {
         MaskDatabase database(path);
-        QSqlQuery m = Select(database.db(), QStringLiteral("SELECT * FROM Explorerliste ORDER BY \"Index\", rowid"));
+        QSqlQuery m = Select(database.db(), "Explorerliste", QStringLiteral("SELECT * FROM Explorerliste ORDER BY \"Index\", rowid"));
         while (m.next()) {
             Mask mask;
             mask.index = Value(m, "Index").toLongLong();
@@ -127,7 +129,7 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
             mask.repeats = mask.subMask || Value(m, "Multiple").toLongLong() != 0;
             masks.push_back(mask);
         }
-        QSqlQuery c = Select(database.db(), QStringLiteral("SELECT * FROM Controls ORDER BY rowid"));
+        QSqlQuery c = Select(database.db(), "Controls", QStringLiteral("SELECT * FROM Controls ORDER BY rowid"));
         while (c.next()) {
             Control control;
             control.maske = Value(c, "Maske").toLongLong();
@@ -140,13 +142,13 @@ MaskReport BuildMaskReport(const QString& path, const std::optional<QSet<QString
             control.combo = Value(c, "Combo").toLongLong();
             controls.push_back(control);
         }
-        QSqlQuery b = Select(database.db(), QStringLiteral("SELECT \"NR\" FROM ComboBezeichnung"));
+        QSqlQuery b = Select(database.db(), "ComboBezeichnung", QStringLiteral("SELECT \"NR\" FROM ComboBezeichnung"));
         while (b.next())
             listNumbers.insert(b.value(0).toLongLong());
-        QSqlQuery i = Select(database.db(), QStringLiteral("SELECT DISTINCT \"ID\" FROM Combo ORDER BY \"ID\""));
+        QSqlQuery i = Select(database.db(), "Combo", QStringLiteral("SELECT DISTINCT \"ID\" FROM Combo ORDER BY \"ID\""));
         while (i.next())
             itemLists.append(i.value(0).toLongLong());
-        QSqlQuery a = Select(database.db(), QStringLiteral("SELECT rowid, * FROM Anfangszustand ORDER BY rowid"));
+        QSqlQuery a = Select(database.db(), "Anfangszustand", QStringLiteral("SELECT rowid, * FROM Anfangszustand ORDER BY rowid"));
         while (a.next())
             anfangszustaende.push_back({a.value(0).toLongLong(), Value(a, "Maske").toString(), Value(a, "Art").toString(),
                                         Value(a, "Name").toString(), !Value(a, "Wert").isNull()});
