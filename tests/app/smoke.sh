@@ -2,11 +2,17 @@
 # Starts the program under a virtual X server and waits for its main window "Pellinor 2015",
 # printing the time it took; then starts a second instance, which must show its message (a second
 # window of that title) without starting the program (no new start line in the log).
+# The program's output is kept and shown; a line of a sanitizer or a Qt warning in it fails the
+# test, so that a build with sanitizers shows what they find.
 set -euo pipefail
 program="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work"   # settings and per-user files of this run stay in the scratch folder
+# Qt's messages carry their kind in front, so that warnings can be told from other output.
+export QT_MESSAGE_PATTERN='%{type}: %{message}'
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   program="$0"; work="$1"
@@ -52,3 +58,16 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   cat "$work/program.out"
   kill $pid; exit 1
 ' "$program" "$work"
+
+muster='^(warning|critical|fatal): |runtime error: |^==[0-9]+==(ERROR|WARNING): |Sanitizer'
+for out in "$work/program.out" "$work/second.out"; do
+  [ -f "$out" ] || continue
+  echo "--- output of the program ($(basename "$out"))"
+  cat "$out"
+  echo "---"
+  if grep -Eq "$muster" "$out"; then
+    echo "FAIL: the program wrote warnings:"
+    grep -E "$muster" "$out"
+    exit 1
+  fi
+done
