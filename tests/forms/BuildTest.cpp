@@ -4,6 +4,8 @@
 #include "BuildFixture.h"
 #include "FormSektionen.h"
 #include "InstanceRemoval.h"
+#include "MaskData.h"
+#include "MaskKeys.h"
 #include "clsBerechnung.h"
 #include "clsE11Items.h"
 #include "clsEingabefelder.h"
@@ -136,6 +138,8 @@ TEST_F(FormBuild, TrainingMonthsUnchecked)
 
 TEST_F(FormBuild, ManyWageSlipsCutToTwoDigits)
 {
+    // The masks take at most 30 wage slips; the form's cut is tested beyond what they allow.
+    modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Arbeitsgeber")))].MultipleMax = 0;
     Store(QStringLiteral("EinkNsaAg|123=Letzter\n"));
     Build();
     EXPECT_EQ(Box(1, "AnzahlBezugsauszahlendeStellen"), T("12"));
