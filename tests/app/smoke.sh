@@ -14,7 +14,8 @@ export QT_MESSAGE_PATTERN='%{type}: %{message}'
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# A server number of its own: two "xvfb-run -a" started at once can pick the same one.
+xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1280x1024x24" bash -c '
   program="$0"; work="$1"
   log="$(dirname "$program")/lofi.dat"
   fenster() { xwininfo -root -tree 2>/dev/null | grep -c "\"Pellinor 2015\"" || true; }
