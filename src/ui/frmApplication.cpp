@@ -14,6 +14,7 @@
 #include "MaskValidierung.h"
 #include "clsError.h"
 #include "frmError.h"
+#include "frmMusterbrief.h"
 #include "Nachbarn.h"
 #include "Settings.h"
 #include "modMandant.h"
@@ -497,6 +498,9 @@ void frmApplication::AktionAusfuehren(const QString& name)
         return;
     }
     if (WerkzeugAusfuehren(name))
+        return;
+    // The letter menus open their sample letter.
+    if (frmMusterbrief::AusMenue(name, this))
         return;
     QAction* a = aktionen_.value(name);
     Nachbarn::NichtVerfuegbar(a != nullptr ? a->text() : name);

@@ -1,0 +1,220 @@
+// The letter window offscreen: the eleven letters from their templates with a fixed date, the
+// data check, copying, the window's parts, its least size, closing, and the main window's menus.
+
+#include "BriefFixture.h"
+#include "Musterbrief.h"
+#include "frmApplication.h"
+#include "frmMusterbrief.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QDate kHeute(2015, 2, 3);
+const QString kDatenPruefung = QStringLiteral("Sie sollten Ihre persönlichen Daten");
+
+class BriefFenster : public BriefProgramm {
+protected:
+    int DatenPruefungen() const
+    {
+        int n = 0;
+        for (const auto& a : prompts_.asked())
+            n += a.text.startsWith(kDatenPruefung) ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(BriefFenster, AllElevenLettersOpenFilled)
+{
+    Kunde(QStringLiteral(CALC_DATA_DIR "/familie.txt"));
+    for (const musterbrief::Art& art : musterbrief::Arten()) {
+        SCOPED_TRACE(art.kind);
+        prompts_.clear();
+        frmMusterbrief brief;
+        brief.SetHeute(kHeute);
+        ASSERT_TRUE(brief.Laden(QString::fromLatin1(art.kind), musterbrief::Titel(art), art.datenPruefung));
+        const QString text = brief.RTF1()->toPlainText();
+        EXPECT_GT(text.size(), 200);
+        EXPECT_FALSE(text.contains(QLatin1Char('%'))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("03.02.2015")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Maria Huber")));
+        EXPECT_FALSE(brief.windowTitle().contains(QLatin1Char('&')));
+        // The client lacks the office and the address: one message, however many are missing;
+        // never for the support message.
+        EXPECT_EQ(DatenPruefungen(), art.datenPruefung ? 1 : 0);
+        if (art.datenPruefung)
+            EXPECT_TRUE(text.contains(QStringLiteral("12 345/6789")));
+        EXPECT_EQ(brief.RTF1()->textCursor().position(), 0);
+    }
+}
+
+TEST_F(BriefFenster, TitleWithoutAccelerators)
+{
+    frmMusterbrief brief;
+    ASSERT_TRUE(brief.Laden(QStringLiteral("MbFE"), QStringLiteral("&Fristverlängerung wegen &Erkrankung"), false));
+    EXPECT_EQ(brief.windowTitle(), QStringLiteral("Fristverlängerung wegen Erkrankung"));
+}
+
+TEST_F(BriefFenster, CompleteDataAsksNothingAndValuesShowAsTyped)
+{
+    Kunde(QStringLiteral(BRIEF_DATA_DIR "/kunde.txt"));
+    frmMusterbrief brief;
+    brief.SetHeute(kHeute);
+    ASSERT_TRUE(brief.Laden(QStringLiteral("MbZR"), QStringLiteral("x"), true));
+    EXPECT_EQ(DatenPruefungen(), 0);
+    const QString text = brief.RTF1()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Hauptstraße 5/%#HEUTE%")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Maria Huber & Söhne <Wien>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Marxergasse 4\n1030 Wien")));
+}
+
+TEST_F(BriefFenster, UnknownKindAndMissingTemplate)
+{
+    frmMusterbrief brief;
+    EXPECT_FALSE(brief.Laden(QStringLiteral("../../etc/passwd"), QStringLiteral("x"), false));
+    EXPECT_TRUE(LogEnthaelt(QStringLiteral("Error in frmMusterbrief.Execute")));
+
+    QTemporaryDir leer;
+    modMain::SetProgramFolder(leer.path());
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    EXPECT_TRUE(brief.Laden(QStringLiteral("MbFE"), QStringLiteral("&Fristverlängerung wegen &Erkrankung"), false));
+    EXPECT_EQ(modDaten::ErrorLog.Added(), vorher + 1);
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().last().contains(QStringLiteral("Error in frmMusterbrief.Execute: 53 - ")));
+    // The window without a letter.
+    EXPECT_TRUE(brief.RTF1()->toPlainText().isEmpty());
+    EXPECT_EQ(brief.windowTitle(), QStringLiteral("Fristverlängerung wegen Erkrankung"));
+}
+
+TEST_F(BriefFenster, CopyGivesPlainTextAndHtml)
+{
+    Kunde(QStringLiteral(BRIEF_DATA_DIR "/kunde.txt"));
+    QApplication::clipboard()->setText(QStringLiteral("alt"));
+    frmMusterbrief brief;
+    brief.SetHeute(kHeute);
+    ASSERT_TRUE(brief.Laden(QStringLiteral("MbFE"), QStringLiteral("x"), true));
+    brief.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&brief));
+    auto* knopf = qobject_cast<QToolButton*>(
+        brief.Toolbar1()->widgetForAction(brief.Toolbar1()->findChild<QAction*>(QStringLiteral("zwischenablage"))));
+    ASSERT_NE(knopf, nullptr);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->text(), brief.RTF1()->toPlainText());
+    ASSERT_TRUE(daten->hasHtml());
+    EXPECT_TRUE(daten->html().contains(QStringLiteral("Huber &amp; Söhne &lt;Wien&gt;")));
+    EXPECT_TRUE(daten->html().contains(QStringLiteral("font-weight")));   // the bold subject
+    ASSERT_FALSE(prompts_.asked().isEmpty());
+    EXPECT_EQ(prompts_.asked().last().text,
+              QStringLiteral("Dieser Text befindet sich jetzt in der Zwischenablage.\r\nSie können den Text durch "
+                             "Einfügen aus der Zwischenablage in ein anderes Programm übernehmen und dort "
+                             "weiterverarbeiten."));
+}
+
+TEST_F(BriefFenster, PartsMenusAndLeastSize)
+{
+    frmMusterbrief brief;
+    const QStringList keys = {QStringLiteral("zwischenablage"), QStringLiteral("drucken"), QStringLiteral("exit")};
+    const QStringList captions = {QStringLiteral("Zwischenablage"), QStringLiteral("Drucken"), QStringLiteral("Zurück ")};
+    const QStringList tips = {QStringLiteral("Text in Zwischenablage kopieren"), QStringLiteral("Text drucken"),
+                              QStringLiteral("Zurück zur Eingabe")};
+    const QList<QAction*> knoepfe = brief.Toolbar1()->actions();
+    ASSERT_EQ(knoepfe.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(knoepfe[i]->objectName(), keys[i]);
+        EXPECT_EQ(knoepfe[i]->text(), captions[i]);
+        EXPECT_EQ(knoepfe[i]->toolTip(), tips[i]);
+        EXPECT_FALSE(knoepfe[i]->icon().isNull()) << i;
+    }
+    EXPECT_EQ(brief.stbStatus()->currentMessage(),
+              QStringLiteral("Wenn Teile fehlen oder nicht zutreffen, können Sie diese hier direkt ändern."));
+    EXPECT_EQ(brief.Menu(QStringLiteral("Mnu_Zwischenablage"))->text(), QStringLiteral("In Zwischenablage"));
+    EXPECT_EQ(brief.Menu(QStringLiteral("Mnu_Exit"))->text(), QStringLiteral("Zurück zur Eingabe"));
+    EXPECT_TRUE(brief.Menu(QStringLiteral("Mnu_Taschenrechner"))->isVisible());
+    // No help pages yet: their items stay hidden.
+    EXPECT_FALSE(brief.Menu(QStringLiteral("Mnu_HilfeZurVoransicht"))->isVisible());
+    EXPECT_FALSE(brief.Menu(QStringLiteral("Mnu_Inhalt"))->isVisible());
+
+    brief.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&brief));
+    brief.resize(100, 100);
+    QTest::qWait(10);
+    EXPECT_GE(brief.height(), 4000 / 15);
+    EXPECT_GE(brief.width(), 4000 / 15);
+
+    // The calculator comes with the desktop tools; until then the window says so.
+    brief.Menu(QStringLiteral("Mnu_Taschenrechner"))->trigger();
+    ASSERT_FALSE(prompts_.asked().isEmpty());
+    EXPECT_TRUE(prompts_.asked().last().text.contains(QStringLiteral("Taschenrechner")));
+}
+
+TEST_F(BriefFenster, LinesBreakAtThePrintersLineWidth)
+{
+    frmMusterbrief brief;
+    EXPECT_EQ(brief.RTF1()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    // A4 is 11906 twips wide; one inch off each side, 15 twips to the pixel.
+    EXPECT_EQ(brief.RTF1()->lineWrapColumnOrWidth(), (11906 - 2880) / 15);
+}
+
+TEST_F(BriefFenster, ExecuteIsModalAndTheExitButtonCloses)
+{
+    frmMusterbrief brief;
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        gesehen = QApplication::activeModalWidget() == &brief;
+        QWidget* knopf = brief.Toolbar1()->widgetForAction(brief.Toolbar1()->findChild<QAction*>(QStringLiteral("exit")));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    });
+    brief.Execute(QStringLiteral("MbSup"), QStringLiteral("Support-&Nachricht"), false);
+    EXPECT_TRUE(gesehen);
+    EXPECT_FALSE(brief.isVisible());
+}
+
+TEST_F(BriefFenster, MenuItemsOfTheMainWindowOpenTheirLetter)
+{
+    EXPECT_FALSE(frmMusterbrief::AusMenue(QStringLiteral("Mnu_Neu"), nullptr));
+    QString titel;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        if (auto* brief = qobject_cast<frmMusterbrief*>(QApplication::activeModalWidget())) {
+            titel = brief->windowTitle();
+            text = brief->RTF1()->toPlainText();
+            brief->Menu(QStringLiteral("Mnu_Exit"))->trigger();
+        }
+    });
+    EXPECT_TRUE(frmMusterbrief::AusMenue(QStringLiteral("Mnu_Erkrankung"), nullptr));
+    EXPECT_EQ(titel, QStringLiteral("Fristverlängerung wegen Erkrankung"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Erkrankung")));
+    // An empty client: the data check asked once.
+    EXPECT_EQ(DatenPruefungen(), 1);
+}
+
+TEST_F(BriefFenster, MainWindowCommandOpensTheSupportMessage)
+{
+    frmApplication fenster;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        if (auto* brief = qobject_cast<frmMusterbrief*>(QApplication::activeModalWidget())) {
+            titel = brief->windowTitle();
+            brief->close();
+        }
+    });
+    fenster.Aktion(QStringLiteral("Mnu_BriefSupport"))->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Support-Nachricht"));
+    // The support message asks nothing; no "not available" either.
+    EXPECT_TRUE(prompts_.asked().isEmpty());
+}
