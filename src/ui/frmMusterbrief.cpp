@@ -3,8 +3,10 @@
 #include "Desktop.h"
 #include "Musterbrief.h"
 #include "Nachbarn.h"
+#include "clHelp.h"
 #include "Prompt.h"
 #include "modDaten.h"
+#include "modMain.h"
 #include "modPrinter.h"
 #include "modRtfPrint.h"
 
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
@@ -44,17 +47,17 @@ frmMusterbrief::frmMusterbrief(QWidget* parent) : QDialog(parent)
     QMenu* hilfe = menuBar_->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Menu_Hilfe"));
     NeueAktion(hilfe, QStringLiteral("Mnu_Taschenrechner"), QStringLiteral("&Taschenrechner"));
-    // The help pages of the letters come with the program's help; until then their items and
-    // the separators before them stay hidden.
-    hilfe->addSeparator()->setVisible(false);
-    NeueAktion(hilfe, QStringLiteral("Mnu_HilfeZurVoransicht"), QStringLiteral("Hilfe zu den &Musterbriefen"))
-        ->setVisible(false);
-    hilfe->addSeparator()->setVisible(false);
-    NeueAktion(hilfe, QStringLiteral("Mnu_Inhalt"), QStringLiteral("&Inhalt"))->setVisible(false);
+    hilfe->addSeparator();
+    NeueAktion(hilfe, QStringLiteral("Mnu_HilfeZurVoransicht"), QStringLiteral("Hilfe zu den &Musterbriefen"));
+    hilfe->addSeparator();
+    NeueAktion(hilfe, QStringLiteral("Mnu_Inhalt"), QStringLiteral("&Inhalt"));
     connect(Menu(QStringLiteral("Mnu_Zwischenablage")), &QAction::triggered, this, [this] { Mnu_Zwischenablage_Click(); });
     connect(Menu(QStringLiteral("Mnu_Drucken")), &QAction::triggered, this, [this] { Mnu_Drucken_Click(); });
     connect(Menu(QStringLiteral("Mnu_Exit")), &QAction::triggered, this, [this] { Mnu_Exit_Click(); });
     connect(Menu(QStringLiteral("Mnu_Taschenrechner")), &QAction::triggered, this, [this] { Mnu_Taschenrechner_Click(); });
+    connect(Menu(QStringLiteral("Mnu_HilfeZurVoransicht")), &QAction::triggered, this,
+            [this] { Mnu_HilfeZurVoransicht_Click(); });
+    connect(Menu(QStringLiteral("Mnu_Inhalt")), &QAction::triggered, this, [this] { Mnu_Inhalt_Click(); });
 
     toolbar_ = new QToolBar(QStringLiteral("Toolbar1"), this);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
@@ -188,6 +191,16 @@ void frmMusterbrief::Mnu_Exit_Click()
 void frmMusterbrief::Mnu_Taschenrechner_Click()
 {
     Nachbarn::Taschenrechner();
+}
+
+void frmMusterbrief::Mnu_HilfeZurVoransicht_Click()
+{
+    modMain::Help().RH_ShowHelp(this, clHelp::HH_HELP_CONTEXT, kHilfeMusterbriefe);
+}
+
+void frmMusterbrief::Mnu_Inhalt_Click()
+{
+    modMain::Help().RH_ShowHelp(this, clHelp::HH_DISPLAY_TOC, 0);
 }
 
 void frmMusterbrief::Toolbar1_ButtonClick(const QString& key)

@@ -40,8 +40,12 @@ public:
     void Mnu_Drucken_Click();
     void Mnu_Exit_Click();
     void Mnu_Taschenrechner_Click();
+    void Mnu_HilfeZurVoransicht_Click();
+    void Mnu_Inhalt_Click();
     void Toolbar1_ButtonClick(const QString& key);
 
+    // The help page of the letters.
+    static constexpr int kHilfeMusterbriefe = 99002;
     // 4000 twips.
     static constexpr int kMindestPixel = 4000 / 15;
 

@@ -5,6 +5,7 @@
 #include "Musterbrief.h"
 #include "frmApplication.h"
 #include "frmMusterbrief.h"
+#include "clHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -145,9 +147,8 @@ TEST_F(BriefFenster, PartsMenusAndLeastSize)
     EXPECT_EQ(brief.Menu(QStringLiteral("Mnu_Zwischenablage"))->text(), QStringLiteral("In Zwischenablage"));
     EXPECT_EQ(brief.Menu(QStringLiteral("Mnu_Exit"))->text(), QStringLiteral("Zurück zur Eingabe"));
     EXPECT_TRUE(brief.Menu(QStringLiteral("Mnu_Taschenrechner"))->isVisible());
-    // No help pages yet: their items stay hidden.
-    EXPECT_FALSE(brief.Menu(QStringLiteral("Mnu_HilfeZurVoransicht"))->isVisible());
-    EXPECT_FALSE(brief.Menu(QStringLiteral("Mnu_Inhalt"))->isVisible());
+    EXPECT_EQ(brief.Menu(QStringLiteral("Mnu_HilfeZurVoransicht"))->text(), QStringLiteral("Hilfe zu den &Musterbriefen"));
+    EXPECT_EQ(brief.Menu(QStringLiteral("Mnu_Inhalt"))->text(), QStringLiteral("&Inhalt"));
 
     brief.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&brief));
@@ -217,4 +218,15 @@ TEST_F(BriefFenster, MainWindowCommandOpensTheSupportMessage)
     EXPECT_EQ(titel, QStringLiteral("Support-Nachricht"));
     // The support message asks nothing; no "not available" either.
     EXPECT_TRUE(prompts_.asked().isEmpty());
+}
+
+TEST_F(BriefFenster, HelpOfTheLettersAndTheContents)
+{
+    frmApplication fenster;   // reads the help's context map
+    frmMusterbrief brief;
+    brief.Menu(QStringLiteral("Mnu_HilfeZurVoransicht"))->trigger();
+    ASSERT_NE(modMain::Help().Browser(), nullptr);
+    EXPECT_TRUE(modMain::Help().Browser()->source().path().endsWith(QStringLiteral("/musterbriefe.htm")));
+    brief.Menu(QStringLiteral("Mnu_Inhalt"))->trigger();
+    EXPECT_TRUE(modMain::Help().Browser()->source().path().endsWith(QStringLiteral("/steuerrecht.htm")));
 }

@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import tsvtable  # noqa: E402
 
 # The authored pages and their help numbers; the overview receives the mask list.
-AUTHORED = [("Erlaeuterungen", "8000", "steuerrecht.htm"), ("Programmhilfe", "99000", "programmhilfe.htm")]
+AUTHORED = [("Erlaeuterungen", "8000", "steuerrecht.htm"), ("Programmhilfe", "99000", "programmhilfe.htm"),
+            ("Musterbriefe", "99002", "musterbriefe.htm")]
 START_PAGE = "home.html"
 OVERVIEW = "steuerrecht.htm"
 MASK_LIST_MARK = "<!-- MASKENLISTE -->"
