@@ -1,30 +1,18 @@
 #pragma once
-// The program's start objects and shipped masks with a client read from a file of field
-// assignments, scripted answers to every question, and the error log in memory.
+// The program's start objects and shipped masks (the calculator's fixture) with a client read
+// from a file of field assignments, and the error log in memory.
 
-#include "CalcInput.h"
-#include "Prompt.h"
-#include "modDaten.h"
+#include "../calc/CalcFixture.h"
 #include "modMain.h"
 
 #include <QFile>
-#include <QStringList>
-#include <gtest/gtest.h>
 
-class BriefProgramm : public ::testing::Test {
+class BriefProgramm : public CalcProgram {
 protected:
-    void SetUp() override
-    {
-        modDaten::Reset();
-        prompt::Install(&prompts_);
-        QString reason;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
-    }
     void TearDown() override
     {
-        prompt::Install(nullptr);
         modMain::SetProgramFolder(QString());
-        modDaten::Reset();
+        CalcProgram::TearDown();
     }
 
     // Stores the assignments of a client file of the test data.
@@ -44,6 +32,4 @@ protected:
                 return true;
         return false;
     }
-
-    prompt::ScriptedPrompt prompts_;
 };
