@@ -24,11 +24,6 @@ QString OhneKurztaste(const QString& caption)
 
 }  // namespace
 
-void Taschenrechner()
-{
-    NichtVerfuegbar(QStringLiteral("&Taschenrechner"));
-}
-
 void NichtVerfuegbar(const QString& menuText)
 {
     const QString text = OhneKurztaste(menuText);

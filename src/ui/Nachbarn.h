@@ -13,10 +13,6 @@ class frmApplication;
 
 namespace Nachbarn {
 
-// The calculator of the letter window's help menu, with an empty start value; its result is not
-// used.
-void Taschenrechner();
-
 // "„<menu text>“ steht in dieser Version noch nicht zur Verfügung." as an information message
 // (the menu text without its accelerator marks), and one line in the error log.
 void NichtVerfuegbar(const QString& menuText);

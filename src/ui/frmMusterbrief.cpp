@@ -1,9 +1,10 @@
 #include "frmMusterbrief.h"
 
 #include "Desktop.h"
+#include "MaskTooltip.h"
 #include "Musterbrief.h"
-#include "Nachbarn.h"
 #include "clHelp.h"
+#include "frmCalculator.h"
 #include "Prompt.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -99,6 +100,9 @@ frmMusterbrief::frmMusterbrief(QWidget* parent) : QDialog(parent)
     layout->addWidget(rtf_, 1);
     layout->addWidget(status_);
 
+    // Closing hides the main window's caption tooltip, which the mouse may have left showing.
+    connect(this, &QDialog::finished, this, [] { modVonPallik::HideMaskTooltip(); });
+
     // The lines break where the printer will break them.
     modRtfPrint::SetRtfTargetPrinter(*rtf_, kRand, kRand);
 }
@@ -190,7 +194,9 @@ void frmMusterbrief::Mnu_Exit_Click()
 
 void frmMusterbrief::Mnu_Taschenrechner_Click()
 {
-    Nachbarn::Taschenrechner();
+    // Started empty; what it computes is the user's to type into the letter.
+    frmCalculator rechner(this);
+    rechner.Execute(QString());
 }
 
 void frmMusterbrief::Mnu_HilfeZurVoransicht_Click()

@@ -4,12 +4,16 @@
 #include "BriefFixture.h"
 #include "Musterbrief.h"
 #include "frmApplication.h"
+#include "frmCalculator.h"
 #include "frmMusterbrief.h"
+#include "MaskTooltip.h"
 #include "clHelp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
@@ -157,10 +161,18 @@ TEST_F(BriefFenster, PartsMenusAndLeastSize)
     EXPECT_GE(brief.height(), 4000 / 15);
     EXPECT_GE(brief.width(), 4000 / 15);
 
-    // The calculator comes with the desktop tools; until then the window says so.
+    // The calculator opens empty over the letter; its result goes nowhere.
+    const QString text = brief.RTF1()->toPlainText();
+    QString anzeige;
+    QTimer::singleShot(0, [&] {
+        if (auto* rechner = qobject_cast<frmCalculator*>(QApplication::activeModalWidget())) {
+            anzeige = rechner->Text1->text();
+            rechner->close();
+        }
+    });
     brief.Menu(QStringLiteral("Mnu_Taschenrechner"))->trigger();
-    ASSERT_FALSE(prompts_.asked().isEmpty());
-    EXPECT_TRUE(prompts_.asked().last().text.contains(QStringLiteral("Taschenrechner")));
+    EXPECT_FALSE(anzeige.isEmpty());
+    EXPECT_EQ(brief.RTF1()->toPlainText(), text);
 }
 
 TEST_F(BriefFenster, LinesBreakAtThePrintersLineWidth)
@@ -180,9 +192,20 @@ TEST_F(BriefFenster, ExecuteIsModalAndTheExitButtonCloses)
         QWidget* knopf = brief.Toolbar1()->widgetForAction(brief.Toolbar1()->findChild<QAction*>(QStringLiteral("exit")));
         QTest::mouseClick(knopf, Qt::LeftButton);
     });
+    // A caption's tooltip the mouse left showing in the main window goes with the letter.
+    QWidget hauptfenster;
+    auto* beschriftung = new QLabel(QStringLiteral("Name"), &hauptfenster);
+    beschriftung->setProperty("MaskArray", QStringLiteral("ATextboxLabel"));
+    beschriftung->setProperty("MaskIndex", 3);
+    auto* box = new QLabel(&hauptfenster);
+    hauptfenster.resize(600, 400);
+    modVonPallik::ShowMaskTooltip(beschriftung, box, QStringLiteral("Der Familienname"));
+    const bool tooltipDa = !modVonPallik::TooltipText().isEmpty();
     brief.Execute(QStringLiteral("MbSup"), QStringLiteral("Support-&Nachricht"), false);
     EXPECT_TRUE(gesehen);
     EXPECT_FALSE(brief.isVisible());
+    EXPECT_TRUE(tooltipDa);
+    EXPECT_TRUE(modVonPallik::TooltipText().isEmpty());
 }
 
 TEST_F(BriefFenster, MenuItemsOfTheMainWindowOpenTheirLetter)
