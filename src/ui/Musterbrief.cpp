@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "Format.h"
+#include "frmAbout.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modFormulare.h"
@@ -106,16 +107,10 @@ QString VersionText()
                                                     .arg(PELLINOR_VERSION_PATCH);
 }
 
+// The screen, processor and system read as the about box shows them.
 QString GrafikText()
 {
-    const auto& s = modVonPallik::SystemInfo;
-    return QStringLiteral("%1 x %2 / %3 , Fonts: %4 , Twips: %5 x %6")
-        .arg(s.ScreenWidth)
-        .arg(s.ScreenHeight)
-        .arg(s.ColourResolution)
-        .arg(s.FontCount)
-        .arg(s.TwipsPerPixelX)
-        .arg(s.TwipsPerPixelY);
+    return frmAbout::Grafik(modVonPallik::SystemInfo);
 }
 
 QString SpeicherText()
@@ -124,20 +119,19 @@ QString SpeicherText()
     QString text = QStringLiteral("Phys: ") + Prozent(s.PhysFree, s.PhysTotal) + QStringLiteral("% / ") +
                    QString::number(s.PhysTotal) + QStringLiteral("  , Pagefile: ") +
                    Prozent(s.PageFileFree, s.PageFileTotal) + QStringLiteral("% / ") + QString::number(s.PageFileTotal);
-    // A letter must not carry a "%" of its own: it would read as the start of a placeholder.
+    // The support message has always spelt the percentages out: a "%" in a letter once began
+    // a placeholder.
     return text.replace(QLatin1Char('%'), QStringLiteral(" Prozent"));
 }
 
 QString ProzessorText()
 {
-    const auto& s = modVonPallik::SystemInfo;
-    return s.ProcessorType + QStringLiteral(" (") + QString::number(s.ProcessorCount) + QStringLiteral(" Stück)");
+    return frmAbout::Prozessor(modVonPallik::SystemInfo);
 }
 
 QString SystemText()
 {
-    const auto& s = modVonPallik::SystemInfo;
-    return s.OsText + QLatin1Char(' ') + s.ServicePack;
+    return frmAbout::System(modVonPallik::SystemInfo);
 }
 
 QString Fuelltext(const QString& key, const QDate& heute)
