@@ -2,6 +2,7 @@
 
 #include "teile/BelegJournale.h"
 #include "BelegeHook.h"
+#include "BelegModell.h"
 #include "ClientFile.h"
 #include "Conversion.h"
 #include "MandantDaten.h"
@@ -139,6 +140,7 @@ void BelegeFuerMaskeLaden(Journal j, const QString& knotenSchluessel)
         for (int c = 0; c < t.spalten; ++c)
             t.shown.SetValue(t.shown.Count() - 1, c, t.store.Value(r, c));
     }
+    BelegTabelle(j).Neu();
 }
 
 void BelegeZurueckschreiben(Journal j, bool mitBesitzer, const QString& besitzer)
@@ -162,8 +164,10 @@ void BelegeLoeschen(Journal j, const QString& maskenSchluessel)
         return;
     Tabellen t = Von(j);
     const QString besitzer = BelegBesitzer(maskenSchluessel);
-    if (t.shown.Count() > 0 && vb::TextOf(t.shown.Value(0, t.besitzer)) == besitzer)
+    if (t.shown.Count() > 0 && vb::TextOf(t.shown.Value(0, t.besitzer)) == besitzer) {
         t.shown.ReDim(0, t.spalten);
+        BelegTabelle(j).Neu();
+    }
     BesitzerAusStoreLoeschen(t.store, t.besitzer, besitzer);
 }
 

@@ -3,6 +3,7 @@
 // empty client.
 
 #include "BelegJournal.h"
+#include "BelegModell.h"
 #include "ClientFile.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -136,6 +137,8 @@ void Mandant_Neu(bool forLoading)
     modDaten::XA_BelegeAus.ReDim(0, clientfile::kBelegAusSpalten);
     modDaten::XA_BelegeEinMaske.ReDim(0, clientfile::kBelegEinSpalten);
     modDaten::XA_BelegeAusMaske.ReDim(0, clientfile::kBelegAusSpalten);
+    clientfile::BelegTabelle(clientfile::Journal::Ein).Neu();
+    clientfile::BelegTabelle(clientfile::Journal::Aus).Neu();
     clientfile::BelegJournaleInstallieren();
     modDaten::UnbekannteMasken.clear();
     modDaten::UnbekannteFelder.clear();

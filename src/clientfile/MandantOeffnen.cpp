@@ -3,6 +3,7 @@
 // fail half-way, because every row that cannot be taken is logged and passed over.
 
 #include "BelegJournal.h"
+#include "BelegModell.h"
 #include "CheckDriver.h"
 #include "ClientFile.h"
 #include "InstanceAdd.h"
@@ -212,6 +213,8 @@ private:
     {
         modDaten::XA_BelegeEinMaske.ReDim(0, clientfile::kBelegEinSpalten);
         modDaten::XA_BelegeAusMaske.ReDim(0, clientfile::kBelegAusSpalten);
+        clientfile::BelegTabelle(clientfile::Journal::Ein).Neu();
+        clientfile::BelegTabelle(clientfile::Journal::Aus).Neu();
         clientfile::BelegJournaleInstallieren();
         for (const auto& [zeilen, tabelle] : {std::pair{&m_.BelegeEin, &modDaten::XA_BelegeEin},
                                               std::pair{&m_.BelegeAus, &modDaten::XA_BelegeAus}}) {

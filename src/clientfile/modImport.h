@@ -1,9 +1,25 @@
 #pragma once
-// Corrections that opening a client file applies to what it read.
+// The imports into the open client (the import button of a mask), and the corrections that
+// opening a client file applies to what it read.
 
 #include <QString>
 
 namespace modImport {
+
+// The import button of the shown mask, by its caption: "Import U30-Jahreswerte" and "Import E1a"
+// ask for a text file and import it. False for a caption it does not serve ("Import Lohnzettel",
+// whose portal download is not in this program yet).
+bool cmdImport_Click(const QString& caption);
+
+// The annual VAT values of an accounting program's export (the whole text of `datei`) into the
+// U1 fields; shows the mask "U1". A file with a line that cannot be read changes nothing. True
+// when imported.
+bool ImportU1(const QString& text, const QString& datei = QString());
+
+// The E1a values of an accounting program's export into the business instance of the node
+// selected in the tree, after the period check and the question whether to overwrite entered
+// values. True when imported.
+bool ImportE1A(const QString& text, const QString& datei = QString());
 
 // The current name of a tax office for the name a file of an earlier year stored (offices that
 // were merged, renamed or dissolved); compared exactly, letter case and blanks counting. Any

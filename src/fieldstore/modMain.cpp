@@ -60,10 +60,18 @@ QString DecodeText(const QByteArray& bytes)
             text.remove(0, 1);
         return text;
     }
-    QStringDecoder ansi("windows-1252");
-    if (ansi.isValid())
-        return ansi.decode(bytes);
-    return QString::fromLatin1(bytes);
+    // Windows-1252 by our own table: whether Qt's codecs know it depends on how Qt was built,
+    // and "€" (0x80) must not. The five bytes the code page leaves free stay as their code.
+    static constexpr char16_t k80bis9F[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString ansi(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        ansi[i] = b >= 0x80 && b <= 0x9F ? QChar(k80bis9F[b - 0x80]) : QChar(b);
+    }
+    return ansi;
 }
 
 QString ReadWholeFile(const QString& path, std::int16_t& errNumber, QString& errText)

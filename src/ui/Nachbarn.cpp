@@ -1,6 +1,11 @@
 #include "Nachbarn.h"
 
+#include "BelegPane.h"
+#include "MaskBereich.h"
+#include "MaskData.h"
 #include "Prompt.h"
+#include "clsBerechnung.h"
+#include "frmApplication.h"
 #include "modDaten.h"
 
 namespace Nachbarn {
@@ -47,21 +52,54 @@ void RunUpdateCheck(bool /*manual*/) {}
 
 namespace modMaske {
 
-// No receipt journal yet: the shown tables are empty and nothing is written back or loaded.
+namespace {
+
+BelegPane* Pane()
+{
+    frmApplication* f = frmApplication::Aktuell();
+    return f == nullptr ? nullptr : f->Bereich()->findChild<BelegPane*>();
+}
+
+}  // namespace
+
 int BelegeEinMaskeZeilen()
 {
-    return 0;
+    return modDaten::XA_BelegeEinMaske.Count();
 }
 int BelegeAusMaskeZeilen()
 {
-    return 0;
+    return modDaten::XA_BelegeAusMaske.Count();
 }
-void BelegeEinZurueckschreiben(bool /*mitSchluessel*/, const QString& /*schluessel*/) {}
-void BelegeAusZurueckschreiben(bool /*mitSchluessel*/, const QString& /*schluessel*/) {}
-void BelegeEinFuerMaskeLaden() {}
-void BelegeAusFuerMaskeLaden() {}
-void BelegEinVorbelegen() {}
-void BelegAusVorbelegen() {}
-void BerechneBelegeNeu(const QString& /*betrieb*/, const QString& /*einAus*/) {}
+void BelegeEinZurueckschreiben(bool mitSchluessel, const QString& schluessel)
+{
+    clientfile::BelegeZurueckschreiben(clientfile::Journal::Ein, mitSchluessel, schluessel);
+}
+void BelegeAusZurueckschreiben(bool mitSchluessel, const QString& schluessel)
+{
+    clientfile::BelegeZurueckschreiben(clientfile::Journal::Aus, mitSchluessel, schluessel);
+}
+void BelegeEinFuerMaskeLaden()
+{
+    clientfile::BelegeFuerMaskeLaden(clientfile::Journal::Ein, modDaten::AktMaske.Name);
+}
+void BelegeAusFuerMaskeLaden()
+{
+    clientfile::BelegeFuerMaskeLaden(clientfile::Journal::Aus, modDaten::AktMaske.Name);
+}
+void BelegEinVorbelegen()
+{
+    if (BelegPane* p = Pane())
+        p->BelegEinVorbelegen();
+}
+void BelegAusVorbelegen()
+{
+    if (BelegPane* p = Pane())
+        p->BelegAusVorbelegen();
+}
+void BerechneBelegeNeu(const QString& betrieb, const QString& einAus)
+{
+    if (modDaten::Berechnung != nullptr)
+        modDaten::Berechnung->BerechneBelegeNeu(betrieb, einAus);
+}
 
 }  // namespace modMaske

@@ -29,8 +29,7 @@ void RunUpdateCheck(bool manual);
 // section 11a yearly amounts.
 #include "modValidation.h"
 
-// What the masks call of the parts built beside them. Each call does what the program does while
-// that part is missing; when the part lands, its forward here becomes the real call.
+// What the masks call of the parts built beside them.
 
 namespace modMaske {
 // The receipt journals of the shown business: the rows of the shown tables, writing them back

@@ -3,6 +3,7 @@
 #include "Aktionen.h"
 #include "Einstellungen.h"
 #include "AngezeigteMaske.h"
+#include "BelegPane.h"
 #include "CheckDriver.h"
 #include "ControlArray.h"
 #include "MaskBereich.h"
@@ -81,6 +82,8 @@ frmApplication::frmApplication(QWidget* parent)
             });
 
     bereich_ = new MaskBereich;
+    new BelegPane(bereich_);
+    connect(this, &frmApplication::importGeklickt, this, &frmApplication::cmdImport_Click);
     connect(bereich_->cmdImport, &QPushButton::clicked, this, [this] { Q_EMIT importGeklickt(bereich_->cmdImport->text()); });
     connect(bereich_->cmd_Hinzufuegen, &QPushButton::clicked, this, &frmApplication::hinzufuegenGeklickt);
     connect(bereich_->cmd_Loeschen, &QPushButton::clicked, this, &frmApplication::loeschenGeklickt);

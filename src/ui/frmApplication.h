@@ -47,6 +47,10 @@ public:
     void EinstellungenAnzeigen();
     // Runs the command of a menu item as its click does.
     void AktionAusfuehren(const QString& name);
+    // The business value of the receipts pane's expense entry row (BelegPane.h).
+    void CalcWertBetr(bool v_blnUstNettoVerst);
+    // The import button of the shown mask, by its caption (modImport).
+    void cmdImport_Click(const QString& caption);
     // Runs the command of a toolbar button by its key (compared exactly); other keys do nothing.
     void panSymbol_ButtonClick(const QString& key);
 

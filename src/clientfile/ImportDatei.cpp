@@ -1,0 +1,81 @@
+#include "ImportDatei.h"
+
+#include "Conversion.h"
+#include "Dates.h"
+#include "modMain.h"
+
+#include <QFileInfo>
+
+namespace modImport {
+
+ImportText LiesImportDatei(const QString& path)
+{
+    ImportText t;
+    std::int16_t nummer = 0;
+    QString text;
+    // Too large a file gets its message from the reader and comes back empty.
+    t.text = modMain::ReadWholeFile(path, nummer, text);
+    t.gelesen = nummer == 0 && QFileInfo(path).size() <= modMain::kMaxReadBytes;
+    t.binaer = t.text.contains(QChar(u'\0'));
+    return t;
+}
+
+QStringList ImportZeilen(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList zeilen = t.split(u'\n');
+    if (zeilen.size() > 1 && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}
+
+bool LiesPeriode(const QString& zeile, double& beginn, double& ende)
+{
+    const qsizetype strich = zeile.indexOf(u'-');
+    if (strich < 0)
+        return false;
+    const auto b = vb::ParseDate(zeile.left(strich).trimmed());
+    const auto e = vb::ParseDate(zeile.mid(strich + 1).trimmed());
+    if (!b || !e)
+        return false;
+    beginn = *b;
+    ende = *e;
+    return true;
+}
+
+BetragsDatei LiesBetragsDatei(const QString& text, LeereZeilen leere)
+{
+    BetragsDatei d;
+    const QStringList zeilen = ImportZeilen(text);
+    if (zeilen.isEmpty() || !LiesPeriode(zeilen.first(), d.beginn, d.ende))
+        return d;
+    d.periodeGueltig = true;
+    for (int i = 1; i < zeilen.size(); ++i) {
+        const QString& z = zeilen[i];
+        const auto schlecht = [&](const QString& warum) {
+            d.fehlerZeile = i + 1;
+            d.fehler = warum;
+        };
+        if (z.trimmed().isEmpty()) {
+            if (leere == LeereZeilen::Ueberspringen)
+                continue;
+            schlecht(QStringLiteral("empty line"));
+            return d;
+        }
+        const qsizetype semikolon = z.indexOf(u';');
+        if (semikolon < 0) {
+            schlecht(QStringLiteral("no \";\""));
+            return d;
+        }
+        const vb::Variant betrag(z.mid(semikolon + 1).trimmed());
+        if (!vb::IsNumeric(betrag)) {
+            schlecht(QStringLiteral("the amount is no number"));
+            return d;
+        }
+        d.zeilen.push_back({i + 1, z.left(semikolon), vb::CDbl(betrag)});
+    }
+    return d;
+}
+
+}  // namespace modImport

@@ -1,0 +1,280 @@
+// The text imports on the shipped masks: reading and decoding the files, the annual VAT values
+// (U1) and the E1a values of a business, each with the file's failures changing nothing.
+
+#include "ClientFileFixture.h"
+#include "Conversion.h"
+#include "ImportDatei.h"
+#include "InstanceAdd.h"
+#include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskTree.h"
+#include "SeenFlags.h"
+#include "TreeNodes.h"
+#include "modImport.h"
+#include "modMandant.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+vb::Variant Get(const QString& field, const QString& suffix = QString())
+{
+    const vb::Variant k(suffix);
+    return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbGet,
+                                 QStringLiteral("test"), suffix.isEmpty() ? nullptr : &k);
+}
+
+void Let(const QString& field, const vb::Variant& value, const QString& suffix)
+{
+    vb::Variant v = value;
+    const vb::Variant k(suffix);
+    modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbLet,
+                          QStringLiteral("test"), &k, &v);
+}
+
+const QString kKeineDatei = QStringLiteral(
+    "Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\n"
+    "Bitte kontrollieren Sie Ihre Auswahl und exportieren Sie gegebenenfalls Ihre Daten \n"
+    "nochmals aus der Kontavo Buchhaltung.");
+
+class ImportTest : public ClientProgram {
+protected:
+    void SetUp() override
+    {
+        ClientProgram::SetUp();
+        modMandant::Mandant_Neu(false);
+        modDaten::DatenGeaendert = false;
+    }
+    QString Meldung() const { return prompts_.asked().isEmpty() ? QString() : prompts_.asked().last().text; }
+    bool Gesehen(const QString& maske) const
+    {
+        return modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(maske))].WasSeen;
+    }
+    QString Datei(const QByteArray& inhalt)
+    {
+        const QString pfad = dir_.filePath(QStringLiteral("import%1.txt").arg(++n_));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+    QTemporaryDir dir_;
+    int n_ = 0;
+};
+
+TEST(ImportDatei, LinesSplitAtCrLfAndLfAndAmountsReadTheAustrianWay)
+{
+    EXPECT_EQ(modImport::ImportZeilen("a\r\nb\nc\r\n"), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(modImport::ImportZeilen(""), (QStringList{""}));
+    const auto d = modImport::LiesBetragsDatei("01.01.2014-31.12.2014\r\n001;12.345,67\r\n\r\n011;-1\r\n",
+                                               modImport::LeereZeilen::Ueberspringen);
+    ASSERT_TRUE(d.periodeGueltig);
+    ASSERT_EQ(d.zeilen.size(), 2u);
+    EXPECT_EQ(d.zeilen[0].code, "001");
+    EXPECT_DOUBLE_EQ(d.zeilen[0].betrag, 12345.67);
+    EXPECT_EQ(d.zeilen[1].zeile, 4);
+    const struct {
+        const char* text;
+        bool periode;
+        int fehlerZeile;
+    } faelle[] = {
+        {"2014-01-01-2014-12-31\n", false, 0},    {"01.01.2014\n", false, 0},
+        {"01.01.2014-31.12.2014\n001;x\n", true, 2}, {"01.01.2014-31.12.2014\n001\n", true, 2},
+        {"01.01.2014-31.12.2014\n\n001;1\n", true, 2},
+    };
+    for (const auto& f : faelle) {
+        const auto e = modImport::LiesBetragsDatei(f.text, modImport::LeereZeilen::Fehler);
+        EXPECT_EQ(e.periodeGueltig, f.periode) << f.text;
+        EXPECT_EQ(e.fehlerZeile, f.fehlerZeile) << f.text;
+    }
+}
+
+TEST(ImportDatei, Windows1252AndUtf8DecodeTheSame)
+{
+    // "€ Größe" in the code page, and in UTF-8 with and without its mark.
+    const QString erwartet = QStringLiteral("€ Größe „x“");
+    EXPECT_EQ(modMain::DecodeText(QByteArray("\x80 Gr\xf6\xdf" "e \x84x\x93")), erwartet);
+    EXPECT_EQ(modMain::DecodeText(erwartet.toUtf8()), erwartet);
+    EXPECT_EQ(modMain::DecodeText(QByteArray("\xef\xbb\xbf") + erwartet.toUtf8()), erwartet);
+}
+
+TEST_F(ImportTest, U1CodesGoToTheirFieldsAndFlags)
+{
+    ASSERT_TRUE(modImport::ImportU1("01.01.2014-31.12.2014\r\n001;0,00\r\n011;100,00\r\n090;250,50\r\n"
+                                    "065;10,00\r\n066;0\r\n1;7\r\nabc;5\r\n022;1\r\n022;2\r\n012;0\r\n",
+                                    "u1.txt"));
+    EXPECT_TRUE(vb::IsTicked(Get("HabeU1")));
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists("U1"));
+    EXPECT_TRUE(vb::TextOf(Get("U001")).isEmpty());
+    EXPECT_TRUE(vb::IsTicked(Get("UHabeUStFr")));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("U011")), 100.0);
+    EXPECT_TRUE(vb::IsTicked(Get("UHabeBericht")));
+    EXPECT_EQ(vb::TextOf(Get("UBerWegen")), "Import Kontavo Varnel");
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("UBerSonst")), 250.5);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("U065")), 10.0);
+    EXPECT_TRUE(Gesehen("VStBer"));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("U022")), 2.0);   // the later line wins
+    EXPECT_FALSE(vb::IsTicked(Get("UHabeIE")));
+    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_EQ(prompts_.count("MsgBox"), 0);
+}
+
+TEST_F(ImportTest, U1ZeroAmountsSetNoFlagAndAPeriodAloneShowsTheMask)
+{
+    ASSERT_TRUE(modImport::ImportU1("01.01.2014-31.12.2014\n011;0\n065;0\n"));
+    EXPECT_TRUE(vb::IsTicked(Get("HabeU1")));
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists("U1"));
+    EXPECT_FALSE(vb::IsTicked(Get("UHabeUStFr")));
+    EXPECT_FALSE(Gesehen("VStBer"));
+}
+
+TEST_F(ImportTest, AU1FileWithABadLineChangesNothing)
+{
+    const struct {
+        const char* text;
+        const char* meldung;
+    } faelle[] = {
+        {"01.01.2014-31.12.2014\r\n011;100,00\r\n022;zwölf\r\n", "Fehler beim Importieren der U30-Jahreswerte."},
+        {"01.01.2014-31.12.2014\r\n011;100,00\r\n\r\n022;1\r\n", "Fehler beim Importieren der U30-Jahreswerte."},
+        {"", "Fehler beim Importieren der U30-Jahreswerte."},
+        {"2014-01-01-2014-12-31\r\n011;100,00\r\n", nullptr},
+    };
+    for (const auto& f : faelle) {
+        prompts_.clear();
+        EXPECT_FALSE(modImport::ImportU1(f.text, "u1.txt"));
+        EXPECT_EQ(Meldung(), f.meldung ? QString::fromUtf8(f.meldung) : kKeineDatei) << f.text;
+        EXPECT_FALSE(vb::IsTicked(Get("HabeU1")));
+        EXPECT_FALSE(vb::IsTicked(Get("UHabeUStFr")));
+        EXPECT_TRUE(vb::TextOf(Get("U011")).isEmpty());
+        EXPECT_FALSE(modDaten::MaskenBaum().Exists("U1"));
+        EXPECT_FALSE(modDaten::DatenGeaendert);
+    }
+}
+
+TEST_F(ImportTest, TheImportButtonReadsTheChosenFileAndRefusesABinaryOne)
+{
+    prompts_.AnswerFile(Datei(QByteArray("01.01.2014-31.12.2014\r\n011;1\0\r\n", 30)));
+    EXPECT_TRUE(modImport::cmdImport_Click("Import U30-Jahreswerte"));
+    EXPECT_EQ(Meldung(), kKeineDatei);
+    EXPECT_FALSE(vb::IsTicked(Get("HabeU1")));
+    EXPECT_EQ(prompts_.asked().first().kind, "OpenFile");
+    EXPECT_EQ(prompts_.asked().first().text, "Textdatei (*.txt)|*.txt");
+
+    prompts_.clear();
+    prompts_.AnswerFile(Datei("01.01.2014-31.12.2014\r\n011;1,5\r\n"));
+    EXPECT_TRUE(modImport::cmdImport_Click("Import U30-Jahreswerte"));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("U011")), 1.5);
+
+    // Cancelled: nothing; and a caption of another import is not served here.
+    prompts_.AnswerFile(QString());
+    EXPECT_TRUE(modImport::cmdImport_Click("Import E1a"));
+    EXPECT_FALSE(modImport::cmdImport_Click("Import Lohnzettel"));
+    EXPECT_FALSE(modImport::cmdImport_Click("Import"));
+}
+
+// A business whose profit codes KZ9040 and BetriebKZ9021 are enabled, visible and on masks of its
+// own; KZ9230 is enabled but hidden.
+class E1aTest : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        modMaske::EnsureInstance(QStringLiteral("Betrieb"), {1});
+        for (const char* feld : {"KZ9040", "BetriebKZ9021", "KZ9230", "SUBGEW_1"}) {
+            modDaten::FelderAktiv.SetItem(QString::fromLatin1(feld) + "|1", vb::Variant("1"));
+            modDaten::FeldEVisible.SetItem(QString::fromLatin1(feld) + "|1", vb::Variant("1"));
+        }
+        modDaten::FeldEVisible.SetItem("KZ9230|1", vb::Variant("0"));
+        for (const char* feld : {"KZ9040", "BetriebKZ9021", "KZ9230", "SUBGEW_1"}) {
+            const QString knoten = modMaske::GetMaskeZuFeld(QString::fromLatin1(feld)) + "|1";
+            if (!modDaten::MaskenBaum().Exists(knoten))
+                modMaske::MacheSichtbarKnoten(knoten);
+        }
+        modDaten::MaskenBaum().Select("Betrieb|1");
+        modDaten::DatenGeaendert = false;
+    }
+    void Flag(const char* feld) { Let(QString::fromLatin1(feld), vb::Variant("1"), "|1"); }
+};
+
+TEST_F(E1aTest, ThePeriodMustFitTheWayOfProfitDetermination)
+{
+    const QString b43 = QStringLiteral(
+        "Bei der gewählten Gewinnermittlungsart müssen Beginn und Ende des zu \n"
+        "importierenden Zeitraumes innerhalb des Kalenderjahres 2014 liegen.\n\nDie ausgewählte Datei kann nicht "
+        "importiert werden, bitte überprüfen Sie Ihre Auswahl.");
+    const QString b5 = QStringLiteral(
+        "Bei der gewählten Gewinnermittlungsart muß das Ende des zu importierenden \n"
+        "Zeitraumes innerhalb des Kalenderjahres 2014 liegen.\n\nDie ausgewählte Datei kann nicht importiert "
+        "werden, bitte überprüfen Sie Ihre Auswahl.");
+    const struct {
+        const char* flag;   // nullptr: none
+        const char* periode;
+        bool passt;
+    } faelle[] = {
+        {nullptr, "01.03.2012-28.02.2013", true},
+        {"BetriebGewinnB43", "01.01.2014-31.12.2014", true},
+        {"BetriebGewinnB43", "01.12.2013-30.11.2014", false},
+        {"BetriebGewinnB41", "01.02.2014-31.01.2015", false},
+        {"BetriebGewinnB5", "01.07.2013-30.06.2014", true},   // 11 months
+        {"BetriebGewinnB5", "01.12.2013-31.12.2014", true},   // 12 months, though 13 are covered
+        {"BetriebGewinnB5", "01.01.2013-31.12.2014", false},  // 23 months
+        {"BetriebGewinnB5", "01.07.2014-30.06.2015", false},  // ends in 2015
+    };
+    for (const auto& f : faelle) {
+        for (const char* g : {"BetriebGewinnB41", "BetriebGewinnB43", "BetriebGewinnB5"})
+            Let(QString::fromLatin1(g), vb::Variant("0"), "|1");
+        if (f.flag != nullptr)
+            Flag(f.flag);
+        Let("KZ9040", vb::Variant(), "|1");
+        prompts_.clear();
+        const bool ok = modImport::ImportE1A(QString::fromLatin1(f.periode) + "\r\n9040;5,00\r\n", "e1a.txt");
+        EXPECT_EQ(ok, f.passt) << f.periode;
+        if (f.passt) {
+            EXPECT_EQ(Meldung(), "E1a-Import erfolgreich.");
+            EXPECT_DOUBLE_EQ(vb::CDbl(Get("KZ9040", "|1")), 5.0);
+        } else {
+            EXPECT_EQ(Meldung(), QString(f.flag == QLatin1String("BetriebGewinnB5") ? b5 : b43)) << f.periode;
+            EXPECT_TRUE(vb::TextOf(Get("KZ9040", "|1")).isEmpty());
+        }
+    }
+}
+
+TEST_F(E1aTest, TheOverwriteQuestionListsFilledTargetsAndOnlyTheGatesLetValuesIn)
+{
+    Let("KZ9040", vb::Variant(0.0), "|1");        // a stored 0 is a value
+    Let("SUBGEW_1", vb::Variant(7.0), "|1");      // its code is listed under its real field
+    Let("BetriebKZ9021", vb::Variant(), "|1");
+    const QString text = "01.01.2014-31.12.2014\r\n9040;100,00\r\n\r\n9289G;3\r\n9021;4\r\n9230;9\r\n"
+                         "1234;1\r\nKZ;2\r\n";
+    prompts_.AnswerMsgBox(prompt::vbNo);
+    EXPECT_FALSE(modImport::ImportE1A(text, "e1a.txt"));
+    EXPECT_EQ(prompts_.asked().last().text,
+              "Bei folgenden Kennzahlen wurden schon Werte eingetragen:\n\n- 9040\n- 9289G\n\n"
+              "Sollen diese Werte überschrieben werden?");
+    EXPECT_EQ(prompts_.asked().last().style, prompt::vbYesNo | prompt::vbQuestion);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("SUBGEW_1", "|1")), 7.0);
+    EXPECT_TRUE(vb::TextOf(Get("BetriebKZ9021", "|1")).isEmpty());
+
+    prompts_.AnswerMsgBox(prompt::vbYes);
+    EXPECT_TRUE(modImport::ImportE1A(text, "e1a.txt"));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("KZ9040", "|1")), 100.0);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("SUBGEW_1", "|1")), 3.0);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("BetriebKZ9021", "|1")), 4.0);
+    EXPECT_TRUE(vb::TextOf(Get("KZ9230", "|1")).isEmpty());   // hidden
+    EXPECT_TRUE(modDaten::DatenGeaendert);
+}
+
+TEST_F(E1aTest, AFileWithABadLineChangesNothing)
+{
+    EXPECT_FALSE(modImport::ImportE1A("01.01.2014-31.12.2014\r\n9040;1\r\n9021;vier\r\n", "e1a.txt"));
+    EXPECT_EQ(Meldung(), "Fehler beim Importieren");
+    EXPECT_FALSE(modImport::ImportE1A("01.01.2014-31.12.2014\r\n9040;1\r\n9021\r\n", "e1a.txt"));
+    EXPECT_FALSE(modImport::ImportE1A("9040;1\r\n", "e1a.txt"));
+    EXPECT_EQ(Meldung(), kKeineDatei);
+    EXPECT_TRUE(vb::TextOf(Get("KZ9040", "|1")).isEmpty());
+    EXPECT_FALSE(modDaten::DatenGeaendert);
+}
+
+}  // namespace
