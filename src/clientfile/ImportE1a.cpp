@@ -53,32 +53,27 @@ bool PeriodePasst(const BetragsDatei& d, const QString& suffix)
     const int jahr = modKonstante::SteuerJahr();
     const double erster = vb::DateSerial(jahr, 1, 1);
     const double letzter = vb::DateSerial(jahr, 12, 31);
-    const QString j = QString::number(jahr);
+    QString kopf;
     if (Gesetzt(QStringLiteral("BetriebGewinnB41"), suffix) || Gesetzt(QStringLiteral("BetriebGewinnB43"), suffix)) {
         if (d.beginn >= erster && d.ende <= letzter)
             return true;
-        intern::Meldung(QStringLiteral("Bei der gewählten Gewinnermittlungsart müssen Beginn und Ende des zu \n"
-                                       "importierenden Zeitraumes innerhalb des Kalenderjahres ") +
-                            j +
-                            QStringLiteral(" liegen.\n\nDie ausgewählte Datei kann nicht importiert werden, bitte "
-                                           "überprüfen Sie Ihre Auswahl."),
-                        prompt::vbOKOnly | prompt::vbInformation);
-        return false;
-    }
-    if (Gesetzt(QStringLiteral("BetriebGewinnB5"), suffix)) {
+        kopf = QStringLiteral("Bei der gewählten Gewinnermittlungsart müssen Beginn und Ende des zu \n"
+                              "importierenden Zeitraumes innerhalb des Kalenderjahres ");
+    } else if (Gesetzt(QStringLiteral("BetriebGewinnB5"), suffix)) {
         // Calendar months; the days do not count.
         const int monate = 12 * (vb::Year(d.ende) - vb::Year(d.beginn)) + vb::Month(d.ende) - vb::Month(d.beginn);
-        if (d.ende >= erster && d.ende < letzter + 1 && monate <= 12)
+        if (d.ende >= erster && d.ende <= letzter && monate <= 12)
             return true;
-        intern::Meldung(QStringLiteral("Bei der gewählten Gewinnermittlungsart muß das Ende des zu importierenden \n"
-                                       "Zeitraumes innerhalb des Kalenderjahres ") +
-                            j +
-                            QStringLiteral(" liegen.\n\nDie ausgewählte Datei kann nicht importiert werden, bitte "
-                                           "überprüfen Sie Ihre Auswahl."),
-                        prompt::vbOKOnly | prompt::vbInformation);
-        return false;
+        kopf = QStringLiteral("Bei der gewählten Gewinnermittlungsart muß das Ende des zu importierenden \n"
+                              "Zeitraumes innerhalb des Kalenderjahres ");
+    } else {
+        return true;
     }
-    return true;
+    intern::Meldung(kopf + QString::number(jahr) +
+                        QStringLiteral(" liegen.\n\nDie ausgewählte Datei kann nicht importiert werden, bitte "
+                                       "überprüfen Sie Ihre Auswahl."),
+                    prompt::vbOKOnly | prompt::vbInformation);
+    return false;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -80,4 +83,28 @@ bool BelegEingabe::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return false;
+}
+
+int BelegFelderAnordnen(QGridLayout* g, QWidget* eltern, const BelegFelder& felder)
+{
+    const QFontMetrics fm(eltern->font());
+    int spalte = 0;
+    for (const auto& [caption, feld] : felder) {
+        feld->setParent(eltern);
+        auto* l = new QLabel(QString::fromUtf8(caption), eltern);
+        l->setBuddy(feld);
+        g->addWidget(l, 0, spalte);
+        g->addWidget(feld, 1, spalte);
+        g->setColumnStretch(spalte, feld == felder.last().second ? 3 : 1);
+        ++spalte;
+        const QString name = feld->objectName();
+        if (name.contains(QLatin1String("Datum")) || name.contains(QLatin1String("Preis")) ||
+            name.contains(QLatin1String("Wertbetr")))
+            feld->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00.000.000,00")) + 12);
+        if (auto* c = qobject_cast<QComboBox*>(feld); c != nullptr && !c->isEditable()) {
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->setMinimumContentsLength(18);
+        }
+    }
+    return spalte;
 }

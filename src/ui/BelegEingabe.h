@@ -4,12 +4,20 @@
 // the price, and Enter in the boxes of a dialog stores the receipt.
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QWidget;
+
+// The boxes of a receipt in one row, each under its caption: a date and a price in full, a
+// category long enough to tell it, and the receipt text (the last box) takes the rest. The boxes
+// become children of `eltern`. Returns the number of columns used.
+using BelegFelder = QList<std::pair<const char*, QWidget*>>;
+int BelegFelderAnordnen(QGridLayout* g, QWidget* eltern, const BelegFelder& felder);
 
 class BelegEingabe : public QObject {
     Q_OBJECT

@@ -10,10 +10,8 @@
 #include "frmBelegeEdit.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -43,33 +41,12 @@ QComboBox* Liste(QWidget* parent, const char* name, const QStringList& eintraege
 }
 
 // The entry row above the grid of a frame: captions over their boxes, the button at the end.
-void Eintragszeile(QGroupBox* rahmen, const QList<std::pair<const char*, QWidget*>>& felder, QPushButton* knopf)
+void Eintragszeile(QGroupBox* rahmen, const BelegFelder& felder, QPushButton* knopf)
 {
     auto* zeile = new QWidget(rahmen);
     auto* g = new QGridLayout(zeile);
     g->setContentsMargins(0, 0, 0, 0);
-    int spalte = 0;
-    for (const auto& [caption, feld] : felder) {
-        feld->setParent(zeile);
-        auto* l = new QLabel(QString::fromUtf8(caption), zeile);
-        l->setBuddy(feld);
-        g->addWidget(l, 0, spalte);
-        g->addWidget(feld, 1, spalte);
-        g->setColumnStretch(spalte, feld == felder.last().second ? 3 : 1);
-        ++spalte;
-    }
-    // A date and a price in full; a category long enough to tell it, the text takes the rest.
-    const QFontMetrics fm(zeile->font());
-    for (const auto& [caption, feld] : felder) {
-        const QString name = feld->objectName();
-        if (name.contains(QLatin1String("Datum")) || name.contains(QLatin1String("Preis")) ||
-            name.contains(QLatin1String("Wertbetr")))
-            feld->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00.000.000,00")) + 12);
-        if (auto* c = qobject_cast<QComboBox*>(feld); c != nullptr && !c->isEditable()) {
-            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            c->setMinimumContentsLength(18);
-        }
-    }
+    const int spalte = BelegFelderAnordnen(g, zeile, felder);
     knopf->setParent(zeile);
     g->addWidget(knopf, 1, spalte);
     static_cast<QVBoxLayout*>(rahmen->layout())->insertWidget(0, zeile);

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -84,18 +83,11 @@ void BelegEditDialog::KategorieWaehlen(QComboBox* liste, const QString& text)
     liste->setCurrentIndex(liste->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void BelegEditDialog::Anordnen(const QList<std::pair<const char*, QWidget*>>& felder)
+void BelegEditDialog::Anordnen(const BelegFelder& felder)
 {
     auto* g = new QGridLayout(this);
-    int spalte = 0;
+    const int spalte = BelegFelderAnordnen(g, this, felder);
     for (const auto& [caption, feld] : felder) {
-        auto* l = new QLabel(QString::fromUtf8(caption), this);
-        l->setBuddy(feld);
-        g->addWidget(l, 0, spalte);
-        g->addWidget(feld, 1, spalte);
-        // The text of the receipt takes the width that is left.
-        g->setColumnStretch(spalte, feld == felder.last().second ? 3 : 1);
-        ++spalte;
         const auto* combo = qobject_cast<QComboBox*>(feld);
         const bool nurLesen = feld->property("nurLesen").toBool();
         // The category lists and the business value keep their text when entered.

@@ -3,13 +3,13 @@
 // income receipt, frmBelegeAusEdit for an expense receipt. The window opens them over its
 // receipts pane with its category list; they store through the receipt entry of the journals.
 
+#include "BelegEingabe.h"
 #include "BelegJournal.h"
 
 #include <QDialog>
 #include <QPoint>
 #include <QStringList>
 
-class BelegEingabe;
 class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
@@ -47,7 +47,7 @@ protected:
     // Selects the category by an exact match; none when no item matches.
     static void KategorieWaehlen(QComboBox* liste, const QString& text);
     // The controls under their captions, in one row, and the buttons below them.
-    void Anordnen(const QList<std::pair<const char*, QWidget*>>& felder);
+    void Anordnen(const BelegFelder& felder);
 
     clientfile::Journal journal_;
     int zeile_ = 0;
