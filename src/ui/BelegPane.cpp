@@ -49,7 +49,10 @@ void Eintragszeile(QGroupBox* rahmen, const BelegFelder& felder, QPushButton* kn
     const int spalte = BelegFelderAnordnen(g, zeile, felder);
     knopf->setParent(zeile);
     g->addWidget(knopf, 1, spalte);
-    static_cast<QVBoxLayout*>(rahmen->layout())->insertWidget(0, zeile);
+    auto* aussen = qobject_cast<QBoxLayout*>(rahmen->layout());
+    if (aussen == nullptr)
+        aussen = new QVBoxLayout(rahmen);
+    aussen->insertWidget(0, zeile);
 }
 
 void GridEinrichten(QTableView* grid, clientfile::BelegModell& modell)
