@@ -32,7 +32,10 @@ void StringDictionary::Remove(const QString& key)
 
 void StringDictionary::RemoveAll()
 {
+    // The next client fills the dictionary to about the same size: keep the room.
+    const qsizetype platz = values_.capacity();
     values_.clear();
+    values_.reserve(platz);
     keys_.clear();
 }
 
