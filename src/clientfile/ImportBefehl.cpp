@@ -2,6 +2,7 @@
 
 #include "ImportDatei.h"
 #include "ImportFelder.h"
+#include "ImportLohnzettel.h"
 #include "Prompt.h"
 #include "modDaten.h"
 #include "modImport.h"
@@ -10,6 +11,8 @@ namespace modImport {
 
 bool cmdImport_Click(const QString& caption)
 {
+    if (caption == QLatin1String("Import Lohnzettel"))
+        return ImportL1();
     const bool u1 = caption == QLatin1String("Import U30-Jahreswerte");
     if (!u1 && caption != QLatin1String("Import E1a"))
         return false;

@@ -7,8 +7,9 @@
 namespace modImport {
 
 // The import button of the shown mask, by its caption: "Import U30-Jahreswerte" and "Import E1a"
-// ask for a text file and import it. False for a caption it does not serve ("Import Lohnzettel",
-// whose portal download is not in this program yet).
+// ask for a text file and import it, "Import Lohnzettel" downloads and imports the wage slips
+// (ImportLohnzettel.h). False for a caption it does not serve, and for the wage slips while no
+// portal download is installed.
 bool cmdImport_Click(const QString& caption);
 
 // The annual VAT values of an accounting program's export (the whole text of `datei`) into the

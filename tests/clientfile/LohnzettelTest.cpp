@@ -1,0 +1,165 @@
+// The wage-slip import on the shipped masks: the downloaded files read whole first, then the
+// slips entered into employer instances, the benefit file into its fields; a bad file changes
+// nothing.
+
+#include "ClientFileFixture.h"
+#include "Conversion.h"
+#include "ImportFelder.h"
+#include "ImportLohnzettel.h"
+#include "InstanceAdd.h"
+#include "MaskData.h"
+#include "MaskTree.h"
+#include "modImport.h"
+#include "modMandant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+vb::Variant Get(const QString& field, const QString& suffix = QString())
+{
+    const vb::Variant k(suffix);
+    return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbGet,
+                                 QStringLiteral("test"), suffix.isEmpty() ? nullptr : &k);
+}
+
+class LohnzettelTest : public ClientProgram {
+protected:
+    void SetUp() override
+    {
+        ClientProgram::SetUp();
+        modMandant::Mandant_Neu(false);
+        modMaske::EnsureInstance(QStringLiteral("Arbeitsgeber"), {1});
+        modDaten::MaskenBaum().Select("Arbeitsgeber|1");
+        modDaten::DatenGeaendert = false;
+    }
+    void Datei(const QString& name, const QByteArray& inhalt)
+    {
+        QFile f(QDir(dir_.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QString Meldung() const { return prompts_.asked().isEmpty() ? QString() : prompts_.asked().last().text; }
+    QTemporaryDir dir_;
+};
+
+TEST(DecodeXmlEntities, DecodesInOnePass)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Firma &amp; Co", "Firma & Co"}, {"&amp;lt;", "&lt;"},   {"&lt;&gt;&quot;", "<>\""},
+        {"&circ;&tilde;", "^~"},          {"5 &euro;", "5 €"},     {"&nbsp; & &amp", "&nbsp; & &amp"},
+    };
+    for (const auto& [ein, aus] : faelle)
+        EXPECT_EQ(modImport::DecodeXmlEntities(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
+}
+
+TEST_F(LohnzettelTest, TwoSlipsAndABenefitFileFillInstancesOneAndTwo)
+{
+    Datei("LZ1.txt", "Firma &amp; Co;Wien;01.01.-31.12.\r\n210;30.000,00\r\n245;120\r\n999;5\r\n260;4.000,50\r\n");
+    // Windows-1252, and the last line without its line break.
+    Datei("LZ2.txt", "B\xe4" "ckerei;Graz;01.03.-30.06.\r\n210;1.000\r\n260;99");
+    Datei("AMS-2014.txt", "01.07.2014-31.12.2014\r\nTage;30\r\nBetrag;1.234,56\r\n");
+    ASSERT_TRUE(modImport::LohnzettelEinlesen(dir_.path()));
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|1")), "Firma & Co, Wien");
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaVon", "|1")), "01.01.2014");
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaBis", "|1")), "31.12.2014");
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("EinkNsa210", "|1")), 30000.0);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("ZZ3Lohnsteuer", "|1")), 4000.5);
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|2")), "Bäckerei, Graz");
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaVon", "|2")), "01.03.2014");
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("ZZ3Lohnsteuer", "|2")), 99.0);
+    // Only the instances the slips fill: no spare one.
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
+    EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|3"));
+    EXPECT_TRUE(vb::IsTicked(Get("CheckSonstSEEK")));
+    EXPECT_TRUE(vb::IsTicked(Get("ArbeitslosUnt")));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("ArbeitslosUntTag")), 30.0);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("ArbeitslosUntH")), 1234.56);
+    EXPECT_EQ(Meldung(), "Lohnzettel-Import erfolgreich.");
+    EXPECT_TRUE(modDaten::DatenGeaendert);
+}
+
+TEST_F(LohnzettelTest, APensionSetsItsSwitchAndNoPutsTheSlipIntoANewInstance)
+{
+    modImport::intern::Lass("EinkNsaAg", "|1", vb::Variant("Alt"), "test");
+    Datei("LZ1.txt", "Pensionsversicherungsanstalt;Wien;01.01.-31.12.\r\n210;1\r\n");
+    prompts_.AnswerMsgBox(prompt::vbNo);
+    ASSERT_TRUE(modImport::LohnzettelEinlesen(dir_.path()));
+    EXPECT_EQ(prompts_.asked().first().text, "Soll der angezeigte Lohnzettel überschrieben werden?");
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|1")), "Alt");
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|2")), "Pensionsversicherungsanstalt, Wien");
+    EXPECT_EQ(vb::TextOf(Get("ZZ6Pension", "|2")), "1");
+}
+
+TEST_F(LohnzettelTest, AFolderWithABadFileChangesNothing)
+{
+    const struct {
+        const char* name;
+        const char* inhalt;
+        const char* meldung;
+    } faelle[] = {
+        {"LZ2.txt", "Firma;Wien;01.01.-31.12.\r\n210;zehn\r\n", "Fehler beim Importieren der Lohnzetteldaten."},
+        {"LZ2.txt", "Firma;Wien\r\n210;1\r\n",
+         "Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\nBitte kontrollieren Sie Ihre "
+         "Finanz-Online Daten und starten Sie den Import erneut."},
+        {"LZ2.txt", "Firma;Wien;01.01.31.12.\r\n210;1\r\n",
+         "Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\nBitte kontrollieren Sie Ihre "
+         "Finanz-Online Daten und starten Sie den Import erneut."},
+    };
+    for (const auto& f : faelle) {
+        prompts_.clear();
+        Datei("LZ1.txt", "Firma;Wien;01.01.-31.12.\r\n210;1\r\n");
+        Datei(f.name, f.inhalt);
+        EXPECT_FALSE(modImport::LohnzettelEinlesen(dir_.path()));
+        EXPECT_EQ(Meldung(), QString::fromUtf8(f.meldung)) << f.inhalt;
+        EXPECT_TRUE(vb::TextOf(Get("EinkNsaAg", "|1")).isEmpty());
+        EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
+        EXPECT_FALSE(modDaten::DatenGeaendert);
+    }
+}
+
+TEST_F(LohnzettelTest, AnEmptyDownloadSaysSoWithTheTaxYear)
+{
+    EXPECT_FALSE(modImport::LohnzettelEinlesen(dir_.path()));
+    EXPECT_EQ(Meldung(), "Es wurden keine Lohnzetteldaten für das Jahr 2014 gefunden.");
+}
+
+// A download that writes one slip, and remembers what it was asked for.
+class Abruf : public modImport::LohnzettelAbruf {
+public:
+    QString ordner;
+    int jahr = 0;
+    bool Abrufen(const QString& o, int j) override
+    {
+        ordner = o;
+        jahr = j;
+        QFile f(o + "/LZ.txt");
+        f.open(QIODevice::WriteOnly);
+        f.write("Firma;Linz;01.01.-31.12.\r\n210;5\r\n");
+        return true;
+    }
+};
+
+TEST_F(LohnzettelTest, TheButtonDownloadsIntoAPrivateFolderImportsAndDeletesTheFiles)
+{
+    // The per-user data folder of the tests, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    EXPECT_FALSE(modImport::cmdImport_Click("Import Lohnzettel"));   // no download in this program yet
+    Abruf abruf;
+    modImport::SetLohnzettelAbruf(&abruf);
+    QFile alt(modImport::LohnzettelOrdner() + "/alt.txt");
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.close();
+    EXPECT_TRUE(modImport::cmdImport_Click("Import Lohnzettel"));
+    modImport::SetLohnzettelAbruf(nullptr);
+    EXPECT_EQ(abruf.jahr, 2014);
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|1")), "Firma, Linz");
+    EXPECT_TRUE(QDir(abruf.ordner).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QFile::permissions(abruf.ordner) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+}
+
+}  // namespace
