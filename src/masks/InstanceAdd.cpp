@@ -96,7 +96,11 @@ QString InstanzHinzufuegen(const QString& selectedKey)
         // The template turns into instance 1 where it stands. A template inside an instance
         // ("Inner|2|") keeps its parent; a top-level one has none, even under a parent node.
         const bool nested = selectedKey.endsWith(QLatin1Char('|'));
-        const QString newKey = selectedKey + (nested ? QStringLiteral("1") : QStringLiteral("|1"));
+        QString newKey = selectedKey + (nested ? QStringLiteral("1") : QStringLiteral("|1"));
+        // A template node that stands beside instances (a file whose tree held both) would
+        // take instance 1 a second time: it takes the next free number instead.
+        if (ErmittleBKArrInd(newKey) >= 0)
+            newKey = KeyOhneSuffix(selectedKey, true) + NeuerMultipleKey(newKey);
         // A refused instance leaves the client unchanged.
         PruefeMultipleMax(selectedKey, newKey);
         modDaten::DatenGeaendert = true;

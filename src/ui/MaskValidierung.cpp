@@ -24,7 +24,7 @@ QWidget* MaskValidierung::Feld(QWidget* w)
     return nullptr;
 }
 
-bool MaskValidierung::Validiere(QWidget* feld)
+bool MaskValidierung::ValidiereAmPlatz(QWidget* feld)
 {
     if (laeuft_ || feld == nullptr)
         return true;
@@ -36,6 +36,14 @@ bool MaskValidierung::Validiere(QWidget* feld)
     else
         fenster_->ACombo_Validate(index, cancel);
     laeuft_ = false;
+    return !cancel;
+}
+
+bool MaskValidierung::Validiere(QWidget* feld)
+{
+    if (laeuft_ || feld == nullptr)
+        return true;
+    const bool cancel = !ValidiereAmPlatz(feld);
     if (cancel) {
         zurueck_ = feld;
         // Queued: the focus change that led here is still being delivered.

@@ -23,6 +23,9 @@ public:
     static QWidget* Feld(QWidget* w);
     // Runs the field's validate handler now; false when it refused the entry.
     bool Validiere(QWidget* feld);
+    // Runs the validate handler of a field that keeps the focus (a command checks the entry
+    // before it runs): false when it refused the entry, which stays in the field.
+    bool ValidiereAmPlatz(QWidget* feld);
     // The field lost the focus (its FocusOut, before the control that takes the focus gets
     // it): validates unless the window itself lost the focus. False when the entry was refused.
     bool FokusVerlassen(QWidget* feld, Qt::FocusReason grund);

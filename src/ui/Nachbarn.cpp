@@ -48,6 +48,13 @@ void Assistent(frmApplication& /*window*/)
 // settings, which arrive with the update part: until then there is nothing to check.
 void RunUpdateCheck(bool /*manual*/) {}
 
+void FormulareZeigen()
+{
+    NichtVerfuegbar(QStringLiteral("S&teuererklärung anzeigen"));
+}
+
+void FormulareEntladen() {}
+
 }  // namespace Nachbarn
 
 namespace modMaske {

@@ -22,6 +22,12 @@ void NichtVerfuegbar(const QString& menuText);
 void Assistent(::frmApplication& window);
 void RunUpdateCheck(bool manual);
 
+// The forms window over the form contents just built, shown modally; and its unloading, so that
+// the next showing loads the contents anew. Until the forms window is part of the program the
+// first says so and the second has nothing to unload.
+void FormulareZeigen();
+void FormulareEntladen();
+
 }  // namespace Nachbarn
 
 // The dependency rules: ValidateField after a check box or list field stored its value,

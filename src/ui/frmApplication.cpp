@@ -6,6 +6,7 @@
 #include "BelegPane.h"
 #include "CheckDriver.h"
 #include "ControlArray.h"
+#include "KnotenBaum.h"
 #include "MaskBereich.h"
 #include "MaskBuilderHilfen.h"
 #include "MaskData.h"
@@ -68,25 +69,26 @@ frmApplication::frmApplication(QWidget* parent)
     resize(1024, 768);
     MenuesAufbauen();
 
-    trvTree_ = new QTreeView;
+    trvTree_ = new KnotenBaum;
     trvTree_->setObjectName(QStringLiteral("trvTree"));
     trvTree_->setHeaderHidden(true);
     // The tree shows the masks model; nodes come and go with the mask records.
     trvTree_->setModel(&modDaten::MaskenBaum());
     trvTree_->expandAll();
-    connect(trvTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                const QString key = current.data(MaskTree::KeyRole).toString();
-                if (!key.isEmpty())
-                    MaskenKnotenGewaehlt(key);
-            });
 
     bereich_ = new MaskBereich;
     new BelegPane(bereich_);
     connect(this, &frmApplication::importGeklickt, this, &frmApplication::cmdImport_Click);
     connect(bereich_->cmdImport, &QPushButton::clicked, this, [this] { Q_EMIT importGeklickt(bereich_->cmdImport->text()); });
-    connect(bereich_->cmd_Hinzufuegen, &QPushButton::clicked, this, &frmApplication::hinzufuegenGeklickt);
-    connect(bereich_->cmd_Loeschen, &QPushButton::clicked, this, &frmApplication::loeschenGeklickt);
+    // The button took the focus from the field: a refused entry keeps the instance as it is.
+    connect(bereich_->cmd_Hinzufuegen, &QPushButton::clicked, this, [this] {
+        if (EingabeAbschliessen())
+            cmd_Hinzufuegen_Click();
+    });
+    connect(bereich_->cmd_Loeschen, &QPushButton::clicked, this, [this] {
+        if (EingabeAbschliessen())
+            cmd_Loeschen_Click();
+    });
 
     FlaecheAufbauen(trvTree_, bereich_);
 
@@ -109,6 +111,7 @@ frmApplication::frmApplication(QWidget* parent)
     bereich_->Pic()->SetzeEinrichtung([this](QWidget* e) { ElementEinrichten(e); });
     DateiMenue();
     modVonPallik::TooltipAnschliessen(*this);
+    BaumVerbinden();
 }
 
 frmApplication::~frmApplication()
@@ -257,93 +260,6 @@ bool frmApplication::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmApplication::MaskenKnotenGewaehlt(const QString& key)
-{
-    // A refused entry keeps its mask: the tree goes back to the node shown.
-    if (validierung_->Abgelehnt() != nullptr && key != gewaehlterKnoten_) {
-        const QModelIndex alt = modDaten::MaskenBaum().IndexOf(gewaehlterKnoten_);
-        const QSignalBlocker block(trvTree_->selectionModel());
-        trvTree_->selectionModel()->setCurrentIndex(alt, QItemSelectionModel::ClearAndSelect);
-        return;
-    }
-    if (key != gewaehlterKnoten_ && !MaskeVerlassen()) {
-        const QModelIndex alt = modDaten::MaskenBaum().IndexOf(gewaehlterKnoten_);
-        const QSignalBlocker block(trvTree_->selectionModel());
-        trvTree_->selectionModel()->setCurrentIndex(alt, QItemSelectionModel::ClearAndSelect);
-        return;
-    }
-    modDaten::MaskenBaum().Select(key);
-    trvTree_NodeClick(key);
-}
-
-bool frmApplication::MaskeVerlassen()
-{
-    const QString alt = modDaten::AktMaske.Name;
-    if (alt.isEmpty() || !modDaten::AktMaske.Geaendert || modDaten::LadeVorgang || !modDaten::MaskenBaum().Exists(alt))
-        return true;
-    modPlausible::Check_Plausible_Mask(alt);
-    const bool meldungen = modDaten::AktuelleFehlerliste().Count() > 0;
-    if (meldungen) {
-        if (fehlerfenster_ == nullptr)
-            fehlerfenster_ = new frmError(this);
-        // True: the user did not go on past the messages and stays on the mask.
-        if (fehlerfenster_->Execute(false, false))
-            return false;
-    }
-    modPlausible::SetzeFehlerMarke(alt, meldungen);
-    return true;
-}
-
-void frmApplication::trvTree_NodeClick(const QString& key)
-{
-    const QString wo = QStringLiteral("frmApplication.trvTree_NodeClick");
-    gewaehlterKnoten_ = key;
-    if (modDaten::MaskenBaum().SelectedKey() != key && modDaten::MaskenBaum().Exists(key))
-        modDaten::MaskenBaum().Select(key);
-    MaskPic* pic = Pic();
-    pic->hide();
-    Schritt(wo, QString(), [] { modMaske::MaskenPicLeeren(); });
-    Schritt(wo, QString(), [&] {
-        const int index = modMaske::ErmittleBKArrInd(key);
-        auto& akt = modDaten::AktMaske;
-        akt.Index = static_cast<std::int16_t>(index);
-        akt.Geaendert = false;
-        if (index < 0)
-            vb::Raise(vb::ErrSubscript);
-        const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
-        akt.Name = k.Name;
-        akt.Familie = static_cast<std::int16_t>(modMaske::GrafikIndex(k.Grafik));
-    });
-    if (key == QLatin1String("Gesamt") && modDaten::Optionen.StatuszeileTyp == modMaske::kStatuszeileBerechnung)
-        Schritt(wo, QString(), [] { modMaske::AktualisiereStatusleiste(true); });
-    modMaske::MaskeAufbauen(key);
-    Schritt(wo, QString(), [this] {
-        const int index = modDaten::AktMaske.Index;
-        if (index >= 0)
-            ShowFieldHelp(QString::number(modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].HelpNr));
-    });
-    Schritt(wo, QString(), [] { modMaske::SetzeAktivSichtbarAktMaskenFelder(false); });
-    Schritt(wo, QString(), [] { modMaske::AktulisiereWertFormelFelder(); });
-    if (modDaten::Optionen.StatuszeileTyp == modMaske::kStatuszeileMaskenwechsel)
-        Schritt(wo, QString(), [] { modMaske::AktualisiereStatusleiste(false); });
-    modDaten::AktKnotenKey = key;
-    modDaten::Beschaeftigt = false;
-    if (!modDaten::LadeVorgang)
-        BereicheZeigen(key);
-    if (key != QLatin1String("Start") && !modDaten::LadeVorgang)
-        pic->show();
-    pic->PasseGroesseAn();
-    FocusSetFocus();
-}
-
-void frmApplication::FocusSetFocus()
-{
-    QWidget* w = modDaten::ErstesControl;
-    if (w == nullptr || !w->isEnabled() || w->isHidden())
-        return;
-    w->setFocus(Qt::OtherFocusReason);
-}
-
 void frmApplication::MenuesAufbauen()
 {
     QHash<QString, QMenu*> menues;
@@ -440,6 +356,13 @@ void frmApplication::EinstellungenAnzeigen()
 
 void frmApplication::AktionAusfuehren(const QString& name)
 {
+    // Every command first takes over the entry of the focused field; a refused entry cancels
+    // it. Saving does this itself.
+    if (name != QLatin1String("Mnu_Speichern") && name != QLatin1String("Mnu_SpeichernUnter") &&
+        !EingabeAbschliessen())
+        return;
+    if (NavigationAusfuehren(name) || BefehlAusfuehren(name))
+        return;
     auto& o = modDaten::Optionen;
     // Settings: the option changes, the marks follow it, and the options are saved.
     static const QHash<QString, std::function<void(modDaten::ProgrammOptionen&)>> einstellungen = {
@@ -463,8 +386,8 @@ void frmApplication::AktionAusfuehren(const QString& name)
     if (const auto e = einstellungen.constFind(name); e != einstellungen.cend()) {
         e.value()(o);
         EinstellungenAnzeigen();
-        if (name == QLatin1String("Mnu_KontextHilfe") && !gewaehlterKnoten_.isEmpty())
-            trvTree_NodeClick(gewaehlterKnoten_);
+        if (name == QLatin1String("Mnu_KontextHilfe") && !modDaten::AktKnotenKey.isEmpty())
+            trvTree_NodeClick(modDaten::AktKnotenKey);
         modMain::SaveSettings();
         return;
     }

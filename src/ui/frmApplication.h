@@ -23,6 +23,7 @@ class QToolBar;
 class frmError;
 class QTreeView;
 class QWidget;
+class WWCol;
 
 class frmApplication : public QMainWindow, public modMandant::MandantAnsicht {
     Q_OBJECT
@@ -58,11 +59,60 @@ public:
     QString PanelText(const QString& key) const;
     void SetPanelText(const QString& key, const QString& text);
 
-    // The mask switch of a tree node: the mask area is cleared, the node's mask built, its field
-    // states and computed fields brought up to date, and the first field focused.
+    // The mask switch of a tree node: the checks of the mask left when it changed, then the
+    // mask area cleared, the node's mask built, its field states and computed fields brought up
+    // to date, and the first field focused. Selects the node when it is not selected yet.
     void trvTree_NodeClick(const QString& key);
     // Focuses modDaten::ErstesControl; does nothing when it is gone or cannot take the focus.
     void FocusSetFocus();
+    // Whether the tree has the node of that key (checkNodeOK: of the shown mask's name).
+    bool checkNodeOK(const QString& NodeName) const;
+    bool KnotenExists(const QString& KnotenKey) const;
+    // The toolbar's back button is off on the tree's first node, its forward button on the last
+    // top-level node.
+    void CheckPreviousNext();
+    // The navigation commands; each runs the mask switch once for the node it selects.
+    void Mnu_ErsterMaske_Click();
+    void Mnu_VorherigerMaske_Click();
+    void Mnu_NaechsterMaske_Click();
+    void Mnu_LetzterMaske_Click();
+    void Mnu_AlleMaskenAnzeigen_Click();
+    void Mnu_NurToplevelmaskenAnzeigen_Click();
+    // The commands that check, compute and show (frmApplicationBefehle.cpp).
+    void Mnu_Pruefen_Click();
+    void Mnu_SteuererklaerungAnzeigen_Click();
+    void Mnu_BerechnungAnzeigen_Click();
+    void Mnu_BerechnungDrucken_Click();
+    // Asks which taxation of capital income the run shall use when the last run of
+    // modDaten::Berechnung calls for it, and runs the engine again with the answer.
+    void AskFavourableCapitalTaxation();
+    // The buttons of a repeatable mask (frmApplicationInstanzen.cpp): a new instance of the
+    // selected node's mask, selected and shown; the selected instance deleted with its sub-masks,
+    // values and receipts, and a neighbouring instance (or the template again) shown.
+    void cmd_Hinzufuegen_Click();
+    void cmd_Loeschen_Click();
+    // Clears the record of the key and of its sub-masks: values, dictionary entries, rule rows,
+    // receipts, records and their nodes.
+    void LoescheAlleDatenZuMaske(const QString& v_strMaskkey);
+    // The instances the guided-entry wizard writes into (frmApplicationAssistent.cpp). Each
+    // returns the suffix of the instance ("|3"): a new one made by the add button, or where the
+    // mask keeps one instance per kind (expenses, statutory insurance) or one at all (private
+    // insurance, burden) the existing one. "" when no instance could be made.
+    QString AddLohnzettel();
+    QString AddAbschreibung();
+    QString AddAussergBel();
+    QString AddWerbekosten(const QString& strWK);
+    QString AddVersicherung(bool blnPrivat, const QString& strVers);
+    QString AddWohnraum(bool blnEigen);
+    // Children up to iAnzahl, the first iBeihilfe with the family-allowance flags, the next
+    // iAlimente with the maintenance flags; alimenteKinderfreibetrag is the wizard's check box
+    // for the child allowance of children with maintenance.
+    void AddKind(int iAnzahl, int iBeihilfe, int iAlimente, bool blnBeihilfeKFreib, bool blnAlimKFreib,
+                 bool alimenteKinderfreibetrag);
+    // The node after and before key in tree order (children before siblings, expanded or not);
+    // "" for none.
+    static QString NaechsterKnoten(const QString& key);
+    static QString VorherigerKnoten(const QString& key);
 
     // The handlers of the mask's fields (Index = the element of the control array).
     void ATextbox_Validate(int Index, bool& Cancel);
@@ -82,10 +132,8 @@ Q_SIGNALS:
     // help text, and its end.
     void maskTooltipZeigen(QWidget* element, const QString& text);
     void maskTooltipVerbergen();
-    // The three buttons of a mask.
+    // The import button of a mask.
     void importGeklickt(const QString& caption);
-    void hinzufuegenGeklickt();
-    void loeschenGeklickt();
 
 public:
     // The File menu's items (frmApplicationDatei.cpp); entries 1..8 of the recent files.
@@ -172,7 +220,22 @@ private:
     void Mnu_Taschenrechner_Click();
     void Markieren(const QString& name, bool an);
     void ElementEinrichten(QWidget* element);
-    void MaskenKnotenGewaehlt(const QString& key);
+    // The tree's user choices run the mask switch (frmApplicationNavigation.cpp).
+    void BaumVerbinden();
+    void BaumKlick(const QString& key);
+    // Selects the node in the tree and its model without running the switch.
+    void KnotenWaehlen(const QString& key);
+    void NavigiereZu(const QString& key);
+    void AlleKnoten(bool aufgeklappt);
+    bool NavigationAusfuehren(const QString& name);
+    bool BefehlAusfuehren(const QString& name);
+    void UnloadFormsWindow();
+    QAction* Knopf(const QString& key) const;
+    // The wizard's add step: the last instance (or the template) of the mask shown, then the
+    // add button; the new instance's suffix, "" when none was made.
+    QString AddInstanz(const QString& maske, const WWCol& zaehler);
+    QString AddVorhandeneOderNeue(const QString& maske, const WWCol& zaehler);
+    QString AddArt(const QString& maske, WWCol& art, const QString& wert, bool vorlageEntfernen, const QString& tag);
     // The checks of the mask the user leaves, when a value of it changed: False when the user
     // stays on it after reading its messages.
     bool MaskeVerlassen();
@@ -205,7 +268,6 @@ private:
     QHash<QString, QLabel*> panels_;
     QHash<QString, QAction*> aktionen_;
     QToolBar* panSymbol_ = nullptr;
-    QString gewaehlterKnoten_;
-    // The one message window of the mask switch (and of the export views).
-    frmError* fehlerfenster_ = nullptr;
+    // Set while code selects a node: the selection runs no switch.
+    bool vonCode_ = false;
 };

@@ -46,23 +46,12 @@ void frmApplication::Mnu_Mandant2_Click() { modMandant::Mnu_Mandant2_Click(); }
 
 void frmApplication::closeEvent(QCloseEvent* event)
 {
-    if (!modMandant::Speicherfrage()) {
+    if (!EingabeAbschliessen() || !modMandant::Speicherfrage()) {
         event->ignore();
         return;
     }
     modMandant::Freigeben();
     event->accept();
-}
-
-bool frmApplication::EingabeAbschliessen()
-{
-    // Moving the focus out of the mask lets its control validate and store; a control that
-    // refuses its value keeps the focus.
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus == nullptr || !Bereich()->isAncestorOf(fokus))
-        return true;
-    trvTree_->setFocus(Qt::OtherFocusReason);
-    return !fokus->hasFocus();
 }
 
 void frmApplication::MaskenbereichZeigen(bool sichtbar)
@@ -80,14 +69,10 @@ void frmApplication::MaskenPicLeeren()
 
 void frmApplication::MaskeAnzeigen(const QString& key)
 {
-    const QModelIndex index = modDaten::MaskenBaum().IndexOf(key);
-    if (!index.isValid())
+    if (!KnotenExists(key))
         return;
-    // Selecting the node runs the mask switch; a node that is current already is switched to.
-    if (trvTree_->currentIndex() == index)
-        trvTree_NodeClick(key);
-    else
-        trvTree_->setCurrentIndex(index);
+    KnotenWaehlen(key);
+    trvTree_NodeClick(key);
 }
 
 void frmApplication::Statusleiste()

@@ -200,9 +200,9 @@ TEST_F(AktionenTest, CommandsStillToComeSayNotAvailableAndPrintDoesNothing)
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
     prompts.AnswerMsgBox(prompt::vbOK);
-    QTest::keyClick(&w, Qt::Key_F9);
+    w.AktionAusfuehren(QStringLiteral("Mnu_BriefSupport"));
     ASSERT_EQ(prompts.asked().size(), 1);
-    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("„Prüfen“ steht in dieser Version noch nicht zur Verfügung."));
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("„Support-Nachricht“ steht in dieser Version noch nicht zur Verfügung."));
     EXPECT_TRUE(prompts.asked()[0].style & prompt::vbInformation);
 
     w.panSymbol_ButtonClick(QStringLiteral("drucken"));

@@ -2,6 +2,7 @@
 // keeps the mask, "Ja" goes on and marks the node left.
 
 #include "CheckDriver.h"
+#include "Fehlerfenster.h"
 #include "MaskData.h"
 #include "MaskTree.h"
 #include "StartUp.h"
@@ -28,16 +29,22 @@ protected:
         modDaten::Reset();
         modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
         ASSERT_TRUE(modMain::StartModel());
+        modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
     }
     void TearDown() override
     {
+        modPlausible::SetzeFehlerfensterFabrik({});
         modMain::SetProgramFolder(QString());
         modDaten::Reset();
     }
+    // The user's click on the node.
     static void Waehle(frmApplication& w, const QString& key)
     {
-        w.trvTree()->selectionModel()->setCurrentIndex(modDaten::MaskenBaum().IndexOf(key),
-                                                       QItemSelectionModel::ClearAndSelect);
+        QTreeView* baum = w.trvTree();
+        const QModelIndex index = modDaten::MaskenBaum().IndexOf(key);
+        baum->scrollTo(index);
+        QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualRect(index).center());
+        QCoreApplication::processEvents();
     }
     // Answers the message window with a key once it shows; counts the windows answered.
     static void AntworteMit(Qt::Key key, int& gezeigt)
@@ -62,13 +69,15 @@ TEST_F(MaskSwitchCheckTest, NeinStaysJaGoesOnAndMarks)
     frmApplication window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Unchanged (its first field is a check box, which leaves without a check of its own):
+    // no check, no window.
+    Waehle(window, QStringLiteral("Einkuenfte"));
+    ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("Einkuenfte"));
+    ASSERT_FALSE(modDaten::AktMaske.Geaendert);
+    Waehle(window, QStringLiteral("Start"));
+    EXPECT_EQ(modDaten::AktMaske.Name, QStringLiteral("Start"));
     Waehle(window, QStringLiteral("PersDaten"));
     ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("PersDaten"));
-
-    // Unchanged: no check, no window.
-    Waehle(window, QStringLiteral("Einkuenfte"));
-    EXPECT_EQ(modDaten::AktMaske.Name, QStringLiteral("Einkuenfte"));
-    Waehle(window, QStringLiteral("PersDaten"));
 
     // Changed, and the empty personal data lack their mandatory fields.
     modDaten::AktMaske.Geaendert = true;

@@ -1,0 +1,201 @@
+// The instances the guided-entry wizard writes its answers into: children, wage slips, kinds of
+// income-related expenses, depreciation assets, insurances, housing costs and an extraordinary
+// burden. Each is made as the user makes it: the mask's node selected and shown, then the add
+// button. Instance numbers can have gaps (a deleted instance leaves its number free), so the
+// operations work with the instances' real suffixes, never with their count.
+
+#include "ByName.h"
+#include "Dispatcher.h"
+#include "MaskBuilderHilfen.h"
+#include "MaskData.h"
+#include "MaskTree.h"
+#include "TreeNodes.h"
+#include "clsEingabefelder.h"
+#include "frmApplication.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <algorithm>
+
+using namespace maskui;
+
+namespace {
+
+int Nummer(const QString& suffix)
+{
+    return suffix.mid(suffix.lastIndexOf(QLatin1Char('|')) + 1).toInt();
+}
+
+// The suffixes ("|1", "|3") of the instances of the field's mask, by their numbers.
+QStringList Suffixe(const WWCol& feld)
+{
+    QStringList suffixe;
+    for (const QString& key : feld.GetMaskKeys().Items())
+        suffixe.append(key.mid(key.indexOf(QLatin1Char('|'))));
+    std::sort(suffixe.begin(), suffixe.end(), [](const QString& a, const QString& b) { return Nummer(a) < Nummer(b); });
+    return suffixe;
+}
+
+void Speichere(const QString& feld, const QString& suffix, const vb::Variant& wert, const QString& tag)
+{
+    const vb::Variant k(suffix);
+    vb::Variant v = wert;
+    modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, tag, &k, &v);
+}
+
+// A store of a child's flag, followed by that field's dependency rules.
+void SpeichereMitRegel(const QString& feld, const QString& suffix, const vb::Variant& wert, const QString& tag)
+{
+    Speichere(feld, suffix, wert, tag);
+    Schritt(QStringLiteral("frmApplication.AddKind"), QString(), [&] { modValidation::ValidateField(feld + suffix); });
+}
+
+const vb::Variant kText1(QStringLiteral("1"));
+const vb::Variant kText0(QStringLiteral("0"));
+
+}  // namespace
+
+QString frmApplication::AddInstanz(const QString& maske, const WWCol& zaehler)
+{
+    MaskTree& baum = modDaten::MaskenBaum();
+    const QStringList vorher = Suffixe(zaehler);
+    QString waehlen = maske;
+    if (!vorher.isEmpty()) {
+        waehlen = maske + vorher.last();
+        // A template beside instances would take an instance number of its own.
+        if (baum.Exists(maske))
+            baum.Remove(maske);
+    }
+    // A mask the wizard fills is in use: its template shows in the tree as when it is
+    // switched on.
+    if (vorher.isEmpty() && !baum.Exists(waehlen))
+        Schritt(QStringLiteral("frmApplication.AddInstanz"), QString(), [&] { modMaske::MacheSichtbarKnoten(maske); });
+    if (!baum.Exists(waehlen))
+        return QString();
+    NavigiereZu(waehlen);
+    if (baum.SelectedKey() != waehlen)
+        return QString();
+    cmd_Hinzufuegen_Click();
+    const QString neu = baum.SelectedKey();
+    if (neu == waehlen || !neu.startsWith(maske + QLatin1Char('|')))
+        return QString();
+    return neu.mid(neu.indexOf(QLatin1Char('|')));
+}
+
+QString frmApplication::AddLohnzettel()
+{
+    return AddInstanz(QStringLiteral("Arbeitsgeber"), modDaten::AktuelleEingabefelder().EinkNsaAg);
+}
+
+QString frmApplication::AddAbschreibung()
+{
+    return AddInstanz(QStringLiteral("Abschreibung"), modDaten::AktuelleEingabefelder().Wirtschaftsgut);
+}
+
+QString frmApplication::AddVorhandeneOderNeue(const QString& maske, const WWCol& zaehler)
+{
+    const QStringList vorhanden = Suffixe(zaehler);
+    if (vorhanden.isEmpty())
+        return AddInstanz(maske, zaehler);
+    MaskTree& baum = modDaten::MaskenBaum();
+    if (baum.Exists(maske))
+        baum.Remove(maske);
+    return vorhanden.last();
+}
+
+QString frmApplication::AddAussergBel()
+{
+    return AddVorhandeneOderNeue(QStringLiteral("Belastung"), modDaten::AktuelleEingabefelder().AgBelArtDBel);
+}
+
+QString frmApplication::AddArt(const QString& maske, WWCol& art, const QString& wert, bool vorlageEntfernen,
+                               const QString& tag)
+{
+    // Kinds are compared exactly: "reisekosten" is a kind of its own.
+    for (const QString& suffix : Suffixe(art)) {
+        if (vb::TextOf(art.item(vb::Variant(suffix))) != wert)
+            continue;
+        if (vorlageEntfernen && modDaten::MaskenBaum().Exists(maske))
+            modDaten::MaskenBaum().Remove(maske);
+        return suffix;
+    }
+    const QString suffix = AddInstanz(maske, art);
+    if (!suffix.isEmpty())
+        Speichere(art.ObjectName, suffix, vb::Variant(wert), tag);
+    return suffix;
+}
+
+QString frmApplication::AddWerbekosten(const QString& strWK)
+{
+    auto& f = modDaten::AktuelleEingabefelder();
+    return AddArt(QStringLiteral("Art"), f.WbkArt, strWK, false, QStringLiteral("AddWerbekosten 1"));
+}
+
+QString frmApplication::AddVersicherung(bool blnPrivat, const QString& strVers)
+{
+    auto& f = modDaten::AktuelleEingabefelder();
+    if (blnPrivat)
+        return AddVorhandeneOderNeue(QStringLiteral("PrivateVersi"), f.VersAnst);
+    return AddArt(QStringLiteral("GesetzlPV"), f.FreiwVersArt2, strVers, true, QStringLiteral("AddVersicherung 1"));
+}
+
+QString frmApplication::AddWohnraum(bool blnEigen)
+{
+    // Each housing kind of a wizard run gets an instance of its own: returning an existing
+    // one would write the next kind over the one before.
+    auto& f = modDaten::AktuelleEingabefelder();
+    return blnEigen ? AddInstanz(QStringLiteral("Wohnraum"), f.WohnrFirma)
+                    : AddInstanz(QStringLiteral("Darlehen"), f.DWohnrBank);
+}
+
+void frmApplication::AddKind(int iAnzahl, int iBeihilfe, int iAlimente, bool blnBeihilfeKFreib, bool blnAlimKFreib,
+                             bool alimenteKinderfreibetrag)
+{
+    auto& f = modDaten::AktuelleEingabefelder();
+    // The first iBeihilfe children, counted from the first one across existing and new ones,
+    // get the family-allowance flags, the next iAlimente the maintenance flags.
+    for (const QString& k : Suffixe(f.NameKind)) {
+        if (iBeihilfe > 0) {
+            SpeichereMitRegel(QStringLiteral("FBBezug"), k, kText1, QStringLiteral("AddKind 1"));
+            SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, vb::Variant::Integer(0), QStringLiteral("AddKind 2"));
+            if (blnBeihilfeKFreib) {
+                SpeichereMitRegel(QStringLiteral("FBBezug"), k, kText0, QStringLiteral("AddKind 3"));
+                SpeichereMitRegel(QStringLiteral("FBBezug"), k, kText1, QStringLiteral("AddKind 4"));
+                SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, kText1, QStringLiteral("AddKind 5"));
+            }
+            --iBeihilfe;
+        } else if (iAlimente > 0) {
+            SpeichereMitRegel(QStringLiteral("AlimBezahlt"), k, kText1, QStringLiteral("AddKind 6"));
+            if (alimenteKinderfreibetrag) {
+                SpeichereMitRegel(QStringLiteral("AlimenteKFBCheck"), k, kText1, QStringLiteral("AddKind 7"));
+                if (blnAlimKFreib)
+                    SpeichereMitRegel(QStringLiteral("AlimBezahlt"), k, kText1, QStringLiteral("AddKind 8"));
+            }
+            --iAlimente;
+        }
+    }
+    while (iAnzahl > f.NameKind.Count()) {
+        const QString k = AddInstanz(QStringLiteral("Kind"), f.NameKind);
+        if (k.isEmpty()) {
+            // No child came of the add (the node cannot be shown, or the add made none): the
+            // loop would never reach the number asked for.
+            modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmApplication.AddKind: kein weiteres Kind angelegt (%1 von %2)")
+                                            .arg(f.NameKind.Count())
+                                            .arg(iAnzahl));
+            return;
+        }
+        const vb::Variant eins = vb::Variant::Integer(1);
+        if (iBeihilfe > 0) {
+            SpeichereMitRegel(QStringLiteral("FBBezug"), k, eins, QStringLiteral("AddKind 9"));
+            SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, vb::Variant::Integer(0), QStringLiteral("AddKind 10"));
+            if (blnBeihilfeKFreib)
+                SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, eins, QStringLiteral("AddKind 11"));
+            --iBeihilfe;
+        } else if (iAlimente > 0) {
+            SpeichereMitRegel(QStringLiteral("AlimBezahlt"), k, eins, QStringLiteral("AddKind 12"));
+            if (alimenteKinderfreibetrag)
+                SpeichereMitRegel(QStringLiteral("AlimenteKFBCheck"), k, eins, QStringLiteral("AddKind 13"));
+            --iAlimente;
+        }
+    }
+}
