@@ -361,7 +361,7 @@ void frmApplication::AktionAusfuehren(const QString& name)
     if (name != QLatin1String("Mnu_Speichern") && name != QLatin1String("Mnu_SpeichernUnter") &&
         !EingabeAbschliessen())
         return;
-    if (NavigationAusfuehren(name) || BefehlAusfuehren(name))
+    if (BefehlAusfuehren(name))
         return;
     auto& o = modDaten::Optionen;
     // Settings: the option changes, the marks follow it, and the options are saved.

@@ -227,7 +227,6 @@ private:
     void KnotenWaehlen(const QString& key);
     void NavigiereZu(const QString& key);
     void AlleKnoten(bool aufgeklappt);
-    bool NavigationAusfuehren(const QString& name);
     bool BefehlAusfuehren(const QString& name);
     void UnloadFormsWindow();
     QAction* Knopf(const QString& key) const;

@@ -116,6 +116,12 @@ bool frmApplication::BefehlAusfuehren(const QString& name)
         {QStringLiteral("Mnu_SteuererklaerungAnzeigen"), &frmApplication::Mnu_SteuererklaerungAnzeigen_Click},
         {QStringLiteral("Mnu_BerechnungAnzeigen"), &frmApplication::Mnu_BerechnungAnzeigen_Click},
         {QStringLiteral("Mnu_BerechnungDrucken"), &frmApplication::Mnu_BerechnungDrucken_Click},
+        {QStringLiteral("Mnu_ErsterMaske"), &frmApplication::Mnu_ErsterMaske_Click},
+        {QStringLiteral("Mnu_VorherigerMaske"), &frmApplication::Mnu_VorherigerMaske_Click},
+        {QStringLiteral("Mnu_NaechsterMaske"), &frmApplication::Mnu_NaechsterMaske_Click},
+        {QStringLiteral("Mnu_LetzterMaske"), &frmApplication::Mnu_LetzterMaske_Click},
+        {QStringLiteral("Mnu_AlleMaskenAnzeigen"), &frmApplication::Mnu_AlleMaskenAnzeigen_Click},
+        {QStringLiteral("Mnu_NurToplevelmaskenAnzeigen"), &frmApplication::Mnu_NurToplevelmaskenAnzeigen_Click},
     };
     const auto b = befehle.constFind(name);
     if (b == befehle.cend())

@@ -306,20 +306,3 @@ bool frmApplication::EingabeAbschliessen()
         ATextbox_LostFocus(ArrayIndex(feld));
     return true;
 }
-
-bool frmApplication::NavigationAusfuehren(const QString& name)
-{
-    static const QHash<QString, void (frmApplication::*)()> befehle = {
-        {QStringLiteral("Mnu_ErsterMaske"), &frmApplication::Mnu_ErsterMaske_Click},
-        {QStringLiteral("Mnu_VorherigerMaske"), &frmApplication::Mnu_VorherigerMaske_Click},
-        {QStringLiteral("Mnu_NaechsterMaske"), &frmApplication::Mnu_NaechsterMaske_Click},
-        {QStringLiteral("Mnu_LetzterMaske"), &frmApplication::Mnu_LetzterMaske_Click},
-        {QStringLiteral("Mnu_AlleMaskenAnzeigen"), &frmApplication::Mnu_AlleMaskenAnzeigen_Click},
-        {QStringLiteral("Mnu_NurToplevelmaskenAnzeigen"), &frmApplication::Mnu_NurToplevelmaskenAnzeigen_Click},
-    };
-    const auto b = befehle.constFind(name);
-    if (b == befehle.cend())
-        return false;
-    (this->*b.value())();
-    return true;
-}
