@@ -165,10 +165,8 @@ int main(int argc, char** argv)
 
     frmApplication fenster;
     fenster.show();
-    if (const QModelIndex i = modDaten::MaskenBaum().IndexOf(key); i.isValid())
-        fenster.trvTree()->setCurrentIndex(i);
-    else
-        fenster.trvTree_NodeClick(key);
+    // The mask switch selects the node and builds its mask, as a click on the node does.
+    fenster.trvTree_NodeClick(key);
     QCoreApplication::processEvents();
 
     MaskPic& pic = *fenster.Pic();
