@@ -200,9 +200,9 @@ TEST_F(AktionenTest, CommandsStillToComeSayNotAvailableAndPrintDoesNothing)
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
     prompts.AnswerMsgBox(prompt::vbOK);
-    w.AktionAusfuehren(QStringLiteral("Mnu_BriefSupport"));
+    w.AktionAusfuehren(QStringLiteral("Mnu_Update"));
     ASSERT_EQ(prompts.asked().size(), 1);
-    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("„Support-Nachricht“ steht in dieser Version noch nicht zur Verfügung."));
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("„Update-Manager“ steht in dieser Version noch nicht zur Verfügung."));
     EXPECT_TRUE(prompts.asked()[0].style & prompt::vbInformation);
 
     w.panSymbol_ButtonClick(QStringLiteral("drucken"));
