@@ -6,6 +6,7 @@
 #include "BelegPane.h"
 #include "CheckDriver.h"
 #include "ControlArray.h"
+#include "Instanzbefehle.h"
 #include "KnotenBaum.h"
 #include "MaskBereich.h"
 #include "MaskBuilderHilfen.h"
@@ -110,6 +111,17 @@ frmApplication::frmApplication(QWidget* parent)
     modDaten::ATextbox = angezeigt_.get();
     bereich_->Pic()->SetzeEinrichtung([this](QWidget* e) { ElementEinrichten(e); });
     DateiMenue();
+    // The imports add their instances (wage slips, employers) through the window's add command,
+    // so the new instance is selected and shown as after the user's click.
+    Instanzbefehle::Installieren([this](const QString& key) {
+        MaskTree& baum = modDaten::MaskenBaum();
+        NavigiereZu(key);
+        if (baum.SelectedKey() != key)
+            return QString();
+        cmd_Hinzufuegen_Click();
+        const QString neu = baum.SelectedKey();
+        return neu == key ? QString() : neu;
+    });
     modVonPallik::TooltipAnschliessen(*this);
     BaumVerbinden();
 }
@@ -117,6 +129,7 @@ frmApplication::frmApplication(QWidget* parent)
 frmApplication::~frmApplication()
 {
     modMandant::SetAnsicht(nullptr);
+    Instanzbefehle::Installieren({});
     if (g_aktuell == this)
         g_aktuell = nullptr;
     if (modDaten::AngezeigteMaske == angezeigt_.get())

@@ -3,6 +3,7 @@
 
 #include "Fehlerfenster.h"
 #include "InstanceRemoval.h"
+#include "Instanzbefehle.h"
 #include "MaskFensterFixture.h"
 #include "clsEingabefelder.h"
 #include "frmError.h"
@@ -66,6 +67,20 @@ protected:
     prompt::ScriptedPrompt prompts;
     int fehlerfenster = 0;
 };
+
+// The imports add through the window's command: the new instance is selected and shown; a key
+// without a node adds nothing.
+TEST_F(InstanzenTest, TheImportsAddThroughTheWindowsCommand)
+{
+    Kinder(1);
+    Waehle(QStringLiteral("PersDaten"));
+    const QString neu = Instanzbefehle::Hinzufuegen(QStringLiteral("Kind|1"));
+    EXPECT_EQ(neu, QStringLiteral("Kind|2"));
+    EXPECT_EQ(Gewaehlt(), neu);
+    EXPECT_EQ(modDaten::AktMaske.Name, neu);
+    EXPECT_EQ(Instanzbefehle::Hinzufuegen(QStringLiteral("GibtsNicht")), QString());
+    EXPECT_EQ(Gewaehlt(), neu);
+}
 
 TEST_F(InstanzenTest, TheTemplateBecomesTheFirstInstanceInPlace)
 {
