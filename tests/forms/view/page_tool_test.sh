@@ -1,0 +1,85 @@
+#!/bin/sh
+# The tool pellinor-page: the check of the shipped and of a broken forms database, the box list
+# of a filled page, the nine pages of the "familie" client as pictures, and its exit statuses.
+#   page_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR OUTPUT_DIR
+set -u
+tool=$1 src=$2 prog=$3 out=$4
+fail=0
+check() { # description, expected status, actual status
+    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, expected $2"; fail=1; fi
+}
+familie=$src/tests/calc/data/familie.txt
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+PELLINOR_PROGRAM_DIR=$prog "$tool" --pruefen >"$tmp/pruefen" 2>/dev/null
+check "--pruefen on the shipped database" 0 $?
+if [ -s "$tmp/pruefen" ]; then echo "FAIL: the shipped database has problems:"; cat "$tmp/pruefen"; fail=1; fi
+
+# A broken copy: each change must come back with its table and row.
+mkdir "$tmp/kaputt"
+cp "$prog/mfaurrlo.dll" "$tmp/kaputt/"
+python3 - "$tmp/kaputt/mfaurrlo.dll" <<'PY'
+import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+for sql in [
+    "UPDATE Felder SET x = 11000 WHERE FeldName = 'MandantName'",
+    "UPDATE Felder SET FeldName = 'Mandantvorname' WHERE FeldName = 'MandantVorname'",
+    "UPDATE Felder SET Wert_ist = 'KZ456 + Fehlt' WHERE FeldName = 'KZ455'",
+    "UPDATE Felder SET Wert_ist = 'KZ459 + 1' WHERE FeldName = 'KZ458'",
+    "UPDATE Felder SET Wert_ist = 'KZ458 + 1' WHERE FeldName = 'KZ459'",
+    "UPDATE Felder SET Optionsgruppe = 'Allein' WHERE FeldName = 'MandantSexW'",
+    "UPDATE Felder SET Y = 16450 WHERE FeldName = 'Barauszahlung'",
+    "UPDATE Felder SET x = 8000 WHERE FeldName = 'KZ725'",
+    "UPDATE Felder SET maxLaenge = 40 WHERE FeldName = 'MandantOrt'",
+    "UPDATE Felder SET Y = 1630 WHERE FeldName = 'FaNr' AND FormularKuerzel = 'L1i'",
+]:
+    c.execute(sql)
+c.commit()
+PY
+PELLINOR_PROGRAM_DIR=$tmp/kaputt "$tool" --pruefen >"$tmp/kaputt.txt" 2>/dev/null
+check "--pruefen on a broken database" 1 $?
+for erwartet in \
+    'Felder (L1, Zeile 7, "MandantName"): liegt nicht ganz auf der Seite' \
+    'Felder (L1, Zeile 6, "Mandantvorname"): keine Box, die der Formularinhalt schreibt' \
+    'Felder (L1): die Box "MandantVorname" fehlt' \
+    'die Formel nennt "Fehlt", keine Box des Formulars' \
+    '"KZ458"): die Formel bezieht sich über andere Boxen auf sich selbst' \
+    'Felder (L1): die Optionsgruppe "Allein" hat nur eine Box' \
+    '"Barauszahlung"): liegt im untersten Zentimeter der Seite' \
+    '"KZ725"): die Kennzahl 725 steht nicht links daneben' \
+    '"MandantOrt"): 40 Zellen zu 192 Twips sind breiter als die Box' \
+    'Felder (L1i, Zeile 1, "FaKuerzel"): überdeckt die Box "FaNr"'; do
+    grep -qF "$erwartet" "$tmp/kaputt.txt" || { echo "FAIL: missing problem: $erwartet"; fail=1; }
+done
+
+PELLINOR_PROGRAM_DIR=$prog "$tool" --client "$familie" --liste L1 1 >"$tmp/liste" 2>/dev/null
+check "--liste L1 1" 0 $?
+grep -qP '^MandantName\tTextbox\t\d+\t\d+\t\d+\t\d+\tHuber$' "$tmp/liste" || { echo "FAIL: MandantName Huber not listed"; fail=1; }
+grep -qP '^MandantVorname\tTextbox(\t\d+){4}\tMaria$' "$tmp/liste" || { echo "FAIL: MandantVorname Maria not listed"; fail=1; }
+grep -qP '^AVAB\tCheckbox(\t\d+){4}\tX$' "$tmp/liste" || { echo "FAIL: AVAB not ticked"; fail=1; }
+grep -qP '^FBAnzahlKinder\tTextbox(\t\d+){4}\t02$' "$tmp/liste" || { echo "FAIL: FBAnzahlKinder 02 not listed"; fail=1; }
+
+mkdir -p "$out"
+for seite in "L1 1" "L1 2" "L1 3" "L1 4" "L1i 1" "L1i 2" "L1k:1 1" "L1k:1 2" "L1k:1 3"; do
+    set -- $seite
+    name=$(echo "$1-$2" | tr ':' '_')
+    PELLINOR_PROGRAM_DIR=$prog "$tool" --client "$familie" --png "$out/$name.png" $1 $2 2>/dev/null
+    check "page $seite" 0 $?
+    [ -s "$out/$name.png" ] || { echo "FAIL: no picture of $seite"; fail=1; }
+done
+PELLINOR_PROGRAM_DIR=$prog "$tool" --client "$familie" --pdf "$out/L1-1.pdf" --namen L1 1 2>/dev/null
+check "PDF of L1 page 1" 0 $?
+head -c 5 "$out/L1-1.pdf" | grep -q '%PDF-' || { echo "FAIL: no PDF"; fail=1; }
+
+PELLINOR_PROGRAM_DIR=$prog "$tool" E1 1 2>"$tmp/err"; check "unknown form" 1 $?
+grep -q "unbekanntes Formular" "$tmp/err" || { echo "FAIL: no message for an unknown form"; fail=1; }
+PELLINOR_PROGRAM_DIR=$prog "$tool" L1 5 2>"$tmp/err"; check "unknown page" 1 $?
+grep -q "hat keine Seite 5" "$tmp/err" || { echo "FAIL: no message for an unknown page"; fail=1; }
+PELLINOR_PROGRAM_DIR=$prog "$tool" L1k:3 1 2>/dev/null; check "unknown instance" 1 $?
+PELLINOR_PROGRAM_DIR=$prog "$tool" --png /nicht/da/x.png L1 1 2>"$tmp/err"; check "unwritable output" 1 $?
+grep -q "lässt sich nicht schreiben" "$tmp/err" || { echo "FAIL: no message for an unwritable output"; fail=1; }
+printf 'Namestpfl=Huber\nkein Gleichheitszeichen\n' >"$tmp/schlecht.txt"
+PELLINOR_PROGRAM_DIR=$prog "$tool" --client "$tmp/schlecht.txt" L1 1 2>"$tmp/err"; check "bad client line" 2 $?
+grep -q "Zeile 2: " "$tmp/err" || { echo "FAIL: the bad line is not named"; fail=1; }
+exit $fail

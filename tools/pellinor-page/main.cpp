@@ -1,0 +1,229 @@
+// pellinor-page: draws one page of L1, L1i or L1k as the forms window shows it.
+//
+//   pellinor-page [--client FILE] [--png OUT | --pdf OUT] [--zoom PCT] [--namen] [--liste]
+//                 [--formeln] [--pruefen] FORM[:INSTANZ] SEITE
+//
+// With a client (a pellinor-calc client file) the tool computes the assessment, builds the form
+// content and fills the entry as the window fills it (and evaluates the box formulas with
+// --formeln). --png writes the page at the zoom (100 % = 96 dpi), --pdf as a vector page,
+// --namen writes each box's name into its frame, --liste prints each box of the page: name,
+// FeldTyp, x, Y, Breite, Hoehe and text, separated by TABs. --pruefen checks the whole forms
+// database and prints each problem with its table and row; FORM and SEITE may then be left out.
+//
+// Exit status: 0 done (no problem found); 1 an unknown form or page, an output that cannot be
+// written, or problems found by --pruefen; 2 a client file that cannot be read or has bad lines;
+// 3 the computation or the form build failed; 4 the masks cannot be loaded.
+
+#include "CalcInput.h"
+#include "CalcRun.h"
+#include "FillTaxForms.h"
+#include "FormularDatenbank.h"
+#include "FormularModell.h"
+#include "FormularPruefung.h"
+#include "Seitenrenderer.h"
+#include "VbError.h"
+#include "clsTaxFormsContent.h"
+#include "modDaten.h"
+#include "modKonstante.h"
+#include "modMain.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextStream>
+#include <cmath>
+
+namespace {
+
+struct Aufruf {
+    QString client, png, pdf, formular;
+    double zoom = 100;
+    bool namen = false, liste = false, formeln = false, pruefen = false;
+    long nummer = 0;
+    int instanz = 0;
+    int seite = 0;
+};
+
+int Fehler(QTextStream& err, const QString& text, int status)
+{
+    err << "pellinor-page: " << text << "\n";
+    return status;
+}
+
+long Nummer(const QString& kuerzel)
+{
+    for (long n = 1; n <= 3; ++n)
+        if (formularnummern::Kuerzel(n) == kuerzel)
+            return n;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString aufrufText = QStringLiteral(
+        "Aufruf: pellinor-page [--client DATEI] [--png AUS | --pdf AUS] [--zoom PROZENT] [--namen] [--liste] "
+        "[--formeln] [--pruefen] FORMULAR[:INSTANZ] SEITE");
+
+    Aufruf a;
+    QStringList frei;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& s = args[i];
+        auto wert = [&](QString& ziel) {
+            if (i + 1 >= args.size())
+                return false;
+            ziel = args[++i];
+            return true;
+        };
+        bool ok = true;
+        if (s == QLatin1String("--client"))
+            ok = wert(a.client);
+        else if (s == QLatin1String("--png"))
+            ok = wert(a.png);
+        else if (s == QLatin1String("--pdf"))
+            ok = wert(a.pdf);
+        else if (s == QLatin1String("--zoom")) {
+            QString z;
+            ok = wert(z);
+            a.zoom = z.toDouble(&ok);
+            ok = ok && a.zoom >= 1 && a.zoom <= 1000;
+        } else if (s == QLatin1String("--namen"))
+            a.namen = true;
+        else if (s == QLatin1String("--liste"))
+            a.liste = true;
+        else if (s == QLatin1String("--formeln"))
+            a.formeln = true;
+        else if (s == QLatin1String("--pruefen"))
+            a.pruefen = true;
+        else if (s.startsWith(QLatin1Char('-')))
+            ok = false;
+        else
+            frei << s;
+        if (!ok)
+            return Fehler(err, aufrufText, 1);
+    }
+    if (!a.png.isEmpty() && !a.pdf.isEmpty())
+        return Fehler(err, aufrufText, 1);
+
+    const QString ordner = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
+                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
+                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
+    modMain::SetProgramFolder(ordner);
+
+    int status = 0;
+    if (a.pruefen) {
+        const QStringList probleme = formularpruefung::Pruefe(formulardb::Pfad(), modKonstante::SteuerJahr());
+        for (const QString& p : probleme)
+            out << p << "\n";
+        if (!probleme.isEmpty())
+            status = 1;
+        if (frei.isEmpty())
+            return status;
+    }
+    if (frei.size() != 2)
+        return Fehler(err, aufrufText, 1);
+
+    const QStringList teile = frei[0].split(QLatin1Char(':'));
+    a.nummer = Nummer(teile[0]);
+    if (a.nummer == 0 || teile.size() > 2)
+        return Fehler(err, QStringLiteral("unbekanntes Formular \"%1\" (L1, L1i oder L1k)").arg(frei[0]), 1);
+    bool ok = true;
+    if (teile.size() == 2)
+        a.instanz = teile[1].toInt(&ok);
+    else if (a.nummer == 3)
+        a.instanz = 1;
+    if (!ok || (a.nummer != 3 && a.instanz != 0) || (a.nummer == 3 && a.instanz < 1))
+        return Fehler(err, QStringLiteral("unbekannte Instanz \"%1\"").arg(frei[0]), 1);
+    a.seite = frei[1].toInt(&ok);
+    if (!ok)
+        return Fehler(err, QStringLiteral("unbekannte Seite \"%1\"").arg(frei[1]), 1);
+
+    if (!a.client.isEmpty()) {
+        const int s = calc::LoadClient(a.client, ordner, QStringLiteral("pellinor-page"), err);
+        if (s != 0)
+            return s;
+        try {
+            calc::RunAssessment();
+        } catch (const vb::VbError& e) {
+            return Fehler(err, QStringLiteral("Berechnung abgebrochen: Fehler %1: %2").arg(e.number()).arg(e.description()), 3);
+        }
+        const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
+        if (!ergebnis.Erfolg)
+            return Fehler(err, ergebnis.Meldung(), 3);
+    } else {
+        modDaten::NeueTaxFormsContent();
+    }
+
+    FormularModell m;
+    if (!m.Oeffne())
+        return Fehler(err, QStringLiteral("die Formulardatenbank lässt sich nicht lesen"), 1);
+    if (a.nummer == 3 && a.instanz > modDaten::AktuellerTaxFormsContent().L1k.Count())
+        return Fehler(err, QStringLiteral("unbekannte Instanz \"%1\"").arg(frei[0]), 1);
+    if (a.nummer != 1 && !m.GenericTaxFromClick(a.nummer, a.instanz))
+        return Fehler(err, QStringLiteral("das Formular lässt sich nicht laden"), 1);
+    if (a.formeln)
+        m.Wertformeln(true);
+    if (a.seite < 1 || a.seite > m.Def.AnzahlSeitenbilder())
+        return Fehler(err, QStringLiteral("das Formular %1 hat keine Seite %2").arg(m.Def.Kuerzel).arg(frei[1]), 1);
+
+    QStringList texte{QString()};
+    for (int k = 1; k <= m.Def.AnzahlFelder(); ++k) {
+        if (m.Def.FeldTyp[k] == feldtyp::FinanzamtAdresse) {
+            const auto it = std::find(m.MultiBoxFeld.begin(), m.MultiBoxFeld.end(), k);
+            texte << m.MultiBox[static_cast<size_t>(it - m.MultiBoxFeld.begin())].Text;
+        } else {
+            texte << m.FeldText(k);
+        }
+    }
+
+    if (a.liste) {
+        for (int k = 1; k <= m.Def.AnzahlFelder(); ++k) {
+            const size_t i = static_cast<size_t>(k);
+            if (m.Def.Seite[i] != a.seite)
+                continue;
+            QString text = texte[k];
+            text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+            out << m.Def.FeldName[k] << '\t' << m.Def.FeldTyp[k] << '\t' << m.Def.X[i] << '\t' << m.Def.Y[i] << '\t'
+                << m.Def.Breite[i] << '\t' << m.Def.Hoehe[i] << '\t' << text << "\n";
+        }
+    }
+
+    seitenbild::Optionen o;
+    o.texte = texte;
+    o.namen = a.namen;
+    const Seitenbeschreibung& s = m.Def.SeiteNr(a.seite);
+    if (!a.png.isEmpty()) {
+        const double massstab = 96.0 / 1440.0 * a.zoom / 100.0;
+        QImage bild(static_cast<int>(std::lround(s.breite * massstab)), static_cast<int>(std::lround(s.hoehe * massstab)),
+                    QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            seitenbild::Zeichne(p, m.Def, a.seite, massstab, o);
+        }
+        if (!bild.save(a.png, "PNG"))
+            return Fehler(err, QStringLiteral("\"%1\" lässt sich nicht schreiben").arg(a.png), 1);
+    }
+    if (!a.pdf.isEmpty()) {
+        QFile datei(a.pdf);
+        if (!datei.open(QIODevice::WriteOnly))
+            return Fehler(err, QStringLiteral("\"%1\" lässt sich nicht schreiben").arg(a.pdf), 1);
+        QPdfWriter pdf(&datei);
+        pdf.setResolution(1440);
+        pdf.setPageSize(QPageSize(QSizeF(s.breite / 1440.0 * 25.4, s.hoehe / 1440.0 * 25.4), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(m.Titel);
+        QPainter p(&pdf);
+        seitenbild::Zeichne(p, m.Def, a.seite, pdf.resolution() / 1440.0, o);
+    }
+    return status;
+}
