@@ -6,6 +6,7 @@
 #include "Prompt.h"
 #include "clsBerechnung.h"
 #include "frmApplication.h"
+#include "frmFormulare.h"
 #include "modDaten.h"
 
 namespace Nachbarn {
@@ -50,9 +51,10 @@ void RunUpdateCheck(bool /*manual*/) {}
 
 void FormulareZeigen()
 {
-    NichtVerfuegbar(QStringLiteral("S&teuererklärung anzeigen"));
+    frmFormulare::Zeige(frmApplication::Aktuell());
 }
 
+// Each showing builds its own window over the contents just built: nothing stays loaded.
 void FormulareEntladen() {}
 
 }  // namespace Nachbarn

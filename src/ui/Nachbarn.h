@@ -21,10 +21,9 @@ void NichtVerfuegbar(const QString& menuText);
 // the automatic update check (manual = false).
 void Assistent(::frmApplication& window);
 void RunUpdateCheck(bool manual);
-
 // The forms window over the form contents just built, shown modally; and its unloading, so that
-// the next showing loads the contents anew. Until the forms window is part of the program the
-// first says so and the second has nothing to unload.
+// the next showing loads the contents anew. The window opens on L1 and returns when it was
+// closed; it keeps nothing loaded between showings.
 void FormulareZeigen();
 void FormulareEntladen();
 

@@ -7,7 +7,9 @@
 #include "MaskFensterFixture.h"
 #include "clsBerechnung.h"
 #include "frmBerechnung.h"
+#include "frmFormulare.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -118,11 +120,21 @@ TEST_F(BefehleTest, FormsAreBuiltOnANewEngineWithoutTheCapitalQuestionAndTheStat
     EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
 
     fenster_.antwort = false;
+    // The forms window opens modally on L1; it is closed as soon as it shows.
+    QString gezeigtesFormular;
+    QTimer schliessen;
+    QObject::connect(&schliessen, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* formulare = qobject_cast<frmFormulare*>(w); formulare && formulare->isVisible()) {
+                gezeigtesFormular = formulare->Modell().Def.Kuerzel;
+                formulare->close();
+            }
+    });
+    schliessen.start(10);
     fenster->panSymbol_ButtonClick(QStringLiteral("ansicht"));
     EXPECT_TRUE(NeueMaschine());
-    // Until the forms window is part of the program, the command says so once, and nothing else.
-    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
-    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("„Steuererklärung anzeigen“ steht in dieser Version noch nicht zur Verfügung."));
+    EXPECT_EQ(gezeigtesFormular, "L1");
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
     EXPECT_EQ(fenster->PanelText(QStringLiteral("S1")), QStringLiteral("alt"));
 }
 

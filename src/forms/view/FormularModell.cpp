@@ -5,11 +5,15 @@
 #include "Prompt.h"
 #include "Settings.h"
 #include "modKonstante.h"
+#include "Conversion.h"
+#include "Format.h"
 #include "clsEingabefelder.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
 #include "modFormulare.h"
 #include "modMandant.h"
+
+#include <cmath>
 
 namespace modDaten {
 std::vector<bool> FormularAngezeigt;
@@ -40,23 +44,38 @@ bool IstEins(const vb::Variant* v)
     return vb::IsNumeric(*v) && !v->isEmpty() && vb::CDbl(*v) == 1;
 }
 
+// The boxes of the L1's three rows for children with a disability or in training, in the order
+// they are locked: per child its fifteen boxes, then its three codes.
 const QStringList& KinderSperrliste()
 {
-    static const QStringList liste = [] {
-        static const char* const endungen[] = {"VersNr",  "GebDatum", "Kosten", "Berufvon", "Berufbis",
-                                               "AusbortPLZ", "Grad",  "GrundG", "GrundM",   "GrundZ",
-                                               "FBvon",   "FBbis",    "PflegeBetrag", "Pflegevon", "Pflegebis"};
-        static const char* const codes[3][3] = {
-            {"KZ428", "KZ471", "KZ429"}, {"KZ728", "KZ771", "KZ729"}, {"KZ828", "KZ871", "KZ829"}};
-        QStringList l;
-        for (int n = 1; n <= 3; ++n) {
-            for (const char* e : endungen)
-                l << QStringLiteral("AuBelKind%1%2").arg(n).arg(QLatin1String(e));
-            for (const char* c : codes[n - 1])
-                l << QLatin1String(c);
-        }
-        return l;
-    }();
+    static const QStringList liste{
+        QStringLiteral("AuBelKind1VersNr"), QStringLiteral("AuBelKind1GebDatum"),
+        QStringLiteral("AuBelKind1Kosten"), QStringLiteral("AuBelKind1Berufvon"),
+        QStringLiteral("AuBelKind1Berufbis"), QStringLiteral("AuBelKind1AusbortPLZ"),
+        QStringLiteral("AuBelKind1Grad"), QStringLiteral("AuBelKind1GrundG"),
+        QStringLiteral("AuBelKind1GrundM"), QStringLiteral("AuBelKind1GrundZ"),
+        QStringLiteral("AuBelKind1FBvon"), QStringLiteral("AuBelKind1FBbis"),
+        QStringLiteral("AuBelKind1PflegeBetrag"), QStringLiteral("AuBelKind1Pflegevon"),
+        QStringLiteral("AuBelKind1Pflegebis"), QStringLiteral("KZ428"), QStringLiteral("KZ471"),
+        QStringLiteral("KZ429"),
+        QStringLiteral("AuBelKind2VersNr"), QStringLiteral("AuBelKind2GebDatum"),
+        QStringLiteral("AuBelKind2Kosten"), QStringLiteral("AuBelKind2Berufvon"),
+        QStringLiteral("AuBelKind2Berufbis"), QStringLiteral("AuBelKind2AusbortPLZ"),
+        QStringLiteral("AuBelKind2Grad"), QStringLiteral("AuBelKind2GrundG"),
+        QStringLiteral("AuBelKind2GrundM"), QStringLiteral("AuBelKind2GrundZ"),
+        QStringLiteral("AuBelKind2FBvon"), QStringLiteral("AuBelKind2FBbis"),
+        QStringLiteral("AuBelKind2PflegeBetrag"), QStringLiteral("AuBelKind2Pflegevon"),
+        QStringLiteral("AuBelKind2Pflegebis"), QStringLiteral("KZ728"), QStringLiteral("KZ771"),
+        QStringLiteral("KZ729"),
+        QStringLiteral("AuBelKind3VersNr"), QStringLiteral("AuBelKind3GebDatum"),
+        QStringLiteral("AuBelKind3Kosten"), QStringLiteral("AuBelKind3Berufvon"),
+        QStringLiteral("AuBelKind3Berufbis"), QStringLiteral("AuBelKind3AusbortPLZ"),
+        QStringLiteral("AuBelKind3Grad"), QStringLiteral("AuBelKind3GrundG"),
+        QStringLiteral("AuBelKind3GrundM"), QStringLiteral("AuBelKind3GrundZ"),
+        QStringLiteral("AuBelKind3FBvon"), QStringLiteral("AuBelKind3FBbis"),
+        QStringLiteral("AuBelKind3PflegeBetrag"), QStringLiteral("AuBelKind3Pflegevon"),
+        QStringLiteral("AuBelKind3Pflegebis"), QStringLiteral("KZ828"), QStringLiteral("KZ871"),
+        QStringLiteral("KZ829")};
     return liste;
 }
 
@@ -328,4 +347,212 @@ void FormularModell::SetzeFeldText(int feld, const QString& text)
     const int box = FormFeldAktiv[static_cast<size_t>(feld)];
     if (box > 0)
         Box[static_cast<size_t>(box)].Text = text;
+}
+
+// --- Editing -------------------------------------------------------------------------------
+
+namespace {
+
+const QStringList& MinusNamen()
+{
+    static const QStringList namen{QStringLiteral("KZ063Minus"), QStringLiteral("KZ067Minus"), QStringLiteral("KZ027Minus"),
+                                   QStringLiteral("KZ028Minus"), QStringLiteral("KZ090Minus")};
+    return namen;
+}
+
+const QStringList& AnzeigeNamen()
+{
+    static const QStringList namen{QStringLiteral("KZ063Anzeige"), QStringLiteral("KZ067Anzeige"),
+                                   QStringLiteral("KZ027Anzeige"), QStringLiteral("KZ028Anzeige"),
+                                   QStringLiteral("KZ090Anzeige")};
+    return namen;
+}
+
+std::optional<double> Zahl(const QString& text)
+{
+    return vb::ParseNumber(text);
+}
+
+void Meldung(const QString& text)
+{
+    prompt::Current().MsgBox(text, prompt::vbOKOnly | prompt::vbExclamation, modMandant::ProgrammTitel());
+}
+
+}  // namespace
+
+bool FormularModell::IstKinderSperrName(const QString& name)
+{
+    return KinderSperrliste().contains(name);
+}
+
+bool FormularModell::BoxTaste(int box, int keyCode, bool shift)
+{
+    if (box < 1 || static_cast<size_t>(box) >= Box.size())
+        return false;
+    if (keyCode == 16 && shift)
+        return false;
+    const int feld = BoxFeld[static_cast<size_t>(box)];
+    if (Box[static_cast<size_t>(box)].Gesperrt) {
+        if (Def.FormularNr == 1 && feld > 0 && IstKinderSperrName(Def.FeldName[feld]))
+            Meldung(QStringLiteral("Die Daten der Kinder mit Behinderung bzw. Kinder in Ausbildung stehen bereits im "
+                                   "Anhang und können daher nicht geändert werden."));
+        return true;
+    }
+    if (keyCode == 13) {
+        FormatGeldbetrag(box);
+        Wertformeln(false);
+    }
+    const QString& typ = Def.FeldTyp[feld];
+    const bool marke = typ == feldtyp::Checkbox || typ == feldtyp::Optionbox;
+    if (!marke)
+        return false;
+    if (keyCode != 16 && keyCode != 17 && keyCode != 18 && keyCode != 27 && keyCode < 112)
+        KaestchenKlick(box);
+    // A mark only toggles: the typed character would stand beside the "X".
+    return true;
+}
+
+void FormularModell::BoxKlick(int box)
+{
+    if (box < 1 || static_cast<size_t>(box) >= Box.size())
+        return;
+    if (Box[static_cast<size_t>(box)].Gesperrt)
+        BoxTaste(box, 88, false);
+    else
+        KaestchenKlick(box);
+}
+
+void FormularModell::KaestchenKlick(int box)
+{
+    if (box < 1 || static_cast<size_t>(box) >= Box.size())
+        return;
+    const int f = BoxFeld[static_cast<size_t>(box)];
+    if (f < 1)
+        return;
+    if (!Def.WertIst[f].isEmpty() && Wertformel)
+        return;
+    QString& text = Box[static_cast<size_t>(box)].Text;
+    const QString& typ = Def.FeldTyp[f];
+    const QString& name = Def.FeldName[f];
+    if (typ == feldtyp::Checkbox && !MinusNamen().contains(name)) {
+        text = text == QLatin1String("X") ? QString() : QStringLiteral("X");
+        return;
+    }
+    if (typ == feldtyp::Checkbox) {
+        text = text == QLatin1String("-") ? QString() : QStringLiteral("-");
+        QString betragName = name;
+        betragName.remove(QStringLiteral("Minus"));
+        for (int i = 1; i <= Def.AnzahlFelder(); ++i) {
+            const int b = FormFeldAktiv[static_cast<size_t>(i)];
+            if (Def.Format[i] != feldformat::Geldbetrag || Def.FeldName[i] != betragName || b < 1)
+                continue;
+            QString& betrag = Box[static_cast<size_t>(b)].Text;
+            if (betrag.isEmpty()) {
+                Box[static_cast<size_t>(box)].Text.clear();
+            } else if (const std::optional<double> z = Zahl(betrag)) {
+                betrag = vb::NumberText(-*z);
+            } else {
+                // A text that is no number keeps its amount; the sign would be a guess.
+                Box[static_cast<size_t>(box)].Text = text == QLatin1String("-") ? QString() : QStringLiteral("-");
+            }
+            FormatGeldbetrag(b);
+        }
+        Wertformeln(false);
+        return;
+    }
+    if (typ == feldtyp::Optionbox) {
+        if (text == QLatin1String("X")) {
+            text.clear();
+            return;
+        }
+        if (Optionsgruppen) {
+            for (int i = 1; i <= Def.AnzahlFelder(); ++i) {
+                const int b = FormFeldAktiv[static_cast<size_t>(i)];
+                if (i != f && b > 0 && Def.FeldTyp[i] == feldtyp::Optionbox && Def.Optionsgruppe[i] == Def.Optionsgruppe[f])
+                    Box[static_cast<size_t>(b)].Text.clear();
+            }
+        }
+        Box[static_cast<size_t>(box)].Text = QStringLiteral("X");
+    }
+}
+
+void FormularModell::FormatGeldbetrag(int box)
+{
+    if (box < 1 || static_cast<size_t>(box) >= Box.size() || !Tausender)
+        return;
+    const int f = BoxFeld[static_cast<size_t>(box)];
+    QString& text = Box[static_cast<size_t>(box)].Text;
+    if (f < 1 || Def.Format[f] != feldformat::Geldbetrag || text.isEmpty())
+        return;
+    if (const std::optional<double> z = Zahl(text))
+        text = vb::Format(vb::Variant(*z), u"#,##0.00");
+}
+
+bool FormularModell::ValidateBox(int box)
+{
+    if (box < 1 || static_cast<size_t>(box) >= Box.size())
+        return false;
+    const int f = BoxFeld[static_cast<size_t>(box)];
+    const QString& text = Box[static_cast<size_t>(box)].Text;
+    if (f < 1 || text.isEmpty())
+        return false;
+    const QString& format = Def.Format[f];
+    const std::optional<double> z = Zahl(text);
+    QString meldung;
+    if ((format == feldformat::Geldbetrag || format == feldformat::Dezimalzahl) && !z)
+        meldung = QStringLiteral("Dieses Feld muss numerisch sein.");
+    else if (format == feldformat::GanzeZahl && (!z || *z != std::trunc(*z)))
+        meldung = QStringLiteral("Dieses Feld muss eine ganze Zahl beinhalten.");
+    else if (format == feldformat::Datum && !vb::IsDate(vb::Variant(text)))
+        meldung = QStringLiteral("Dieses Feld muss ein Datum beinhalten.");
+    if (meldung.isEmpty())
+        return false;
+    Meldung(meldung);
+    return true;
+}
+
+void FormularModell::BoxVerlassen(int box)
+{
+    if (box < 1 || static_cast<size_t>(box) >= Box.size())
+        return;
+    FormatGeldbetrag(box);
+    const int f = BoxFeld[static_cast<size_t>(box)];
+    if (f > 0 && AnzeigeNamen().contains(Def.FeldName[f])) {
+        const QString anzeige = Def.FeldName[f];
+        QString minusName = anzeige;
+        minusName.replace(QStringLiteral("Anzeige"), QStringLiteral("Minus"));
+        QString betragName = anzeige;
+        betragName.remove(QStringLiteral("Anzeige"));
+        int minusBox = -1;
+        for (int i = 1; i <= Def.AnzahlFelder(); ++i)
+            if (Def.FeldName[i] == minusName) {
+                minusBox = FormFeldAktiv[static_cast<size_t>(i)];
+                break;
+            }
+        for (int j = 1; j <= Def.AnzahlFelder(); ++j) {
+            const int b = FormFeldAktiv[static_cast<size_t>(j)];
+            if (Def.Format[j] != feldformat::Geldbetrag || Def.FeldName[j] != betragName || b < 1)
+                continue;
+            QString& anzeigeText = Box[static_cast<size_t>(box)].Text;
+            const bool ungueltig = ValidateBox(box);
+            // A text that is no number is treated as invalid: its sign cannot be handled.
+            const std::optional<double> t = Zahl(anzeigeText);
+            if (anzeigeText.isEmpty() || ungueltig || !t) {
+                anzeigeText.clear();
+                Box[static_cast<size_t>(b)].Text.clear();
+                if (minusBox > 0)
+                    Box[static_cast<size_t>(minusBox)].Text.clear();
+                continue;
+            }
+            if (*t < 0 && minusBox > 0)
+                Box[static_cast<size_t>(minusBox)].Text = QStringLiteral("-");
+            const QString& betrag = Box[static_cast<size_t>(b)].Text;
+            const double bisher = betrag.isEmpty() ? 0 : Zahl(betrag).value_or(0);
+            Box[static_cast<size_t>(b)].Text = bisher < 0 ? vb::NumberText(-std::fabs(*t)) : anzeigeText;
+            anzeigeText = vb::NumberText(std::fabs(*t));
+            FormatGeldbetrag(box);
+            FormatGeldbetrag(b);
+        }
+    }
+    Wertformeln(false);
 }

@@ -106,6 +106,24 @@ public:
     QString GetU30Value(const QString& editorName) const;
     bool GetBoxID(const QString& editorName, int& boxId) const;
 
+    // --- Editing (the window's box events) -------------------------------------------
+    bool Optionsgruppen = true;   // "&Optionsgruppen berücksichtigen"
+    // Keys by the virtual-key codes the handlers were written against (13 Enter, 16 shift …).
+    // Returns True when the key is used up here: a locked children box (its message shown) or a
+    // tick or option box, which toggles and never takes a typed character.
+    bool BoxTaste(int box, int keyCode, bool shift);
+    // A click on a box; a locked box answers as to the key X.
+    void BoxKlick(int box);
+    // Tick, option and minus boxes.
+    void KaestchenKlick(int box);
+    void FormatGeldbetrag(int box);
+    // Focus out: amount format, the minus pair, the formulas.
+    void BoxVerlassen(int box);
+    // The format check of a box's text; True when invalid (the message shown).
+    bool ValidateBox(int box);
+    // Whether the name is one of the 54 boxes of the children lock.
+    static bool IstKinderSperrName(const QString& name);
+
     // --- Formulas ---------------------------------------------------------------------
     // Evaluates every single-line box with a formula when the option is on or doAlways.
     void Wertformeln(bool doAlways = false);

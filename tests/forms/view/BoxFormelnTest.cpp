@@ -3,6 +3,7 @@
 
 #include "BoxFormeln.h"
 #include "FormularModell.h"
+#include "TestFormular.h"
 #include "modDaten.h"
 
 #include <gtest/gtest.h>
@@ -10,36 +11,7 @@
 
 namespace {
 
-struct Feld {
-    QString name;
-    QString typ = QStringLiteral("Textbox");
-    QString format = QStringLiteral("Geldbetrag");
-    QString formel;
-};
-
-FormularModell Modell(const std::vector<Feld>& felder)
-{
-    FormularDefinition d;
-    d.FormularNr = 1;
-    d.Kuerzel = QStringLiteral("L1");
-    for (const Feld& f : felder) {
-        d.FeldName << f.name;
-        d.FeldTyp << f.typ;
-        d.Format << f.format;
-        d.WertIst << f.formel;
-        d.AnzeigenWenn << QString();
-        d.Optionsgruppe << QString();
-        d.Standardwert << QString();
-        for (auto* v : {&d.X, &d.Y, &d.Breite, &d.Hoehe, &d.TabReihenfolge, &d.MaxLaenge})
-            v->push_back(0);
-        d.Seite.push_back(1);
-        d.Schriftgroesse.push_back(10);
-        d.NullwertMoeglich.push_back(false);
-    }
-    FormularModell m;
-    m.Uebernehme(std::move(d));
-    return m;
-}
+using namespace testformular;
 
 void Setze(FormularModell& m, const QString& name, const QString& text)
 {

@@ -1,0 +1,281 @@
+// The forms window on the "familie" client: opening on L1, the forms menu with its L1k
+// submenu, switching with typed texts kept, the page navigation (F5-F8), the zoom texts, the
+// appendix view, the mark boxes and the options kept in the settings.
+
+#include "CalcInput.h"
+#include "CalcRun.h"
+#include "FillTaxForms.h"
+#include "Prompt.h"
+#include "Settings.h"
+#include "clsTaxFormsContent.h"
+#include "frmFormulare.h"
+#include "modDaten.h"
+#include "modMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormularFenster : public ::testing::Test {
+protected:
+    static void Klient(const char* datei)
+    {
+        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+        QString grund;
+        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund)) << grund.toStdString();
+        QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/calc/data/") + QLatin1String(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const calc::ParsedInput p = calc::Parse(QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(p.problems.empty());
+        ASSERT_TRUE(calc::Store(p.assignments).empty());
+        calc::RunAssessment();
+        ASSERT_TRUE(modFormulare::FillTaxForms().Erfolg);
+    }
+    void SetUp() override
+    {
+        prompt::Install(&prompt_);
+        Klient("familie.txt");
+    }
+    void TearDown() override { prompt::Install(nullptr); }
+
+    static QLineEdit* B(frmFormulare& f, const char* name)
+    {
+        int id = -1;
+        if (!f.Modell().GetBoxID(QString::fromLatin1(name), id))
+            return nullptr;
+        return f.Box[id];
+    }
+
+    prompt::ScriptedPrompt prompt_;
+};
+
+TEST_F(FormularFenster, OpensOnL1WithItsMenus)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    EXPECT_TRUE(f.Mnu_TaxForm[1]->isChecked());
+    EXPECT_FALSE(f.Mnu_TaxForm[2]->isChecked());
+    EXPECT_EQ(f.panelFormular->text(), "Arbeitnehmerveranlagung");
+    ASSERT_NE(B(f, "MandantName"), nullptr);
+    EXPECT_EQ(B(f, "MandantName")->text(), "Huber");
+    EXPECT_EQ(f.cmbNav->itemText(0), "Seite 1");
+    EXPECT_EQ(f.cmbNav->count(), modDaten::AktuellerTaxFormsContent().L1.UseAnhang ? 5 : 4);
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("1 / %1").arg(f.cmbNav->count()));
+    EXPECT_FALSE(f.Mnu_First->isEnabled());
+    EXPECT_TRUE(f.Mnu_Next->isEnabled());
+    // The children's L1k, a separator and the empty instance.
+    ASSERT_EQ(f.Mnu_TaxFormL1kItems.size(), 5);
+    EXPECT_TRUE(f.Mnu_TaxFormL1kItems[1]->text().endsWith(QStringLiteral("Lena")));
+    EXPECT_TRUE(f.Mnu_TaxFormL1kItems[3]->isSeparator());
+    EXPECT_EQ(f.Mnu_TaxFormL1kItems[4]->text(), "Leeres Formular");
+    // Boxes of page 1 are shown, those of page 2 not.
+    EXPECT_TRUE(B(f, "MandantName")->isVisible());
+    EXPECT_FALSE(B(f, "KZ455")->isVisible());
+}
+
+TEST_F(FormularFenster, SwitchingKeepsTypedTextsAndChecksTheEntry)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    QLineEdit* vorname = B(f, "MandantVorname");
+    vorname->setFocus();
+    QTest::keyClick(vorname, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(vorname, QStringLiteral("Anna"));
+    f.Mnu_TaxForm[2]->trigger();
+    EXPECT_EQ(f.Modell().Def.Kuerzel, "L1i");
+    EXPECT_TRUE(f.Mnu_TaxForm[2]->isChecked());
+    EXPECT_FALSE(f.Mnu_TaxForm[1]->isChecked());
+    EXPECT_EQ(vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("FormToShow")), "2");
+
+    f.Mnu_TaxFormL1kItems[4]->trigger();   // "Leeres Formular": instance 3
+    EXPECT_EQ(f.Modell().Def.Kuerzel, "L1k");
+    EXPECT_EQ(f.Modell().Def.SubForm, 3);
+    EXPECT_TRUE(f.Mnu_TaxFormL1kItems[4]->isChecked());
+    f.Mnu_TaxFormL1kItems[2]->trigger();
+    EXPECT_EQ(f.Modell().Def.SubForm, 2);
+    EXPECT_EQ(B(f, "VornameKind1")->text(), "Paul");
+
+    f.Mnu_TaxForm[1]->trigger();
+    EXPECT_EQ(B(f, "MandantVorname")->text(), "Anna");
+}
+
+TEST_F(FormularFenster, FunctionKeysMoveThroughThePages)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const int letzte = f.cmbNav->count() - 1;
+    QTest::keyClick(&f, Qt::Key_F7);
+    EXPECT_EQ(f.cmbNav->currentIndex(), 1);
+    EXPECT_EQ(f.Modell().AktSeite, 2);
+    EXPECT_TRUE(B(f, "KZ455")->isVisible());
+    QTest::keyClick(&f, Qt::Key_F8);
+    EXPECT_EQ(f.cmbNav->currentIndex(), letzte);
+    EXPECT_FALSE(f.Mnu_Next->isEnabled());
+    QTest::keyClick(&f, Qt::Key_F6);
+    EXPECT_EQ(f.cmbNav->currentIndex(), letzte - 1);
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_EQ(f.cmbNav->currentIndex(), 0);
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("1 / %1").arg(letzte + 1));
+}
+
+TEST_F(FormularFenster, ZoomTexts)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    struct Fall {
+        const char* text;
+        double zoom;        // 0: refused
+        const char* danach;
+    };
+    const Fall faelle[] = {{"100 %", 100, "100 %"}, {"80", 80, "80 %"},     {"25", 25, "25 %"},
+                           {"200", 200, "200 %"},   {"87.5", 87.5, "87,5 %"}, {"87,5 %", 87, "87 %"},
+                           {"24,9", 0, "24,9"},     {"201", 0, "201"},       {"abc", 0, "abc"}};
+    for (const Fall& c : faelle) {
+        prompt_.clear();
+        const double vorher = f.Modell().ZoomProzent;
+        f.cmbZoom->setEditText(QString::fromUtf8(c.text));
+        QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+        if (c.zoom > 0) {
+            EXPECT_DOUBLE_EQ(f.Modell().ZoomProzent, c.zoom) << c.text;
+            EXPECT_EQ(prompt_.count(QStringLiteral("MsgBox")), 0) << c.text;
+        } else {
+            EXPECT_DOUBLE_EQ(f.Modell().ZoomProzent, vorher) << c.text;
+            ASSERT_EQ(prompt_.count(QStringLiteral("MsgBox")), 1) << c.text;
+            EXPECT_EQ(prompt_.asked()[0].text, "Der Zoom-Faktor muss zwischen 25 und 200 liegen.");
+        }
+        EXPECT_EQ(f.cmbZoom->currentText(), QString::fromUtf8(c.danach)) << c.text;
+    }
+    // Resizing with the invalid text: no message again for the same text.
+    prompt_.clear();
+    f.resize(f.width() + 30, f.height());
+    f.resize(f.width() + 30, f.height());
+    QApplication::processEvents();
+    EXPECT_EQ(prompt_.count(QStringLiteral("MsgBox")), 0);
+
+    f.cmbZoom->setEditText(QStringLiteral("Seitenbreite"));
+    QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(f.HScroll1->isEnabled());
+    EXPECT_TRUE(f.VScroll1->isEnabled());
+    f.cmbZoom->setEditText(QStringLiteral("Ganze Seite"));
+    QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(f.VScroll1->isEnabled());
+}
+
+TEST_F(FormularFenster, TheAppendixAndItsCopy)
+{
+    modDaten::AktuellerTaxFormsContent().L1.UseAnhang = true;
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_EQ(f.cmbNav->itemText(f.cmbNav->count() - 1), "Anhang");
+    EXPECT_TRUE(f.Mnu_Anhang->isVisible());
+    f.cmbNav->setCurrentIndex(f.cmbNav->count() - 1);
+    EXPECT_TRUE(f.RichTextBox->isVisible());
+    EXPECT_FALSE(f.picRahmen->isVisible());
+    EXPECT_TRUE(f.Mnu_Zwischenablage->isEnabled());
+    EXPECT_TRUE(f.RichTextBox->toPlainText().contains(QStringLiteral("Arbeitnehmerveranlagung")));
+    f.Mnu_First->trigger();
+    EXPECT_FALSE(f.RichTextBox->isVisible());
+    EXPECT_FALSE(f.Mnu_Zwischenablage->isEnabled());
+}
+
+TEST_F(FormularFenster, MarksToggleByKeyAndOptionsAreKept)
+{
+    vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("TFO_Wertformel"), QStringLiteral("0"));
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    QLineEdit* aeab = B(f, "AEAB");
+    aeab->setFocus();
+    QTest::keyClick(aeab, Qt::Key_A);
+    EXPECT_EQ(aeab->text(), "X");
+    QTest::keyClick(aeab, Qt::Key_Space);
+    EXPECT_EQ(aeab->text(), "");
+    // A content text longer than the box's limit shows whole; typing stops at the limit.
+    QLineEdit* referat = B(f, "Referat");
+    referat->setFocus();
+    QTest::keyClicks(referat, QStringLiteral("123456"));
+    EXPECT_EQ(referat->text(), "1234");
+
+    EXPECT_FALSE(f.Mnu_Wertformel->isChecked());
+    f.Mnu_Wertformel->trigger();
+    EXPECT_EQ(vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("TFO_Wertformel")), "1");
+    f.Mnu_TausenderTrennzeichen->trigger();
+    EXPECT_EQ(vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("TFO_Tausender")), "0");
+    f.Mnu_TausenderTrennzeichen->trigger();
+
+    f.Mnu_Ende->trigger();
+    EXPECT_EQ(vb::GetSetting(modMain::kAppName, QStringLiteral("Settings\\View"), QStringLiteral("Form")), "1");
+    EXPECT_EQ(vb::GetSetting(modMain::kAppName, QStringLiteral("Settings\\View"), QStringLiteral("Page")), "1");
+    EXPECT_EQ(vb::GetSetting(modMain::kAppName, QStringLiteral("Settings\\View"), QStringLiteral("Zoom")), "100 %");
+}
+
+// Under xvfb-run (CTest "formswindow_xvfb"): L1 page 1 at "Seitenbreite" as the user sees it.
+TEST_F(FormularFenster, BildschirmfotoSeite1)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.resize(1000, 800);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.cmbZoom->setEditText(QStringLiteral("Seitenbreite"));
+    QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    const QImage bild = f.grab().toImage();
+    EXPECT_TRUE(bild.save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-L1-1.png")));
+    EXPECT_EQ(B(f, "MandantName")->text(), "Huber");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormularFenster, TheL1ExportAsksBeforeOverwriting)
+{
+    QStringList geschrieben;
+    frmFormulare::SetzeL1Export([&](frmFormulare&, const QString& datei) { geschrieben << datei; });
+    QTemporaryDir ordner;
+    const QString vorhanden = ordner.filePath(QStringLiteral("l1.xml"));
+    QFile f(vorhanden);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    {
+        frmFormulare w;
+        ASSERT_TRUE(w.Form_Load());
+        w.show();
+        EXPECT_TRUE(w.Mnu_L1XML->isVisible());
+        prompt_.AnswerFile(QString());   // cancel: nothing
+        w.Mnu_L1XML->trigger();
+        prompt_.AnswerFile(vorhanden);
+        prompt_.AnswerMsgBox(prompt::vbNo);
+        w.Mnu_L1XML->trigger();
+        EXPECT_TRUE(geschrieben.isEmpty());
+        ASSERT_EQ(prompt_.count(QStringLiteral("MsgBox")), 1);
+        EXPECT_EQ(prompt_.asked().last().text, QStringLiteral("Soll die Datei ") + vorhanden + QStringLiteral(" überschrieben werden?"));
+        prompt_.AnswerFile(vorhanden);
+        prompt_.AnswerMsgBox(prompt::vbYes);
+        w.Mnu_L1XML->trigger();
+        EXPECT_EQ(geschrieben, QStringList{vorhanden});
+        w.Mnu_TaxForm[2]->trigger();
+        EXPECT_FALSE(w.Mnu_L1XML->isVisible());
+    }
+    frmFormulare::SetzeL1Export(nullptr);
+}
+
+}  // namespace
