@@ -1,6 +1,7 @@
 #include "frmFormulare.h"
 
 #include "Nachbarn.h"
+#include "frmCalculator.h"
 #include "Prompt.h"
 #include "Seitenrenderer.h"
 #include "Settings.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -829,7 +831,19 @@ void frmFormulare::Wertformel_Click()
 
 void frmFormulare::Taschenrechner()
 {
-    Nachbarn::NichtVerfuegbar(Mnu_Taschenrechner->text());
+    // A focused box that is not locked gives the calculator its start value and takes the
+    // result; otherwise the calculator starts empty and its result goes nowhere.
+    int k = static_cast<int>(Box.indexOf(qobject_cast<QLineEdit*>(focusWidget())));
+    if (k < 1 || m_.Box[static_cast<std::size_t>(k)].Gesperrt)
+        k = 0;
+    QPointer<QLineEdit> box = k > 0 ? Box[k] : nullptr;
+    frmCalculator rechner(this);
+    const QString antwort = rechner.Execute(box ? box->text() : QString());
+    if (!box)
+        return;
+    box->setText(antwort);
+    m_.Box[static_cast<std::size_t>(k)].Text = antwort;
+    box->setFocus();
 }
 
 void frmFormulare::SetzeL1Export(L1Export exporter)

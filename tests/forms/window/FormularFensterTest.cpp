@@ -8,6 +8,7 @@
 #include "Prompt.h"
 #include "Settings.h"
 #include "clsTaxFormsContent.h"
+#include "frmCalculator.h"
 #include "frmFormulare.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,40 @@ TEST_F(FormularFenster, OpensOnL1WithItsMenus)
     // Boxes of page 1 are shown, those of page 2 not.
     EXPECT_TRUE(B(f, "MandantName")->isVisible());
     EXPECT_FALSE(B(f, "KZ455")->isVisible());
+}
+
+// The calculator of the help menu: a focused box hands it its text and takes the answer; the
+// shown form keeps the answer across a switch.
+TEST_F(FormularFenster, TheCalculatorTakesAndGivesTheFocusedBoxsText)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    QLineEdit* vorname = B(f, "MandantVorname");
+    ASSERT_NE(vorname, nullptr);
+    vorname->setFocus();
+    vorname->setText(QStringLiteral("12"));
+    QString anzeige;
+    auto* uhr = new QTimer(&f);
+    uhr->setInterval(10);
+    QObject::connect(uhr, &QTimer::timeout, [&anzeige, uhr] {
+        if (auto* d = qobject_cast<frmCalculator*>(QApplication::activeModalWidget())) {
+            uhr->stop();
+            anzeige = d->Text1->text();
+            for (const char c : {'+', '3', 'o'})
+                if (d->isVisible())
+                    QTest::keyClick(d->DummyText, c);
+            if (d->isVisible())
+                d->reject();
+        }
+    });
+    uhr->start();
+    f.Mnu_Taschenrechner->trigger();
+    EXPECT_EQ(anzeige.trimmed(), "12");
+    EXPECT_EQ(vorname->text(), "15");
+    f.Mnu_TaxForm[2]->trigger();
+    f.Mnu_TaxForm[1]->trigger();
+    EXPECT_EQ(B(f, "MandantVorname")->text(), "15");
 }
 
 TEST_F(FormularFenster, SwitchingKeepsTypedTextsAndChecksTheEntry)
