@@ -67,6 +67,25 @@ protected:
     prompt::ScriptedPrompt prompts_;
 };
 
+// One box of one form after a few entered lines, with the reason it must read so.
+struct BoxFall {
+    const char* grund;
+    const char* eingabe;
+    long form;
+    const char* box;
+    std::optional<QString> erwartet;
+};
+
+class BoxFaelle : public FormBuild, public ::testing::WithParamInterface<BoxFall> {
+protected:
+    void Pruefe()
+    {
+        Store(QString::fromUtf8(GetParam().eingabe));
+        Build();
+        EXPECT_EQ(Box(GetParam().form, GetParam().box), GetParam().erwartet) << GetParam().grund;
+    }
+};
+
 // Box texts in test messages.
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os)

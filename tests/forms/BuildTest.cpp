@@ -47,20 +47,12 @@ TEST_F(FormBuild, RegistryZeroWrittenWhereTheFormWantsIt)
     EXPECT_EQ(Box(13, "KZ760"), nullopt);
 }
 
-struct Fall {
-    const char* grund;
-    const char* eingabe;
-    long form;
-    const char* box;
-    std::optional<QString> erwartet;
-};
-class BuildFaelle : public FormBuild, public ::testing::WithParamInterface<Fall> {};
+using Fall = BoxFall;
+class BuildFaelle : public BoxFaelle {};
 
 TEST_P(BuildFaelle, Box)
 {
-    Store(QString::fromUtf8(GetParam().eingabe));
-    Build();
-    EXPECT_EQ(Box(GetParam().form, GetParam().box), GetParam().erwartet) << GetParam().grund;
+    Pruefe();
 }
 
 INSTANTIATE_TEST_SUITE_P(

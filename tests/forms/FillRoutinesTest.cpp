@@ -42,20 +42,12 @@ bool HatZeile(const QStringList& texte, const QStringList& zellen)
     return false;
 }
 
-struct Fall {
-    const char* grund;
-    const char* eingabe;
-    long form;
-    const char* box;
-    std::optional<QString> erwartet;
-};
-class FillFaelle : public FormBuild, public ::testing::WithParamInterface<Fall> {};
+using Fall = BoxFall;
+class FillFaelle : public BoxFaelle {};
 
 TEST_P(FillFaelle, Box)
 {
-    Store(QString::fromUtf8(GetParam().eingabe));
-    Build();
-    EXPECT_EQ(Box(GetParam().form, GetParam().box), GetParam().erwartet) << GetParam().grund;
+    Pruefe();
 }
 
 INSTANTIATE_TEST_SUITE_P(
