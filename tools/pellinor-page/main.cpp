@@ -1,7 +1,11 @@
-// pellinor-page: draws one page of L1, L1i or L1k as the forms window shows it.
+// pellinor-page: draws one page of L1, L1i or L1k as the forms window shows it, or prints the
+// form as the forms window's print and PDF commands do.
 //
 //   pellinor-page [--client FILE] [--png OUT | --pdf OUT] [--zoom PCT] [--namen] [--liste]
 //                 [--formeln] [--pruefen] FORM[:INSTANZ] SEITE
+//   pellinor-page [--client FILE] (--druck | --kontroll [--modus 1-4] [--raender L,R,O,U]
+//                 [--skalierung PCT] [--bereich BxH]) [--png OUT | --pdf OUT] [--liste] [--formeln]
+//                 FORM[:INSTANZ] (SEITE | --alle [--anhang])
 //
 // With a client (a pellinor-calc client file) the tool computes the assessment, builds the form
 // content and fills the entry as the window fills it (and evaluates the box formulas with
@@ -10,10 +14,20 @@
 // FeldTyp, x, Y, Breite, Hoehe and text, separated by TABs. --pruefen checks the whole forms
 // database and prints each problem with its table and row; FORM and SEITE may then be left out.
 //
+// --druck builds the official printout of the form, --kontroll the control copy laid out by the
+// page setup given (mode 1 original size, 2 inside the margins in cm, 3 scaled, 4 fitted to the
+// page area; 4 when nothing is given). The page area is the whole A4 sheet, as for PDF, or B × H
+// twips (a printer's printable area). --pdf writes the report page SEITE, or with --alle every
+// page and with --anhang the form's appendix behind them, as the PDF command writes them; --png
+// writes the report page SEITE; --liste prints the items of the report pages written: page, name,
+// left, top, width, height and text, separated by TABs. The last line says how many form and
+// appendix pages were written.
+//
 // Exit status: 0 done (no problem found); 1 an unknown form or page, an output that cannot be
 // written, or problems found by --pruefen; 2 a client file that cannot be read or has bad lines;
 // 3 the computation or the form build failed; 4 the masks cannot be loaded.
 
+#include "Ausdruck.h"
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "FillTaxForms.h"
@@ -22,6 +36,7 @@
 #include "FormularPruefung.h"
 #include "Seitenrenderer.h"
 #include "VbError.h"
+#include "clsTaxFormSpecific.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
 #include "modKonstante.h"
@@ -41,6 +56,10 @@ struct Aufruf {
     QString client, png, pdf, formular;
     double zoom = 100;
     bool namen = false, liste = false, formeln = false, pruefen = false;
+    // The printout: official (--druck) or control copy (--kontroll), every page, the appendix.
+    bool druck = false, kontroll = false, alle = false, anhang = false;
+    ::SeitenEinrichtung einrichtung;
+    QSize bereich = druck::kA4Twips;
     long nummer = 0;
     int instanz = 0;
     int seite = 0;
@@ -60,6 +79,62 @@ long Nummer(const QString& kuerzel)
     return 0;
 }
 
+// Decimal numbers of the options in either notation ("2,5" or "2.5").
+double Zahl(QString text, bool& ok)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.toDouble(&ok);
+}
+
+// The printout of the form the model shows, as the print and PDF commands build it.
+int Drucke(const Aufruf& a, const FormularModell& m, QTextStream& out, QTextStream& err)
+{
+    const druck::Ausdruck bericht = druck::CreateAusdruck(m, a.kontroll, a.einrichtung, a.bereich);
+    if (!a.alle && (a.seite < 1 || a.seite > bericht.SeitenAnzahl()))
+        return Fehler(err, QStringLiteral("das Formular %1 hat keine Seite %2").arg(m.Def.Kuerzel).arg(a.seite), 1);
+    // The appendix as the commands take it: only when the window offers the form's appendix.
+    const QTextDocument* anhang = nullptr;
+    if (a.anhang && m.AnhangMenue) {
+        if (clsTaxFormSpecific* inhalt =
+                modDaten::AktuellerTaxFormsContent().GetSpecificFormObject(m.Def.FormularNr, m.Def.SubForm))
+            anhang = &inhalt->RTF();
+    }
+    const int von = a.alle ? 1 : a.seite;
+    const int bis = a.alle ? bericht.SeitenAnzahl() : a.seite;
+    if (a.liste) {
+        for (int k = von; k <= bis; ++k)
+            for (const druck::Textfeld& t : bericht.Seiten[static_cast<size_t>(k - 1)].Felder) {
+                QString text = t.Text;
+                text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+                out << k << '\t' << t.Name << '\t' << t.Rechteck.left() << '\t' << t.Rechteck.top() << '\t'
+                    << t.Rechteck.width() << '\t' << t.Rechteck.height() << '\t' << text << "\n";
+            }
+    }
+    if (!a.png.isEmpty()) {
+        const double massstab = 96.0 / 1440.0 * a.zoom / 100.0;
+        QImage bild(static_cast<int>(std::lround(bericht.Seitenbereich.width() * massstab)),
+                    static_cast<int>(std::lround(bericht.Seitenbereich.height() * massstab)), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            bericht.ZeichneSeite(p, a.seite - 1, QRectF(0, 0, bild.width(), bild.height()));
+        }
+        if (!bild.save(a.png, "PNG"))
+            return Fehler(err, QStringLiteral("\"%1\" lässt sich nicht schreiben").arg(a.png), 1);
+    }
+    int anhangSeiten = 0;
+    if (!a.pdf.isEmpty()) {
+        QString fehler;
+        if (!druck::SchreibePdf(a.pdf, bericht, anhang, fehler, a.alle ? 0 : a.seite))
+            return Fehler(err, QStringLiteral("\"%1\" lässt sich nicht schreiben: %2").arg(a.pdf, fehler), 1);
+        if (anhang != nullptr)
+            anhangSeiten = druck::AnhangSeiten(*anhang, bericht.Seitenbereich).SeitenAnzahl();
+    }
+    out << QStringLiteral("Formularseiten: %1, Anhangseiten: %2").arg(bis - von + 1).arg(anhangSeiten) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -71,9 +146,14 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const QString aufrufText = QStringLiteral(
         "Aufruf: pellinor-page [--client DATEI] [--png AUS | --pdf AUS] [--zoom PROZENT] [--namen] [--liste] "
-        "[--formeln] [--pruefen] FORMULAR[:INSTANZ] SEITE");
+        "[--formeln] [--pruefen] FORMULAR[:INSTANZ] SEITE\n"
+        "       pellinor-page [--client DATEI] (--druck | --kontroll [--modus 1-4] [--raender L,R,O,U] "
+        "[--skalierung PROZENT] [--bereich BxH]) [--png AUS | --pdf AUS] [--liste] [--formeln] "
+        "FORMULAR[:INSTANZ] (SEITE | --alle [--anhang])");
 
     Aufruf a;
+    a.einrichtung.Skalierung = 100;
+    bool modusGesetzt = false;
     QStringList frei;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -104,6 +184,46 @@ int main(int argc, char** argv)
             a.formeln = true;
         else if (s == QLatin1String("--pruefen"))
             a.pruefen = true;
+        else if (s == QLatin1String("--druck"))
+            a.druck = true;
+        else if (s == QLatin1String("--kontroll"))
+            a.kontroll = true;
+        else if (s == QLatin1String("--alle"))
+            a.alle = true;
+        else if (s == QLatin1String("--anhang"))
+            a.anhang = true;
+        else if (s == QLatin1String("--modus")) {
+            QString z;
+            ok = wert(z);
+            const int modus = z.toInt(&ok);
+            ok = ok && modus >= 1 && modus <= 4;
+            modusGesetzt = true;
+            a.einrichtung.ModusOriginalgroesse = modus == 1;
+            a.einrichtung.ModusSeitenraender = modus == 2;
+            a.einrichtung.ModusSkalierung = modus == 3;
+            a.einrichtung.ModusOptimal = modus == 4;
+        } else if (s == QLatin1String("--raender")) {
+            QString z;
+            ok = wert(z);
+            const QStringList r = z.split(QLatin1Char(','));
+            ok = ok && r.size() == 4;
+            double* ziel[] = {&a.einrichtung.RandLinks, &a.einrichtung.RandRechts, &a.einrichtung.RandOben,
+                              &a.einrichtung.RandUnten};
+            for (int k = 0; ok && k < 4; ++k)
+                *ziel[k] = Zahl(r[k], ok);
+        } else if (s == QLatin1String("--skalierung")) {
+            QString z;
+            ok = wert(z);
+            a.einrichtung.Skalierung = ok ? Zahl(z, ok) : 0;
+        } else if (s == QLatin1String("--bereich")) {
+            QString z;
+            ok = wert(z);
+            const QStringList r = z.split(QLatin1Char('x'));
+            ok = ok && r.size() == 2;
+            if (ok)
+                a.bereich = QSize(r[0].toInt(&ok), ok ? r[1].toInt(&ok) : 0);
+            ok = ok && a.bereich.width() > 0 && a.bereich.height() > 0;
+        }
         else if (s.startsWith(QLatin1Char('-')))
             ok = false;
         else
@@ -111,7 +231,11 @@ int main(int argc, char** argv)
         if (!ok)
             return Fehler(err, aufrufText, 1);
     }
-    if (!a.png.isEmpty() && !a.pdf.isEmpty())
+    const bool bericht = a.druck || a.kontroll;
+    if (!modusGesetzt)
+        a.einrichtung.ModusOptimal = true;
+    if ((!a.png.isEmpty() && !a.pdf.isEmpty()) || (a.druck && a.kontroll) || (!bericht && (a.alle || a.anhang))
+        || (a.anhang && !a.alle) || (a.alle && !a.png.isEmpty()))
         return Fehler(err, aufrufText, 1);
 
     const QString ordner = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
@@ -129,7 +253,7 @@ int main(int argc, char** argv)
         if (frei.isEmpty())
             return status;
     }
-    if (frei.size() != 2)
+    if (frei.size() != (a.alle ? 1 : 2))
         return Fehler(err, aufrufText, 1);
 
     const QStringList teile = frei[0].split(QLatin1Char(':'));
@@ -143,9 +267,11 @@ int main(int argc, char** argv)
         a.instanz = 1;
     if (!ok || (a.nummer != 3 && a.instanz != 0) || (a.nummer == 3 && a.instanz < 1))
         return Fehler(err, QStringLiteral("unbekannte Instanz \"%1\"").arg(frei[0]), 1);
-    a.seite = frei[1].toInt(&ok);
-    if (!ok)
-        return Fehler(err, QStringLiteral("unbekannte Seite \"%1\"").arg(frei[1]), 1);
+    if (!a.alle) {
+        a.seite = frei[1].toInt(&ok);
+        if (!ok)
+            return Fehler(err, QStringLiteral("unbekannte Seite \"%1\"").arg(frei[1]), 1);
+    }
 
     if (!a.client.isEmpty()) {
         const int s = calc::LoadClient(a.client, ordner, QStringLiteral("pellinor-page"), err);
@@ -172,6 +298,8 @@ int main(int argc, char** argv)
         return Fehler(err, QStringLiteral("das Formular lässt sich nicht laden"), 1);
     if (a.formeln)
         m.Wertformeln(true);
+    if (bericht)
+        return Drucke(a, m, out, err);
     if (a.seite < 1 || a.seite > m.Def.AnzahlSeitenbilder())
         return Fehler(err, QStringLiteral("das Formular %1 hat keine Seite %2").arg(m.Def.Kuerzel).arg(frei[1]), 1);
 

@@ -109,7 +109,7 @@ QString Feldname(const QString& feldName);
 
 // The explanation appendix laid out on pages of the same page area as the form pages: a copy of
 // the document (sizes in points, indents and tabs in twips) broken into pages inside margins of
-// 1440 twips above and at the sides and room for the foot line below.
+// half an inch (720 twips), the foot line in the lower one.
 class AnhangSeiten {
 public:
     AnhangSeiten(const QTextDocument& anhang, QSize seitenbereich);

@@ -27,7 +27,7 @@ namespace druck {
 namespace {
 
 // Margins of the appendix pages and the place of the foot line at the bottom of every page.
-constexpr int kAnhangRand = 1440;
+constexpr int kAnhangRand = 720;
 constexpr int kFussAbstand = 150;    // from the bottom of the page area
 constexpr int kFussHoehe = 300;
 constexpr double kFussPunkte = 8;
