@@ -3,15 +3,11 @@
 // participations, and the Werbungskosten, insurance and burdens of the appendix fixture.
 // Goal: at most 25 ms median per build on one core.
 
-#include "CalcInput.h"
-#include "CalcRun.h"
+#include "BenchMandant.h"
 #include "FillTaxForms.h"
 #include "FormsInput.h"
 #include "modDaten.h"
-#include "modMain.h"
 
-#include <QFile>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -66,38 +62,10 @@ QString Erweiterung(formstool::SpeicherBelege& belege)
 
 bool Prepared(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench_fillforms";
-    static char* argv[] = {name, nullptr};
-    static bool platform = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)platform;
-    static QGuiApplication app(argc, argv);
     static formstool::SpeicherBelege belege;
-    static QString why;
-    static const bool ready = [] {
-        QFile file(QStringLiteral(PELLINOR_BENCH_CLIENT));
-        if (!file.open(QIODevice::ReadOnly)) {
-            why = file.errorString();
-            return false;
-        }
-        if (!calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), why))
-            return false;
-        const calc::ParsedInput input = calc::Parse(modMain::DecodeText(file.readAll()) + Erweiterung(belege));
-        if (!input.problems.empty() || !calc::Store(input.assignments).empty()) {
-            why = QStringLiteral("the client has bad lines");
-            return false;
-        }
-        modDaten::SetzeBelegJournale(&belege);
-        calc::RunAssessment();
-        return true;
-    }();
-    if (!ready)
-        state.SkipWithError(why.toStdString().c_str());
-    return ready;
+    return benchmandant::Bereit(
+        state, QStringLiteral(PELLINOR_BENCH_CLIENT), [] { return Erweiterung(belege); },
+        [] { modDaten::SetzeBelegJournale(&belege); });
 }
 
 void BM_FillTaxFormsGross(benchmark::State& state)

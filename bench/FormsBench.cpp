@@ -2,13 +2,9 @@
 // extended by a second business, two rentals and three participations.
 // Goal: at most 5 ms median per build on one core.
 
-#include "CalcInput.h"
-#include "CalcRun.h"
+#include "BenchMandant.h"
 #include "FillTaxForms.h"
-#include "modMain.h"
 
-#include <QFile>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,37 +31,8 @@ BetEinkGe|3=2.500
 
 bool Prepared(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench_forms";
-    static char* argv[] = {name, nullptr};
-    static bool platform = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)platform;
-    static QGuiApplication app(argc, argv);
-    static QString why;
-    static const bool ready = [] {
-        QFile file(QStringLiteral(PELLINOR_BENCH_CLIENT));
-        if (!file.open(QIODevice::ReadOnly)) {
-            why = file.errorString();
-            return false;
-        }
-        if (!calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), why))
-            return false;
-        const calc::ParsedInput input =
-            calc::Parse(modMain::DecodeText(file.readAll()) + QString::fromUtf8(kErweiterung));
-        if (!input.problems.empty() || !calc::Store(input.assignments).empty()) {
-            why = QStringLiteral("the client file has bad lines");
-            return false;
-        }
-        calc::RunAssessment();
-        return true;
-    }();
-    if (!ready)
-        state.SkipWithError(why.toStdString().c_str());
-    return ready;
+    return benchmandant::Bereit(state, QStringLiteral(PELLINOR_BENCH_CLIENT),
+                                [] { return QString::fromUtf8(kErweiterung); });
 }
 
 void BM_FillTaxForms(benchmark::State& state)
