@@ -157,11 +157,14 @@ void SplitTextToFields(std::vector<Textfeld>& felder, const FormularDefinition& 
     }
 }
 
-Textfeld Marke(const Berichtsseite& s)
+Textfeld Marke(const Berichtsseite& s, QSize bereich)
 {
     Textfeld t;
     t.Name = QStringLiteral("txt_Kontrollausdruck");
-    t.Rechteck = QRectF(Ganz(s.Bild.left()) + kMarkeLinks, Ganz(s.Bild.top()) + kMarkeOben, kMarkeBreite, kMarkeHoehe);
+    // Its place does not shrink with the page: on a page scaled down the mark would run off the
+    // paper's right edge, so it is pulled back inside the page area there.
+    const double links = std::min(Ganz(s.Bild.left()) + kMarkeLinks, static_cast<double>(bereich.width() - kMarkeBreite));
+    t.Rechteck = QRectF(links, Ganz(s.Bild.top()) + kMarkeOben, kMarkeBreite, kMarkeHoehe);
     t.Schrift = QStringLiteral("Liberation Sans");
     t.Groesse = 24;
     t.Farbe = QColor(255, 0, 0);
@@ -306,7 +309,7 @@ Ausdruck CreateAusdruck(const FormularModell& modell, bool Kontrollausdruck, con
 
     // The control copy carries its mark on page 1 whether a box there is filled or not.
     if (Kontrollausdruck && !a.Seiten.empty())
-        a.Seiten.front().Felder.push_back(Marke(a.Seiten.front()));
+        a.Seiten.front().Felder.push_back(Marke(a.Seiten.front(), pageArea));
 
     auto seiteVon = [&](int feld) -> Berichtsseite* {
         const int p = d.Seite[static_cast<size_t>(feld)];

@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
@@ -365,17 +368,25 @@ TEST(Ausdruck, TheControlCopyCarriesItsMarkOnPageOne)
                                 QRect(1000, 1000, 2000, 260), 2}},
                               {QSize(10000, 16000), QSize(10000, 16000)});
     Setze(m, QStringLiteral("Zwei"), QStringLiteral("A"));
-    const druck::Ausdruck k = druck::CreateAusdruck(m, true, Modus(4), QSize(5000, 16000));
+    // Mode 2 with 2.54 cm at the top: factor 0.91, the page at (450, 1440).
+    const druck::Ausdruck k = druck::CreateAusdruck(m, true, Modus(2, 100, 0, 0, 2.54, 0));
     const auto marken = k.FelderNamens(QStringLiteral("txt_Kontrollausdruck"));
     ASSERT_EQ(marken.size(), 1u);
     EXPECT_EQ(marken[0], &k.Seiten[0].Felder[0]);
     EXPECT_EQ(marken[0]->Text, QStringLiteral("Kontrollausdruck für Ablage"));
-    EXPECT_TRUE(Gleich(marken[0]->Rechteck, QRectF(2500 + 7000, 4000 + 750, 3800, 280))) << Text(marken[0]->Rechteck);
+    EXPECT_TRUE(Gleich(marken[0]->Rechteck, QRectF(450 + 7000, 1440 + 750, 3800, 280))) << Text(marken[0]->Rechteck);
     EXPECT_EQ(marken[0]->Groesse, 24);
     EXPECT_EQ(marken[0]->Farbe, QColor(255, 0, 0));
 
     const druck::Ausdruck o = druck::CreateAusdruck(m, false, Modus(4));
     EXPECT_TRUE(o.FelderNamens(QStringLiteral("txt_Kontrollausdruck")).empty());
+
+    // Where 7000 twips from the page's corner lie too far right, the mark stays on the paper.
+    const druck::Ausdruck rechts = druck::CreateAusdruck(m, true, Modus(3, 50), QSize(10000, 16000));
+    const auto marke = rechts.FelderNamens(QStringLiteral("txt_Kontrollausdruck"));
+    ASSERT_EQ(marke.size(), 1u);
+    EXPECT_DOUBLE_EQ(marke[0]->Rechteck.right(), 10000);
+    EXPECT_DOUBLE_EQ(marke[0]->Rechteck.top(), 4000 + 750);
 }
 
 TEST(Ausdruck, TheZoomShownDoesNotChangeThePrintout)
@@ -434,6 +445,53 @@ TEST(Ausdruck, PdfHoldsTheFormPagesThenTheAppendixPages)
     EXPECT_GT(anhangSeiten, 1) << "a long appendix runs over as many pages as it needs";
     ASSERT_TRUE(druck::SchreibePdf(pfad, a, &anhang, fehler)) << fehler.toStdString();
     EXPECT_EQ(PdfSeiten(pfad), 2 + anhangSeiten);
+}
+
+TEST(Ausdruck, TheMarkIsRedAndStaysInsideItsBox)
+{
+    FormularModell m = ZweiSeiten();
+    const druck::Ausdruck k = druck::CreateAusdruck(m, true, Modus(1));
+    // Two device pixels per 15 twips.
+    const double s = 2.0 / 15.0;
+    QImage bild(static_cast<int>(11906 * s), static_cast<int>(16838 * s), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        k.ZeichneSeite(p, 0, QRectF(0, 0, bild.width(), bild.height()));
+    }
+    QRect rot;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                rot |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(rot.isEmpty()) << "no red mark";
+    EXPECT_GE(rot.left(), static_cast<int>(7000 * s) - 1);
+    EXPECT_LE(rot.right(), static_cast<int>((7000 + 3800) * s) + 1) << "the mark runs past its box";
+    EXPECT_LE(rot.bottom(), static_cast<int>((750 + 280) * s) + 1);
+}
+
+TEST(Ausdruck, ThePageAreaOfAPrinterIsItsPrintableArea)
+{
+    QTemporaryDir dir;
+    QPdfWriter geraet(dir.filePath(QStringLiteral("a.pdf")));
+    geraet.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 20, 10, 20),
+                                     QPageLayout::Millimeter));
+    const QSize bereich = druck::SetHochformat(geraet);
+    EXPECT_EQ(geraet.pageLayout().orientation(), QPageLayout::Portrait);
+    // 210 − 20 mm wide, 297 − 40 mm high, in twips.
+    EXPECT_NEAR(bereich.width(), 190 * 1440 / 25.4, 1);
+    EXPECT_NEAR(bereich.height(), 257 * 1440 / 25.4, 1);
+}
+
+TEST(Ausdruck, ADeviceThatCannotBeOpenedPrintsNothingAndSaysSo)
+{
+    QPdfWriter geraet(QStringLiteral("/nonexistent-folder/a.pdf"));
+    const druck::Ausdruck a = druck::CreateAusdruck(ZweiSeiten(), false, {});
+    QString fehler;
+    EXPECT_EQ(druck::Drucke(geraet, a, nullptr, fehler), -1);
+    EXPECT_FALSE(fehler.isEmpty());
 }
 
 TEST(Ausdruck, AnUnwritableTargetIsReported)
