@@ -291,7 +291,12 @@ Ausdruck CreateAusdruck(const FormularModell& modell, bool Kontrollausdruck, con
             const double pw = std::min<double>(pageArea.width(), w);
             const double ph = std::min<double>(pageArea.height(), h);
             f = std::min(pw / w, ph / h);
-            b.Bild = QRectF((w - w * f) / 2, (h - h * f) / 2, w * f, h * f);
+            // Centred in its own size, as long as that keeps it inside the printable area: an A4
+            // page fitted by its height would otherwise lose its lower and right edges, by half
+            // of what it shrank.
+            const double breite = w * f, hoehe = h * f;
+            b.Bild = QRectF(std::min((w - breite) / 2, pageArea.width() - breite),
+                            std::min((h - hoehe) / 2, pageArea.height() - hoehe), breite, hoehe);
             break;
         }
         case Modus::Skalierung:
@@ -311,7 +316,10 @@ Ausdruck CreateAusdruck(const FormularModell& modell, bool Kontrollausdruck, con
     if (Kontrollausdruck && !a.Seiten.empty())
         a.Seiten.front().Felder.push_back(Marke(a.Seiten.front(), pageArea));
 
+    // The report page of a box's field; none for a box without field or a field on page 0.
     auto seiteVon = [&](int feld) -> Berichtsseite* {
+        if (feld < 1 || feld > d.AnzahlFelder())
+            return nullptr;
         const int p = d.Seite[static_cast<size_t>(feld)];
         return p >= 1 && p <= seiten ? &a.Seiten[static_cast<size_t>(p - 1)] : nullptr;
     };
@@ -321,8 +329,6 @@ Ausdruck CreateAusdruck(const FormularModell& modell, bool Kontrollausdruck, con
         if (text.isEmpty())
             continue;
         const int j = modell.BoxFeld[i];
-        if (j < 1 || j > d.AnzahlFelder())
-            continue;
         Berichtsseite* s = seiteVon(j);
         if (s == nullptr)
             continue;
@@ -344,8 +350,6 @@ Ausdruck CreateAusdruck(const FormularModell& modell, bool Kontrollausdruck, con
 
     for (size_t i = 1; i < modell.MultiBox.size(); ++i) {
         const int j = modell.MultiBoxFeld[i];
-        if (j < 1 || j > d.AnzahlFelder())
-            continue;
         Berichtsseite* s = seiteVon(j);
         if (s == nullptr)
             continue;

@@ -3,7 +3,8 @@
 // page description at its place and factor) and text items laid over them, built from the
 // forms-window model and a copy of the page setup, and painted by one routine onto the screen,
 // a printer or a PDF file. Our pages are our own drawings, so every page of every printout says
-// at its foot that it is a filling aid.
+// in its free margin, below the form (above it where a printer cannot reach the margin below),
+// that it is a filling aid.
 //
 // Two kinds: the official printout (original size, the account number spread over its cells,
 // texts spaced for the character cells) and the control copy (laid out by the page setup, only

@@ -30,6 +30,8 @@ namespace {
 constexpr int kAnhangRand = 720;
 constexpr int kFussAbstand = 150;    // from the bottom of the page area
 constexpr int kFussHoehe = 300;
+constexpr int kFussFrei = 450;       // the foot line's top above the bottom edge of a form page
+constexpr int kFussOben = 60;        // or below its top edge
 constexpr double kFussPunkte = 8;
 
 QFont Schrift(const QString& familie, double punkte, bool fett, bool kursiv)
@@ -74,16 +76,34 @@ void ZeichneFeld(QPainter& p, const Textfeld& t)
     p.drawText(t.Rechteck, flags, text);
 }
 
-void ZeichneFusszeile(QPainter& p, QSize bereich)
+// The foot line's band on a page of the given page area. On a form page it goes into the page's
+// own free margin, outside what the form prints (our pages print from 420 twips below their top to
+// 16150, and no box lies in their lowest centimetre): at its bottom when that lies inside the
+// printable area, else at its top (a printer's area cuts an A4 page at original size below). Only
+// when neither fits, it sits at the bottom of the area over whatever is there.
+QRectF Fussband(QSize bereich, const Berichtsseite* seite = nullptr, int seitenhoehe = 0)
 {
-    const QRectF r(0, bereich.height() - kFussAbstand - kFussHoehe, bereich.width(), kFussHoehe);
+    auto passt = [&](double oben) { return oben >= 0 && oben + kFussHoehe <= bereich.height(); };
+    if (seite != nullptr) {
+        const double unten = seite->Bild.top() + (seitenhoehe - kFussFrei) * seite->Faktor;
+        if (passt(unten))
+            return QRectF(0, unten, bereich.width(), kFussHoehe);
+        const double oben = seite->Bild.top() + kFussOben * seite->Faktor;
+        if (passt(oben))
+            return QRectF(0, oben, bereich.width(), kFussHoehe);
+    }
+    return QRectF(0, bereich.height() - kFussAbstand - kFussHoehe, bereich.width(), kFussHoehe);
+}
+
+void ZeichneFusszeile(QPainter& p, const QRectF& band)
+{
     const QFont f = Schrift(QStringLiteral("Liberation Sans"), kFussPunkte, false, false);
     p.setFont(f);
     // Legible over whatever the page holds there.
-    const QRectF text = p.boundingRect(r, Qt::AlignCenter, Fusszeile());
+    const QRectF text = p.boundingRect(band, Qt::AlignCenter, Fusszeile());
     p.fillRect(text.adjusted(-60, 0, 60, 0), Qt::white);
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, Fusszeile());
+    p.drawText(band, Qt::AlignCenter, Fusszeile());
 }
 
 // The appendix in layout units of one twip: its sizes in points become pixel sizes of 20 per
@@ -151,7 +171,7 @@ void Ausdruck::ZeichneSeite(QPainter& p, int index, const QRectF& ziel) const
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (const Textfeld& t : s.Felder)
         ZeichneFeld(p, t);
-    ZeichneFusszeile(p, Seitenbereich);
+    ZeichneFusszeile(p, Fussband(Seitenbereich, &s, def_->SeiteNr(s.Seite).hoehe));
     p.restore();
 }
 
@@ -198,7 +218,7 @@ void AnhangSeiten::ZeichneSeite(QPainter& p, int index, const QRectF& ziel) cons
     ctx.palette.setColor(QPalette::Text, Qt::black);
     d_->doc->documentLayout()->draw(&p, ctx);
     p.restore();
-    ZeichneFusszeile(p, d_->bereich);
+    ZeichneFusszeile(p, Fussband(d_->bereich));
     p.restore();
 }
 

@@ -136,19 +136,25 @@ const std::vector<ModusFall> kModi = {
      QRectF(1000, 2000, 3000, 260), 1},
     {"mode 4, area larger than the page: factor 1 at left 0", true, Modus(4), QSize(12000, 17000),
      QRectF(0, 0, 10000, 16000), QRectF(1000, 2000, 3000, 260), 4},
-    {"mode 4, narrower area: shrunk and centred in its own size", true, Modus(4), QSize(5000, 16000),
-     QRectF(2500, 4000, 5000, 8000), QRectF(3000, 5000, 1500, 130), 4},
+    {"mode 4, narrower area: shrunk and centred in its own height", true, Modus(4), QSize(9000, 20000),
+     QRectF(0, 800, 9000, 14400), QRectF(900, 2600, 2700, 234), 4},
+    // Centred in its own size the page would reach past the printable area (to 7500 and 14000):
+    // it is kept inside.
+    {"mode 4, much narrower area: shrunk and kept inside it", true, Modus(4), QSize(5000, 16000),
+     QRectF(0, 4000, 5000, 8000), QRectF(500, 5000, 1500, 130), 4},
+    {"mode 4, lower area: shrunk and kept inside it", true, Modus(4), QSize(9000, 12000),
+     QRectF(1250, 0, 7500, 12000), QRectF(2000, 1500, 2250, 195), 4},
     {"mode 3 at 50 %", true, Modus(3, 50), QSize(12000, 17000), QRectF(2500, 4000, 5000, 8000),
      QRectF(3000, 5000, 1500, 130), 3},
     {"mode 2, 2.54 cm on each side", true, Modus(2, 100, 2.54, 2.54, 2.54, 2.54), QSize(12000, 17000),
      QRectF(1440 + (10000 - 7120 - 2880) / 2.0, 1440 + (16000 - 16000 * 0.712 - 2880) / 2.0, 7120, 16000 * 0.712),
      QRectF(1440 + 712, 1440 + (16000 - 16000 * 0.712 - 2880) / 2.0 + 2000 * 0.712, 3000 * 0.712, 260 * 0.712), 2},
     {"no setup stored: fitted (mode 4)", true, ::SeitenEinrichtung{}, QSize(5000, 16000),
-     QRectF(2500, 4000, 5000, 8000), QRectF(3000, 5000, 1500, 130), 4},
+     QRectF(0, 4000, 5000, 8000), QRectF(500, 5000, 1500, 130), 4},
     {"margins wider than the page: fitted instead", true, Modus(2, 100, 20, 20, 0, 0), QSize(5000, 16000),
-     QRectF(2500, 4000, 5000, 8000), QRectF(3000, 5000, 1500, 130), 4},
-    {"a scale of 0: fitted instead", true, Modus(3, 0), QSize(5000, 16000), QRectF(2500, 4000, 5000, 8000),
-     QRectF(3000, 5000, 1500, 130), 4},
+     QRectF(0, 4000, 5000, 8000), QRectF(500, 5000, 1500, 130), 4},
+    {"a scale of 0: fitted instead", true, Modus(3, 0), QSize(5000, 16000), QRectF(0, 4000, 5000, 8000),
+     QRectF(500, 5000, 1500, 130), 4},
 };
 
 class Modi : public ::testing::TestWithParam<ModusFall> {};
