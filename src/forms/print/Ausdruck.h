@@ -108,6 +108,11 @@ QString FillFixedReportFields(const QString& FieldName, bool Kontrollausdruck, c
 // The item name of a field: "txt_" and the name without "/", with ö ä ü as oe ae ue.
 QString Feldname(const QString& feldName);
 
+// A copy of an explanation appendix (sizes in points, indents and tab stops in twips) for a layout
+// in units of twipsProEinheit twips: 1 for the printout, 15 for the screen's pixels. Font sizes
+// become pixel sizes in those units, so that the layout does not depend on a device's resolution.
+std::unique_ptr<QTextDocument> AnhangInEinheiten(const QTextDocument& anhang, double twipsProEinheit);
+
 // The explanation appendix laid out on pages of the same page area as the form pages: a copy of
 // the document (sizes in points, indents and tabs in twips) broken into pages inside margins of
 // half an inch (720 twips), the foot line in the lower one.
@@ -124,6 +129,14 @@ private:
     struct Daten;
     std::unique_ptr<Daten> d_;
 };
+
+// The band of the foot line on a report page of the page area (seite: the form page, with the
+// height of its description; none for an appendix page). On a form page it lies in the page's
+// own free margin, outside what the form prints (our pages print from 420 twips below their top
+// to 16150, and no box lies in their lowest centimetre): at its bottom when that lies inside the
+// page area, else at its top (a printer's area cuts an A4 page at original size below). When
+// neither fits, and on appendix pages, at the bottom of the area.
+QRectF Fussband(QSize bereich, const Berichtsseite* seite = nullptr, int seitenhoehe = 0);
 
 // Sets the device to portrait and returns its printable area in twips: the page area of a report
 // for a printer.

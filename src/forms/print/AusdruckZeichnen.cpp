@@ -76,12 +76,9 @@ void ZeichneFeld(QPainter& p, const Textfeld& t)
     p.drawText(t.Rechteck, flags, text);
 }
 
-// The foot line's band on a page of the given page area. On a form page it goes into the page's
-// own free margin, outside what the form prints (our pages print from 420 twips below their top to
-// 16150, and no box lies in their lowest centimetre): at its bottom when that lies inside the
-// printable area, else at its top (a printer's area cuts an A4 page at original size below). Only
-// when neither fits, it sits at the bottom of the area over whatever is there.
-QRectF Fussband(QSize bereich, const Berichtsseite* seite = nullptr, int seitenhoehe = 0)
+}  // namespace
+
+QRectF Fussband(QSize bereich, const Berichtsseite* seite, int seitenhoehe)
 {
     auto passt = [&](double oben) { return oben >= 0 && oben + kFussHoehe <= bereich.height(); };
     if (seite != nullptr) {
@@ -95,6 +92,8 @@ QRectF Fussband(QSize bereich, const Berichtsseite* seite = nullptr, int seitenh
     return QRectF(0, bereich.height() - kFussAbstand - kFussHoehe, bereich.width(), kFussHoehe);
 }
 
+namespace {
+
 void ZeichneFusszeile(QPainter& p, const QRectF& band)
 {
     const QFont f = Schrift(QStringLiteral("Liberation Sans"), kFussPunkte, false, false);
@@ -106,23 +105,25 @@ void ZeichneFusszeile(QPainter& p, const QRectF& band)
     p.drawText(band, Qt::AlignCenter, Fusszeile());
 }
 
-// The appendix in layout units of one twip: its sizes in points become pixel sizes of 20 per
-// point; indents and tab stops are twips already.
-std::unique_ptr<QTextDocument> InTwips(const QTextDocument& anhang)
+}  // namespace
+
+std::unique_ptr<QTextDocument> AnhangInEinheiten(const QTextDocument& anhang, double twipsProEinheit)
 {
+    const double k = twipsProEinheit > 0 ? twipsProEinheit : 1.0;
+    auto pixel = [k](double punkte) { return std::max(1, static_cast<int>(std::lround(punkte * 20 / k))); };
     std::unique_ptr<QTextDocument> doc(anhang.clone());
     QFont standard = doc->defaultFont();
     const double standardPunkte = standard.pointSizeF() > 0 ? standard.pointSizeF() : 10.0;
-    standard.setPixelSize(static_cast<int>(std::lround(standardPunkte * 20)));
+    standard.setPixelSize(pixel(standardPunkte));
     standard.setHintingPreference(QFont::PreferNoHinting);
     doc->setDefaultFont(standard);
     doc->setDocumentMargin(0);
 
-    auto umrechnen = [](QTextCharFormat f) {
+    auto umrechnen = [&](QTextCharFormat f) {
         if (f.hasProperty(QTextFormat::FontPointSize)) {
             const double pt = f.fontPointSize();
             f.clearProperty(QTextFormat::FontPointSize);
-            f.setProperty(QTextFormat::FontPixelSize, static_cast<int>(std::lround(pt * 20)));
+            f.setProperty(QTextFormat::FontPixelSize, pixel(pt));
         }
         f.setFontHintingPreference(QFont::PreferNoHinting);
         return f;
@@ -132,9 +133,25 @@ std::unique_ptr<QTextDocument> InTwips(const QTextDocument& anhang)
         QTextCharFormat format;
     };
     std::vector<Stueck> stuecke;
-    std::vector<std::pair<int, QTextCharFormat>> absaetze;
+    struct Absatz {
+        int anfang;
+        QTextCharFormat zeichen;
+        QTextBlockFormat format;
+    };
+    std::vector<Absatz> absaetze;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        absaetze.emplace_back(b.position(), umrechnen(b.charFormat()));
+        QTextBlockFormat format = b.blockFormat();
+        for (const auto eigenschaft : {QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin,
+                                       QTextFormat::BlockTopMargin, QTextFormat::BlockBottomMargin,
+                                       QTextFormat::TextIndent})
+            if (format.hasProperty(eigenschaft))
+                format.setProperty(eigenschaft, format.doubleProperty(eigenschaft) / k);
+        QList<QTextOption::Tab> tabs = format.tabPositions();
+        for (QTextOption::Tab& t : tabs)
+            t.position /= k;
+        if (!tabs.isEmpty())
+            format.setTabPositions(tabs);
+        absaetze.push_back({b.position(), umrechnen(b.charFormat()), format});
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (fr.isValid())
@@ -142,9 +159,10 @@ std::unique_ptr<QTextDocument> InTwips(const QTextDocument& anhang)
         }
     }
     QTextCursor c(doc.get());
-    for (const auto& [pos, format] : absaetze) {
-        c.setPosition(pos);
-        c.setBlockCharFormat(format);
+    for (const Absatz& a : absaetze) {
+        c.setPosition(a.anfang);
+        c.setBlockFormat(a.format);
+        c.setBlockCharFormat(a.zeichen);
     }
     for (const Stueck& s : stuecke) {
         c.setPosition(s.anfang);
@@ -153,8 +171,6 @@ std::unique_ptr<QTextDocument> InTwips(const QTextDocument& anhang)
     }
     return doc;
 }
-
-}  // namespace
 
 void Ausdruck::ZeichneSeite(QPainter& p, int index, const QRectF& ziel) const
 {
@@ -184,7 +200,7 @@ struct AnhangSeiten::Daten {
 
 AnhangSeiten::AnhangSeiten(const QTextDocument& anhang, QSize seitenbereich) : d_(std::make_unique<Daten>())
 {
-    d_->doc = InTwips(anhang);
+    d_->doc = AnhangInEinheiten(anhang, 1);
     d_->bereich = seitenbereich;
     d_->satzspiegel = QSizeF(std::max(1, seitenbereich.width() - 2 * kAnhangRand),
                              std::max(1, seitenbereich.height() - 2 * kAnhangRand));

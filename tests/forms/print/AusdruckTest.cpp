@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -476,6 +478,64 @@ TEST(Ausdruck, TheMarkIsRedAndStaysInsideItsBox)
     EXPECT_GE(rot.left(), static_cast<int>(7000 * s) - 1);
     EXPECT_LE(rot.right(), static_cast<int>((7000 + 3800) * s) + 1) << "the mark runs past its box";
     EXPECT_LE(rot.bottom(), static_cast<int>((750 + 280) * s) + 1);
+}
+
+TEST(Ausdruck, TheFootLineLiesInThePagesFreeMarginInsideThePageArea)
+{
+    struct Fall {
+        const char* was;
+        bool kontroll;
+        ::SeitenEinrichtung einrichtung;
+        QSize bereich;
+        bool unten;
+    };
+    const Fall faelle[] = {
+        {"PDF at original size", false, {}, druck::kA4Twips, true},
+        {"a printer that cannot print the lowest 4 mm, original size", false, {}, QSize(11338, 16158), false},
+        {"the same printer, fitted", true, Modus(4), QSize(11338, 16158), true},
+        {"PDF at 70 %", true, Modus(3, 70), druck::kA4Twips, true},
+    };
+    for (const Fall& f : faelle) {
+        const druck::Ausdruck a = druck::CreateAusdruck(ZweiSeiten(), f.kontroll, f.einrichtung, f.bereich);
+        const druck::Berichtsseite& s = a.Seiten[0];
+        const QRectF band = druck::Fussband(a.Seitenbereich, &s, 16838);
+        EXPECT_GE(band.top(), 0) << f.was;
+        EXPECT_LE(band.bottom(), f.bereich.height()) << f.was;
+        // Our pages print from 420 to 16150 twips.
+        if (f.unten)
+            EXPECT_GE(band.top(), s.Bild.top() + 16150 * s.Faktor) << f.was;
+        else
+            EXPECT_LE(band.bottom(), s.Bild.top() + 420 * s.Faktor) << f.was;
+    }
+    EXPECT_EQ(druck::Fussband(druck::kA4Twips), QRectF(0, 16838 - 450, 11906, 300)) << "appendix pages";
+}
+
+TEST(Ausdruck, TheAppendixInUnitsOfALayout)
+{
+    // As the appendix writer leaves it: 10 pt, an indent of one inch and a tab stop at two.
+    QTextDocument anhang;
+    QTextCursor c(&anhang);
+    QTextBlockFormat absatz;
+    absatz.setLeftMargin(1440);
+    absatz.setTabPositions({QTextOption::Tab(2880, QTextOption::LeftTab)});
+    c.setBlockFormat(absatz);
+    QTextCharFormat zeichen;
+    zeichen.setFontPointSize(10);
+    c.insertText(QStringLiteral("Summe\t1.450,00"), zeichen);
+    struct Fall {
+        double twipsProEinheit;
+        double einzug, tab;
+        int pixel;
+    };
+    for (const Fall& f : {Fall{1, 1440, 2880, 200}, Fall{15, 96, 192, 13}}) {
+        const auto doc = druck::AnhangInEinheiten(anhang, f.twipsProEinheit);
+        const QTextBlock b = doc->begin();
+        EXPECT_DOUBLE_EQ(b.blockFormat().leftMargin(), f.einzug) << f.twipsProEinheit;
+        ASSERT_EQ(b.blockFormat().tabPositions().size(), 1);
+        EXPECT_DOUBLE_EQ(b.blockFormat().tabPositions()[0].position, f.tab) << f.twipsProEinheit;
+        EXPECT_EQ(b.begin().fragment().charFormat().intProperty(QTextFormat::FontPixelSize), f.pixel);
+        EXPECT_EQ(doc->toPlainText(), anhang.toPlainText());
+    }
 }
 
 TEST(Ausdruck, ThePageAreaOfAPrinterIsItsPrintableArea)
