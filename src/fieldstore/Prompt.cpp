@@ -79,7 +79,7 @@ void ScriptedPrompt::clear()
 int ScriptedPrompt::MsgBox(const QString& text, int style, const QString& title)
 {
     const bool scripted = !msgAnswers_.isEmpty();
-    asked_.append({QStringLiteral("MsgBox"), text, title, style, scripted});
+    asked_.append({QStringLiteral("MsgBox"), text, title, style, scripted, QString(), QString()});
     return scripted ? msgAnswers_.takeFirst() : DefaultAnswer(style);
 }
 
@@ -87,22 +87,22 @@ std::optional<QString> ScriptedPrompt::InputBox(const QString& text, const QStri
                                                 const QString& defaultText)
 {
     const bool scripted = !inputAnswers_.isEmpty();
-    asked_.append({QStringLiteral("InputBox"), text, title, 0, scripted});
+    asked_.append({QStringLiteral("InputBox"), text, title, 0, scripted, QString(), defaultText});
     return scripted ? inputAnswers_.takeFirst() : std::optional<QString>(defaultText);
 }
 
-QString ScriptedPrompt::OpenFileName(const QString& title, const QString&, const QString& filter)
+QString ScriptedPrompt::OpenFileName(const QString& title, const QString& folder, const QString& filter)
 {
     const bool scripted = !fileAnswers_.isEmpty();
-    asked_.append({QStringLiteral("OpenFile"), filter, title, 0, scripted});
+    asked_.append({QStringLiteral("OpenFile"), filter, title, 0, scripted, folder, QString()});
     return scripted ? fileAnswers_.takeFirst() : QString();
 }
 
-QString ScriptedPrompt::SaveFileName(const QString& title, const QString&, const QString& filter,
-                                     const QString&)
+QString ScriptedPrompt::SaveFileName(const QString& title, const QString& folder, const QString& filter,
+                                     const QString& suggestedName)
 {
     const bool scripted = !fileAnswers_.isEmpty();
-    asked_.append({QStringLiteral("SaveFile"), filter, title, 0, scripted});
+    asked_.append({QStringLiteral("SaveFile"), filter, title, 0, scripted, folder, suggestedName});
     return scripted ? fileAnswers_.takeFirst() : QString();
 }
 

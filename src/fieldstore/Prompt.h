@@ -69,6 +69,8 @@ public:
         QString title;
         int style = 0;
         bool scripted = false;
+        QString folder;      // a file chooser's starting folder
+        QString suggested;   // the name a save chooser proposes, an input box's default text
     };
 
     void AnswerMsgBox(int answer) { msgAnswers_.append(answer); }

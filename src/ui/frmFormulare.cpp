@@ -1,6 +1,13 @@
 #include "frmFormulare.h"
 
+#include "Einstellungen.h"
+#include "FieldKeys.h"
+#include "MaskData.h"
+#include "MaskTree.h"
 #include "Nachbarn.h"
+#include "ProgrammEinstellungen.h"
+#include "clHelp.h"
+#include "frmApplication.h"
 #include "frmCalculator.h"
 #include "Prompt.h"
 #include "Seitenrenderer.h"
@@ -49,11 +56,6 @@ frmFormulare::L1Export& Exporter()
 QString Einstellung(const QString& key)
 {
     return vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, key);
-}
-
-void Speichere(const QString& key, bool wert)
-{
-    vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, key, wert ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // Whole pixels of a twips value at a zoom, half to even.
@@ -151,10 +153,11 @@ void frmFormulare::BaueMenues()
     Mnu_SeiteEinrichten = aktion(datei, "Mnu_SeiteEinrichten", QStringLiteral("&Seite einrichten"));
     datei->addSeparator();
     Mnu_Ende = aktion(datei, "Mnu_Ende", QStringLiteral("Zurück zur &Eingabe"));
-    // Printing and PDF come with their own part; until then their items stay hidden. The L1
+    // Printing and PDF come with the printout; until then their items stay hidden. The L1
     // export shows with L1 once it is installed.
-    for (QAction* a : {Mnu_Drucken, Mnu_PDF, Mnu_L1XML, Mnu_SeiteEinrichten})
+    for (QAction* a : {Mnu_Drucken, Mnu_PDF, Mnu_L1XML})
         a->setVisible(false);
+    connect(Mnu_SeiteEinrichten, &QAction::triggered, this, [this] { Mnu_SeiteEinrichten_Click(); });
     connect(Mnu_L1XML, &QAction::triggered, this, [this] { Mnu_L1XML_Click(); });
     connect(Mnu_Zwischenablage, &QAction::triggered, this, [this] { Zwischenablage(); });
     connect(Mnu_Ende, &QAction::triggered, this, [this] {
@@ -210,14 +213,13 @@ void frmFormulare::BaueMenues()
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     Mnu_Taschenrechner = aktion(hilfe, "Mnu_Taschenrechner", QStringLiteral("&Taschenrechner"));
-    hilfe->addSeparator()->setVisible(false);
+    hilfe->addSeparator();
     Mnu_HilfeZurVoransicht = aktion(hilfe, "Mnu_HilfeZurVoransicht", QStringLiteral("Hilfe zur &Voransicht"));
-    QAction* strich = hilfe->addSeparator();
+    hilfe->addSeparator();
     Mnu_Inhalt = aktion(hilfe, "Mnu_Inhalt", QStringLiteral("&Inhalt"));
-    // The help items wait for the help pages.
-    for (QAction* a : {Mnu_HilfeZurVoransicht, strich, Mnu_Inhalt})
-        a->setVisible(false);
     connect(Mnu_Taschenrechner, &QAction::triggered, this, [this] { Taschenrechner(); });
+    connect(Mnu_HilfeZurVoransicht, &QAction::triggered, this, [this] { Mnu_HilfeZurVoransicht_Click(); });
+    connect(Mnu_Inhalt, &QAction::triggered, this, [this] { Mnu_Inhalt_Click(); });
 
     QToolBar* leiste = addToolBar(QStringLiteral("panSymbol"));
     leiste->setObjectName(QStringLiteral("panSymbol"));
@@ -304,8 +306,32 @@ void frmFormulare::Layout()
 void frmFormulare::closeEvent(QCloseEvent* e)
 {
     QMainWindow::closeEvent(e);
+    Form_Unload();
     if (schleife_ != nullptr)
         schleife_->quit();
+}
+
+void frmFormulare::Form_Unload()
+{
+    frmApplication* haupt = frmApplication::Aktuell();
+    const QString key = modDaten::MaskenBaum().SelectedKey();
+    if (haupt == nullptr || key.isEmpty())
+        return;
+    QString maske, suffix;
+    modMaske::ZerlegeKey(key, maske, suffix);
+    maske = maske.toUpper();
+    if (maske == QLatin1String("BELEGEEIN") || maske == QLatin1String("BELEGEAUS"))
+        haupt->trvTree_NodeClick(key);
+}
+
+void frmFormulare::Mnu_HilfeZurVoransicht_Click()
+{
+    modMain::Help().RH_ShowHelp(this, clHelp::HH_HELP_CONTEXT, kHilfeVoransicht);
+}
+
+void frmFormulare::Mnu_Inhalt_Click()
+{
+    modMain::Help().RH_ShowHelp(this, clHelp::HH_HELP_CONTEXT, kHilfeInhalt);
 }
 
 void frmFormulare::resizeEvent(QResizeEvent* e)
@@ -320,9 +346,11 @@ void frmFormulare::resizeEvent(QResizeEvent* e)
 bool frmFormulare::Form_Load()
 {
     WirdGeladen = true;
-    m_.Optionsgruppen = Einstellung(QStringLiteral("TFO_Optionsgruppe")) != QLatin1String("0");
-    m_.Tausender = Einstellung(QStringLiteral("TFO_Tausender")) != QLatin1String("0");
-    m_.Wertformel = Einstellung(QStringLiteral("TFO_Wertformel")) == QLatin1String("1");
+    modMain::LoadSettings();
+    const ::FormularOptionen& optionen = modDaten::FormularOptionen;
+    m_.Optionsgruppen = optionen.Optionsgruppe;
+    m_.Tausender = optionen.Tausender;
+    m_.Wertformel = optionen.Wertformel;
     Mnu_Optionsgruppen->setChecked(m_.Optionsgruppen);
     Mnu_TausenderTrennzeichen->setChecked(m_.Tausender);
     Mnu_Wertformel->setChecked(m_.Wertformel);
@@ -813,8 +841,9 @@ void frmFormulare::OptionGeaendert()
 {
     m_.Optionsgruppen = Mnu_Optionsgruppen->isChecked();
     m_.Tausender = Mnu_TausenderTrennzeichen->isChecked();
-    Speichere(QStringLiteral("TFO_Optionsgruppe"), m_.Optionsgruppen);
-    Speichere(QStringLiteral("TFO_Tausender"), m_.Tausender);
+    modDaten::FormularOptionen.Optionsgruppe = m_.Optionsgruppen;
+    modDaten::FormularOptionen.Tausender = m_.Tausender;
+    modMain::SaveSettings();
 }
 
 void frmFormulare::Wertformel_Click()
@@ -826,7 +855,8 @@ void frmFormulare::Wertformel_Click()
         m_.Wertformeln(false);
         AktualisiereBoxen();
     }
-    Speichere(QStringLiteral("TFO_Wertformel"), m_.Wertformel);
+    modDaten::FormularOptionen.Wertformel = m_.Wertformel;
+    modMain::SaveSettings();
 }
 
 void frmFormulare::Taschenrechner()

@@ -41,6 +41,19 @@ public:
     static void SetzeL1Export(L1Export exporter);
     void Mnu_L1XML_Click();
 
+    // The command of the menu "&Datei" that says how the page must be set up for printing.
+    void Mnu_SeiteEinrichten_Click();
+
+    // The help menu's topics: the forms window and the help's contents.
+    void Mnu_HilfeZurVoransicht_Click();
+    void Mnu_Inhalt_Click();
+    static constexpr int kHilfeVoransicht = 99001;
+    static constexpr int kHilfeInhalt = 8000;
+
+    // Whatever closed the window: a receipts journal selected in the main window is shown again,
+    // so that it shows what the forms left behind.
+    void Form_Unload();
+
     // Switches to a form entry (Part of the forms menu's click handlers).
     void GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected);
     void Mnu_TaxForm_Click(int index);
@@ -104,6 +117,7 @@ private:
     void Wertformel_Click();
     void Zwischenablage();
     void Taschenrechner();
+
     double VerfuegbareBreite() const;
     double VerfuegbareHoehe() const;
     void Rahmen(int breitePx, int hoehePx);
@@ -113,8 +127,8 @@ private:
     bool WirdGeladen = false;
     bool NavAufbau = false;
     QString zoomMeldungFuer_;   // the invalid zoom text whose message was shown
-    int letzteBox_ = 0;
-    QString l1XmlDatei_;        // the chooser offers the file chosen last         // the box that had the focus last (for the calculator)
+    int letzteBox_ = 0;         // the box that had the focus last
+    QString l1XmlDatei_;        // the chooser offers the file chosen last
     QWidget* flaeche_ = nullptr;
     QWidget* fraVH_ = nullptr;
     QEventLoop* schleife_ = nullptr;

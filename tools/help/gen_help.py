@@ -19,7 +19,7 @@ import tsvtable  # noqa: E402
 
 # The authored pages and their help numbers; the overview receives the mask list.
 AUTHORED = [("Erlaeuterungen", "8000", "steuerrecht.htm"), ("Programmhilfe", "99000", "programmhilfe.htm"),
-            ("Musterbriefe", "99002", "musterbriefe.htm")]
+            ("Musterbriefe", "99002", "musterbriefe.htm"), ("Voransicht", "99001", "formulare.htm")]
 START_PAGE = "home.html"
 OVERVIEW = "steuerrecht.htm"
 MASK_LIST_MARK = "<!-- MASKENLISTE -->"

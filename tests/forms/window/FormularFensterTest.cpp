@@ -2,9 +2,7 @@
 // submenu, switching with typed texts kept, the page navigation (F5-F8), the zoom texts, the
 // appendix view, the mark boxes and the options kept in the settings.
 
-#include "CalcInput.h"
-#include "CalcRun.h"
-#include "FillTaxForms.h"
+#include "FormularFensterFixture.h"
 #include "Prompt.h"
 #include "Settings.h"
 #include "clsTaxFormsContent.h"
@@ -28,39 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FormularFenster : public ::testing::Test {
-protected:
-    static void Klient(const char* datei)
-    {
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        QString grund;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund)) << grund.toStdString();
-        QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/calc/data/") + QLatin1String(datei));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const calc::ParsedInput p = calc::Parse(QString::fromUtf8(f.readAll()));
-        ASSERT_TRUE(p.problems.empty());
-        ASSERT_TRUE(calc::Store(p.assignments).empty());
-        calc::RunAssessment();
-        ASSERT_TRUE(modFormulare::FillTaxForms().Erfolg);
-    }
-    void SetUp() override
-    {
-        prompt::Install(&prompt_);
-        Klient("familie.txt");
-    }
-    void TearDown() override { prompt::Install(nullptr); }
-
-    static QLineEdit* B(frmFormulare& f, const char* name)
-    {
-        int id = -1;
-        if (!f.Modell().GetBoxID(QString::fromLatin1(name), id))
-            return nullptr;
-        return f.Box[id];
-    }
-
-    prompt::ScriptedPrompt prompt_;
-};
 
 TEST_F(FormularFenster, OpensOnL1WithItsMenus)
 {

@@ -1,0 +1,47 @@
+#pragma once
+// The forms window's tests start from a client of tests/calc/data, computed and with its form
+// contents built, and answer every prompt from a script.
+
+#include "CalcInput.h"
+#include "CalcRun.h"
+#include "FillTaxForms.h"
+#include "Prompt.h"
+#include "frmFormulare.h"
+#include "modMain.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+class FormularFenster : public ::testing::Test {
+protected:
+    static void Klient(const char* datei)
+    {
+        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+        QString grund;
+        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund)) << grund.toStdString();
+        QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/calc/data/") + QLatin1String(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const calc::ParsedInput p = calc::Parse(QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(p.problems.empty());
+        ASSERT_TRUE(calc::Store(p.assignments).empty());
+        calc::RunAssessment();
+        ASSERT_TRUE(modFormulare::FillTaxForms().Erfolg);
+    }
+    void SetUp() override
+    {
+        prompt::Install(&prompt_);
+        Klient("familie.txt");
+    }
+    void TearDown() override { prompt::Install(nullptr); }
+
+    static QLineEdit* B(frmFormulare& f, const char* name)
+    {
+        int id = -1;
+        if (!f.Modell().GetBoxID(QString::fromLatin1(name), id))
+            return nullptr;
+        return f.Box[id];
+    }
+
+    prompt::ScriptedPrompt prompt_;
+};
