@@ -153,10 +153,10 @@ void frmFormulare::BaueMenues()
     Mnu_SeiteEinrichten = aktion(datei, "Mnu_SeiteEinrichten", QStringLiteral("&Seite einrichten"));
     datei->addSeparator();
     Mnu_Ende = aktion(datei, "Mnu_Ende", QStringLiteral("Zurück zur &Eingabe"));
-    // Printing and PDF come with the printout; until then their items stay hidden. The L1
-    // export shows with L1 once it is installed.
-    for (QAction* a : {Mnu_Drucken, Mnu_PDF, Mnu_L1XML})
-        a->setVisible(false);
+    // The L1 export shows with L1 once it is installed.
+    Mnu_L1XML->setVisible(false);
+    connect(Mnu_Drucken, &QAction::triggered, this, [this] { Mnu_Drucken_Click(); });
+    connect(Mnu_PDF, &QAction::triggered, this, [this] { Mnu_PDF_Click(); });
     connect(Mnu_SeiteEinrichten, &QAction::triggered, this, [this] { Mnu_SeiteEinrichten_Click(); });
     connect(Mnu_L1XML, &QAction::triggered, this, [this] { Mnu_L1XML_Click(); });
     connect(Mnu_Zwischenablage, &QAction::triggered, this, [this] { Zwischenablage(); });
@@ -240,6 +240,7 @@ void frmFormulare::BaueMenues()
     btnVor = knopf(QStringLiteral("Nächste"), "vor", QStringLiteral("Nächste Seite (F7)"));
     btnLetzte = knopf(QStringLiteral("Letzte"), "letzte", QStringLiteral("Letzte Seite (F8)"));
     leiste->addSeparator();
+    btnDrucken = knopf(QStringLiteral("Drucken"), "drucken", QStringLiteral("Drucken"));
     btnExit = knopf(QStringLiteral("Zurück "), "exit", QStringLiteral("Zurück zur Eingabe"));
     cmbZoom = new QComboBox(leiste);
     cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
@@ -254,6 +255,7 @@ void frmFormulare::BaueMenues()
     connect(btnZurueck, &QAction::triggered, Mnu_Prev, &QAction::trigger);
     connect(btnVor, &QAction::triggered, Mnu_Next, &QAction::trigger);
     connect(btnLetzte, &QAction::triggered, Mnu_Last, &QAction::trigger);
+    connect(btnDrucken, &QAction::triggered, this, [this] { Mnu_Drucken_Click(); });
     connect(btnExit, &QAction::triggered, Mnu_Ende, &QAction::trigger);
     connect(cmbNav, &QComboBox::currentIndexChanged, this, [this] { cmbNav_Click(); });
     connect(cmbZoom, &QComboBox::activated, this, [this] { cmbZoom_Click(); });

@@ -19,6 +19,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollBar;
 class QTextBrowser;
+class QTextDocument;
 class QWidget;
 
 class frmFormulare : public QMainWindow {
@@ -41,8 +42,13 @@ public:
     static void SetzeL1Export(L1Export exporter);
     void Mnu_L1XML_Click();
 
-    // The command of the menu "&Datei" that says how the page must be set up for printing.
+    // The commands of the menu "&Datei" that print the shown form (also the toolbar's
+    // "drucken"), write it as PDF, and say how the page must be set up for printing.
+    void Mnu_Drucken_Click();
+    void Mnu_PDF_Click();
     void Mnu_SeiteEinrichten_Click();
+    // "Der Druck der Formulare ist gem. den Richtlinien ... nur mit der Schriftart 'Courier New' zulässig. ..."
+    static QString SchriftMeldung();
 
     // The help menu's topics: the forms window and the help's contents.
     void Mnu_HilfeZurVoransicht_Click();
@@ -88,7 +94,8 @@ public:
             *Mnu_Optionsgruppen = nullptr, *Mnu_TausenderTrennzeichen = nullptr, *Mnu_Wertformel = nullptr,
             *Mnu_InfoDruckAnzeigen = nullptr, *Mnu_Taschenrechner = nullptr, *Mnu_HilfeZurVoransicht = nullptr,
             *Mnu_Inhalt = nullptr;
-    QAction *btnErste = nullptr, *btnZurueck = nullptr, *btnVor = nullptr, *btnLetzte = nullptr, *btnExit = nullptr;
+    QAction *btnErste = nullptr, *btnZurueck = nullptr, *btnVor = nullptr, *btnLetzte = nullptr, *btnDrucken = nullptr,
+            *btnExit = nullptr;
 
     // A screen font "Courier New", or its metric twin "Liberation Mono", is installed.
     bool CourierNewInstalliert = false;
@@ -117,7 +124,11 @@ private:
     void Wertformel_Click();
     void Zwischenablage();
     void Taschenrechner();
-
+    // The notice before printing unless "IsNotMsgBeforePrint" says "1"; the menu mark follows
+    // the key as the notice left it.
+    void DruckHinweis();
+    // The shown form's appendix, when it has one.
+    QTextDocument* Anhang() const;
     double VerfuegbareBreite() const;
     double VerfuegbareHoehe() const;
     void Rahmen(int breitePx, int hoehePx);
@@ -129,6 +140,7 @@ private:
     QString zoomMeldungFuer_;   // the invalid zoom text whose message was shown
     int letzteBox_ = 0;         // the box that had the focus last
     QString l1XmlDatei_;        // the chooser offers the file chosen last
+    QString pdfName_;           // the PDF chooser's name: L1's own, else the one chosen last
     QWidget* flaeche_ = nullptr;
     QWidget* fraVH_ = nullptr;
     QEventLoop* schleife_ = nullptr;

@@ -241,6 +241,16 @@ TEST_F(FormularFenster, BildschirmfotoSeite1)
     const QImage bild = f.grab().toImage();
     EXPECT_TRUE(bild.save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-L1-1.png")));
     EXPECT_EQ(B(f, "MandantName")->text(), "Huber");
+    // The menu "&Datei" opened, with its print items, beside the window.
+    QMenu* datei = f.Mnu_Drucken->associatedObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QMenu*>(f.Mnu_Drucken->associatedObjects().first());
+    ASSERT_NE(datei, nullptr);
+    datei->popup(f.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(datei));
+    QApplication::processEvents();
+    EXPECT_TRUE(datei->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-datei.png")));
+    datei->close();
 }
 
 }  // namespace
