@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,6 +33,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Each switch saves the form shown in the settings: those of this run, never the user's.
+    QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
     modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
     QString grund;
     if (!calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund))

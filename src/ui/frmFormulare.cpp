@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,9 +225,11 @@ void frmFormulare::BaueMenues()
     QToolBar* leiste = addToolBar(QStringLiteral("panSymbol"));
     leiste->setObjectName(QStringLiteral("panSymbol"));
     leiste->setMovable(false);
-    leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    leiste->setIconSize(QSize(16, 16));
+    // Each button shows the picture named by its key.
     auto knopf = [leiste](const QString& text, const char* key, const QString& tip) {
-        QAction* a = leiste->addAction(text);
+        QAction* a = leiste->addAction(QIcon(QStringLiteral(":/icons/") + QLatin1String(key) + QStringLiteral(".svg")), text);
         a->setObjectName(QLatin1String(key));
         a->setToolTip(tip);
         return a;

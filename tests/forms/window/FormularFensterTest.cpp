@@ -47,6 +47,9 @@ TEST_F(FormularFenster, OpensOnL1WithItsMenus)
     EXPECT_TRUE(f.Mnu_TaxFormL1kItems[1]->text().endsWith(QStringLiteral("Lena")));
     EXPECT_TRUE(f.Mnu_TaxFormL1kItems[3]->isSeparator());
     EXPECT_EQ(f.Mnu_TaxFormL1kItems[4]->text(), "Leeres Formular");
+    // The toolbar's buttons, each with the picture of its key.
+    for (QAction* knopf : {f.btnErste, f.btnZurueck, f.btnVor, f.btnLetzte, f.btnDrucken, f.btnExit})
+        EXPECT_FALSE(knopf->icon().pixmap(16, 16).isNull()) << knopf->objectName().toStdString();
     // Boxes of page 1 are shown, those of page 2 not.
     EXPECT_TRUE(B(f, "MandantName")->isVisible());
     EXPECT_FALSE(B(f, "KZ455")->isVisible());
