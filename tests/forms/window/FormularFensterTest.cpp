@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -194,6 +196,16 @@ TEST_F(FormularFenster, TheAppendixAndItsCopy)
     EXPECT_FALSE(f.picRahmen->isVisible());
     EXPECT_TRUE(f.Mnu_Zwischenablage->isEnabled());
     EXPECT_TRUE(f.RichTextBox->toPlainText().contains(QStringLiteral("Arbeitnehmerveranlagung")));
+    // The copy holds the text and its formatting, and the user is told where it went.
+    prompt_.clear();
+    f.Mnu_Zwischenablage->trigger();
+    const QMimeData* kopie = QApplication::clipboard()->mimeData();
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->text(), f.RichTextBox->toPlainText());
+    EXPECT_TRUE(kopie->hasHtml());
+    ASSERT_EQ(prompt_.asked().size(), 1);
+    EXPECT_TRUE(prompt_.asked()[0].text.startsWith(QStringLiteral("Dieser Text befindet sich jetzt in der Zwischenablage.\n")));
+    EXPECT_EQ(prompt_.asked()[0].style, prompt::vbInformation);
     f.Mnu_First->trigger();
     EXPECT_FALSE(f.RichTextBox->isVisible());
     EXPECT_FALSE(f.Mnu_Zwischenablage->isEnabled());
