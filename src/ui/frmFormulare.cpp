@@ -6,6 +6,7 @@
 #include "MaskTree.h"
 #include "Nachbarn.h"
 #include "ProgrammEinstellungen.h"
+#include "ScopeGuards.h"
 #include "clHelp.h"
 #include "frmApplication.h"
 #include "frmCalculator.h"
@@ -320,13 +321,14 @@ void frmFormulare::Form_Unload()
 {
     frmApplication* haupt = frmApplication::Aktuell();
     const QString key = modDaten::MaskenBaum().SelectedKey();
-    if (haupt == nullptr || key.isEmpty())
-        return;
-    QString maske, suffix;
-    modMaske::ZerlegeKey(key, maske, suffix);
-    maske = maske.toUpper();
-    if (maske == QLatin1String("BELEGEEIN") || maske == QLatin1String("BELEGEAUS"))
-        haupt->trvTree_NodeClick(key);
+    if (haupt != nullptr && !key.isEmpty()) {
+        QString maske, suffix;
+        modMaske::ZerlegeKey(key, maske, suffix);
+        maske = maske.toUpper();
+        if (maske == QLatin1String("BELEGEEIN") || maske == QLatin1String("BELEGEAUS"))
+            haupt->trvTree_NodeClick(key);
+    }
+    NormalCursor.reset();
 }
 
 void frmFormulare::Mnu_HilfeZurVoransicht_Click()
@@ -392,6 +394,8 @@ bool frmFormulare::Form_Load()
     Mnu_L1XML->setVisible(static_cast<bool>(Exporter()));
     m_.Wertformeln(false);
     AktualisiereBoxen();
+    NormalCursor = std::make_unique<clsNormalCursor>();
+    NormalCursor->Show();
     WirdGeladen = false;
     cmbNav_Click();
     const QStringList schriften = QFontDatabase::families();

@@ -9,8 +9,10 @@
 #include <QMainWindow>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QAction;
+class clsNormalCursor;
 class QComboBox;
 class QEventLoop;
 class QLabel;
@@ -134,6 +136,9 @@ private:
     void Rahmen(int breitePx, int hoehePx);
     int BoxIndex(QObject* o) const;
 
+    // The normal pointer while the window is open, although the main window's command that
+    // opened it still holds the hourglass.
+    std::unique_ptr<clsNormalCursor> NormalCursor;
     FormularModell m_;
     bool WirdGeladen = false;
     bool NavAufbau = false;

@@ -180,3 +180,25 @@ TEST_P(L1kMenue, ItemsAndTheInstanceOfLeeresFormular)
 INSTANTIATE_TEST_SUITE_P(Klienten, L1kMenue, ::testing::Values("einfach.txt", "familie.txt"));
 
 }  // namespace
+
+namespace {
+
+// The main window's command holds the hourglass while the forms window is open; the window
+// shows the normal pointer and gives the hourglass back when it closes.
+TEST_F(FormularFenster, TheNormalPointerWhileTheWindowIsOpen)
+{
+    Bildschirm::SetMousePointer(Bildschirm::vbHourglass);
+    {
+        frmFormulare f;
+        ASSERT_TRUE(f.Form_Load());
+        f.show();
+        EXPECT_EQ(Bildschirm::MousePointer(), Bildschirm::vbDefault);
+        f.Mnu_TaxForm[2]->trigger();
+        EXPECT_EQ(Bildschirm::MousePointer(), Bildschirm::vbDefault);
+        f.close();
+        EXPECT_EQ(Bildschirm::MousePointer(), Bildschirm::vbHourglass);
+    }
+    Bildschirm::SetMousePointer(Bildschirm::vbDefault);
+}
+
+}  // namespace
