@@ -48,6 +48,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     }
 
+    // A business with its two receipt journals in the tree.
+    static void BetriebMitJournalen()
+    {
+        modMaske::EnsureInstance(QStringLiteral("Betrieb"), {1});
+        for (const char* key : {"BelegeEin|1", "BelegeAus|1"})
+            if (!modDaten::MaskenBaum().Exists(QString::fromLatin1(key)))
+                modMaske::MacheSichtbarKnoten(QString::fromLatin1(key));
+    }
+
     MaskPic& Pic() { return *fenster->Pic(); }
     MaskBereich& Bereich() { return *fenster->Bereich(); }
 

@@ -17,10 +17,7 @@ protected:
     {
         MaskFensterTest::SetUp();
         prompt::Install(&prompts_);
-        modMaske::EnsureInstance(QStringLiteral("Betrieb"), {1});
-        for (const char* key : {"BelegeEin|1", "BelegeAus|1"})
-            if (!modDaten::MaskenBaum().Exists(QString::fromLatin1(key)))
-                modMaske::MacheSichtbarKnoten(QString::fromLatin1(key));
+        BetriebMitJournalen();
         Zeigen();
     }
     void TearDown() override
