@@ -71,6 +71,8 @@ QString Check(const QString& field, const QList<int>& numbers, const QString& va
     const MaskenControl* control = t.mask.isEmpty() ? nullptr : ControlOf(t.mask, name);
     t.check = QLatin1String(row->kind) == QLatin1String("check")
               || (control != nullptr && control->ControlType == ControlType::CheckBox);
+    if (control != nullptr)
+        t.control = *control;
     if (t.check && value != QLatin1String("1") && value != QLatin1String("0"))
         return QStringLiteral("Kontrollkästchen \"%1\" nimmt nur 1 oder 0, nicht \"%2\"").arg(name, value);
     target = t;

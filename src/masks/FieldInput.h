@@ -5,8 +5,11 @@
 // shows the masks it switches on. The tools that enter a client from text go through here, so
 // that the masks and the engine find the client as in the program.
 
+#include "BaumKnoten.h"
+
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace FieldInput {
 
@@ -17,6 +20,8 @@ struct Target {
     QString mask;
     QList<int> numbers;
     bool check = false;
+    // The control that binds the field on its mask's definition (its validation type and limits).
+    std::optional<MaskenControl> control;
 };
 
 // Checks the entry against the registry and the masks without changing anything: the field

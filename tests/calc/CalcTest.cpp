@@ -134,6 +134,45 @@ TEST_F(CalcStore, RefusedAssignmentsTable)
     EXPECT_TRUE(vb::TextOf(Reg().StNr).isEmpty());
 }
 
+// A value the field's text box would refuse is refused with the box's message; it used to be
+// stored and read as 0 (or, for a date typed into an amount, as millions).
+TEST_F(CalcStore, ValuesTheTextBoxRefusesTable)
+{
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"UnbStpflEK1=NaN", "\"NaN\" wird für UnbStpflEK1 nicht angenommen: Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=inf", "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=1.234,5.6", "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=zehn", "Dies ist keine gültige Zahl!"},
+        {"famstandseit=31.02.2014", "Dies ist kein gültiges Datum!"},
+        {"FBStPflMonate=012", "Dies ist keine gültige Ganzzahl!"},
+        {"FBStPflMonate=13", "Dieser Wert darf nicht größer als 12 sein!"},
+        {"FBStPflMonate=-1", "Dieser Wert darf nicht kleiner als 0 sein!"},
+        {"KindFBMonate|1=1,5", "\"1,5\" wird für KindFBMonate|1 nicht angenommen: Dies ist keine gültige Ganzzahl!"},
+        {"SVNrEheg=12345", "Dies ist keine gültige SV-Nummer!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::vector<calc::Problem> problems = StoreText(c.line);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].line, 1);
+        EXPECT_TRUE(problems[0].text.endsWith(QString::fromUtf8(c.message))) << problems[0].text.toStdString();
+    }
+    EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);
+    EXPECT_TRUE(vb::TextOf(Reg().UnbStpflEK1).isEmpty());
+}
+
+// What the box accepts is stored as the box shows it after its check.
+TEST_F(CalcStore, AcceptedValuesAreStoredAsTheTextBoxShowsThem)
+{
+    ASSERT_TRUE(StoreText("UnbStpflEK1=1234,5\nfamstandseit=1.3.2014\nFBStPflMonate=12").empty());
+    EXPECT_EQ(vb::TextOf(Reg().UnbStpflEK1), QStringLiteral("1.234,50"));
+    EXPECT_EQ(vb::TextOf(Reg().famstandseit), QStringLiteral("01.03.2014"));
+    EXPECT_EQ(vb::TextOf(Reg().FBStPflMonate), QStringLiteral("12"));
+}
+
 TEST_F(CalcStore, OneBadLineStoresNothing)
 {
     const std::vector<calc::Problem> problems = StoreText("StNr=12 345/6789\nNameKind|1=Huber\nGibtEsNicht=1");

@@ -1,10 +1,14 @@
 #include "CalcInput.h"
 
 #include "FieldInput.h"
+#include "InstanceAdd.h"
+#include "MaskData.h"
+#include "TextfeldPruefung.h"
 #include "StartUp.h"
 #include "modMain.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace calc {
@@ -12,6 +16,18 @@ namespace calc {
 namespace {
 
 constexpr int kMaxInstanz = 32767;
+
+// A value the masks themselves give the field (its default, or the initial state of a new
+// instance) stands in saved clients although the box would not take it typed: a business's
+// months of profit determination start at 12, which the box refuses.
+bool StartwertDerMasken(const FieldInput::Target& t, const QString& value)
+{
+    if (t.control && vb::TextOf(t.control->Vorgabe) == value && !value.isEmpty())
+        return true;
+    return std::any_of(modDaten::Anfangszustaende.cbegin(), modDaten::Anfangszustaende.cend(), [&](const Anfangszustand& z) {
+        return z.art == Anfangszustand::Art::Wert && z.Name == t.field && z.Wert == value;
+    });
+}
 
 }  // namespace
 
@@ -87,18 +103,34 @@ std::vector<Problem> Store(const std::vector<Assignment>& assignments)
 {
     std::vector<Problem> problems;
     std::vector<FieldInput::Target> targets;
+    QStringList values;
     for (const Assignment& a : assignments) {
         FieldInput::Target t;
-        const QString reason = FieldInput::Check(a.field, a.numbers, a.value, t);
-        if (!reason.isEmpty())
+        QString reason = FieldInput::Check(a.field, a.numbers, a.value, t);
+        QString value = a.value;
+        // A text box checks what is typed into it; a value it would refuse ("NaN" or "(5)" as an
+        // amount, "31.02.2014" as a date) used to be stored and read as 0.
+        if (reason.isEmpty() && t.control && t.control->ControlType == ControlType::TextBox && !t.check
+            && !StartwertDerMasken(t, a.value)) {
+            const QString key = t.field + modMaske::InstanceSuffix(t.numbers);
+            const modFeldValidierung::Textpruefung p = modFeldValidierung::PruefeTextfeld(
+                key, QString::number(t.control->ValidationType), a.value, &*t.control);
+            if (p.abgelehnt)
+                reason = QStringLiteral("\"%1\" wird für %2 nicht angenommen: %3").arg(a.value, key, p.meldung);
+            else
+                value = p.text;
+        }
+        if (!reason.isEmpty()) {
             problems.push_back({a.line, reason});
-        else
+        } else {
             targets.push_back(t);
+            values.append(value);
+        }
     }
     if (!problems.empty())
         return problems;
     for (std::size_t i = 0; i < assignments.size(); ++i) {
-        const QString reason = FieldInput::Store(targets[i], assignments[i].value);
+        const QString reason = FieldInput::Store(targets[i], values[static_cast<qsizetype>(i)]);
         if (!reason.isEmpty())
             problems.push_back({assignments[i].line, reason});
     }
