@@ -5,6 +5,7 @@
 #include "MaskData.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
+#include "TextfeldPruefung.h"
 #include "VariantOps.h"
 #include "frmApplication.h"
 #include "modDaten.h"
@@ -85,21 +86,7 @@ void InstanzBeschriften(const QString& key, const QString& text)
 
 double Val(const QString& text)
 {
-    int i = 0;
-    const int n = static_cast<int>(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    const int start = i;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        ++i;
-    bool punkt = false;
-    while (i < n && (text[i].isDigit() || (text[i] == QLatin1Char('.') && !punkt))) {
-        punkt = punkt || text[i] == QLatin1Char('.');
-        ++i;
-    }
-    bool ok = false;
-    const double v = text.mid(start, i - start).toDouble(&ok);
-    return ok ? v : 0.0;
+    return modFeldValidierung::FuehrenderWert(text);
 }
 
 void LogFehler(const QString& where, const vb::VbError& e, const QString& suffix)

@@ -134,43 +134,95 @@ TEST_F(CalcStore, RefusedAssignmentsTable)
     EXPECT_TRUE(vb::TextOf(Reg().StNr).isEmpty());
 }
 
-// A value the field's text box would refuse is refused with the box's message; it used to be
-// stored and read as 0 (or, for a date typed into an amount, as millions).
-TEST_F(CalcStore, ValuesTheTextBoxRefusesTable)
+// A value is typed as into the field's text box: one the box would refuse is refused with the
+// box's message and the line number (it used to be stored and read as 0, or a date typed into an
+// amount as millions); one it takes is stored as the box shows it after its check.
+struct TypedCase {
+    const char* line;
+    const char* key;       // the field key whose stored text is checked
+    const char* stored;    // nullptr: refused
+    const char* message;   // the end of the refusal (or "" when taken)
+};
+
+TEST_F(CalcStore, ValuesAreTypedAsIntoTheTextBoxTable)
 {
-    const struct {
-        const char* line;
-        const char* message;
-    } cases[] = {
-        {"UnbStpflEK1=NaN", "\"NaN\" wird für UnbStpflEK1 nicht angenommen: Dies ist keine gültige Zahl!"},
-        {"UnbStpflEK1=inf", "Dies ist keine gültige Zahl!"},
-        {"UnbStpflEK1=1.234,5.6", "Dies ist keine gültige Zahl!"},
-        {"UnbStpflEK1=zehn", "Dies ist keine gültige Zahl!"},
-        {"famstandseit=31.02.2014", "Dies ist kein gültiges Datum!"},
-        {"FBStPflMonate=012", "Dies ist keine gültige Ganzzahl!"},
-        {"FBStPflMonate=13", "Dieser Wert darf nicht größer als 12 sein!"},
-        {"FBStPflMonate=-1", "Dieser Wert darf nicht kleiner als 0 sein!"},
-        {"KindFBMonate|1=1,5", "\"1,5\" wird für KindFBMonate|1 nicht angenommen: Dies ist keine gültige Ganzzahl!"},
-        {"SVNrEheg=12345", "Dies ist keine gültige SV-Nummer!"},
+    const TypedCase cases[] = {
+        // amount (5): no number is refused, a number is shown with two decimals
+        {"UnbStpflEK1=NaN", "UnbStpflEK1", nullptr, "\"NaN\" wird für UnbStpflEK1 nicht angenommen: Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=inf", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=(5)", "UnbStpflEK1", "-5,00", ""},   // a number in brackets is negative, as the box reads it
+        {"UnbStpflEK1=1.234,5.6", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=1234,5", "UnbStpflEK1", "1.234,50", ""},
+        {"UnbStpflEK1=-7", "UnbStpflEK1", "-7,00", ""},
+        {"SoAuKirch=400,01", "SoAuKirch", nullptr, "Es dürfen maximal 400 EUR der Kirchenbeiträge geltend gemacht werden!"},
+        {"SoAuKirch=400", "SoAuKirch", "400,00", ""},
+        // date (9)
+        {"famstandseit=31.02.2014", "famstandseit", nullptr, "Dies ist kein gültiges Datum!"},
+        {"famstandseit=1998", "famstandseit", nullptr, "Dies ist kein gültiges Datum!"},
+        {"famstandseit=1.3.2014", "famstandseit", "01.03.2014", ""},
+        // whole number (3) with its limits 0 and 12
+        {"FBStPflMonate=012", "FBStPflMonate", nullptr, "Dies ist keine gültige Ganzzahl!"},
+        {"FBStPflMonate=1.000", "FBStPflMonate", nullptr, "Dies ist keine gültige Ganzzahl!"},
+        {"FBStPflMonate=13", "FBStPflMonate", nullptr, "Dieser Wert darf nicht größer als 12 sein!"},
+        {"FBStPflMonate=-1", "FBStPflMonate", nullptr, "Dieser Wert darf nicht kleiner als 0 sein!"},
+        {"FBStPflMonate=12", "FBStPflMonate", "12", ""},
+        {"FBStPflMonate=0", "FBStPflMonate", "0", ""},
+        {"Pendlerpauschmonate|1=1,5", "Pendlerpauschmonate|1", nullptr,
+         "\"1,5\" wird für Pendlerpauschmonate|1 nicht angenommen: Dies ist keine gültige Ganzzahl!"},
+        // SV number (7): ten digits with their check digit, or the birth date alone
+        {"SVNrEheg=12345", "SVNrEheg", nullptr, "Dies ist keine gültige SV-Nummer!"},
+        {"SVNrEheg=1238010180", "SVNrEheg", nullptr, "Dies ist keine gültige SV-Nummer!"},
+        {"SVNrEheg=1237010180", "SVNrEheg", "1237010180", ""},
+        {"SVNrEheg=010180", "SVNrEheg", "010180", ""},
+        // free text (12 and 0) up to the box's most characters, and the rules of single fields
+        {"BetriebName|1=Werkstatt (5)", "BetriebName|1", "Werkstatt (5)", ""},
+        {"HausNr=12a", "HausNr", "12a", ""},
+        {"HausNr=1234567", "HausNr", nullptr, "Der Text ist länger als die 6 Zeichen, die das Feld aufnimmt."},
+        {"KindECard|1=1234", "KindECard|1", nullptr, "Das ist keine gültige E-Card Kennnummer!"},
+        {"KindECard|1=12345678901234567890", "KindECard|1", "12345678901234567890", ""},
+        {"BranchenKZ|1=1a", "BranchenKZ|1", nullptr,
+         "Die Branchenkennzahl muss dreistellig eingegeben werden! Die Branchenkennzahl darf nur als Zahlenwert "
+         "eingegeben werden!"},
+        {"BranchenKZ|1=1234", "BranchenKZ|1", nullptr, "Der Text ist länger als die 3 Zeichen, die das Feld aufnimmt."},
+        {"BranchenKZ|1=123", "BranchenKZ|1", "123", ""},
     };
-    for (const auto& c : cases) {
+    for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.line);
+        TearDown();
+        SetUp();
         const std::vector<calc::Problem> problems = StoreText(c.line);
-        ASSERT_EQ(problems.size(), 1u);
-        EXPECT_EQ(problems[0].line, 1);
-        EXPECT_TRUE(problems[0].text.endsWith(QString::fromUtf8(c.message))) << problems[0].text.toStdString();
+        const QString key = QString::fromUtf8(c.key);
+        QString name;
+        QString suffix;
+        modMaske::ZerlegeKey(key, name, suffix);
+        vb::Variant member(QStringLiteral("ZZZ_") + name);
+        vb::Variant argument(suffix);
+        const vb::Variant stored = suffix.isEmpty()
+            ? modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet, QStringLiteral("Test"))
+            : modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet, QStringLiteral("Test"), &argument);
+        if (c.stored == nullptr) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0].line, 1);
+            EXPECT_TRUE(problems[0].text.endsWith(QString::fromUtf8(c.message))) << problems[0].text.toStdString();
+            EXPECT_TRUE(vb::TextOf(stored).isEmpty());
+            EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);   // no instance made either
+        } else {
+            EXPECT_TRUE(problems.empty()) << problems.front().Message().toStdString();
+            EXPECT_EQ(vb::TextOf(stored), QString::fromUtf8(c.stored));
+        }
     }
-    EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);
-    EXPECT_TRUE(vb::TextOf(Reg().UnbStpflEK1).isEmpty());
 }
 
-// What the box accepts is stored as the box shows it after its check.
-TEST_F(CalcStore, AcceptedValuesAreStoredAsTheTextBoxShowsThem)
+// Stored data no mask can produce comes in only when asked for: as a client file stores it,
+// unchecked and unformatted.
+TEST_F(CalcStore, StoredValuesAreTakenUncheckedOnlyWhenAskedFor)
 {
-    ASSERT_TRUE(StoreText("UnbStpflEK1=1234,5\nfamstandseit=1.3.2014\nFBStPflMonate=12").empty());
-    EXPECT_EQ(vb::TextOf(Reg().UnbStpflEK1), QStringLiteral("1.234,50"));
-    EXPECT_EQ(vb::TextOf(Reg().famstandseit), QStringLiteral("01.03.2014"));
-    EXPECT_EQ(vb::TextOf(Reg().FBStPflMonate), QStringLiteral("12"));
+    const calc::ParsedInput p = calc::Parse(QStringLiteral("UnbStpflEK1=NaN\nfamstandseit=1998\nFBStPflMonate=1234,5"));
+    ASSERT_EQ(calc::Store(p.assignments).size(), 3u);
+    ASSERT_TRUE(calc::Store(p.assignments, calc::Eingabe::Gespeichert).empty());
+    EXPECT_EQ(vb::TextOf(Reg().UnbStpflEK1), QStringLiteral("NaN"));
+    EXPECT_EQ(vb::TextOf(Reg().famstandseit), QStringLiteral("1998"));
+    EXPECT_EQ(vb::TextOf(Reg().FBStPflMonate), QStringLiteral("1234,5"));
 }
 
 TEST_F(CalcStore, OneBadLineStoresNothing)

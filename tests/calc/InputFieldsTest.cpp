@@ -8,15 +8,17 @@
 #include "Instances.h"
 #include "MaskKeys.h"
 #include "MaskData.h"
+#include "TextfeldPruefung.h"
 #include "clsEingabefelder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// What a user types into the control: an amount, a whole number, a date, a ticked box, a list
-// entry or a text.
-QString TypedValue(const MaskenControl& c)
+// What a user types into the control: a ticked box, a list entry, or the first of a user's usual
+// entries for the box's validation type that the box takes with its limits and the rules of
+// single fields (a percentage up to 100, a ten-digit SV number, a three-digit industry code).
+QString TypedValue(const MaskenControl& c, const QString& key)
 {
     if (c.ControlType == ControlType::CheckBox)
         return QStringLiteral("1");
@@ -26,18 +28,29 @@ QString TypedValue(const MaskenControl& c)
                 return e.Text;
         return QStringLiteral("Text");
     }
+    QStringList usual;
     switch (c.ValidationType) {
     case 3:
-        return QStringLiteral("12");
+        usual = {QStringLiteral("12"), QStringLiteral("10"), QStringLiteral("1")};
+        break;
     case 5:
     case 15:
-        return QStringLiteral("1.234,50");
+        usual = {QStringLiteral("1.234,50"), QStringLiteral("50,00")};
+        break;
+    case 7:
+        usual = {QStringLiteral("1237010180")};
+        break;
     case 9:
     case 14:
-        return QStringLiteral("01.03.2014");
+        usual = {QStringLiteral("01.03.2014")};
+        break;
     default:
-        return QStringLiteral("Text");
+        usual = {QStringLiteral("Text"), QStringLiteral("123"), QStringLiteral("12345678901234567890")};
     }
+    for (const QString& text : usual)
+        if (!modFeldValidierung::PruefeTextfeld(key, QString::number(c.ValidationType), text, &c).abgelehnt)
+            return text;
+    return usual.first();   // refused by the store, which the test reports
 }
 
 // Per mask, one line per field the masks let the user enter: the definitions' controls bound to
@@ -54,7 +67,7 @@ std::vector<QStringList> InputLines()
             const MaskenControl& control = r.Controls[static_cast<std::size_t>(c)];
             if (control.Variable.isEmpty() || control.WertFormel)
                 continue;
-            lines.append(control.Variable + suffix + QLatin1Char('=') + TypedValue(control));
+            lines.append(control.Variable + suffix + QLatin1Char('=') + TypedValue(control, control.Variable + suffix));
         }
     }
     return masks;
@@ -89,7 +102,7 @@ TEST_F(CalcInputFields, TheBasicAllowanceCodeOfABusinessStores)
     const calc::ParsedInput input = calc::Parse(QStringLiteral("KZ9221|1=0"));
     ASSERT_TRUE(calc::Store(input.assignments).empty());
     EXPECT_EQ(vb::TextOf(modDaten::AktuelleEingabefelder().KZ9221.item(vb::Variant(QStringLiteral("|1")))),
-              QStringLiteral("0"));
+              QStringLiteral("0,00"));   // as the amount box shows it
 }
 
 // An instance number far beyond what the mask may hold is refused before a single instance is

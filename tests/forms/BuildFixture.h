@@ -31,11 +31,11 @@ protected:
         modDaten::Reset();
     }
 
-    void Store(const QString& text)
+    void Store(const QString& text, calc::Eingabe art = calc::Eingabe::Getippt)
     {
         const calc::ParsedInput in = calc::Parse(text);
         ASSERT_TRUE(in.problems.empty()) << in.problems.front().Message().toStdString();
-        const auto problems = calc::Store(in.assignments);
+        const auto problems = calc::Store(in.assignments, art);
         ASSERT_TRUE(problems.empty()) << problems.front().Message().toStdString();
     }
     // Assessment and build; the build must succeed.
@@ -74,13 +74,15 @@ struct BoxFall {
     long form;
     const char* box;
     std::optional<QString> erwartet;
+    // Stored data no mask can produce (an old file's value) is taken as stored.
+    calc::Eingabe art = calc::Eingabe::Getippt;
 };
 
 class BoxFaelle : public FormBuild, public ::testing::WithParamInterface<BoxFall> {
 protected:
     void Pruefe()
     {
-        Store(QString::fromUtf8(GetParam().eingabe));
+        Store(QString::fromUtf8(GetParam().eingabe), GetParam().art);
         Build();
         EXPECT_EQ(Box(GetParam().form, GetParam().box), GetParam().erwartet) << GetParam().grund;
     }

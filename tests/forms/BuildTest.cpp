@@ -63,8 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Ledig marks only its box", "famstand=Ledig\n", 7, "FamStandledig", T("X")},
         Fall{"Ledig marks not the married box", "famstand=Ledig\n", 7, "FamStandverheiratet", nullopt},
         Fall{"insurance number of ten", "SVNr=1234010180\n", 7, "MandantVersNr", T("1234")},
-        Fall{"insurance number of eleven", "SVNr=1234 010180\n", 7, "MandantVersNr", nullopt},
-        Fall{"its birth date all the same", "SVNr=1234 010180\n", 7, "MandantGebDatum", T("010180")},
+        Fall{"insurance number of eleven (an old file's)", "SVNr=1234 010180\n", 7, "MandantVersNr", nullopt,
+             calc::Eingabe::Gespeichert},
+        Fall{"its birth date all the same", "SVNr=1234 010180\n", 7, "MandantGebDatum", T("010180"),
+             calc::Eingabe::Gespeichert},
         Fall{"kinship of lower case marks nothing", "GeschenkVerw=kind\n", 7, "VerwandtschaftsverhKinder", nullopt},
         Fall{"kinship Stiefkind", "GeschenkVerw=Stiefkind\n", 7, "VerwandtschaftsverhKinder", T("X")},
         Fall{"FB months only with FBStPfl", "FBStPflMonate=6\n", 7, "AntragstellerFBJaMonate", nullopt},
@@ -228,7 +230,8 @@ TEST_F(FormBuild, ParticipationLines)
     ASSERT_EQ(liste.Count(), 3);
     EXPECT_EQ(liste.GetBezPersGes(1), QStringLiteral("Ohne Komma"));
     EXPECT_EQ(liste.GetAnschriftPersGes(1), QString());
-    EXPECT_EQ(liste.GetEinkGew(1), QStringLiteral("100"));
+    // The amount box stores "100" as it shows it.
+    EXPECT_EQ(liste.GetEinkGew(1), QStringLiteral("100,00"));
     EXPECT_EQ(liste.GetEinkSA(1), QString());
     EXPECT_EQ(liste.GetBezPersGes(2), QStringLiteral("OG"));
     EXPECT_EQ(liste.GetAnschriftPersGes(2), QStringLiteral("Gasse 3"));

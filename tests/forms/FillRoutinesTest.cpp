@@ -255,7 +255,8 @@ TEST_F(FormBuild, AssetListReadsEachRegistersOwnExclusion)
                          "SAWirtschaftsgut|1=Laptop\nSAAnschaffungsdatum|1=01.05.2013\nSAAnschaffungskosten|1=900\n"));
     Build();
     EXPECT_EQ(Box(16, "WGBezeichnung1"), T("Pflug, "));
-    EXPECT_EQ(Box(16, "WGKosten1"), T("800"));
+    // The amount box stores "800" as it shows it.
+    EXPECT_EQ(Box(16, "WGKosten1"), T("800,00"));
     EXPECT_EQ(Box(16, "WGBezeichnung2"), nullopt);
     for (const QString& zeile : modDaten::ErrorLog.Entries())
         EXPECT_FALSE(zeile.contains(QLatin1String("WWCol.Item"))) << zeile.toStdString();

@@ -281,11 +281,11 @@ protected:
         prompt::Install(nullptr);
         modDaten::Reset();
     }
-    void Store(const QString& text)
+    void Store(const QString& text, calc::Eingabe art = calc::Eingabe::Getippt)
     {
         const calc::ParsedInput in = calc::Parse(text);
         ASSERT_TRUE(in.problems.empty());
-        const auto problems = calc::Store(in.assignments);
+        const auto problems = calc::Store(in.assignments, art);
         ASSERT_TRUE(problems.empty()) << problems.front().Message().toStdString();
     }
     prompt::ScriptedPrompt prompts_;
@@ -293,9 +293,11 @@ protected:
 
 TEST_F(PeriodText, NthWageSlipWithFlatRate)
 {
+    // The date box never takes "kein": an old or damaged file's stored text that is no date.
     Store(QStringLiteral("EinkNsaVon|1=01.01.2014\nEinkNsaBis|1=30.06.2014\n"
                          "HabeWBKB|2=1\nEinkNsaVon|2=01.07.2014\nEinkNsaBis|2=31.12.2014\n"
-                         "HabeWBKB|3=1\nEinkNsaBis|3=kein\n"));
+                         "HabeWBKB|3=1\nEinkNsaBis|3=kein\n"),
+          calc::Eingabe::Gespeichert);
     EXPECT_EQ(mf::GetPeriodText(1), QStringLiteral("01.07. - 31.12."));
     EXPECT_EQ(mf::GetPeriodText(2), QStringLiteral(" - "));
     EXPECT_EQ(mf::GetPeriodText(3), QString());

@@ -3,13 +3,13 @@
 #include "FieldInput.h"
 #include "InstanceAdd.h"
 #include "MaskData.h"
-#include "TextfeldPruefung.h"
 #include "StartUp.h"
+#include "TextfeldPruefung.h"
 #include "modMain.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace calc {
 
@@ -99,7 +99,7 @@ bool Start(const QString& programFolder, QString& reason)
     return true;
 }
 
-std::vector<Problem> Store(const std::vector<Assignment>& assignments)
+std::vector<Problem> Store(const std::vector<Assignment>& assignments, Eingabe art)
 {
     std::vector<Problem> problems;
     std::vector<FieldInput::Target> targets;
@@ -110,13 +110,13 @@ std::vector<Problem> Store(const std::vector<Assignment>& assignments)
         QString value = a.value;
         // A text box checks what is typed into it; a value it would refuse ("NaN" or "(5)" as an
         // amount, "31.02.2014" as a date) used to be stored and read as 0.
-        if (reason.isEmpty() && t.control && t.control->ControlType == ControlType::TextBox && !t.check
-            && !StartwertDerMasken(t, a.value)) {
+        if (art == Eingabe::Getippt && reason.isEmpty() && t.control && t.control->ControlType == ControlType::TextBox
+            && !t.check && !StartwertDerMasken(t, a.value)) {
             const QString key = t.field + modMaske::InstanceSuffix(t.numbers);
             const modFeldValidierung::Textpruefung p = modFeldValidierung::PruefeTextfeld(
                 key, QString::number(t.control->ValidationType), a.value, &*t.control);
             if (p.abgelehnt)
-                reason = QStringLiteral("\"%1\" wird für %2 nicht angenommen: %3").arg(a.value, key, p.meldung);
+                reason = QStringLiteral("\"%1\" wird für %2 nicht angenommen: %3").arg(a.value, key, p.Meldung());
             else
                 value = p.text;
         }
@@ -137,7 +137,8 @@ std::vector<Problem> Store(const std::vector<Assignment>& assignments)
     return problems;
 }
 
-int LoadClient(const QString& path, const QString& defaultFolder, const QString& toolName, QTextStream& err)
+int LoadClient(const QString& path, const QString& defaultFolder, const QString& toolName, QTextStream& err,
+               Eingabe art)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -157,7 +158,7 @@ int LoadClient(const QString& path, const QString& defaultFolder, const QString&
         err << toolName << ": " << reason << "\n";
         return 4;
     }
-    const std::vector<Problem> problems = Store(input.assignments);
+    const std::vector<Problem> problems = Store(input.assignments, art);
     for (const Problem& p : problems)
         err << path << ": " << p.Message() << "\n";
     return problems.empty() ? 0 : 2;

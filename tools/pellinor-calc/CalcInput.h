@@ -7,7 +7,10 @@
 //
 // with values typed as the user types them ("1.234,56", "01.03.2014"; check boxes 1 or 0).
 // Lines starting with "#" and empty lines are ignored. The values are entered as on the masks
-// (FieldInput.h), so the engine finds the client exactly as in the program.
+// (FieldInput.h), so the engine finds the client exactly as in the program: a value the field's
+// text box would refuse is refused, and one it takes is stored as the box shows it ("1234,5"
+// becomes "1.234,50"). Only tests of stored data that no mask can produce (an old or damaged
+// client file) take the values as a client file stores them, explicitly (Eingabe::Gespeichert).
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +18,12 @@
 #include <vector>
 
 namespace calc {
+
+// How the values of a client text are taken.
+enum class Eingabe {
+    Getippt,      // as a user types them into the masks
+    Gespeichert,  // as a client file stores them: no text box checks them, nothing is reformatted
+};
 
 struct Assignment {
     int line = 0;
@@ -42,15 +51,22 @@ ParsedInput Parse(const QString& text);
 // the reason, when the masks cannot be loaded.
 bool Start(const QString& programFolder, QString& reason);
 
-// Checks every assignment against the registry and the masks (FieldInput::Check). Only when all
-// of them pass, stores them in file order, making the instances they need as the add command
-// makes them. The problems found; none when everything was stored.
-std::vector<Problem> Store(const std::vector<Assignment>& assignments);
+// Checks every assignment against the registry and the masks (FieldInput::Check) and, typed, the
+// value against the field's text box (modFeldValidierung::PruefeTextfeld). Only when all of them
+// pass, stores them in file order, making the instances they need as the add command makes them.
+// The problems found; none when everything was stored.
+std::vector<Problem> Store(const std::vector<Assignment>& assignments, Eingabe art = Eingabe::Getippt);
 
 // What the tools do before they work on a client: read the file, start from the program folder
 // (PELLINOR_PROGRAM_DIR when set, else defaultFolder) and store the assignments. 0 when the
 // client stands; otherwise the tools' exit status, with the reasons written to err: 2 for a file
 // that cannot be read or has bad lines (each with its number), 4 when the masks cannot be loaded.
-int LoadClient(const QString& path, const QString& defaultFolder, const QString& toolName, QTextStream& err);
+int LoadClient(const QString& path, const QString& defaultFolder, const QString& toolName, QTextStream& err,
+               Eingabe art = Eingabe::Getippt);
+
+// The help line of the tools' option for stored values.
+inline constexpr const char* kGespeichertHilfe =
+    "--gespeichert: die Werte so nehmen, wie eine Mandantendatei sie speichert, ohne die Prüfung der "
+    "Eingabefelder (nur für Tests mit Daten, die keine Maske erzeugen kann)";
 
 }  // namespace calc

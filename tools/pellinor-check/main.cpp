@@ -1,14 +1,16 @@
 // pellinor-check: runs the plausibility checks on a client described by a text file of field
 // assignments (as pellinor-calc reads them) and prints the messages.
 //
-//   pellinor-check [--stufe alle|warnungen|fehler] [--maske KEY] [--fenster [--bild PNG]] FILE
+//   pellinor-check [--stufe alle|warnungen|fehler] [--maske KEY] [--fenster [--bild PNG]] [--gespeichert] FILE
 //
 // Without --maske the silent whole-client check runs; each message is one line
 // "KEY<TAB>Fehler|Warnung|Info<TAB>text" (line breaks in the text written \n, tabs \t,
 // backslashes \\), then "Markiert: " and the marked tree nodes in tree order. --maske runs the
 // check of that one mask key ("Kind|2"), which marks nothing. --stufe sets the message level
 // (default alle). --fenster shows the real message window of the whole-client check; --bild saves
-// a picture of it once it is shown and closes it.
+// a picture of it once it is shown and closes it. The values are typed as a user types them: a
+// value a field's text box would refuse is a bad line. --gespeichert takes them as a client file
+// stores them instead, for tests of stored data no mask can produce (old or damaged files).
 //
 // Exit status: 0 no error among the messages; 1 at least one error; 2 bad call or bad input
 // (each bad line reported on stderr with its number); 4 the mask database cannot be loaded.
@@ -30,8 +32,9 @@
 
 namespace {
 
-const char* const kAufruf =
-    "Aufruf: pellinor-check [--stufe alle|warnungen|fehler] [--maske SCHLÜSSEL] [--fenster [--bild PNG]] DATEI\n";
+const QString kAufruf =
+    QStringLiteral("Aufruf: pellinor-check [--stufe alle|warnungen|fehler] [--maske SCHLÜSSEL] [--fenster [--bild PNG]] "
+                   "[--gespeichert] DATEI\n  ") + QString::fromUtf8(calc::kGespeichertHilfe) + QLatin1Char('\n');
 
 QString Escaped(QString text)
 {
@@ -60,6 +63,7 @@ struct Aufruf {
     bool fenster = false;
     QString bild;
     QString datei;
+    calc::Eingabe eingabe = calc::Eingabe::Getippt;
 };
 
 // Nothing when the call is bad.
@@ -83,6 +87,8 @@ std::optional<Aufruf> Lies(QStringList args)
             a.mitMaske = true;
         } else if (arg == QLatin1String("--fenster")) {
             a.fenster = true;
+        } else if (arg == QLatin1String("--gespeichert")) {
+            a.eingabe = calc::Eingabe::Gespeichert;
         } else if (arg == QLatin1String("--bild") && !args.isEmpty()) {
             a.bild = args.takeFirst();
         } else if (arg.startsWith(QLatin1Char('-')) || !a.datei.isEmpty()) {
@@ -127,7 +133,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (const int status = calc::LoadClient(aufruf->datei, QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
-                                            QStringLiteral("pellinor-check"), err))
+                                            QStringLiteral("pellinor-check"), err, aufruf->eingabe))
         return status;
 
     modDaten::Optionen.Meldungsstufe = aufruf->stufe;

@@ -4,6 +4,7 @@
 #include "Conversion.h"
 #include "FieldKeys.h"
 #include "Format.h"
+#include "Prompt.h"
 #include "modKonstante.h"
 
 #include <algorithm>
@@ -14,7 +15,58 @@ namespace modFeldValidierung {
 
 namespace {
 
-// The value the start of a text reads as, with "." as the only decimal point (12abc → 12).
+// What a text box holds when its row sets no MaxLength.
+constexpr int kBoxZeichen = 32767;
+
+bool IstZahl(const QString& text)
+{
+    return !text.isEmpty() && vb::IsNumeric(vb::Variant(text));
+}
+
+bool IstDatum(const QString& text)
+{
+    return !text.isEmpty() && vb::IsDate(vb::Variant(text));
+}
+
+// Both limits 0 is how the loader keeps a row without limits, so that pair means none (a row
+// that needs 0 as a bound gives the other bound too).
+bool GrenzenGesetzt(const MaskenControl& c)
+{
+    const bool minNull = vb::IsEmptyText(c.Min) || (c.Min.isNumber() && vb::AmountOrZero(c.Min) == 0);
+    const bool maxNull = vb::IsEmptyText(c.Max) || (c.Max.isNumber() && vb::AmountOrZero(c.Max) == 0);
+    return !(minNull && maxNull);
+}
+
+// -1, 0, 1 for the text below, at, above the limit; nothing when they cannot be compared (a text
+// that is neither a number nor a date on a field with limits passes).
+std::optional<int> Vergleiche(const QString& text, const vb::Variant& grenze)
+{
+    if (!grenze.isNumber() && vb::IsDate(grenze)) {
+        if (!IstDatum(text))
+            return std::nullopt;
+        const double a = vb::CDate(vb::Variant(text)).doubleValue();
+        const double b = vb::CDate(grenze).doubleValue();
+        return a < b ? -1 : (a > b ? 1 : 0);
+    }
+    if (!IstZahl(text) || !vb::IsNumeric(grenze))
+        return std::nullopt;
+    const double a = vb::CDbl(vb::Variant(text));
+    const double b = vb::CDbl(grenze);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+Textpruefung Abgelehnt(const QString& text, const QString& meldung, int symbol, bool markieren)
+{
+    return {true, {meldung}, symbol, markieren, text};
+}
+
+Textpruefung Fehler(const QString& text, const QString& meldung, bool markieren)
+{
+    return Abgelehnt(text, meldung, prompt::vbCritical, markieren);
+}
+
+}  // namespace
+
 double FuehrenderWert(const QString& text)
 {
     qsizetype i = 0;
@@ -34,72 +86,44 @@ double FuehrenderWert(const QString& text)
     return ok ? v : 0.0;
 }
 
-bool IstZahl(const QString& text)
+int HoechstZeichen(const MaskenControl* zeile)
 {
-    return !text.isEmpty() && vb::IsNumeric(vb::Variant(text));
+    return zeile != nullptr && zeile->MaxLength > 0 ? zeile->MaxLength : kBoxZeichen;
 }
-
-bool IstDatum(const QString& text)
-{
-    return !text.isEmpty() && vb::IsDate(vb::Variant(text));
-}
-
-// Both limits 0 is how the loader keeps a row without limits.
-bool GrenzenGesetzt(const MaskenControl& c)
-{
-    const bool minNull = vb::IsEmptyText(c.Min) || (c.Min.isNumber() && vb::AmountOrZero(c.Min) == 0);
-    const bool maxNull = vb::IsEmptyText(c.Max) || (c.Max.isNumber() && vb::AmountOrZero(c.Max) == 0);
-    return !(minNull && maxNull);
-}
-
-// -1, 0, 1 for the text below, at, above the limit; nothing when they cannot be compared.
-std::optional<int> Vergleiche(const QString& text, const vb::Variant& grenze)
-{
-    if (!grenze.isNumber() && vb::IsDate(grenze)) {
-        if (!IstDatum(text))
-            return std::nullopt;
-        const double a = vb::CDate(vb::Variant(text)).doubleValue();
-        const double b = vb::CDate(grenze).doubleValue();
-        return a < b ? -1 : (a > b ? 1 : 0);
-    }
-    if (!IstZahl(text) || !vb::IsNumeric(grenze))
-        return std::nullopt;
-    const double a = vb::CDbl(vb::Variant(text));
-    const double b = vb::CDbl(grenze);
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-Textpruefung Abgelehnt(const QString& text, const QString& meldung)
-{
-    return {true, meldung, text};
-}
-
-}  // namespace
 
 Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QString& eingabe, const MaskenControl* zeile)
 {
     QString text = eingabe;
     const auto beginntMit = [&key](const char* name) { return key.startsWith(QLatin1String(name)); };
-    QString hinweis;
+    Textpruefung ok;
+
+    // The box takes no more characters than its row allows; typing stops there.
+    if (const int hoechstens = HoechstZeichen(zeile); text.size() > hoechstens)
+        return Fehler(text, QStringLiteral("Der Text ist länger als die %1 Zeichen, die das Feld aufnimmt.").arg(hoechstens),
+                      true);
 
     if (typ == QLatin1String("5")) {
         if (!text.isEmpty()) {
             if (!IstZahl(text))
-                return Abgelehnt(text, QStringLiteral("Dies ist keine gültige Zahl!"));
+                return Fehler(text, QStringLiteral("Dies ist keine gültige Zahl!"), true);
             text = vb::Format(vb::Variant(text), u"##,##0.00");
             const double wert = vb::CDbl(vb::Variant(text));
             if (key == QLatin1String("SoAuKirch")) {
                 const vb::Variant decke = modKonstante::GetParameterValue(QStringLiteral("P_SoAKircheFB"), std::nullopt, false);
                 if (wert > vb::AmountOrZero(decke))
-                    return Abgelehnt(text, QStringLiteral("Es dürfen maximal ") + vb::TextOf(decke)
-                                               + QStringLiteral(" EUR der Kirchenbeiträge geltend gemacht werden!"));
+                    return Abgelehnt(text,
+                                     QStringLiteral("Es dürfen maximal ") + vb::TextOf(decke) +
+                                         QStringLiteral(" EUR der Kirchenbeiträge geltend gemacht werden!"),
+                                     prompt::vbExclamation, false);
             }
             const QString ohne = modMaske::KeyOhneSuffix(key, true);
             if (ohne == QLatin1String("KZ9221") || ohne == QLatin1String("KZ9221VP")) {
                 const vb::Variant max = modKonstante::GetParameterValue(QStringLiteral("P_GrundFBMax"), std::nullopt, false);
                 if (wert > vb::AmountOrZero(max))
-                    return Abgelehnt(text, QStringLiteral("Der Grundfreibetrag darf maximal ") + vb::TextOf(max)
-                                               + QStringLiteral(" EUR betragen!"));
+                    return Abgelehnt(text,
+                                     QStringLiteral("Der Grundfreibetrag darf maximal ") + vb::TextOf(max) +
+                                         QStringLiteral(" EUR betragen!"),
+                                     prompt::vbExclamation, false);
             }
         }
     } else if (typ == QLatin1String("15")) {
@@ -108,65 +132,79 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
     } else if (typ == QLatin1String("3")) {
         if (!text.isEmpty()) {
             if (!IstZahl(text) || text != QString::number(static_cast<qlonglong>(std::trunc(FuehrenderWert(text)))))
-                return Abgelehnt(text, QStringLiteral("Dies ist keine gültige Ganzzahl!"));
+                return Fehler(text, QStringLiteral("Dies ist keine gültige Ganzzahl!"), true);
             const double wert = vb::CDbl(vb::Variant(text));
             if (beginntMit("GewErmDauerGewinnermittlung") && wert > 11)
-                return Abgelehnt(text, QStringLiteral("Dieses Feld muß nur befüllt werden, wenn Sie den Gewinn für weniger "
-                                                      "als 12 Monate ermittelt haben!"));
+                return Abgelehnt(text,
+                                 QStringLiteral("Dieses Feld muß nur befüllt werden, wenn Sie den Gewinn für weniger als "
+                                                "12 Monate ermittelt haben!"),
+                                 prompt::vbExclamation, false);
             if (beginntMit("AuslaendEKLohnauswZahl") && wert > 99)
-                return Abgelehnt(text, QStringLiteral("Die Anzahl der Lohnausweise darf. max. 99 sein!"));
+                return Fehler(text, QStringLiteral("Die Anzahl der Lohnausweise darf. max. 99 sein!"), true);
         }
     } else if (typ == QLatin1String("7")) {
         if (!text.isEmpty()) {
             if (!CheckSVNummer(text))
-                return Abgelehnt(text, QStringLiteral("Dies ist keine gültige SV-Nummer!"));
-            if (text.size() == 6)
-                hinweis = QStringLiteral("Dies ist keine vollständige SV Nummer und sollte nur in Ermangelung der 10 "
-                                         "Stelligen angegeben werden.");
+                return Fehler(text, QStringLiteral("Dies ist keine gültige SV-Nummer!"), true);
+            if (text.size() == 6) {
+                ok.meldungen << QStringLiteral("Dies ist keine vollständige SV Nummer und sollte nur in Ermangelung der 10 "
+                                               "Stelligen angegeben werden.");
+                ok.symbol = prompt::vbInformation;
+            }
         }
     } else if (typ == QLatin1String("9")) {
         if (!text.isEmpty()) {
             if (!IstDatum(text))
-                return Abgelehnt(text, QStringLiteral("Dies ist kein gültiges Datum!"));
+                return Fehler(text, QStringLiteral("Dies ist kein gültiges Datum!"), true);
             text = vb::Format(vb::CDate(vb::Variant(text)), u"Short Date");
         }
     } else if (typ == QLatin1String("14")) {
         if (!text.isEmpty() && !IstDatum(text)) {
             const double jahr = FuehrenderWert(text);
             if (!(IstZahl(text) && vb::CDbl(vb::Variant(text)) == std::trunc(jahr) && jahr >= 1901 && jahr <= 2099))
-                return Abgelehnt(text, QStringLiteral("Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!"));
+                return Fehler(text, QStringLiteral("Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!"), true);
         }
     } else if (typ == QLatin1String("0")) {
         if (beginntMit("KindECard")) {
             if (!text.isEmpty() && (text.size() != 20 || !IstZahl(text)))
-                return Abgelehnt(text, QStringLiteral("Das ist keine gültige E-Card Kennnummer!"));
+                return Fehler(text, QStringLiteral("Das ist keine gültige E-Card Kennnummer!"), false);
         } else if (beginntMit("E17CHFKurs")) {
             if (!text.isEmpty() && !IstZahl(text))
-                return Abgelehnt(text, QStringLiteral("Der Wechselkurs muss eine Zahl sein!"));
+                return Fehler(text, QStringLiteral("Der Wechselkurs muss eine Zahl sein!"), false);
         } else if (beginntMit("BetriebStaatandererAngabe") || beginntMit("PersStaatandererAngabe")
                    || beginntMit("UCheckStaatAngabe") || beginntMit("VermStaatandererAngabe")) {
+            // Refused before it is stored: a country with a digit in it never reaches the forms.
             if (std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
-                return Abgelehnt(text, QStringLiteral("Die Staatsangabe darf keine Zahlen enthalten!"));
+                return Fehler(text, QStringLiteral("Die Staatsangabe darf keine Zahlen enthalten!"), false);
         }
     }
 
+    // The industry code is three digits; refused before it is stored, with both messages when
+    // both apply.
     const QString stamm = modMaske::KeyOhneSuffix(key, true).trimmed();
     if (!text.isEmpty() && (stamm == QLatin1String("BranchenKZ") || stamm == QLatin1String("K1BranchenKZ"))) {
+        Textpruefung r = Abgelehnt(text, QString(), prompt::vbCritical, false);
+        r.meldungen.clear();
         if (text.size() != 3)
-            return Abgelehnt(text, QStringLiteral("Die Branchenkennzahl muss dreistellig eingegeben werden!"));
+            r.meldungen << QStringLiteral("Die Branchenkennzahl muss dreistellig eingegeben werden!");
         if (!IstZahl(text))
-            return Abgelehnt(text, QStringLiteral("Die Branchenkennzahl darf nur als Zahlenwert eingegeben werden!"));
+            r.meldungen << QStringLiteral("Die Branchenkennzahl darf nur als Zahlenwert eingegeben werden!");
+        if (!r.meldungen.isEmpty())
+            return r;
     }
 
     if (!text.isEmpty() && zeile != nullptr && GrenzenGesetzt(*zeile)) {
         if (!vb::IsEmptyText(zeile->Min) && Vergleiche(text, zeile->Min).value_or(0) < 0)
-            return Abgelehnt(text, QStringLiteral("Dieser Wert darf nicht kleiner als ") + vb::TextOf(zeile->Min)
-                                       + QStringLiteral(" sein!"));
+            return Fehler(text, QStringLiteral("Dieser Wert darf nicht kleiner als ") + vb::TextOf(zeile->Min) +
+                                    QStringLiteral(" sein!"),
+                          true);
         if (!vb::IsEmptyText(zeile->Max) && Vergleiche(text, zeile->Max).value_or(0) > 0)
-            return Abgelehnt(text, QStringLiteral("Dieser Wert darf nicht größer als ") + vb::TextOf(zeile->Max)
-                                       + QStringLiteral(" sein!"));
+            return Fehler(text, QStringLiteral("Dieser Wert darf nicht größer als ") + vb::TextOf(zeile->Max) +
+                                    QStringLiteral(" sein!"),
+                          true);
     }
-    return {false, hinweis, text};
+    ok.text = text;
+    return ok;
 }
 
 }  // namespace modFeldValidierung

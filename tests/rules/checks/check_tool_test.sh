@@ -11,6 +11,13 @@ fail() {
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
+# voll.txt holds stored data no mask can produce (a distribution period below the box's least
+# 10, as an old client file may hold it, for the check that catches it): it is taken as stored.
+# Every other fixture is typed as a user types it.
+optionen() {
+    case $1 in voll) echo --gespeichert ;; esac
+}
+
 count=0
 for client in "$data"/*.txt; do
     name=$(basename "$client" .txt)
@@ -18,7 +25,8 @@ for client in "$data"/*.txt; do
     golden="$data/$name.erwartet"
     [ -f "$golden" ] || { fail "$name: Referenzdatei fehlt: $golden"; continue; }
     count=$((count + 1))
-    "$tool" "$client" >"$tmp/$name.out" 2>"$tmp/$name.err"
+    # shellcheck disable=SC2046
+    "$tool" $(optionen "$name") "$client" >"$tmp/$name.out" 2>"$tmp/$name.err"
     status=$?
     want=$(head -1 "$golden" | sed 's/^# Exit //')
     [ "$status" = "$want" ] || fail "$name: exit status $status, expected $want ($(cat "$tmp/$name.err"))"
@@ -31,7 +39,7 @@ done
 [ "$count" -ge 3 ] || fail "only $count fixtures with a golden output"
 
 # The levels: errors only keeps no warning and no hint.
-"$tool" --stufe fehler "$data/voll.txt" >"$tmp/fehler.out" 2>/dev/null
+"$tool" --stufe fehler --gespeichert "$data/voll.txt" >"$tmp/fehler.out" 2>/dev/null
 grep -qP '\t(Warnung|Info)\t' "$tmp/fehler.out" && fail "--stufe fehler: a warning or hint listed"
 grep -qP '\tFehler\t' "$tmp/fehler.out" || fail "--stufe fehler: no error listed"
 
@@ -52,6 +60,12 @@ printf 'Namestpfl=Huber\nohne Gleichheitszeichen\n' >"$tmp/schlecht.txt"
 "$tool" "$tmp/schlecht.txt" >/dev/null 2>"$tmp/err"
 [ $? -eq 2 ] || fail "bad line: expected exit status 2"
 grep -q "Zeile 2:" "$tmp/err" || fail "bad line: its number not reported"
+
+# Typed, the stored value of voll.txt is a bad line: the box's message with the line number.
+"$tool" "$data/voll.txt" >/dev/null 2>"$tmp/err"
+[ $? -eq 2 ] || fail "voll typed: expected exit status 2"
+grep -q 'Zeile 45: "9" wird für AufwendungenVerteilungszeitraum|1 nicht angenommen: Dieser Wert darf nicht kleiner als 10 sein!' "$tmp/err" \
+    || fail "voll typed: the refusal of line 43 not reported: $(cat "$tmp/err")"
 
 # Without a mask database: exit 4.
 PELLINOR_PROGRAM_DIR=$tmp "$tool" "$data/sauber.txt" >/dev/null 2>&1
