@@ -87,4 +87,18 @@ printf '%s\n' "$out" | grep -q "Fehler bei" && fail "familie --notice: a templat
 "$tool" --notice >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--notice without a file: expected exit status 2"
 
+# Values are typed as into the masks' text boxes: one a box refuses is a bad line with the box's
+# message; --gespeichert takes it as a client file stores it, and the usage line says so.
+printf 'Namestpfl=Huber\nUnbStpflEK1=NaN\n' >/tmp/pellinor-calc-in.$$
+run /tmp/pellinor-calc-in.$$
+[ "$status" -eq 2 ] || fail "NaN typed: exit status $status, expected 2"
+expect_err 'Zeile 2: "NaN" wird für UnbStpflEK1 nicht angenommen: Dies ist keine gültige Zahl!' "NaN typed"
+out=$("$tool" --gespeichert /tmp/pellinor-calc-in.$$ 2>/dev/null)
+status=$?
+rm -f /tmp/pellinor-calc-in.$$
+[ "$status" -eq 0 ] || fail "NaN stored: exit status $status, expected 0"
+"$tool" --unbekannt >/dev/null 2>/tmp/pellinor-calc-err.$$
+grep -q -- "--gespeichert" /tmp/pellinor-calc-err.$$ || fail "usage: --gespeichert not explained"
+rm -f /tmp/pellinor-calc-err.$$
+
 exit $failed
