@@ -13,6 +13,7 @@
 #include "MaskData.h"
 #include "MaskIndex.h"
 #include "MaskKeys.h"
+#include "MaskLimits.h"
 #include "MaskTree.h"
 #include "MaskVisibility.h"
 #include "Prompt.h"
@@ -82,6 +83,10 @@ class Laden {
 public:
     explicit Laden(const clientfile::Mandant& m) : m_(m) {}
 
+    // The add command's refusal for each mask of which the file holds more instances than the
+    // mask may have, once per mask; the instances beyond the limit are not loaded.
+    const QStringList& ZuVieleInstanzen() const { return zuViele_; }
+
     void Ausfuehren()
     {
         if (m_.Masken.empty()) {
@@ -107,6 +112,8 @@ private:
                 index = z.MaskKey.contains(QLatin1Char('|')) ? Instanz(baum, z) : Einzeln(baum, z);
             } catch (const vb::VbError& e) {
                 Fehler("Masken", e);
+                if (e.number() == masks::ErrMultipleMax && !zuViele_.contains(e.description()))
+                    zuViele_.append(e.description());
                 index = modMaske::ErmittleBKArrInd(z.MaskKey);
             }
             if (index < 0) {
@@ -262,6 +269,7 @@ private:
     }
 
     const clientfile::Mandant& m_;
+    QStringList zuViele_;
 };
 
 QString Abgelehnt(const QString& path, const QString& grund)
@@ -320,13 +328,14 @@ bool Mandant_Oeffnen(const QString& path)
     }
 
     MandantAnsicht* ansicht = intern::Ansicht();
+    Laden laden(gelesen.mandant);
     {
-        intern::Flagge laden(modDaten::LadeVorgang);
+        intern::Flagge ladevorgang(modDaten::LadeVorgang);
         if (ansicht != nullptr)
             ansicht->MaskenbereichZeigen(false);
         Mandant_Neu(true);
         modDaten::LadeVorgang = true;
-        Laden(gelesen.mandant).Ausfuehren();
+        laden.Ausfuehren();
     }
     if (sperre.has_value())
         intern::Sperre() = std::move(*sperre);
@@ -343,6 +352,10 @@ bool Mandant_Oeffnen(const QString& path)
             ansicht->MaskeAnzeigen(auswahl);
         ansicht->MaskenbereichZeigen(true);
     }
+    // An instance beyond its mask's limit used to be written to the log only: the user never
+    // learnt that part of the file was not loaded.
+    for (const QString& meldung : laden.ZuVieleInstanzen())
+        intern::Meldung(meldung, prompt::vbOKOnly | prompt::vbExclamation);
     // The tree shows the marks of the loaded client; nothing is shown.
     modPlausible::Check_Plausible_All(false, false);
     if (ansicht != nullptr)

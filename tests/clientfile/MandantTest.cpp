@@ -9,6 +9,7 @@
 #include "MandantDaten.h"
 #include "MaskData.h"
 #include "MaskKeys.h"
+#include "MaskLimits.h"
 #include "MaskTree.h"
 #include "Sperre.h"
 #include "ZuletztGeoeffnet.h"
@@ -551,3 +552,24 @@ TEST_F(MandantTest, TheOpeningCommandsRefuseTheTemplateAndMissingFiles)
 }
 
 }  // namespace
+
+// A file with more instances of a mask than the mask may hold: the user hears which mask and
+// its limit, with the add command's text and once, and the instances within the limit load. It
+// used to go to the log alone.
+TEST_F(MandantTest, AFileWithMoreInstancesThanTheMaskMayHoldSaysSoOnce)
+{
+    Familie();
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
+    const QString p = Gespeichert(QStringLiteral("zwei-kinder.qdr"));
+    BaumKnoten& kind = modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Kind")))];
+    kind.MultipleMax = 1;
+    const QString text = modMaske::MultipleMaxText(QStringLiteral("Kind"));
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(p));
+    const auto gefragt = std::count_if(prompts_.asked().begin(), prompts_.asked().end(),
+                                       [&](const auto& a) { return a.text == text; });
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("höchstens 1 Einträge"))) << text.toStdString();
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|1")));
+    EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
+    EXPECT_EQ(modDaten::MandantDatei, p);
+}
