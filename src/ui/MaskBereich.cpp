@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace maskui;
 
 namespace {
@@ -21,13 +23,14 @@ MaskBereich::MaskBereich(QWidget* parent)
     frame_Ueberschrift = new QFrame(kopf);
     frame_Ueberschrift->setObjectName(QStringLiteral("frame_Ueberschrift"));
     frame_Ueberschrift->setFrameShape(QFrame::Box);
-    frame_Ueberschrift->setGeometry(Px(120), Px(45), Px(6855), Px(390));
+    // The heading's underline: a frame 25 high at 1210, under the heading label at 945 (240 high).
+    frame_Ueberschrift->setGeometry(Px(120), Px(1210 - 945), Px(6855), std::max(1, Px(25)));
     frame_Ueberschrift->hide();
     lbl_Ueberschrift = new QLabel(kopf);
     lbl_Ueberschrift->setObjectName(QStringLiteral("lbl_Ueberschrift"));
     lbl_Ueberschrift->setFont(MaskPic::Fett975Font());
     lbl_Ueberschrift->setAlignment(Qt::AlignCenter);
-    lbl_Ueberschrift->setGeometry(Px(120), Px(90), Px(6855), Px(300));
+    lbl_Ueberschrift->setGeometry(Px(120), 0, Px(6855), Px(240));
 
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("MaskPicScroll"));

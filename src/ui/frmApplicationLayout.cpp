@@ -24,9 +24,11 @@ using namespace fensterlayout;
 
 namespace {
 
-// The top of the central area in the window's own coordinates: where the tree and the heading
-// begin, under the toolbar and its two rules.
-constexpr double kFlaecheOben = 945;
+// The top of the central area in the window's own coordinates: the two-line rule under the
+// toolbar (white at 830, gray at 840); the tree and the heading begin at 945.
+constexpr double kFlaecheOben = 830;
+constexpr double kRegelGrauOben = 840;
+constexpr double kBaumOben = 945;
 
 int Pixel(double twips)
 {
@@ -85,6 +87,13 @@ public:
     Mover* mover = nullptr;
     QTextBrowser* wbHelp = nullptr;
     QTextBrowser* ctrlMSIE1 = nullptr;
+    // The empty tree behind trvTree, with its bounds.
+    QTreeView* tvShaddow = nullptr;
+    // The two-line rules under the toolbar and above the status bar.
+    QWidget* LineWhite = nullptr;
+    QWidget* LineGray = nullptr;
+    QWidget* LineWhiteBottom = nullptr;
+    QWidget* LineGrayBottom = nullptr;
     double baumBreite = 4980;
     double dblTreeRatio = 0;
     double sngMoverOffset = 0;
@@ -109,6 +118,21 @@ void frmApplication::FlaecheAufbauen(QWidget* baum, QWidget* bereich)
     baum->setParent(flaeche_);
     bereich->setParent(flaeche_);
     flaeche_->mover = new Mover(this, flaeche_);
+    flaeche_->tvShaddow = new QTreeView(flaeche_);
+    flaeche_->tvShaddow->setObjectName(QStringLiteral("tvShaddow"));
+    flaeche_->tvShaddow->setHeaderHidden(true);
+    flaeche_->tvShaddow->setFocusPolicy(Qt::NoFocus);
+    const auto linie = [this](const char* name, const char* farbe) {
+        auto* l = new QWidget(flaeche_);
+        l->setObjectName(QLatin1String(name));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(farbe)));
+        return l;
+    };
+    flaeche_->LineWhite = linie("LineWhite", "#ffffff");
+    flaeche_->LineGray = linie("LineGray", "#808080");
+    flaeche_->LineWhiteBottom = linie("LineWhiteBottom", "#ffffff");
+    flaeche_->LineGrayBottom = linie("LineGrayBottom", "#808080");
 
     flaeche_->ctrlMSIE1 = new QTextBrowser(flaeche_);
     flaeche_->ctrlMSIE1->setObjectName(QStringLiteral("ctrlMSIE1"));
@@ -183,10 +207,10 @@ void frmApplication::Form_Resize()
     m.ClientBreite = TwipsVon(f.width());
     m.StatusHoehe = statusBar()->isVisible() ? TwipsVon(statusBar()->height()) : 0;
     m.ClientHoehe = kFlaecheOben + TwipsVon(f.height()) + m.StatusHoehe;
-    m.BaumOben = kFlaecheOben;
+    m.BaumOben = kBaumOben;
     m.BaumBreite = f.baumBreite;
     const int scrollOben = b.Scroll()->geometry().top();
-    m.MaskeOben = kFlaecheOben + TwipsVon(scrollOben);
+    m.MaskeOben = kBaumOben + TwipsVon(scrollOben);
     m.MaskeBreite = TwipsVon(b.width());
     m.MaskeHoehe = TwipsVon(b.height() - scrollOben);
     m.UeberschriftBreite = maskui::Width(b.lbl_Ueberschrift);
@@ -195,6 +219,19 @@ void frmApplication::Form_Resize()
 
     const auto oben = [](double twips) { return Pixel(twips - kFlaecheOben); };
     f.baum->setGeometry(Pixel(m.BaumLinks), oben(m.BaumOben), Pixel(m.BaumBreite), Pixel(e.BaumHoehe));
+    // The shadow tree lies behind everything with the tree's bounds.
+    f.tvShaddow->setGeometry(f.baum->geometry());
+    f.tvShaddow->lower();
+    f.tvShaddow->show();
+    // The rules span the client width: under the toolbar, and just above the status bar.
+    const std::pair<QWidget*, double> regeln[] = {{f.LineWhite, kFlaecheOben},
+                                                  {f.LineGray, kRegelGrauOben},
+                                                  {f.LineGrayBottom, e.LinieGrauUnten},
+                                                  {f.LineWhiteBottom, e.LinieWeissUnten}};
+    for (const auto& [regel, y] : regeln) {
+        regel->setGeometry(0, oben(y), f.width(), 1);
+        regel->raise();
+    }
     f.mover->setGeometry(Pixel(e.Mover.Links), oben(e.Mover.Oben), Pixel(e.Mover.Breite), Pixel(e.Mover.Hoehe));
     b.move(Pixel(e.MaskeLinks), oben(m.BaumOben));
     if (b.frame_Ueberschrift->isVisibleTo(&b)) {

@@ -129,7 +129,28 @@ TEST_F(FensterLayoutFensterTest, TheWindowPlacesItsPartsByTheFigures)
     // The help pane lies under the mask area, 100 twips below it, and ends 140 above the bottom.
     EXPECT_NEAR(fenster.wbHelp()->y(), bereich->y() + bereich->height() + 7, 1);
     EXPECT_NEAR(fenster.wbHelp()->y() + fenster.wbHelp()->height(), fenster.centralWidget()->height() - 9, 1);
-    EXPECT_NEAR(fenster.trvTree()->height(), fenster.centralWidget()->height() - 9, 1);
+    // Under the toolbar the two-line rule (white at 830, gray at 840), then the tree at 945 down
+    // to 140 above the bottom, with the empty shadow tree behind it; the bottom rule just above
+    // the status bar (gray, then white).
+    QWidget* flaeche = fenster.centralWidget();
+    const auto regel = [&](const char* name) { return flaeche->findChild<QWidget*>(QLatin1String(name)); };
+    for (const char* name : {"LineWhite", "LineGray", "LineGrayBottom", "LineWhiteBottom"}) {
+        ASSERT_NE(regel(name), nullptr) << name;
+        EXPECT_EQ(regel(name)->width(), flaeche->width()) << name;
+        EXPECT_EQ(regel(name)->height(), 1) << name;
+        EXPECT_TRUE(regel(name)->isVisible()) << name;
+    }
+    EXPECT_EQ(regel("LineWhite")->y(), 0);
+    EXPECT_EQ(regel("LineGray")->y(), 1);
+    EXPECT_EQ(regel("LineGrayBottom")->y(), flaeche->height() - 2);
+    EXPECT_EQ(regel("LineWhiteBottom")->y(), flaeche->height() - 1);
+    EXPECT_EQ(fenster.trvTree()->y(), std::lround((945 - 830) / 15.0));
+    EXPECT_NEAR(fenster.trvTree()->y() + fenster.trvTree()->height(), flaeche->height() - 9, 1);
+    auto* schatten = flaeche->findChild<QTreeView*>(QStringLiteral("tvShaddow"));
+    ASSERT_NE(schatten, nullptr);
+    EXPECT_EQ(schatten->geometry(), fenster.trvTree()->geometry());
+    EXPECT_TRUE(schatten->isVisible());
+    EXPECT_EQ(schatten->model() == nullptr || schatten->model()->rowCount() == 0, true);
 }
 
 TEST_F(FensterLayoutFensterTest, TheWindowSnapsBackToItsLeastSize)
