@@ -5,9 +5,15 @@
 #include "modMandant.h"
 
 #include <QLockFile>
+#include <functional>
 #include <QString>
 #include <memory>
 #include <optional>
+
+namespace clientfile {
+struct Mandant;
+struct FeldZeile;
+}
 
 namespace modMandant::intern {
 
@@ -40,6 +46,34 @@ void EinstellungSpeichern(const QString& key, const QString& value);
 
 // A message box with the program's title.
 int Meldung(const QString& text, int style);
+
+// What the import of the previous year's client file does differently while the client is
+// loaded; the rows it reads were already sifted (modImport::VorjahrUmsetzen).
+struct ImportSchritte {
+    // The source's table Masken had rows (an import may skip them all and still takes the fields).
+    bool quelleHatMasken = false;
+    // After the tree is built, before the first field is stored.
+    std::function<void()> nachBaum;
+    // Whether a field row is stored; a row it refuses is passed over.
+    std::function<bool(const clientfile::FeldZeile&)> feldNehmen;
+    // After the last field is stored, before the dependent states are rebuilt.
+    std::function<void()> nachFeldern;
+};
+
+// Replaces the client in memory by the client that was read (a new client, then the steps from
+// the tree to the selected node), with the mask area hidden and LadeVorgang set meanwhile.
+// `import` is nullptr for an open. Gives the add command's refusal for each mask of which the
+// file holds more instances than the mask may have (once per mask).
+QStringList Laden(const clientfile::Mandant& m, const ImportSchritte* import);
+// Shows the loaded client: the selected node's mask, the status bar, the refusals of Laden, the
+// check's tree marks.
+void GeladenZeigen(const QStringList& zuViele);
+
+// A refused file: the log line, and the messages of a missing file and of one in the database
+// format of older program versions.
+void Abgelehnt(const QString& path, const QString& grund);
+void NichtGefunden(const QString& path);
+void AltesFormat(const QString& path, const QString& grund);
 
 // A flag of modDaten set while the guard lives and cleared when it goes (also by an exception).
 class Flagge {

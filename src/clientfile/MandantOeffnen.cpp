@@ -79,9 +79,9 @@ QString VorlagenKnoten(const QString& key, const QString& name)
     return zweites < 0 ? name : key.left(zweites + 1);
 }
 
-class Laden {
+class Lader {
 public:
-    explicit Laden(const clientfile::Mandant& m) : m_(m) {}
+    Lader(const clientfile::Mandant& m, const intern::ImportSchritte* import) : m_(m), import_(import) {}
 
     // The add command's refusal for each mask of which the file holds more instances than the
     // mask may have, once per mask; the instances beyond the limit are not loaded.
@@ -89,13 +89,17 @@ public:
 
     void Ausfuehren()
     {
-        if (m_.Masken.empty()) {
+        if (import_ != nullptr ? !import_->quelleHatMasken : m_.Masken.empty()) {
             if (modDaten::DisableForData)
                 modDaten::DisableForData();
             return;
         }
         Baum();
+        if (import_ != nullptr && import_->nachBaum)
+            import_->nachBaum();
         Felder();
+        if (import_ != nullptr && import_->nachFeldern)
+            import_->nachFeldern();
         Belege();
         Abgeleitet();
         Auswahl();
@@ -117,8 +121,11 @@ private:
                 index = modMaske::ErmittleBKArrInd(z.MaskKey);
             }
             if (index < 0) {
-                Warnung(QStringLiteral("zu öffnende Maske ") + z.MaskKey + QStringLiteral(" in masken.mdb nicht gefunden."));
-                modDaten::UnbekannteMasken.push_back(z);
+                Warnung((import_ != nullptr ? QStringLiteral("importierende Maske ") : QStringLiteral("zu öffnende Maske "))
+                        + z.MaskKey + QStringLiteral(" in masken.mdb nicht gefunden."));
+                // An imported client has no file to keep them for.
+                if (import_ == nullptr)
+                    modDaten::UnbekannteMasken.push_back(z);
                 continue;
             }
             modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].WasSeen = z.WasSeen;
@@ -173,6 +180,8 @@ private:
     {
         for (const clientfile::FeldZeile& f : m_.Felder) {
             try {
+                if (import_ != nullptr && import_->feldNehmen && !import_->feldNehmen(f))
+                    continue;
                 Feld(f);
             } catch (const vb::VbError& e) {
                 Fehler("Felder", e);
@@ -190,6 +199,10 @@ private:
             wert = modImport::FamstandAktuell(wert);
         const int typ = Steuertyp(name);
         if (!modDaten::VariableControlType.Exists(name)) {
+            if (import_ != nullptr) {
+                Warnung(QStringLiteral("unbekanntes Feld ") + f.Feldkey + QStringLiteral(" wird nicht importiert"));
+                return;
+            }
             Warnung(QStringLiteral("unbekanntes Feld ") + f.Feldkey + QStringLiteral(" bleibt unverändert in der Datei"));
             modDaten::UnbekannteFelder.push_back(f);
             return;
@@ -269,24 +282,73 @@ private:
     }
 
     const clientfile::Mandant& m_;
+    const intern::ImportSchritte* import_;
     QStringList zuViele_;
 };
 
-QString Abgelehnt(const QString& path, const QString& grund)
+
+}  // namespace
+
+QStringList intern::Laden(const clientfile::Mandant& m, const ImportSchritte* import)
+{
+    MandantAnsicht* ansicht = Ansicht();
+    Flagge ladevorgang(modDaten::LadeVorgang);
+    if (ansicht != nullptr)
+        ansicht->MaskenbereichZeigen(false);
+    Mandant_Neu(true);
+    modDaten::LadeVorgang = true;
+    Lader lader(m, import);
+    lader.Ausfuehren();
+    return lader.ZuVieleInstanzen();
+}
+
+void intern::GeladenZeigen(const QStringList& zuViele)
+{
+    MandantAnsicht* ansicht = Ansicht();
+    const QString auswahl = modDaten::MaskenBaum().SelectedKey();
+    if (ansicht != nullptr) {
+        ansicht->StartseiteVerbergen();
+        ansicht->Statusleiste();
+        if (!auswahl.isEmpty())
+            ansicht->MaskeAnzeigen(auswahl);
+        ansicht->MaskenbereichZeigen(true);
+    }
+    // An instance beyond its mask's limit used to be written to the log only: the user never
+    // learnt that part of the file was not loaded.
+    for (const QString& meldung : zuViele)
+        Meldung(meldung, prompt::vbOKOnly | prompt::vbExclamation);
+    // The tree shows the marks of the loaded client; nothing is shown.
+    modPlausible::Check_Plausible_All(false, false);
+    if (ansicht != nullptr)
+        ansicht->ZZ6PensionMaskenAktualisieren();
+}
+
+void intern::Abgelehnt(const QString& path, const QString& grund)
 {
     modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmApplication.Mandant_Oeffnen: ") + path + QStringLiteral(": ")
                                 + grund);
-    return grund;
 }
 
-}  // namespace
+void intern::NichtGefunden(const QString& path)
+{
+    Abgelehnt(path, QStringLiteral("nicht gefunden"));
+    Meldung(QStringLiteral("Datei ") + path + QStringLiteral(" konnte nicht gefunden werden."), prompt::vbOKOnly);
+}
+
+void intern::AltesFormat(const QString& path, const QString& grund)
+{
+    Abgelehnt(path, grund);
+    Meldung(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" ist im Datenbankformat älterer Programmversionen gespeichert und kann nicht gelesen "
+                                 "werden."),
+            prompt::vbOKOnly | prompt::vbExclamation);
+}
 
 bool Mandant_Oeffnen(const QString& path)
 {
     const QString titel = ProgrammTitel();
     if (!QFileInfo(path).isFile()) {
-        Abgelehnt(path, QStringLiteral("nicht gefunden"));
-        intern::Meldung(QStringLiteral("Datei ") + path + QStringLiteral(" konnte nicht gefunden werden."), prompt::vbOKOnly);
+        intern::NichtGefunden(path);
         return false;
     }
     const clientfile::Leseergebnis gelesen = clientfile::Lesen(path);
@@ -294,25 +356,20 @@ bool Mandant_Oeffnen(const QString& path)
     case clientfile::Lesefehler::Keiner:
         break;
     case clientfile::Lesefehler::NichtGefunden:
-        Abgelehnt(path, QStringLiteral("nicht gefunden"));
-        intern::Meldung(QStringLiteral("Datei ") + path + QStringLiteral(" konnte nicht gefunden werden."), prompt::vbOKOnly);
+        intern::NichtGefunden(path);
         return false;
     case clientfile::Lesefehler::AltesFormat:
-        Abgelehnt(path, gelesen.grund);
-        intern::Meldung(QStringLiteral("Die Datei ") + path
-                            + QStringLiteral(" ist im Datenbankformat älterer Programmversionen gespeichert und kann "
-                                             "nicht gelesen werden."),
-                        prompt::vbOKOnly | prompt::vbExclamation);
+        intern::AltesFormat(path, gelesen.grund);
         return false;
     case clientfile::Lesefehler::KeineClientDatei:
-        Abgelehnt(path, gelesen.grund);
+        intern::Abgelehnt(path, gelesen.grund);
         intern::Meldung(QStringLiteral("Dies ist keine gültige ") + titel + QStringLiteral(" Datei."),
                         prompt::vbOKOnly | prompt::vbExclamation);
         return false;
     }
     const int haupt = modKonstante::SteuerJahr() - 1993;
     if (!gelesen.mandant.version.has_value() || gelesen.mandant.version->Haupt != haupt) {
-        Abgelehnt(path, gelesen.mandant.version.has_value()
+        intern::Abgelehnt(path, gelesen.mandant.version.has_value()
                             ? QStringLiteral("Version %1").arg(gelesen.mandant.version->Haupt)
                             : QStringLiteral("keine Version"));
         intern::Meldung(QStringLiteral("Dies ist keine gültige ") + titel + QStringLiteral(" Datei."),
@@ -327,39 +384,14 @@ bool Mandant_Oeffnen(const QString& path)
             return false;
     }
 
-    MandantAnsicht* ansicht = intern::Ansicht();
-    Laden laden(gelesen.mandant);
-    {
-        intern::Flagge ladevorgang(modDaten::LadeVorgang);
-        if (ansicht != nullptr)
-            ansicht->MaskenbereichZeigen(false);
-        Mandant_Neu(true);
-        modDaten::LadeVorgang = true;
-        laden.Ausfuehren();
-    }
+    const QStringList zuViele = intern::Laden(gelesen.mandant, nullptr);
     if (sperre.has_value())
         intern::Sperre() = std::move(*sperre);
     modDaten::MandantDatei = path;
     SetfrmApplicationCaption();
     intern::ZuletztVerwendet(path);
     intern::EinstellungSpeichern(QStringLiteral("MandantZuleztOpen"), path);
-
-    const QString auswahl = modDaten::MaskenBaum().SelectedKey();
-    if (ansicht != nullptr) {
-        ansicht->StartseiteVerbergen();
-        ansicht->Statusleiste();
-        if (!auswahl.isEmpty())
-            ansicht->MaskeAnzeigen(auswahl);
-        ansicht->MaskenbereichZeigen(true);
-    }
-    // An instance beyond its mask's limit used to be written to the log only: the user never
-    // learnt that part of the file was not loaded.
-    for (const QString& meldung : laden.ZuVieleInstanzen())
-        intern::Meldung(meldung, prompt::vbOKOnly | prompt::vbExclamation);
-    // The tree shows the marks of the loaded client; nothing is shown.
-    modPlausible::Check_Plausible_All(false, false);
-    if (ansicht != nullptr)
-        ansicht->ZZ6PensionMaskenAktualisieren();
+    intern::GeladenZeigen(zuViele);
     intern::AlsUnveraendertMarkieren();
     return true;
 }

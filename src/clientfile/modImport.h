@@ -22,6 +22,12 @@ bool ImportU1(const QString& text, const QString& datei = QString());
 // values. True when imported.
 bool ImportE1A(const QString& text, const QString& datei = QString());
 
+// The commands "Nur Stammdaten" and "Alle Daten inkl. Beträge" of File ▸ Importieren ▸ Pellinor
+// 2014: the save question, the choice of the previous year's client file (the folder of the last
+// choice, "ImportPathL", else the home folder) and its import at level 0 or 2.
+void Mnu_StammdatenL_Click();
+void Mnu_ZahlenL_Click();
+
 // The current name of a tax office for the name a file of an earlier year stored (offices that
 // were merged, renamed or dissolved); compared exactly, letter case and blanks counting. Any
 // other text, every current name among them, comes back unchanged. The table is

@@ -57,6 +57,13 @@ void Mandant_Neu(bool forLoading);
 // user is told why. True when the file was opened.
 bool Mandant_Oeffnen(const QString& path);
 
+// With isImport, the import of the previous year's client file at level importArt (0 master data,
+// 2 all data): the source must be a client file of the year importJahr (Version.Haupt the tax
+// year minus 1994) without the VAT node "Ust"; it is read and sifted whole before the client in
+// memory is replaced by a client without a file, marked changed. A refused source leaves the
+// open client as it was. True when imported.
+bool Mandant_Oeffnen(const QString& path, bool isImport, int importArt, int importJahr, const QString& importProgramm);
+
 // Writes the client into its file (modDaten::MandantDatei). True when it was written.
 bool Mandant_Speichern();
 

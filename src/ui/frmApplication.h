@@ -52,6 +52,9 @@ public:
     void CalcWertBetr(bool v_blnUstNettoVerst);
     // The import button of the shown mask, by its caption (modImport).
     void cmdImport_Click(const QString& caption);
+    // File ▸ Importieren ▸ Pellinor 2014: "Nur Stammdaten" and "Alle Daten inkl. Beträge" (modImport).
+    void Mnu_StammdatenL_Click();
+    void Mnu_ZahlenL_Click();
     // Runs the command of a toolbar button by its key (compared exactly); other keys do nothing.
     void panSymbol_ButtonClick(const QString& key);
 

@@ -122,6 +122,8 @@ bool frmApplication::BefehlAusfuehren(const QString& name)
         {QStringLiteral("Mnu_LetzterMaske"), &frmApplication::Mnu_LetzterMaske_Click},
         {QStringLiteral("Mnu_AlleMaskenAnzeigen"), &frmApplication::Mnu_AlleMaskenAnzeigen_Click},
         {QStringLiteral("Mnu_NurToplevelmaskenAnzeigen"), &frmApplication::Mnu_NurToplevelmaskenAnzeigen_Click},
+        {QStringLiteral("Mnu_StammdatenL"), &frmApplication::Mnu_StammdatenL_Click},
+        {QStringLiteral("Mnu_ZahlenL"), &frmApplication::Mnu_ZahlenL_Click},
     };
     const auto b = befehle.constFind(name);
     if (b == befehle.cend())

@@ -7,6 +7,7 @@
 #include "MaskData.h"
 #include "Prompt.h"
 #include "modDaten.h"
+#include "modKonstante.h"
 #include "modMain.h"
 #include "modMandant.h"
 
@@ -25,7 +26,9 @@ public:
     int MsgBox(const QString& text, int style, const QString&) override
     {
         if ((style & 0x70) != prompt::vbInformation)
-            err_ << "pellinor-client: " << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
+            err_ << "pellinor-client: "
+                 << QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                 << "\n";
         return prompt::DefaultAnswer(style);
     }
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
@@ -176,6 +179,9 @@ int Schreiben(const QString& in, const QString& ausgabe, std::optional<int> vers
         // Files of other program versions, for the tests of the version check.
         clientfile::Mandant m = clientfile::Lesen(ausgabe).mandant;
         m.version->Haupt = *version;
+        // The previous year's edition had no VAT part: its tree held no node "Ust".
+        if (*version < clientfile::kHaupt)
+            std::erase_if(m.Masken, [](const clientfile::MaskenZeile& z) { return z.MaskKey == QLatin1String("Ust"); });
         if (const auto f = clientfile::Schreiben(ausgabe, ausgabe, m)) {
             err << "pellinor-client: " << f->grund << "\n";
             return Abgelehnt;
@@ -189,6 +195,23 @@ int Kopieren(const QString& in, const QString& ausgabe, QTextStream& err)
     if (!Starten(err))
         return KeineMasken;
     if (!modMandant::Mandant_Oeffnen(in))
+        return Abgelehnt;
+    const bool ok = modMandant::SpeichernUnter(ausgabe);
+    modMandant::Freigeben();
+    return ok ? Ok : Abgelehnt;
+}
+
+// The previous year's client file imported at a level as the File menu imports it, and the
+// new client saved as `ausgabe`.
+int Importieren(const QString& stufe, const QString& in, const QString& ausgabe, QTextStream& err)
+{
+    if (stufe != QLatin1String("0") && stufe != QLatin1String("2")) {
+        err << "pellinor-client: die Importstufe ist 0 (Nur Stammdaten) oder 2 (Alle Daten inkl. Beträge)\n";
+        return SchlechteZeilen;
+    }
+    if (!Starten(err))
+        return KeineMasken;
+    if (!modMandant::Mandant_Oeffnen(in, true, stufe.toInt(), modKonstante::SteuerJahr(), QStringLiteral("L")))
         return Abgelehnt;
     const bool ok = modMandant::SpeichernUnter(ausgabe);
     modMandant::Freigeben();
@@ -274,6 +297,8 @@ int Ausfuehren(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (befehl == QLatin1String("copy") && args.size() == 3)
         return Kopieren(args[1], args[2], err);
+    if (befehl == QLatin1String("import") && args.size() == 4)
+        return Importieren(args[1], args[2], args[3], err);
     if (befehl == QLatin1String("write") && (args.size() == 3 || (args.size() == 5 && args[3] == QLatin1String("--version")))) {
         std::optional<int> version;
         if (args.size() == 5) {
@@ -287,7 +312,7 @@ int Ausfuehren(const QStringList& args, QTextStream& out, QTextStream& err)
         return Schreiben(args[1], args[2], version, err);
     }
     err << "Aufruf: pellinor-client show DATEI | fields DATEI | write EINGABE AUSGABE [--version N] | "
-           "copy DATEI AUSGABE | check DATEI\n";
+           "copy DATEI AUSGABE | import STUFE DATEI AUSGABE | check DATEI\n";
     return SchlechteZeilen;
 }
 
