@@ -11,6 +11,7 @@
 #include "frmApplication.h"
 #include "frmCalculator.h"
 #include "Prompt.h"
+#include "Ausdruck.h"
 #include "Seitenrenderer.h"
 #include "Settings.h"
 #include "clsTaxFormsContent.h"
@@ -254,7 +255,7 @@ void frmFormulare::BaueMenues()
                        QStringLiteral("50 %"), QStringLiteral("75 %"), QStringLiteral("100 %"), QStringLiteral("150 %"),
                        QStringLiteral("200 %")});
     cmbZoom->setMinimumContentsLength(12);
-    leiste->addWidget(cmbZoom);
+    cmbZoomAktion = leiste->addWidget(cmbZoom);
     connect(btnErste, &QAction::triggered, Mnu_First, &QAction::trigger);
     connect(btnZurueck, &QAction::triggered, Mnu_Prev, &QAction::trigger);
     connect(btnVor, &QAction::triggered, Mnu_Next, &QAction::trigger);
@@ -595,7 +596,7 @@ void frmFormulare::ShowPage(int page, const QString& navText, double zoom, const
                             int vScroll)
 {
     NavAufbau = true;
-    cmbZoom->show();
+    cmbZoomAktion->setVisible(true);
     RichTextBox->hide();
     m_.AktSeite = page;
     FuelleNavListe();
@@ -758,9 +759,15 @@ void frmFormulare::ZeigeAnhang()
     RichTextBox->raise();
     clsTaxFormSpecific* inhalt =
         modDaten::AktuellerTaxFormsContent().GetSpecificFormObject(m_.Def.FormularNr, m_.Def.SubForm);
-    if (inhalt != nullptr)
-        RichTextBox->document()->setHtml(inhalt->RTF().toHtml());
-    cmbZoom->hide();
+    if (inhalt != nullptr) {
+        // The appendix keeps indents and tab stops in twips; shown as they stand, a 500-twip indent
+        // would be 500 pixels wide.
+        // The box owns the copy; it deletes the one shown before when it takes the next.
+        QTextDocument* neu = druck::AnhangInEinheiten(inhalt->RTF(), 15).release();
+        neu->setParent(RichTextBox);
+        RichTextBox->setDocument(neu);
+    }
+    cmbZoomAktion->setVisible(false);
     RichTextBox->show();
     Mnu_Zwischenablage->setEnabled(true);
 }

@@ -80,6 +80,7 @@ public:
     QVector<QPlainTextEdit*> MultiBox;   // element 0 unused
     QComboBox* cmbNav = nullptr;
     QComboBox* cmbZoom = nullptr;
+    QAction* cmbZoomAktion = nullptr;   // a toolbar shows or hides its widgets only through their action
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QTextBrowser* RichTextBox = nullptr;

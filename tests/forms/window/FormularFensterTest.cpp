@@ -23,7 +23,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -194,8 +196,26 @@ TEST_F(FormularFenster, TheAppendixAndItsCopy)
     f.cmbNav->setCurrentIndex(f.cmbNav->count() - 1);
     EXPECT_TRUE(f.RichTextBox->isVisible());
     EXPECT_FALSE(f.picRahmen->isVisible());
+    QApplication::processEvents();   // the toolbar lays its widgets out after the action changed
+    EXPECT_FALSE(f.cmbZoom->isVisible());
     EXPECT_TRUE(f.Mnu_Zwischenablage->isEnabled());
     EXPECT_TRUE(f.RichTextBox->toPlainText().contains(QStringLiteral("Arbeitnehmerveranlagung")));
+    // The appendix keeps indents and tab stops in twips; the screen shows them as pixels of 15 twips.
+    {
+        const QTextDocument& quelle = modDaten::AktuellerTaxFormsContent().L1.RTF();
+        const QTextDocument& gezeigt = *f.RichTextBox->document();
+        ASSERT_EQ(gezeigt.blockCount(), quelle.blockCount());
+        int eingerueckt = 0;
+        for (QTextBlock q = quelle.begin(), g = gezeigt.begin(); q.isValid(); q = q.next(), g = g.next()) {
+            EXPECT_DOUBLE_EQ(g.blockFormat().leftMargin(), q.blockFormat().leftMargin() / 15);
+            const auto qt = q.blockFormat().tabPositions(), gt = g.blockFormat().tabPositions();
+            ASSERT_EQ(gt.size(), qt.size());
+            for (qsizetype i = 0; i < qt.size(); ++i)
+                EXPECT_DOUBLE_EQ(gt[i].position, qt[i].position / 15);
+            eingerueckt += q.blockFormat().leftMargin() > 0 ? 1 : 0;
+        }
+        EXPECT_GT(eingerueckt, 0);
+    }
     // The copy holds the text and its formatting, and the user is told where it went.
     prompt_.clear();
     f.Mnu_Zwischenablage->trigger();
@@ -208,6 +228,8 @@ TEST_F(FormularFenster, TheAppendixAndItsCopy)
     EXPECT_EQ(prompt_.asked()[0].style, prompt::vbInformation);
     f.Mnu_First->trigger();
     EXPECT_FALSE(f.RichTextBox->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(f.cmbZoom->isVisible());
     EXPECT_FALSE(f.Mnu_Zwischenablage->isEnabled());
 }
 
@@ -266,6 +288,19 @@ TEST_F(FormularFenster, BildschirmfotoSeite1)
     QApplication::processEvents();
     EXPECT_TRUE(datei->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-datei.png")));
     datei->close();
+}
+
+TEST_F(FormularFenster, BildschirmfotoAnhang)
+{
+    modDaten::AktuellerTaxFormsContent().L1.UseAnhang = true;
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.resize(1000, 800);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.cmbNav->setCurrentIndex(f.cmbNav->count() - 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-anhang.png")));
 }
 
 }  // namespace
