@@ -11,6 +11,7 @@
 #include "MandantDaten.h"
 #include "MandantIntern.h"
 #include "MaskData.h"
+#include "MaskDirectory.h"
 #include "MaskIndex.h"
 #include "MaskKeys.h"
 #include "MaskLimits.h"
@@ -25,6 +26,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace modMandant {
 
@@ -116,8 +118,11 @@ private:
                 index = z.MaskKey.contains(QLatin1Char('|')) ? Instanz(baum, z) : Einzeln(baum, z);
             } catch (const vb::VbError& e) {
                 Fehler("Masken", e);
-                if (e.number() == masks::ErrMultipleMax && !zuViele_.contains(e.description()))
-                    zuViele_.append(e.description());
+                if (e.number() == masks::ErrMultipleMax) {
+                    abgewiesen_.insert(z.MaskKey);
+                    if (!zuViele_.contains(e.description()))
+                        zuViele_.append(e.description());
+                }
                 index = modMaske::ErmittleBKArrInd(z.MaskKey);
             }
             if (index < 0) {
@@ -207,6 +212,13 @@ private:
             modDaten::UnbekannteFelder.push_back(f);
             return;
         }
+        // The values of an instance refused for its mask's limit stay in the file as they are:
+        // a save would otherwise drop them with the instance the user never saw.
+        if (!suffix.isEmpty() && !abgewiesen_.isEmpty()
+            && abgewiesen_.contains(MaskInstances::MaskOfField(name, Qt::CaseSensitive) + suffix)) {
+            modDaten::UnbekannteFelder.push_back(f);
+            return;
+        }
         if (!Speicherbar(typ))
             return;
         bool gueltig = true;
@@ -284,6 +296,7 @@ private:
     const clientfile::Mandant& m_;
     const intern::ImportSchritte* import_;
     QStringList zuViele_;
+    QSet<QString> abgewiesen_;   // instance keys ("Kind|2") refused for their mask's limit
 };
 
 

@@ -8,6 +8,7 @@
 #include "InstanceAdd.h"
 #include "MandantDaten.h"
 #include "MaskData.h"
+#include "MaskDirectory.h"
 #include "MaskKeys.h"
 #include "MaskLimits.h"
 #include "MaskTree.h"
@@ -572,4 +573,20 @@ TEST_F(MandantTest, AFileWithMoreInstancesThanTheMaskMayHoldSaysSoOnce)
     EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|1")));
     EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
     EXPECT_EQ(modDaten::MandantDatei, p);
+    // Saved again, the file still holds the refused instance with its values; with room for it,
+    // it comes back whole.
+    std::vector<FeldZeile> zweites;
+    for (const FeldZeile& f : Lesen(p).mandant.Felder)
+        if (f.Feldkey.endsWith(QLatin1String("|2"))
+            && MaskInstances::MaskOfField(f.Feldkey.section(QLatin1Char('|'), 0, 0), Qt::CaseSensitive) == "Kind")
+            zweites.push_back(f);
+    ASSERT_FALSE(zweites.empty());
+    const QString wieder = Gespeichert(QStringLiteral("wieder.qdr"));
+    kind.MultipleMax = 99;
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(wieder));
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
+    for (const FeldZeile& f : zweites) {
+        const QString feld = f.Feldkey.section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(vb::TextOf(Get(feld, QStringLiteral("|2"))), f.FeldInhalt) << f.Feldkey.toStdString();
+    }
 }
