@@ -43,15 +43,6 @@ bool IsPlaceholder(const FChar& f)
     return !f.literal && (f.c == QLatin1Char('0') || f.c == QLatin1Char('#'));
 }
 
-bool IsNumericFormat(const QList<QList<FChar>>& sections)
-{
-    for (const auto& sec : sections)
-        for (const auto& f : sec)
-            if (IsPlaceholder(f))
-                return true;
-    return false;
-}
-
 bool IsDateFormat(const QList<FChar>& sec)
 {
     for (const auto& f : sec) {
@@ -63,6 +54,29 @@ bool IsDateFormat(const QList<FChar>& sec)
         default: break;
         }
     }
+    return false;
+}
+
+bool HasUnquoted(const QList<FChar>& sec, char c)
+{
+    for (const auto& f : sec)
+        if (!f.literal && f.c == QLatin1Char(c))
+            return true;
+    return false;
+}
+
+// A pattern with a digit placeholder is numeric, and so is one whose decimal point stands without
+// any: "." formats 0 as the decimal separator alone (the regional check asks for exactly that),
+// and 5 as "5,". Taken as literals, the point came back as "." whatever the separator.
+bool IsNumericFormat(const QList<QList<FChar>>& sections)
+{
+    for (const auto& sec : sections)
+        for (const auto& f : sec)
+            if (IsPlaceholder(f))
+                return true;
+    for (const auto& sec : sections)
+        if (HasUnquoted(sec, '.') && !IsDateFormat(sec))
+            return true;
     return false;
 }
 
@@ -370,7 +384,8 @@ QString Format(const Variant& input, QStringView format)
         }
         return FormatNumber(x, sections);
     }
-    if (IsDateFormat(sections[0])) {
+    // The date separator "/" alone is a date pattern for a date: today with "/" gives ".".
+    if (IsDateFormat(sections[0]) || (v.isDate() && HasUnquoted(sections[0], '/'))) {
         double serial = 0;
         if (v.isDate()) serial = v.doubleValue();
         else if (v.isString()) {

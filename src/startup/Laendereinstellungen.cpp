@@ -12,11 +12,11 @@ namespace modMain {
 Regionalwerte ProgrammRegionalwerte()
 {
     Regionalwerte w;
-    // The separators alone: the character between the digits of 0,0 and of the day and month.
-    w.Dezimaltrennzeichen = vb::Format(vb::Variant(0.0), u"0.0").mid(1, 1);
+    // The separators alone: 0 with the decimal point, today with the date separator.
+    w.Dezimaltrennzeichen = vb::Format(vb::Variant(0.0), u".");
     w.Gruppiert = vb::Format(vb::Variant(1234.56), u"#,##0.##");
     const vb::Variant heute = vb::CDate(vb::Variant(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
-    w.Datumstrenner = vb::Format(heute, u"dd/mm/yyyy").mid(2, 1);
+    w.Datumstrenner = vb::Format(heute, u"/");
     return w;
 }
 

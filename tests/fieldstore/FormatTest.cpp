@@ -95,6 +95,10 @@ const FormatRow kNumberRows[] = {
     {Variant(true), "0", "-1", "True is -1"},
     {Variant::Long(1234), "#,##0.00", "1.234,00", "Long"},
     {Variant::Integer(-3), "00", "-03", "Integer, minus before required digits"},
+    {Variant(0.0), ".", ",", "a point alone gives the decimal separator alone"},
+    {Variant(5.0), ".", "5,", "a point alone after the whole digits"},
+    {Variant(0.6), ".", "1,", "a point alone rounds to whole numbers"},
+    {Variant(0.0), "\".\"", ".", "a quoted point stays a point"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Numbers, FormatTable, ::testing::ValuesIn(kNumberRows));
@@ -109,6 +113,8 @@ const FormatRow kDateRows[] = {
     {Variant::Date(k01032014), "dd\\.mm\\.yyyy", "01.03.2014", "escaped points"},
     {Variant::Date(k01032014), "dd.mm.", "01.03.", "day and month"},
     {Variant::Date(k01032014), "ddmm", "0103", "day and month without separator"},
+    {Variant::Date(k01032014), "/", ".", "the date separator alone"},
+    {Variant::Date(k01032014), "dd/mm/yyyy", "01.03.2014", "the date separator between the fields"},
     {Variant::Date(k01032014), "d.m.yy", "1.3.14", "short fields"},
     {Variant::Date(k01032014), "yyyy", "2014", "year"},
     {Variant::Date(k01032014), "mmmm", "März", "month name with umlaut"},
