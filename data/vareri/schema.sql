@@ -1,6 +1,9 @@
 -- The mask database "vareri.dll": masks, their controls, combo lists, the rules that switch
 -- masks on, the field-state rules and the line template of the assessment notice.
 -- BOOLEAN columns hold 0 and 1. The program only reads this database.
+-- Its texts are kept in UTF-16, the program's own form of text: the start reads every text of it,
+-- and each one was converted from UTF-8 on the way.
+PRAGMA encoding = "UTF-16le";
 
 -- One row per mask (tree node), loaded in ascending Index.
 CREATE TABLE "Explorerliste" (

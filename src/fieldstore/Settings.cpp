@@ -36,6 +36,16 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     return store.value(key, defaultValue).toString();
 }
 
+QHash<QString, QString> GetAllSettings(const QString& appName, const QString& section)
+{
+    QSettings store = Store(appName);
+    store.beginGroup(section);
+    QHash<QString, QString> alle;
+    for (const QString& key : store.childKeys())
+        alle.insert(key, store.value(key).toString());
+    return alle;
+}
+
 void SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value)
 {

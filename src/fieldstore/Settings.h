@@ -3,6 +3,7 @@
 // folder ("Pelnor15" for the program's own settings), sections and keys as the program names them.
 // Values are texts; a key that was never written reads as the default.
 
+#include <QHash>
 #include <QString>
 
 namespace vb {
@@ -11,6 +12,8 @@ QString GetSetting(const QString& appName, const QString& section, const QString
                    const QString& defaultValue = QString());
 void SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value);
+// Every key of a section with its text, read from the store at once (for a reader of many keys).
+QHash<QString, QString> GetAllSettings(const QString& appName, const QString& section);
 // Removes one key, or the whole section when key is empty.
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = QString());
 

@@ -6,6 +6,8 @@
 clsKontextHilfe::clsKontextHilfe()
     : mxaHelpMap(1)
 {
+    // The empty row 0 answers an empty number or page, as the search through the rows did.
+    Eintragen(0);
 }
 
 void clsKontextHilfe::AddLine(const QString& strLine)
@@ -23,10 +25,9 @@ void clsKontextHilfe::AddLine(const QString& strLine)
         const qsizetype komma = rest.indexOf(QLatin1Char(','));
         nummer = komma < 0 ? rest : rest.left(komma);
     }
-    for (const auto& zeile : mxaHelpMap) {
-        if (zeile.first == nummer)
-            return;
-    }
+    // The stored numbers are in lower case, the new one as written.
+    if (zeileZuNummer_.contains(nummer))
+        return;
 
     // The page: the third piece between comma-quote pairs, its quotes, line end and the closing
     // ");" removed. A window name after the page (a fifth argument) leaves no third piece.
@@ -42,26 +43,28 @@ void clsKontextHilfe::AddLine(const QString& strLine)
         vb::Raise(5);
     seite.chop(2);
     mxaHelpMap.emplace_back(nummer.toLower(), seite.toLower());
+    Eintragen(mxaHelpMap.size() - 1);
+}
+
+void clsKontextHilfe::Eintragen(std::size_t zeile)
+{
+    const auto& [nummer, seite] = mxaHelpMap[zeile];
+    if (!zeileZuNummer_.contains(nummer))
+        zeileZuNummer_.insert(nummer, zeile);
+    if (!zeileZuSeite_.contains(seite))
+        zeileZuSeite_.insert(seite, zeile);
 }
 
 QString clsKontextHilfe::GetHelpFile(const QString& strID) const
 {
-    const QString gesucht = strID.toLower();
-    for (const auto& zeile : mxaHelpMap) {
-        if (zeile.first == gesucht)
-            return zeile.second;
-    }
-    return QString();
+    const auto z = zeileZuNummer_.constFind(strID.toLower());
+    return z == zeileZuNummer_.cend() ? QString() : mxaHelpMap[*z].second;
 }
 
 QString clsKontextHilfe::GetHelpID(const QString& strFile) const
 {
-    const QString gesucht = strFile.toLower();
-    for (const auto& zeile : mxaHelpMap) {
-        if (zeile.second == gesucht)
-            return zeile.first;
-    }
-    return QString();
+    const auto z = zeileZuSeite_.constFind(strFile.toLower());
+    return z == zeileZuSeite_.cend() ? QString() : mxaHelpMap[*z].first;
 }
 
 namespace modDaten {

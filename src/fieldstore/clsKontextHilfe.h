@@ -4,6 +4,7 @@
 //     SetCsh(0,"Start",1000,"Start.htm");
 // Numbers and pages are kept in lower case, so that lookups ignore case.
 
+#include <QHash>
 #include <QString>
 
 #include <utility>
@@ -25,8 +26,14 @@ public:
     int Anzahl() const { return int(mxaHelpMap.size()) - 1; }
 
 private:
+    void Eintragen(std::size_t zeile);
+
     // Row 0 stays empty; column 0 the number, column 1 the page.
     std::vector<std::pair<QString, QString>> mxaHelpMap;
+    // The row of each number and page, the first one added; kept with the rows, so that a map
+    // of a thousand statements is not searched row by row for every statement and lookup.
+    QHash<QString, std::size_t> zeileZuNummer_;
+    QHash<QString, std::size_t> zeileZuSeite_;
 };
 
 namespace modDaten {

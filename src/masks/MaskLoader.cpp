@@ -66,6 +66,12 @@ const TabellenSpalten kSpalten[] = {
     vb::Raise(masks::ErrMaskDatabase, text);
 }
 
+// A row of Controls in a message: its record and the mask it belongs to.
+QString ControlAngabe(const QString& zeile, const QString& maske)
+{
+    return QStringLiteral("%1 (Maske %2)").arg(zeile, maske);
+}
+
 // The column numbers of a query's columns by name, looked up once per query instead of once per
 // cell (a query's record is built anew at every call). The query's statement stays the same for
 // all its rows, and so do its columns.
@@ -91,12 +97,15 @@ private:
     std::vector<std::pair<const char*, int>> index_;
 };
 
+QString Zeilenangabe(Spalten& s);
+
 // One row of a query, read column by column with the conversions of the mask definitions. Every
-// failure names the table, the row and the column.
+// failure names the table, the row (and the mask of a control) and the column; the row's text is
+// made only for a message, not for each of the thousands of rows that load without one.
 class Zeile {
 public:
-    Zeile(const QSqlQuery& query, Spalten& spalten, QString table, QString row)
-        : query_(query), spalten_(spalten), table_(std::move(table)), row_(std::move(row))
+    Zeile(const QSqlQuery& query, Spalten& spalten, QString table, QString maske = QString())
+        : query_(query), spalten_(spalten), table_(std::move(table)), maske_(std::move(maske))
     {
     }
 
@@ -176,11 +185,11 @@ public:
 
     [[noreturn]] void Problem(const char* column, const QString& what) const
     {
-        Fehler(QStringLiteral("Tabelle %1, %2, Spalte %3: %4").arg(table_, row_, QString::fromUtf8(column), what));
+        Fehler(QStringLiteral("Tabelle %1, %2, Spalte %3: %4").arg(table_, Angabe(), QString::fromUtf8(column), what));
     }
     [[noreturn]] void Problem(const QString& what) const
     {
-        Fehler(QStringLiteral("Tabelle %1, %2: %3").arg(table_, row_, what));
+        Fehler(QStringLiteral("Tabelle %1, %2: %3").arg(table_, Angabe(), what));
     }
 
 private:
@@ -229,10 +238,16 @@ private:
         return n;
     }
 
+    QString Angabe() const
+    {
+        const QString zeile = Zeilenangabe(spalten_);
+        return maske_.isEmpty() ? zeile : ControlAngabe(zeile, maske_);
+    }
+
     const QSqlQuery& query_;
     Spalten& spalten_;
     QString table_;
-    QString row_;
+    QString maske_;
 };
 
 QString Zeilenangabe(Spalten& s)
@@ -246,24 +261,29 @@ void Ausfuehren(QSqlQuery& q, const QString& table)
         Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
 }
 
+// The query has every column the loader reads of its table. It runs before the first row is
+// read: a column missing from the ORDER BY clause was taken for a text literal and ordered
+// nothing, and the rows of such a table must not be read at all.
+void SpaltenPruefen(const QSqlQuery& q, const QString& table)
+{
+    const QSqlRecord record = q.record();
+    for (const TabellenSpalten& t : kSpalten) {
+        if (table != QLatin1String(t.tabelle))
+            continue;
+        for (const char* spalte : t.spalten)
+            if (record.indexOf(QString::fromUtf8(spalte)) < 0)
+                Fehler(QStringLiteral("Der Tabelle %1 fehlt die Spalte %2.").arg(table, QString::fromUtf8(spalte)));
+    }
+}
+
+// Every table is read once, with all its columns ("*"): the columns are checked on the query
+// itself, before its first row, not by a query of their own.
 void Ausfuehren(QSqlQuery& q, const QString& table, const QString& sql)
 {
     if (!q.prepare(sql))
         Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
     Ausfuehren(q, table);
-}
-
-// The table can be read and has every column the loader reads.
-void SpaltenPruefen(QSqlDatabase& db, const TabellenSpalten& t)
-{
-    const QString table = QString::fromUtf8(t.tabelle);
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(table)))
-        Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
-    const QSqlRecord record = q.record();
-    for (const char* spalte : t.spalten)
-        if (record.indexOf(QString::fromUtf8(spalte)) < 0)
-            Fehler(QStringLiteral("Der Tabelle %1 fehlt die Spalte %2.").arg(table, QString::fromUtf8(spalte)));
+    SpaltenPruefen(q, table);
 }
 
 void ZeilenZaehlen(int& n, const QString& table)
@@ -286,8 +306,6 @@ public:
 
     MaskDefinitionen Lies()
     {
-        for (const TabellenSpalten& t : kSpalten)
-            SpaltenPruefen(db_, t);
         LiesMasken();
         LiesMaskeSichtbar();
         LiesFelderAktivSichtbar();
@@ -314,7 +332,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("Explorerliste"));
-            const Zeile z(q, sq, QStringLiteral("Explorerliste"), Zeilenangabe(sq));
+            const Zeile z(q, sq, QStringLiteral("Explorerliste"));
             BaumKnoten r;
             r.Caption = z.Text("Caption");
             r.Name = z.Text("Name");
@@ -365,16 +383,17 @@ private:
         }
         struct GeleseneZeile {
             MaskenControl control;
-            QString zeile;
+            qlonglong zeile;   // its record number
         };
         std::vector<std::vector<GeleseneZeile>> controls(masken.size());
+        int anzahlControls = 0;
         {
             QSqlQuery c(db_);
             Spalten sc(c);
             c.setForwardOnly(true);
             Ausfuehren(c, QStringLiteral("Controls"), QStringLiteral("SELECT rowid AS _zeile, * FROM Controls ORDER BY rowid"));
             while (c.next()) {
-                const Zeile zc(c, sc, QStringLiteral("Controls"), Zeilenangabe(sc));
+                const Zeile zc(c, sc, QStringLiteral("Controls"));
                 const std::int32_t maske = zc.Long("Maske");
                 const auto it = maskeZuIndex.constFind(maske);
                 if (it == maskeZuIndex.cend())
@@ -382,17 +401,24 @@ private:
                 // Rows that are not loaded never reach the program.
                 if (!zc.Bool("LVisible"))
                     continue;
-                const QString zeile = QStringLiteral("%1 (Maske %2)").arg(Zeilenangabe(sc), d_.records[*it].Name);
-                const Zeile z(c, sc, QStringLiteral("Controls"), zeile);
+                const Zeile z(c, sc, QStringLiteral("Controls"), d_.records[*it].Name);
                 auto& liste = controls[*it];
                 int anzahl = static_cast<int>(liste.size());
                 ZeilenZaehlen(anzahl, QStringLiteral("Controls"));
-                liste.push_back({LiesControl(z), zeile});
+                liste.push_back({LiesControl(z), c.value(sc.Index("_zeile")).toLongLong()});
+                ++anzahlControls;
             }
         }
+        // Each loaded control adds one entry to most of the dictionaries.
+        for (StringDictionary* w : {&d_.feldEVisible, &d_.felderAktiv, &d_.betriebFelderAktiv, &d_.bezeichnungZuVariable,
+                                    &d_.variableZuBezeichnung, &d_.variableVorgabe, &d_.variableValidationType,
+                                    &d_.variableControlType, &d_.variableMultiple})
+            w->Reserve(anzahlControls);
 
         QHash<QString, QString> bezeichnungen;   // Bezeichnung → mask, for the message of a duplicate
         QHash<QString, QString> variablen;
+        bezeichnungen.reserve(anzahlControls);
+        variablen.reserve(anzahlControls);
         for (std::size_t i = 0; i < masken.size(); ++i) {
             BaumKnoten& r = d_.records[i];
             if (!masken[i].parentNull && !namen.contains(r.Parent))
@@ -408,13 +434,15 @@ private:
                 if (bezeichnungen.contains(bez))
                     Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Bezeichnung: die Bezeichnung \"%2\" gibt es "
                                           "bereits in der Maske %3")
-                               .arg(g.zeile, bez, bezeichnungen.value(bez)));
+                               .arg(ControlAngabe(QStringLiteral("Datensatz %1").arg(g.zeile), r.Name), bez,
+                                    bezeichnungen.value(bez)));
                 bezeichnungen.insert(bez, r.Name);
                 if (!m.Variable.isEmpty()) {
                     if (variablen.contains(m.Variable))
                         Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Variable: das Feld \"%2\" ist schon in der "
                                               "Maske %3 gebunden")
-                                   .arg(g.zeile, m.Variable, variablen.value(m.Variable)));
+                                   .arg(ControlAngabe(QStringLiteral("Datensatz %1").arg(g.zeile), r.Name), m.Variable,
+                                        variablen.value(m.Variable)));
                     variablen.insert(m.Variable, r.Name);
                 }
                 Eintragen(r, m);
@@ -557,7 +585,7 @@ private:
         int n = 0;
         while (b.next()) {
             ZeilenZaehlen(n, QStringLiteral("ComboBezeichnung"));
-            const Zeile z(b, sb, QStringLiteral("ComboBezeichnung"), Zeilenangabe(sb));
+            const Zeile z(b, sb, QStringLiteral("ComboBezeichnung"));
             d_.comboBezeichnungen.push_back({z.Int("NR"), z.Text("Bezeichnung")});
         }
         d_.comboBezeichnungen.emplace_back();
@@ -572,7 +600,7 @@ private:
         n = 0;
         while (c.next()) {
             ZeilenZaehlen(n, QStringLiteral("Combo"));
-            const Zeile z(c, sc, QStringLiteral("Combo"), Zeilenangabe(sc));
+            const Zeile z(c, sc, QStringLiteral("Combo"));
             ComboEintrag e;
             e.ID = z.Int("ID");
             e.ItemData = z.Int("ItemData");
@@ -594,7 +622,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("MaskeSichtbar"));
-            const Zeile z(q, sq, QStringLiteral("MaskeSichtbar"), Zeilenangabe(sq));
+            const Zeile z(q, sq, QStringLiteral("MaskeSichtbar"));
             const int row = t.Count();
             t.AppendRow();
             t.SetValue(row, masks::MName, vb::Variant(z.Text("MName")));
@@ -614,7 +642,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("FelderAktivSichtbar"));
-            const Zeile z(q, sq, QStringLiteral("FelderAktivSichtbar"), Zeilenangabe(sq));
+            const Zeile z(q, sq, QStringLiteral("FelderAktivSichtbar"));
             const int row = t.Count();
             t.AppendRow();
             t.SetValue(row, masks::AufMaske, vb::Variant(z.Text("AufMaske")));
@@ -638,7 +666,7 @@ private:
         static const QString trenner = QStringLiteral("\\n");
         const auto flag = [](bool b) { return vb::Variant::Integer(b ? -1 : 0); };
         while (q.next()) {
-            const Zeile z(q, sq, QStringLiteral("Bescheid"), Zeilenangabe(sq));
+            const Zeile z(q, sq, QStringLiteral("Bescheid"));
             // A Null here used to drop the row silently, as a filter in SQL does.
             if (!z.Bool("Ausgeben"))
                 continue;
@@ -708,7 +736,7 @@ private:
         int n = 0;
         while (q.next()) {
             ZeilenZaehlen(n, QStringLiteral("Anfangszustand"));
-            const Zeile z(q, sq, QStringLiteral("Anfangszustand"), Zeilenangabe(sq));
+            const Zeile z(q, sq, QStringLiteral("Anfangszustand"));
             Anfangszustand a;
             a.Maske = z.Text("Maske");
             const QString art = z.Text("Art");

@@ -5,10 +5,19 @@
 
 void StringDictionary::Add(const QString& key, const vb::Variant& value)
 {
-    if (values_.contains(key))
+    // One lookup: the slot of a key that is there already keeps its value.
+    const qsizetype vorher = values_.size();
+    vb::Variant& platz = values_[key];
+    if (values_.size() == vorher)
         vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
-    values_.insert(key, value);
+    platz = value;
     keys_.append(key);
+}
+
+void StringDictionary::Reserve(qsizetype n)
+{
+    values_.reserve(n);
+    keys_.reserve(n);
 }
 
 void StringDictionary::AddIfMissing(const QString& key, const vb::Variant& value)

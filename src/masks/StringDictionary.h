@@ -22,6 +22,8 @@ public:
     // Removes the key; a missing key is no error.
     void Remove(const QString& key);
     void RemoveAll();
+    // Room for n keys, for a dictionary filled in one go.
+    void Reserve(qsizetype n);
     int Count() const { return static_cast<int>(values_.size()); }
     const QStringList& Keys() const { return keys_; }
 

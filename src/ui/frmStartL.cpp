@@ -16,8 +16,8 @@ frmStartL::frmStartL(QWidget* parent)
     // The design's pixels stay pixels on any screen: Qt's device-independent pixels already
     // carry the screen's scale, as the twips per pixel did.
     setFixedSize(kBreite, kHoehe);
-    bildDa_ = QSvgRenderer(QString::fromLatin1(kBild)).isValid();
-    if (!bildDa_)
+    bild_ = new QSvgRenderer(QString::fromLatin1(kBild), this);
+    if (!bild_->isValid())
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmStartL: the picture ") + QString::fromLatin1(kBild) +
                                     QStringLiteral(" cannot be read."));
 }
@@ -26,8 +26,8 @@ void frmStartL::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0x1d, 0x3f, 0x6e));
-    if (bildDa_) {
-        QSvgRenderer bild(QString::fromLatin1(kBild));
-        bild.render(&p, QRectF(rect()));
-    }
+    if (bild_->isValid())
+        bild_->render(&p, QRectF(rect()));
 }
+
+frmStartL::~frmStartL() = default;

@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+class QSvgRenderer;
+
 class frmStartL : public QWidget {
     Q_OBJECT
 public:
     explicit frmStartL(QWidget* parent = nullptr);
+    ~frmStartL() override;
 
     // The picture's size in pixels of the design (at 15 twips per pixel).
     static constexpr int kBreite = 355;
@@ -17,5 +20,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool bildDa_ = false;
+    // The picture, read once: each paint draws it.
+    QSvgRenderer* bild_ = nullptr;
 };
