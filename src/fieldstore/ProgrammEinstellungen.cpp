@@ -24,9 +24,12 @@ namespace modMain {
 
 namespace {
 
-QString Lies(const char* key)
+// The section's keys, read at once: the options are a score of keys of one section.
+using Gelesen = QHash<QString, QString>;
+
+QString Lies(const Gelesen& s, const char* key)
 {
-    return vb::GetSetting(kAppName, kSettingsSection, QString::fromLatin1(key));
+    return s.value(QString::fromLatin1(key));
 }
 
 void Schreib(const char* key, const QString& value)
@@ -40,9 +43,9 @@ QString Bit(bool an)
 }
 
 // A margin or the scale: the stored number when its text is one (decimal comma), else preset.
-double Zahl(const char* key, double preset)
+double Zahl(const Gelesen& s, const char* key, double preset)
 {
-    const vb::Variant text(Lies(key));
+    const vb::Variant text(Lies(s, key));
     if (!vb::IsNumeric(text))
         return preset;
     try {
@@ -53,9 +56,9 @@ double Zahl(const char* key, double preset)
 }
 
 // A radio group's stored text: "0", "1" or "2"; any other text counts as "0".
-int Gruppe(const char* key)
+int Gruppe(const Gelesen& s, const char* key)
 {
-    const QString text = Lies(key);
+    const QString text = Lies(s, key);
     if (text == QLatin1String("1"))
         return 1;
     if (text == QLatin1String("2"))
@@ -67,37 +70,38 @@ int Gruppe(const char* key)
 
 void OptionenLaden()
 {
+    const Gelesen gelesen = vb::GetAllSettings(kAppName, kSettingsSection);
     auto& f = modDaten::FormularOptionen;
-    f.Optionsgruppe = Lies("TFO_Optionsgruppe") != QLatin1String("0");
-    f.Tausender = Lies("TFO_Tausender") != QLatin1String("0");
+    f.Optionsgruppe = Lies(gelesen, "TFO_Optionsgruppe") != QLatin1String("0");
+    f.Tausender = Lies(gelesen, "TFO_Tausender") != QLatin1String("0");
     f.Typencheck = false;
-    f.Wertformel = Lies("TFO_Wertformel") == QLatin1String("1");
+    f.Wertformel = Lies(gelesen, "TFO_Wertformel") == QLatin1String("1");
     f.Sichtbarformel = false;
 
     auto& s = modDaten::SeitenEinrichtung;
-    const QString typ = Lies("SE_Typ");
+    const QString typ = Lies(gelesen, "SE_Typ");
     s.ModusOriginalgroesse = typ == QLatin1String("3");
     s.ModusSeitenraender = typ == QLatin1String("2");
     s.ModusSkalierung = typ == QLatin1String("1");
     s.ModusOptimal = !s.ModusOriginalgroesse && !s.ModusSeitenraender && !s.ModusSkalierung;
-    s.RandLinks = Zahl("SE_SRL", 0);
-    s.RandRechts = Zahl("SE_SRR", 0);
-    s.RandOben = Zahl("SE_SRO", 0);
-    s.RandUnten = Zahl("SE_SRU", 0);
-    s.Skalierung = Zahl("SE_Skalierungproz", 100);
+    s.RandLinks = Zahl(gelesen, "SE_SRL", 0);
+    s.RandRechts = Zahl(gelesen, "SE_SRR", 0);
+    s.RandOben = Zahl(gelesen, "SE_SRO", 0);
+    s.RandUnten = Zahl(gelesen, "SE_SRU", 0);
+    s.Skalierung = Zahl(gelesen, "SE_Skalierungproz", 100);
 
     auto& o = modDaten::Optionen;
-    o.Meldungsstufe = Gruppe("FWI_Typ");
-    o.StatuszeileTyp = Gruppe("Statuszeile_Typ");
-    o.Ballonhilfe = Lies("Ballonhilfe") == QLatin1String("0");
-    o.Startbildschirm = Lies("Startbildschirm") != QLatin1String("0");
+    o.Meldungsstufe = Gruppe(gelesen, "FWI_Typ");
+    o.StatuszeileTyp = Gruppe(gelesen, "Statuszeile_Typ");
+    o.Ballonhilfe = Lies(gelesen, "Ballonhilfe") == QLatin1String("0");
+    o.Startbildschirm = Lies(gelesen, "Startbildschirm") != QLatin1String("0");
     // Any other text keeps the state the window has.
-    const QString kontext = Lies("KontextHilfe");
+    const QString kontext = Lies(gelesen, "KontextHilfe");
     if (kontext == QLatin1String("1"))
         o.KontextHilfeAn = true;
     else if (kontext == QLatin1String("0"))
         o.KontextHilfeAn = false;
-    modDaten::IsStb = Lies("IsStb") == QLatin1String("1");
+    modDaten::IsStb = Lies(gelesen, "IsStb") == QLatin1String("1");
 }
 
 void OptionenSpeichern()
@@ -134,6 +138,12 @@ void OptionenSpeichern()
     Schreib("Ballonhilfe", Bit(!o.Ballonhilfe));
     Schreib("Startbildschirm", Bit(o.Startbildschirm));
     Schreib("KontextHilfe", Bit(o.KontextHilfeAn));
+}
+
+void ModusSetzen(bool steuerberater)
+{
+    modDaten::IsStb = steuerberater;
+    Schreib("IsStb", Bit(steuerberater));
 }
 
 }  // namespace modMain

@@ -45,5 +45,7 @@ void OptionenLaden();
 // Writes them back, every key but "IsStb" (only the hidden mode commands write that). A radio
 // group without a mark and a page set-up without a mode leave their keys as they are.
 void OptionenSpeichern();
+// The mode commands: adviser mode writes "IsStb" = "1", private mode "0", at once.
+void ModusSetzen(bool steuerberater);
 
 }  // namespace modMain

@@ -92,6 +92,12 @@ const std::vector<Aktion>& Tabelle()
         {"Mnu_Warning_Error", "Nur Fehler", "", E, true, false, true, "Meldungsstufe"},
         {"Mnu_Strich_Einstellungen_4", "", "", E, true, false, false, ""},
         {"Mnu_EinstellungenOriginal", "Alle Einstellungen rücksetzen", "", E, true, false, false, ""},
+        // The switch between private and tax-adviser mode is hidden with its separator; its two
+        // items alone write "IsStb", which the forms and exports read.
+        {"Mnu_Strich_Einstellungen_2", "", "", E, false, false, false, ""},
+        {"Mnu_Modus", "&Modus", "", E, false, false, false, ""},
+        {"Mnu_Modus_privat", "&privat", "", "Menue_Einstellungen/Mnu_Modus", true, true, true, "Modus"},
+        {"Mnu_Modus_Steuerberater", "&Steuerberater", "", "Menue_Einstellungen/Mnu_Modus", true, false, true, "Modus"},
         {"Mnu_Update", "Update-Manager", "", E, true, false, false, ""},
 
         {"Mnu_Assistent", "Eingabe&assistent", "", H, true, false, false, ""},

@@ -20,6 +20,7 @@
 #include "modDaten.h"
 #include "modMain.h"
 #include "modMandant.h"
+#include "modFenster.h"
 #include "modMaskeFenster.h"
 
 #include <QAction>
@@ -130,6 +131,7 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
             a->setVisible(false);
     QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
+    modFenster::PlatzWiederherstellen(window);
     window.show();
     maskui::Schritt(kStart, QString(), [] { RegelnStartzustand(); });
     // The client of the start is the empty one: the initial values the masks stored are not the

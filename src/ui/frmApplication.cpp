@@ -2,6 +2,7 @@
 
 #include "Aktionen.h"
 #include "Einstellungen.h"
+#include "ProgrammEinstellungen.h"
 #include "AngezeigteMaske.h"
 #include "BelegPane.h"
 #include "CheckDriver.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QSet>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
@@ -282,6 +284,13 @@ void frmApplication::MenuesAufbauen()
         menues.insert(QString::fromUtf8(name), m);
     }
     QHash<QString, QActionGroup*> gruppen;
+    // An item that other items name as their menu is a submenu.
+    QSet<QString> untermenues;
+    for (const aktionen::Aktion& a : aktionen::Tabelle()) {
+        const QString menu = QString::fromUtf8(a.menu);
+        if (const qsizetype strich = menu.lastIndexOf(QLatin1Char('/')); strich >= 0)
+            untermenues.insert(menu.mid(strich + 1));
+    }
     for (const aktionen::Aktion& a : aktionen::Tabelle()) {
         const QString name = QString::fromUtf8(a.name);
         QMenu* menu = menues.value(QString::fromUtf8(a.menu));
@@ -290,11 +299,7 @@ void frmApplication::MenuesAufbauen()
         QAction* action = nullptr;
         if (name.startsWith(QLatin1String("Mnu_Strich_"))) {
             action = menu->addSeparator();
-        } else if (aktionen::Tabelle().end() !=
-                   std::find_if(aktionen::Tabelle().begin(), aktionen::Tabelle().end(), [&](const aktionen::Aktion& b) {
-                       return QString::fromUtf8(b.menu).endsWith(QLatin1Char('/') + name);
-                   })) {
-            // An item that other items name as their menu is a submenu.
+        } else if (untermenues.contains(name)) {
             QMenu* sub = menu->addMenu(QString::fromUtf8(a.caption));
             sub->setObjectName(name);
             menues.insert(QString::fromUtf8(a.menu) + QLatin1Char('/') + name, sub);
@@ -362,6 +367,8 @@ void frmApplication::EinstellungenAnzeigen()
     Markieren(QStringLiteral("Mnu_Warning_Info"), o.Meldungsstufe == 0);
     Markieren(QStringLiteral("Mnu_Warning_Warning"), o.Meldungsstufe == 1);
     Markieren(QStringLiteral("Mnu_Warning_Error"), o.Meldungsstufe == 2);
+    Markieren(QStringLiteral("Mnu_Modus_Steuerberater"), modDaten::IsStb);
+    Markieren(QStringLiteral("Mnu_Modus_privat"), !modDaten::IsStb);
     if (QAction* k = aktionen_.value(QStringLiteral("Mnu_KontextHilfe")))
         k->setText(o.KontextHilfeAn ? QStringLiteral("Kontextsensitive Hilfe ausblenden")
                                     : QStringLiteral("Kontextsensitive Hilfe einblenden"));
@@ -402,6 +409,12 @@ void frmApplication::AktionAusfuehren(const QString& name)
         if (name == QLatin1String("Mnu_KontextHilfe") && !modDaten::AktKnotenKey.isEmpty())
             trvTree_NodeClick(modDaten::AktKnotenKey);
         modMain::SaveSettings();
+        return;
+    }
+    // The mode is no option of SaveSettings: its items write "IsStb" alone.
+    if (name == QLatin1String("Mnu_Modus_privat") || name == QLatin1String("Mnu_Modus_Steuerberater")) {
+        modMain::ModusSetzen(name == QLatin1String("Mnu_Modus_Steuerberater"));
+        EinstellungenAnzeigen();
         return;
     }
     static const QHash<QString, std::function<void()>> datei = {

@@ -5,6 +5,7 @@
 #include "MaskData.h"
 #include "ZuletztGeoeffnet.h"
 #include "frmApplication.h"
+#include "modFenster.h"
 #include "modMandant.h"
 #include "modMaskeFenster.h"
 #include "MaskBereich.h"
@@ -51,6 +52,7 @@ void frmApplication::closeEvent(QCloseEvent* event)
         return;
     }
     modMandant::Freigeben();
+    modFenster::PlatzSpeichern(*this);
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 #include "Prompt.h"
 #include "VbError.h"
 #include "modDaten.h"
+#include "modFenster.h"
 #include "modMain.h"
 
 #include <QAction>
@@ -180,6 +181,7 @@ void frmBerechnung::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!geladenGemeldet_) {
         geladenGemeldet_ = true;
+        modFenster::PlatzWiederherstellen(*this);
         // Through the event loop, so that a listener may close the window from its handler.
         QTimer::singleShot(0, this, [this] { Q_EMIT doneLoading(); });
     }
@@ -298,6 +300,8 @@ void frmBerechnung::SeiteZeigen(int seite)
 
 void frmBerechnung::done(int result)
 {
+    if (geladenGemeldet_)
+        modFenster::PlatzSpeichern(*this);
     Aufraeumen();
     QDialog::done(result);
 }

@@ -6,6 +6,7 @@
 #include "clHelp.h"
 #include "frmCalculator.h"
 #include "Prompt.h"
+#include "modFenster.h"
 #include "modDaten.h"
 #include "modMain.h"
 #include "modPrinter.h"
@@ -150,7 +151,9 @@ void frmMusterbrief::Execute(const QString& index, const QString& caption, bool 
 {
     if (!Laden(index, caption, useFA))
         return;
+    modFenster::PlatzWiederherstellen(*this);
     exec();
+    modFenster::PlatzSpeichern(*this);
 }
 
 bool frmMusterbrief::AusMenue(const QString& menuItem, QWidget* parent)

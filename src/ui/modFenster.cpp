@@ -2,7 +2,9 @@
 
 #include "Conversion.h"
 #include "Settings.h"
+#include "VbError.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -45,6 +47,27 @@ int Pixel(int twips)
     return twips / kTwipsProPixel;
 }
 
+// Sets the outer size of a window at its first show, when its frame is known; then it goes.
+class RahmenAbziehen : public QObject {
+public:
+    RahmenAbziehen(QWidget& window, QSize aussen) : QObject(&window), window_(window), aussen_(aussen) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            // Changed in between (by the user or the program): that size stays.
+            if (window_.size() == aussen_)
+                window_.resize(aussen_ - (window_.frameGeometry().size() - window_.geometry().size()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QSize aussen_;
+};
+
 }  // namespace
 
 void SaveWindowPos(const QWidget& window)
@@ -77,9 +100,34 @@ void RestoreWindowPos(QWidget& window)
 void RestoreWindowSize(QWidget& window)
 {
     const auto [breite, hoehe] = Lesen(window, "WindowSize");
+    const QSize aussen(Pixel(breite), Pixel(hoehe));
     // The stored size is the outer frame; the window's own size lies inside it.
     const QSize rand = window.frameGeometry().size() - window.geometry().size();
-    window.resize(Pixel(breite) - rand.width(), Pixel(hoehe) - rand.height());
+    window.resize(aussen - rand);
+    if (window.isVisible())
+        return;
+    // A window not shown yet has no frame: taken as its own size, the outer size grew by the
+    // frame at every start. Once it shows, the frame is taken off.
+    auto* korrektur = new RahmenAbziehen(window, aussen);
+    window.installEventFilter(korrektur);
+}
+
+void PlatzWiederherstellen(QWidget& window)
+{
+    try {
+        RestoreWindowPos(window);
+    } catch (const vb::VbError&) {
+    }
+    try {
+        RestoreWindowSize(window);
+    } catch (const vb::VbError&) {
+    }
+}
+
+void PlatzSpeichern(const QWidget& window)
+{
+    SaveWindowPos(window);
+    SaveWindowSize(window);
 }
 
 }  // namespace modFenster

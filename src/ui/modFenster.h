@@ -16,4 +16,10 @@ void SaveWindowSize(const QWidget& window);
 void RestoreWindowPos(QWidget& window);
 void RestoreWindowSize(QWidget& window);
 
+// What a window that keeps its placement does while it loads: both restores, each with its
+// error ignored (a placement never saved, or a broken one, leaves the window as it is).
+void PlatzWiederherstellen(QWidget& window);
+// And when it unloads: both saves.
+void PlatzSpeichern(const QWidget& window);
+
 }  // namespace modFenster

@@ -3,6 +3,7 @@
 
 #include "BriefFixture.h"
 #include "Musterbrief.h"
+#include "Fensterplatz.h"
 #include "frmApplication.h"
 #include "frmCalculator.h"
 #include "frmMusterbrief.h"
@@ -206,6 +207,28 @@ TEST_F(BriefFenster, ExecuteIsModalAndTheExitButtonCloses)
     EXPECT_FALSE(brief.isVisible());
     EXPECT_TRUE(tooltipDa);
     EXPECT_TRUE(modVonPallik::TooltipText().isEmpty());
+}
+
+// The letter window opens where the last letter was closed, at its size.
+TEST_F(BriefFenster, TheWindowComesBackWhereItWasClosed)
+{
+    const QString sektion = QStringLiteral("frmMusterbrief");
+    fensterplatz::Setzen(sektion, "1500|750", "15000|12000");
+    frmMusterbrief brief;
+    QRect gezeigt;
+    QSize aussen;
+    QTimer::singleShot(0, [&] {
+        gezeigt = brief.frameGeometry();
+        brief.move(60, 40);
+        brief.resize(1100, 850);
+        aussen = brief.frameGeometry().size();
+        brief.close();
+    });
+    brief.Execute(QStringLiteral("MbSup"), QStringLiteral("Support-&Nachricht"), false);
+    EXPECT_EQ(gezeigt, QRect(100, 50, 1000, 800));
+    EXPECT_EQ(fensterplatz::Pos(sektion), QStringLiteral("900|600"));
+    EXPECT_EQ(fensterplatz::Groesse(sektion), fensterplatz::Twips(aussen));
+    vb::DeleteSetting(modMain::kAppName, sektion);
 }
 
 TEST_F(BriefFenster, MenuItemsOfTheMainWindowOpenTheirLetter)

@@ -1,6 +1,8 @@
 // The menus and toolbar of the main window: the items with their captions, shortcuts and
 // visibility, the settings commands with their marks, and the commands still to come.
 #include "Aktionen.h"
+#include "Einstellungen.h"
+#include "ProgrammEinstellungen.h"
 #include "Prompt.h"
 #include "Settings.h"
 #include "frmApplication.h"
@@ -65,6 +67,10 @@ TEST_F(AktionenTest, MenuItemsHaveTheirCaptionsShortcutsAndVisibility)
         {"Mnu_Berufung4", "B&escheidbegründung + Aussetz. d. Einheb.", "", true},
         {"Mnu_Steuerberater", "wegen &Rückfrage beim Steuerberater", "", true},
         {"Mnu_Update", "Update-Manager", "", true},
+        {"Mnu_Strich_Einstellungen_2", "", "", false},
+        {"Mnu_Modus", "&Modus", "", false},
+        {"Mnu_Modus_privat", "&privat", "", true},
+        {"Mnu_Modus_Steuerberater", "&Steuerberater", "", true},
         {"Mnu_HilfeZurHilfe", "&Hilfe zur Hilfe", "", false},
         {"Mnu_KontextHilfe", "Kontextsensitive Hilfe einblenden", "", true},
         {"Mnu_UeberdasProgramm", "Über &das Programm", "", true},
@@ -190,6 +196,48 @@ TEST_F(AktionenTest, TogglesAndResetLeaveContextHelpAlone)
     EXPECT_TRUE(w.Aktion(QStringLiteral("Mnu_Warning_Info"))->isChecked());
     EXPECT_TRUE(w.Aktion(QStringLiteral("Mnu_StatuszeileBerechnungAnzeigen"))->isChecked());
     EXPECT_EQ(vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("FWI_Typ")), QStringLiteral("0"));
+}
+
+// The mode items under the hidden mode menu: each marks itself and writes "IsStb" at once; the
+// settings load sets their marks from the store, and saving the options leaves "IsStb" alone.
+TEST_F(AktionenTest, ModeItemsWriteIsStbAndFollowTheStore)
+{
+    const auto isStb = [] { return vb::GetSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("IsStb")); };
+    frmApplication w;
+    QAction* privat = w.Aktion(QStringLiteral("Mnu_Modus_privat"));
+    QAction* stb = w.Aktion(QStringLiteral("Mnu_Modus_Steuerberater"));
+    ASSERT_NE(privat, nullptr);
+    ASSERT_NE(stb, nullptr);
+    EXPECT_EQ(w.Aktion(QStringLiteral("Mnu_Modus"))->menu(), privat->parent());
+    EXPECT_TRUE(privat->isChecked());
+    EXPECT_FALSE(stb->isChecked());
+
+    stb->trigger();
+    EXPECT_EQ(isStb(), QStringLiteral("1"));
+    EXPECT_TRUE(modDaten::IsStb);
+    EXPECT_TRUE(stb->isChecked());
+    EXPECT_FALSE(privat->isChecked());
+    privat->trigger();
+    EXPECT_EQ(isStb(), QStringLiteral("0"));
+    EXPECT_FALSE(modDaten::IsStb);
+    EXPECT_TRUE(privat->isChecked());
+    EXPECT_FALSE(stb->isChecked());
+
+    struct Fall {
+        const char* gespeichert;
+        bool steuerberater;
+    };
+    for (const Fall& f : {Fall{"1", true}, Fall{"0", false}, Fall{"true", false}, Fall{"", false}}) {
+        SCOPED_TRACE(f.gespeichert);
+        vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("IsStb"), QString::fromUtf8(f.gespeichert));
+        modMain::LoadSettings();
+        w.EinstellungenAnzeigen();
+        EXPECT_EQ(stb->isChecked(), f.steuerberater);
+        EXPECT_EQ(privat->isChecked(), !f.steuerberater);
+        // Saving every option (any settings command does) never writes the mode.
+        w.Aktion(QStringLiteral("Mnu_Warning_Warning"))->trigger();
+        EXPECT_EQ(isStb(), QString::fromUtf8(f.gespeichert));
+    }
 }
 
 TEST_F(AktionenTest, CommandsStillToComeSayNotAvailableAndPrintDoesNothing)

@@ -10,6 +10,7 @@
 #include "clsOutput.h"
 #include "frmBerechnung.h"
 #include "modDaten.h"
+#include "Fensterplatz.h"
 #include "modMain.h"
 
 #include <QAction>
@@ -315,6 +316,26 @@ TEST_F(NoticeViewerTest, TheWindowKeepsItsMinimumSize)
     EXPECT_GE(window.height(), frmBerechnung::kMindestPixel);
     window.resize(50, 50);
     EXPECT_GE(window.width(), frmBerechnung::kMindestPixel);
+}
+
+// The notice window opens where it was closed last time, at the size it had.
+TEST_F(NoticeViewerTest, TheWindowComesBackWhereItWasClosed)
+{
+    const QString sektion = QStringLiteral("frmBerechnung");
+    fensterplatz::Setzen(sektion, "1500|750", "12000|10500");
+    QSize aussen;
+    {
+        frmBerechnung window(&engine);
+        window.show();
+        EXPECT_EQ(window.frameGeometry(), QRect(100, 50, 800, 700));
+        window.move(60, 40);
+        window.resize(900, 720);
+        aussen = window.frameGeometry().size();
+        window.close();
+    }
+    EXPECT_EQ(fensterplatz::Pos(sektion), QStringLiteral("900|600"));
+    EXPECT_EQ(fensterplatz::Groesse(sektion), fensterplatz::Twips(aussen));
+    vb::DeleteSetting(modMain::kAppName, sektion);
 }
 
 TEST_F(NoticeViewerTest, DoneLoadingArrivesWhileTheModalWindowIsOpen)

@@ -1,6 +1,7 @@
 // The start sequence on the shipped masks, offscreen: the start screen's answers, its check box,
 // the reopening of last time's client, the format check's dialog and the single instance.
 
+#include "Fensterplatz.h"
 #include "Laendereinstellungen.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -215,6 +216,25 @@ TEST_F(Programmstart, SettingsAreLoadedIntoTheMenuBeforeTheWindowShows)
     EXPECT_TRUE(fenster->Aktion(QStringLiteral("Mnu_Warning_Error"))->isChecked());
     EXPECT_TRUE(fenster->Mnu_File_1(1)->isVisible());
     EXPECT_FALSE(fenster->Aktion(QStringLiteral("Mnu_Mandant1"))->isVisible());
+}
+
+// The main window keeps its place and size in its own section of the settings, in twips.
+TEST_F(Programmstart, TheMainWindowComesBackWhereItWasClosed)
+{
+    const QString sektion = QStringLiteral("frmApplication");
+    Setzen("Startbildschirm", QStringLiteral("0"));
+    fensterplatz::Setzen(sektion, "1500|1200", "16500|12000");
+    ASSERT_TRUE(Starten());
+    EXPECT_EQ(fenster->frameGeometry(), QRect(100, 80, 1100, 800));
+
+    // Closed elsewhere: the outer frame is kept, so the next start shows the same size.
+    fenster->move(200, 160);
+    fenster->resize(1200, 900);
+    const QSize aussen = fenster->frameGeometry().size();
+    EXPECT_TRUE(fenster->close());
+    EXPECT_EQ(fensterplatz::Pos(sektion), QStringLiteral("3000|2400"));
+    EXPECT_EQ(fensterplatz::Groesse(sektion), fensterplatz::Twips(aussen));
+    vb::DeleteSetting(modMain::kAppName, sektion);
 }
 
 // The format check with samples that are not the Austrian ones.
