@@ -17,6 +17,7 @@
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
 #include "modMain.h"
+#include "modFenster.h"
 #include "modMandant.h"
 
 #include <QAction>
@@ -312,6 +313,7 @@ void frmFormulare::Layout()
 
 void frmFormulare::closeEvent(QCloseEvent* e)
 {
+    modFenster::PlatzSpeichern(*this);
     QMainWindow::closeEvent(e);
     Form_Unload();
     if (schleife_ != nullptr)
@@ -412,6 +414,7 @@ void frmFormulare::Zeige(QWidget* parent)
     // Modal for as long as the window is open.
     QEventLoop schleife;
     f.schleife_ = &schleife;
+    modFenster::PlatzWiederherstellen(f);
     f.show();
     schleife.exec();
 }
