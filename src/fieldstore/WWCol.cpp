@@ -17,55 +17,126 @@ bool IsPosition(const vb::Variant& v)
 
 }  // namespace
 
-int WWCol::FindKey(const QString& key) const
+int WWCol::FindKey(QStringView key) const
 {
-    const byname::CaseInsensitiveEqual same;
-    for (int i = 0; i < entries_.size(); ++i)
-        if (same(entries_[i].key, key))
-            return i;
-    return -1;
+    if (!indexed_) {
+        // A few values (the instances of one client) are found faster by looking at each.
+        const byname::CaseInsensitiveEqual same;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].live && same(entries_[i].key, key))
+                return static_cast<int>(i);
+        return -1;
+    }
+    const auto it = slots_.find(key);
+    return it == slots_.end() ? -1 : it->second;
+}
+
+void WWCol::Index() const
+{
+    slots_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].live)
+            slots_[entries_[i].key] = static_cast<int>(i);
+    indexed_ = true;
+}
+
+void WWCol::Compact() const
+{
+    if (dead_ == 0)
+        return;
+    std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+    dead_ = 0;
+    if (indexed_)
+        Index();
+}
+
+int WWCol::SlotOf(int position) const
+{
+    Compact();
+    return position >= 1 && position <= static_cast<int>(entries_.size()) ? position - 1 : -1;
+}
+
+void WWCol::RemoveSlot(int slot)
+{
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    if (indexed_)
+        slots_.erase(e.key);
+    if (slot + 1 == static_cast<int>(entries_.size())) {
+        entries_.pop_back();
+    } else {
+        e.live = false;
+        e.value = vb::Variant();
+        ++dead_;
+    }
+    if (dead_ > 16 && dead_ > static_cast<int>(entries_.size()) / 2)
+        Compact();
 }
 
 void WWCol::Add(const vb::Variant& item, const vb::Variant& Key)
 {
-    const QString key = vb::TextOf(Key);
+    QString key = vb::TextOf(Key);
     if (FindKey(key) >= 0)
         return;
-    entries_.append({item, key});
+    if (indexed_)
+        slots_.emplace(key, static_cast<int>(entries_.size()));
+    entries_.push_back({item, std::move(key)});
+    if (!indexed_ && entries_.size() > kOhneIndex)
+        Index();
 }
 
 void WWCol::Remove(const vb::Variant& IndexOrKey)
 {
-    if (IsPosition(IndexOrKey)) {
-        const int pos = static_cast<int>(vb::CDbl(IndexOrKey));
-        if (pos >= 1 && pos <= entries_.size())
-            entries_.removeAt(pos - 1);
-        return;
-    }
-    const int i = FindKey(vb::TextOf(IndexOrKey));
-    if (i >= 0)
-        entries_.removeAt(i);
+    const int slot = IsPosition(IndexOrKey) ? SlotOf(static_cast<int>(vb::CDbl(IndexOrKey)))
+                                            : FindKey(vb::TextOf(IndexOrKey));
+    if (slot >= 0)
+        RemoveSlot(slot);
 }
 
 void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
 {
-    Remove(Key);
-    if (!item.isNull())
-        Add(item, Key);
+    if (IsPosition(Key)) {
+        Remove(Key);
+        if (!item.isNull())
+            Add(item, Key);
+    } else {
+        QString key = vb::TextOf(Key);
+        const int slot = FindKey(key);
+        if (slot < 0) {
+            if (!item.isNull())
+                Add(item, Key);
+        } else if (item.isNull()) {
+            RemoveSlot(slot);
+        } else if (slot + 1 == static_cast<int>(entries_.size())) {
+            // The last value already: it stays where it is, under the key as given now.
+            entries_.back() = {item, std::move(key)};
+        } else {
+            // The value moves to the end; its key keeps its entry in the index.
+            Entry& alt = entries_[static_cast<std::size_t>(slot)];
+            alt.live = false;
+            alt.value = vb::Variant();
+            ++dead_;
+            const int neu = static_cast<int>(entries_.size());
+            entries_.push_back({item, std::move(key)});
+            if (indexed_)
+                slots_.find(entries_.back().key)->second = neu;
+            if (dead_ > 16 && dead_ > static_cast<int>(entries_.size()) / 2)
+                Compact();
+        }
+    }
     // The flag of the current registry, which is this field's own in practice.
     MarkCurrentRegistryChanged();
 }
 
 vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const
 {
-    if (vb::IsEmptyText(IndexOrKey) || entries_.isEmpty())
+    if (vb::IsEmptyText(IndexOrKey) || StoredCount() == 0)
         return vb::Variant();
     int index = -1;
     int number = vb::ErrInvalidCall;
     if (IsPosition(IndexOrKey)) {
         const double pos = vb::CDbl(IndexOrKey);
-        if (pos >= 1 && pos <= entries_.size())
-            index = static_cast<int>(pos) - 1;
+        if (pos >= 1 && pos <= StoredCount())
+            index = SlotOf(static_cast<int>(pos));
         else
             number = vb::ErrSubscript;
     } else if (IndexOrKey.isString()) {
@@ -74,7 +145,7 @@ vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const
         index = FindKey(vb::TextOf(IndexOrKey));
     }
     if (index >= 0)
-        return entries_[index].value;
+        return entries_[static_cast<std::size_t>(index)].value;
     // A pension slip often holds nothing for an instance; that is no error worth a line.
     if (ObjectName != QLatin1String("ZZ6Pension"))
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in WWCol.Item: ") + ObjectName + QStringLiteral(" - ")
@@ -85,17 +156,17 @@ vb::Variant WWCol::item(const vb::Variant& IndexOrKey) const
 const vb::Variant* WWCol::Stored(const QString& key) const
 {
     const int i = FindKey(key);
-    return i < 0 ? nullptr : &entries_[i].value;
+    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].value;
 }
 
 const vb::Variant& WWCol::ItemRef(const QString& key) const
 {
     static const vb::Variant empty;
-    if (key.isEmpty() || entries_.isEmpty())
+    if (key.isEmpty() || StoredCount() == 0)
         return empty;
     const int index = FindKey(key);
     if (index >= 0)
-        return entries_[index].value;
+        return entries_[static_cast<std::size_t>(index)].value;
     item(vb::Variant(key));   // the same log line
     return empty;
 }
@@ -104,9 +175,9 @@ QString WWCol::Index2Key(int index) const
 {
     if (index == 0)
         return QString();
-    if (index < 0 || index > entries_.size())
+    if (index < 0 || index > StoredCount())
         vb::Raise(vb::ErrSubscript);
-    return entries_[index - 1].key;
+    return entries_[static_cast<std::size_t>(SlotOf(index))].key;
 }
 
 clsKeys WWCol::GetMaskKeys() const

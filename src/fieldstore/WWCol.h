@@ -8,8 +8,11 @@
 #include "Variant.h"
 #include "clsKeys.h"
 
-#include <QList>
+#include "ByName.h"
+
 #include <QString>
+#include <unordered_map>
+#include <vector>
 
 class WWCol : public vb::VbObject {
 public:
@@ -41,7 +44,7 @@ public:
     const vb::Variant* Stored(const QString& key) const;
 
     // The number of stored values (not of instances).
-    int StoredCount() const { return static_cast<int>(entries_.size()); }
+    int StoredCount() const { return static_cast<int>(entries_.size()) - dead_; }
 
     vb::Variant DefaultMember(const vb::Variant* arg) override;
 
@@ -49,10 +52,26 @@ private:
     struct Entry {
         vb::Variant value;
         QString key;
+        bool live = true;
     };
-    int FindKey(const QString& key) const;   // 0-based, -1 when not stored
+    int FindKey(QStringView key) const;   // the slot, -1 when not stored
+    // The slot of a position 1..n; -1 outside. Drops the slots of removed values first.
+    int SlotOf(int position) const;
+    void RemoveSlot(int slot);
+    void Compact() const;
+    void Index() const;
+    static constexpr std::size_t kOhneIndex = 8;
 
-    QList<Entry> entries_;            // positions 1..n of the index
+    // The values in the order of the positions 1..n. A removed value leaves a dead slot until a
+    // position is asked for or the dead slots outnumber the live ones: storing a value again
+    // moves it to the end, and every load of a client does that once per instance value, so a
+    // removal must not shift every later value, nor a look-up walk them all.
+    mutable std::vector<Entry> entries_;
+    mutable int dead_ = 0;
+    // The slot of each stored key, letter case ignored; kept once more than kOhneIndex values
+    // were stored.
+    mutable bool indexed_ = false;
+    mutable std::unordered_map<QString, int, byname::CaseInsensitiveHash, byname::CaseInsensitiveEqual> slots_;
     // The field's mask, learned at the first key list that finds it and kept for the life of
     // the object (a field does not move to another mask).
     mutable QString maskName_;

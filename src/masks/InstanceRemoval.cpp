@@ -2,6 +2,7 @@
 
 #include "BelegeHook.h"
 #include "MaskData.h"
+#include "MaskIndex.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "RuleTables.h"
@@ -22,7 +23,7 @@ void LoescheMyBaumKnotenEintrag(const QString& key)
             QStringLiteral("Warning in modFormeln.LoescheMyBaumKnotenEintrag: zu löschendes Element existiert nicht."));
         return;
     }
-    modDaten::MyBaumKnoten.erase(modDaten::MyBaumKnoten.begin() + i);
+    modMaske::EntferneRecord(i);
 }
 
 }  // namespace modFormeln

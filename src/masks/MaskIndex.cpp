@@ -81,6 +81,57 @@ public:
         return i;
     }
 
+    // Removes record i from the table; the records behind it move up by one, and so do their
+    // numbers in the index.
+    void Entfernen(int i)
+    {
+        Pruefe();
+        auto& table = modDaten::MyBaumKnoten;
+        if (i < 0 || i >= AnzahlBaumKnoten())
+            vb::Raise(vb::ErrSubscript);
+        const BaumKnoten& r = table[static_cast<std::size_t>(i)];
+        const QString name = r.Name;
+        const QString parent = r.Parent;
+        table.erase(table.begin() + i);
+
+        const auto nachRuecken = [i](int& k) { k -= k > i ? 1 : 0; };
+        const int gleichnamige = --anzahlJeName_[name];
+        if (gleichnamige == 0) {
+            anzahlJeName_.remove(name);
+            nachName_.remove(name);
+        }
+        for (int& k : nachName_)
+            nachRuecken(k);
+        if (gleichnamige > 0 && nachName_.value(name) == i) {
+            // The first of two records of a name went: the next one is found from here on.
+            for (int k = i; k < AnzahlBaumKnoten(); ++k) {
+                if (Record(k).Name == name) {
+                    nachName_.insert(name, k);
+                    break;
+                }
+            }
+        }
+        QList<int>& geschwister = nachParent_[parent];
+        geschwister.removeOne(i);
+        if (geschwister.isEmpty())
+            nachParent_.remove(parent);
+        for (QList<int>& kinder : nachParent_)
+            for (int& k : kinder)
+                nachRuecken(k);
+        for (qsizetype p = name.indexOf(QLatin1Char('|')); p >= 0 && p + 1 < name.size();
+             p = name.indexOf(QLatin1Char('|'), p + 1)) {
+            const auto it = nachPraefix_.find(name.left(p + 1));
+            if (it == nachPraefix_.end())
+                continue;
+            const auto nr = it->anzahlJeNummer.find(FuehrendeZahl(QStringView(name).mid(p + 1)));
+            if (nr != it->anzahlJeNummer.end() && --nr->second == 0)
+                it->anzahlJeNummer.erase(nr);
+            if (--it->anzahl == 0)
+                nachPraefix_.erase(it);
+        }
+        Stempeln();
+    }
+
     void SetzeParent(int i, const QString& parent)
     {
         Pruefe();
@@ -131,6 +182,7 @@ private:
     void Aufbauen()
     {
         nachName_.clear();
+        anzahlJeName_.clear();
         nachParent_.clear();
         nachPraefix_.clear();
         const int n = AnzahlBaumKnoten();
@@ -144,6 +196,7 @@ private:
         // The records come in table order: the first record of a name is the one found.
         if (!nachName_.contains(r.Name))
             nachName_.insert(r.Name, i);
+        ++anzahlJeName_[r.Name];
         nachParent_[r.Parent].append(i);
         const QString& name = r.Name;
         for (qsizetype p = name.indexOf(QLatin1Char('|')); p >= 0 && p + 1 < name.size();
@@ -158,6 +211,7 @@ private:
     std::size_t groesse_ = 0;
     std::pair<const QChar*, const QChar*> namen_{nullptr, nullptr};
     QHash<QString, int> nachName_;
+    QHash<QString, int> anzahlJeName_;
     QHash<QString, QList<int>> nachParent_;
     QHash<QString, Nummern> nachPraefix_;
 };
@@ -243,6 +297,11 @@ int IndexAnzahlMitPraefix(const QString& prefix)
 int HaengeRecordAn(BaumKnoten&& record)
 {
     return DasIndex().Anhaengen(std::move(record));
+}
+
+void EntferneRecord(int record)
+{
+    DasIndex().Entfernen(record);
 }
 
 void SetzeParent(int record, const QString& parent)

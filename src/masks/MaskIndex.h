@@ -4,8 +4,8 @@
 // costs what the first costs; a scan of the whole table per instance made a client of a few
 // thousand instances take minutes.
 //
-// The table's own functions that append a record or set a record's parent (below) keep the index
-// as they change the table. Any other change that moves records (one removed, the table loaded
+// The table's own functions that append or remove a record or set a record's parent (below) keep
+// the index as they change the table. Any other change that moves records (one removed, the table loaded
 // or assigned anew) changes the table's size or storage, which the index compares before every
 // answer; it is then built again. A record found is compared with the key before it is returned.
 // With PELLINOR_CACHE_CHECK=1 every answer is compared with a scan of the table.
@@ -32,6 +32,10 @@ int IndexAnzahlMitPraefix(const QString& prefix);
 // Writes the record into the spare at the end of the table, adds a new spare behind it and
 // indexes the record; returns its index.
 int HaengeRecordAn(BaumKnoten&& record);
+
+// Removes the record from the table (an index outside the table raises 9); the records behind
+// it move up by one.
+void EntferneRecord(int record);
 
 // Sets the Parent of a record (an index outside the table raises 9).
 void SetzeParent(int record, const QString& parent);

@@ -164,20 +164,15 @@ bool HatMaskeSichtbarRegel(const QString& key)
         QStringLiteral("HabeEinkprivGStV")};
     if (ohneNachfrage.contains(key))
         return false;
-    const XArrayDB& t = modDaten::XA_MaskeSichtbar;
-    for (int r = 0; r < t.Count(); ++r)
-        if (vb::TextOf(t.Value(r, ChkboxName)) == key)
-            return true;
-    return false;
+    return !masks::ZeilenMit(modDaten::XA_MaskeSichtbar, ChkboxName, key).isEmpty();
 }
 
 void Maskensichtbarkeit(const QString& key, bool state)
 {
     const XArrayDB& t = modDaten::XA_MaskeSichtbar;
     if (state) {
-        for (int r = 0; r < t.Count(); ++r) {
-            if (vb::TextOf(t.Value(r, ChkboxName)) != key)
-                continue;
+        // Adding nodes leaves the rule table as it is.
+        for (const int r : masks::ZeilenMit(t, ChkboxName, key)) {
             const QString m = vb::TextOf(t.Value(r, MName));
             if (!KnotenExistiert(m) && !HatInstanzknoten(m))
                 MacheSichtbarKnoten(m);

@@ -4,6 +4,7 @@
 
 #include "XArrayDB.h"
 
+#include <QList>
 #include <QString>
 
 namespace masks {
@@ -21,6 +22,10 @@ enum FelderAktivSichtbarSpalte : int {
     OderID = 6,
     kFelderAktivSichtbarSpalten = 7,
 };
+
+// The rows whose cell in `column` is the text `key`, ascending; kept along with the changes the
+// functions of this file make, built again after any other change of the table.
+QList<int> ZeilenMit(const XArrayDB& table, int column, const QString& key);
 
 // The order the field-state rules are kept in: AktivSichtbar descending, then AufMaske and
 // IstFeld ascending, each compared as text.

@@ -3,57 +3,161 @@
 #include "MaskErrors.h"
 #include "VbError.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+const vb::Variant* StringDictionary::Geteilt(const QString& key) const
+{
+    if (!geteilt_)
+        return nullptr;
+    const auto it = geteilt_->values.constFind(key);
+    if (it == geteilt_->values.cend() || verborgen_.contains(key))
+        return nullptr;
+    return &*it;
+}
+
+bool StringDictionary::Exists(const QString& key) const
+{
+    return eigen_.contains(key) || Geteilt(key) != nullptr;
+}
+
+vb::Variant StringDictionary::Item(const QString& key) const
+{
+    const auto it = eigen_.constFind(key);
+    if (it != eigen_.cend())
+        return it->value;
+    const vb::Variant* v = Geteilt(key);
+    return v != nullptr ? *v : vb::Variant();
+}
+
 void StringDictionary::Add(const QString& key, const vb::Variant& value)
 {
-    // One lookup: the slot of a key that is there already keeps its value.
-    const qsizetype vorher = values_.size();
-    vb::Variant& platz = values_[key];
-    if (values_.size() == vorher)
+    if (Geteilt(key) != nullptr)
         vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
-    platz = value;
-    keys_.append(key);
+    Eigen& e = eigen_[key];
+    if (e.folge != kNeu)
+        vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
+    // A shared key added again after its removal stands at the end now, not at its old place.
+    if (geteilt_ && geteilt_->values.contains(key))
+        verborgen_.insert(key);
+    e.value = value;
+    e.folge = naechste_++;
+    ++hinzu_;
 }
 
 void StringDictionary::Reserve(qsizetype n)
 {
-    values_.reserve(n);
-    keys_.reserve(n);
+    eigen_.reserve(n);
 }
 
 void StringDictionary::AddIfMissing(const QString& key, const vb::Variant& value)
 {
-    if (!values_.contains(key))
-        Add(key, value);
+    if (Geteilt(key) != nullptr)
+        return;
+    Eigen& e = eigen_[key];
+    if (e.folge != kNeu)
+        return;
+    if (geteilt_ && geteilt_->values.contains(key))
+        verborgen_.insert(key);
+    e.value = value;
+    e.folge = naechste_++;
+    ++hinzu_;
 }
 
 void StringDictionary::SetItem(const QString& key, const vb::Variant& value)
 {
-    if (!values_.contains(key))
-        keys_.append(key);
-    values_.insert(key, value);
+    const auto it = eigen_.find(key);
+    if (it != eigen_.end())
+        it->value = value;
+    else if (Geteilt(key) != nullptr)
+        eigen_.insert(key, Eigen{value, -1});
+    else
+        Add(key, value);
 }
 
 void StringDictionary::Remove(const QString& key)
 {
-    if (values_.remove(key))
-        keys_.removeOne(key);
+    const auto it = eigen_.find(key);
+    if (it != eigen_.end()) {
+        if (it->folge < 0)
+            verborgen_.insert(key);
+        else
+            --hinzu_;
+        eigen_.erase(it);
+        return;
+    }
+    if (Geteilt(key) != nullptr)
+        verborgen_.insert(key);
 }
 
 void StringDictionary::RemoveAll()
 {
-    // The next client fills the dictionary to about the same size: keep the room.
-    const qsizetype platz = values_.capacity();
-    values_.clear();
-    values_.reserve(platz);
-    keys_.clear();
+    // The next client adds about as many entries of its instances: keep the room.
+    const qsizetype platz = eigen_.capacity();
+    geteilt_.reset();
+    verborgen_.clear();
+    eigen_.clear();
+    eigen_.reserve(platz);
+    naechste_ = 0;
+    hinzu_ = 0;
+}
+
+int StringDictionary::Count() const
+{
+    const qsizetype geteilt = geteilt_ ? geteilt_->keys.size() - verborgen_.size() : 0;
+    return static_cast<int>(geteilt) + hinzu_;
+}
+
+QStringList StringDictionary::Keys() const
+{
+    QStringList keys;
+    keys.reserve(Count());
+    if (geteilt_) {
+        for (const QString& k : geteilt_->keys)
+            if (!verborgen_.contains(k))
+                keys.append(k);
+    }
+    std::vector<std::pair<qint64, QString>> hinzu;
+    hinzu.reserve(static_cast<std::size_t>(hinzu_));
+    for (auto it = eigen_.cbegin(); it != eigen_.cend(); ++it)
+        if (it->folge >= 0)
+            hinzu.emplace_back(it->folge, it.key());
+    std::sort(hinzu.begin(), hinzu.end());
+    for (const auto& [folge, k] : hinzu)
+        keys.append(k);
+    return keys;
+}
+
+StringDictionary::Vorlage StringDictionary::Einfrieren() const
+{
+    Vorlage v;
+    if (eigen_.isEmpty() && verborgen_.isEmpty()) {
+        v.teil_ = geteilt_;
+        return v;
+    }
+    auto teil = std::make_shared<Vorlage::Teil>();
+    teil->keys = Keys();
+    teil->values.reserve(teil->keys.size());
+    for (const QString& k : teil->keys)
+        teil->values.insert(k, Item(k));
+    v.teil_ = std::move(teil);
+    return v;
+}
+
+void StringDictionary::Setzen(const Vorlage& vorlage)
+{
+    RemoveAll();
+    geteilt_ = vorlage.teil_;
 }
 
 bool operator==(const StringDictionary& a, const StringDictionary& b)
 {
-    if (a.keys_ != b.keys_)
+    const QStringList keys = a.Keys();
+    if (keys != b.Keys())
         return false;
-    for (const QString& k : a.keys_)
-        if (!(a.values_.value(k) == b.values_.value(k)))
+    for (const QString& k : keys)
+        if (!(a.Item(k) == b.Item(k)))
             return false;
     return true;
 }

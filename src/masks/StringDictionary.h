@@ -1,22 +1,44 @@
 #pragma once
 // A dictionary of values keyed by text, letter case counting ("FBBezug" and "fbbezug" are two
 // keys): the field dictionaries of the masks. Keys keep the order in which they were added.
+//
+// A dictionary can be frozen into a Vorlage (the empty client's entries) and a dictionary set to
+// it shares the frozen entries instead of copying them: a new client starts from about 12,000
+// entries per dictionary, and the instances of a client add, change and remove only a few. Those
+// changes are kept beside the shared entries.
 
 #include "Variant.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class StringDictionary {
 public:
+    // Frozen entries, shared by every dictionary set to them.
+    class Vorlage {
+    public:
+        friend bool operator==(const Vorlage& a, const Vorlage& b) { return a.teil_ == b.teil_; }
+        int Count() const { return teil_ ? static_cast<int>(teil_->keys.size()) : 0; }
+
+    private:
+        friend class StringDictionary;
+        struct Teil {
+            QHash<QString, vb::Variant> values;
+            QStringList keys;
+        };
+        std::shared_ptr<const Teil> teil_;
+    };
+
     // Adding a key that is there already raises 457.
     void Add(const QString& key, const vb::Variant& value);
     // Adds the key unless it is there; an existing entry keeps its value.
     void AddIfMissing(const QString& key, const vb::Variant& value);
-    bool Exists(const QString& key) const { return values_.contains(key); }
+    bool Exists(const QString& key) const;
     // The value, Empty for a missing key (which is not added).
-    vb::Variant Item(const QString& key) const { return values_.value(key); }
+    vb::Variant Item(const QString& key) const;
     // Replaces the value, or adds the key.
     void SetItem(const QString& key, const vb::Variant& value);
     // Removes the key; a missing key is no error.
@@ -24,13 +46,29 @@ public:
     void RemoveAll();
     // Room for n keys, for a dictionary filled in one go.
     void Reserve(qsizetype n);
-    int Count() const { return static_cast<int>(values_.size()); }
-    const QStringList& Keys() const { return keys_; }
+    int Count() const;
+    QStringList Keys() const;
+
+    // The entries as they stand, frozen; and the dictionary set to frozen entries (its own
+    // entries go).
+    Vorlage Einfrieren() const;
+    void Setzen(const Vorlage& vorlage);
 
     // Same keys in the same order with identical values.
     friend bool operator==(const StringDictionary& a, const StringDictionary& b);
 
 private:
-    QHash<QString, vb::Variant> values_;
-    QStringList keys_;
+    // A shared entry that is visible (neither removed nor replaced by a later Add).
+    const vb::Variant* Geteilt(const QString& key) const;
+
+    static constexpr qint64 kNeu = -2;
+    struct Eigen {
+        vb::Variant value;
+        qint64 folge = kNeu;   // the order of the keys added after the shared ones; -1: a new value of a shared key
+    };
+    std::shared_ptr<const Vorlage::Teil> geteilt_;
+    QSet<QString> verborgen_;       // shared keys that were removed (and perhaps added again)
+    QHash<QString, Eigen> eigen_;   // keys added after the shared ones, and shared keys' new values
+    qint64 naechste_ = 0;           // the order of the next key added
+    int hinzu_ = 0;                 // the entries of eigen_ that are added keys
 };

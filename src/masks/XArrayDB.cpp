@@ -100,23 +100,45 @@ void XArrayDB::QuickSort(int first, int last, std::initializer_list<SortKey> key
         rows.emplace_back(from, from + columns_);
     }
     Changed();
-    const std::vector<SortKey> order(keys);
-    std::stable_sort(rows.begin(), rows.end(), [&order](const auto& a, const auto& b) {
-        for (const SortKey& k : order) {
-            int c = 0;
-            if (k.type == SortType::Number) {
-                const double x = modMain::ToDoubleOrZero(a[k.column]);
-                const double y = modMain::ToDoubleOrZero(b[k.column]);
-                c = x < y ? -1 : (x > y ? 1 : 0);
-            } else {
-                c = vb::TextOf(a[k.column]).compare(vb::TextOf(b[k.column]));
-            }
-            if (c != 0)
-                return k.order == SortOrder::Ascending ? c < 0 : c > 0;
-        }
-        return false;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [keys](const auto& a, const auto& b) { return Compare(a.data(), b.data(), keys) < 0; });
     for (int r = first; r <= last; ++r)
         std::copy(rows[r - first].begin(), rows[r - first].end(),
                   cells_.begin() + static_cast<std::ptrdiff_t>(r) * columns_);
+}
+
+int XArrayDB::Compare(const vb::Variant* a, const vb::Variant* b, std::initializer_list<SortKey> keys)
+{
+    for (const SortKey& k : keys) {
+        int c = 0;
+        if (k.type == SortType::Number) {
+            const double x = modMain::ToDoubleOrZero(a[k.column]);
+            const double y = modMain::ToDoubleOrZero(b[k.column]);
+            c = x < y ? -1 : (x > y ? 1 : 0);
+        } else {
+            c = vb::TextOf(a[k.column]).compare(vb::TextOf(b[k.column]));
+        }
+        if (c != 0)
+            return k.order == SortOrder::Ascending ? c : -c;
+    }
+    return 0;
+}
+
+int XArrayDB::UpperBound(const std::vector<vb::Variant>& row, std::initializer_list<SortKey> keys) const
+{
+    if (static_cast<int>(row.size()) != columns_)
+        vb::Raise(vb::ErrSubscript);
+    for (const SortKey& k : keys)
+        if (k.column < 0 || k.column >= columns_)
+            vb::Raise(vb::ErrSubscript);
+    int lo = 0;
+    int hi = rows_;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (Compare(row.data(), cells_.data() + static_cast<std::size_t>(mid) * columns_, keys) < 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
 }

@@ -49,6 +49,10 @@ public:
     // equal by every key keep their order, so a sort gives the same table every time.
     void QuickSort(int first, int last, std::initializer_list<SortKey> keys);
 
+    // The first row of the sorted table that sorts after `row` (a row of Columns() cells) by the
+    // keys, as QuickSort compares: where a stable sort puts a row appended behind its equals.
+    int UpperBound(const std::vector<vb::Variant>& row, std::initializer_list<SortKey> keys) const;
+
     // A number that every change of the cells or their order replaces by one that no state of
     // any table had before: what is derived from the table holds while it stays.
     quint64 Generation() const { return generation_; }
@@ -60,6 +64,8 @@ public:
     }
 
 private:
+    // <0, 0 or >0 as row a sorts before, with or after row b by the keys.
+    static int Compare(const vb::Variant* a, const vb::Variant* b, std::initializer_list<SortKey> keys);
     void CheckCell(int row, int column) const;
     static quint64 NextGeneration();
     void Changed() { generation_ = NextGeneration(); }

@@ -17,6 +17,7 @@
 #include "modMandant.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,62 @@ TEST_F(MandantTest, ANewClientShowsTheMasksOfTheProgramWithEmptyFields)
     EXPECT_TRUE(modDaten::MandantDatei.isEmpty());
     EXPECT_FALSE(modMandant::DatenGeaendert());
     EXPECT_EQ(ansicht_.gezeigt.last(), baum.SelectedKey());
+}
+
+// The empty client's dictionaries follow the masks' records: after a client with instances,
+// after a control's field, name or type changed, and a control named twice is refused (and
+// logged) on every New, not only the first.
+TEST_F(MandantTest, ANewClientsDictionariesFollowTheMasks)
+{
+    const auto eintraege = [] {
+        return std::array{modDaten::FeldEVisible.Keys(),          modDaten::FelderAktiv.Keys(),
+                          modDaten::BetriebFelderAktiv.Keys(),    modDaten::VariableMultiple.Keys(),
+                          modDaten::VariableValidationType.Keys(), modDaten::VariableControlType.Keys(),
+                          modDaten::BezeichnungZuVariable.Keys(), modDaten::VariableZuBezeichnung.Keys()};
+    };
+    const auto leer = eintraege();
+    Familie();
+    EXPECT_NE(eintraege(), leer);
+    modMandant::Mandant_Neu(false);
+    EXPECT_EQ(eintraege(), leer);
+
+    // The first two controls with a field on a single mask.
+    std::vector<MaskenControl*> controls;
+    for (BaumKnoten& r : modDaten::MyBaumKnoten) {
+        if (r.Multiple || r.KindofMultipe)
+            continue;
+        for (int j = 0; j < r.ControlCount() && controls.size() < 2; ++j)
+            if (!r.Controls[static_cast<std::size_t>(j)].Variable.isEmpty())
+                controls.push_back(&r.Controls[static_cast<std::size_t>(j)]);
+        if (controls.size() == 2)
+            break;
+    }
+    ASSERT_EQ(controls.size(), 2u);
+    const QString alt = controls[0]->Variable;
+    controls[0]->Variable = QStringLiteral("FeldNeuImTest");
+    controls[0]->ControlType = ControlType::CheckBox;
+    controls[1]->Bezeichnung = controls[0]->Bezeichnung;
+    std::array<quint64, 2> protokolliert{};
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        const quint64 log = modDaten::ErrorLog.Added();
+        modMandant::Mandant_Neu(false);
+        EXPECT_FALSE(modDaten::VariableControlType.Exists(alt));
+        EXPECT_EQ(modDaten::VariableControlType.Item(QStringLiteral("FeldNeuImTest")),
+                  vb::Variant::Integer(static_cast<std::int16_t>(ControlType::CheckBox)));
+        EXPECT_EQ(modDaten::BezeichnungZuVariable.Item(controls[0]->Bezeichnung),
+                  vb::Variant(QStringLiteral("FeldNeuImTest")));
+        // The name twice: FeldEVisible, FelderAktiv, BetriebFelderAktiv and BezeichnungZuVariable
+        // keep the first control's entry and log the second's.
+        protokolliert[static_cast<std::size_t>(runde)] = modDaten::ErrorLog.Added() - log;
+        const QStringList zeilen = modDaten::ErrorLog.Entries().mid(
+            modDaten::ErrorLog.Count() - static_cast<int>(protokolliert[static_cast<std::size_t>(runde)]));
+        int abgewiesen = 0;
+        for (const QString& zeile : zeilen)
+            abgewiesen += zeile.contains(QLatin1String("Mandant_Neu: 457")) && zeile.endsWith(controls[0]->Bezeichnung);
+        EXPECT_EQ(abgewiesen, 4);
+    }
+    EXPECT_EQ(protokolliert[0], protokolliert[1]);
 }
 
 TEST_F(MandantTest, ANewClientSavedWithoutInputListsItsTreeAndNoValue)

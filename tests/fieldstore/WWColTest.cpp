@@ -40,6 +40,55 @@ TEST_F(WWColTest, ARestoredValueMovesToTheEnd)
     EXPECT_EQ(kinder().item(K("|2")), Variant("b"));
 }
 
+// Positions, keys and order as the collection of the original platform keeps them, also for a
+// field of many instances whose keys are found through an index, after values were stored again
+// and removed in between.
+TEST_F(WWColTest, ManyValuesKeepTheirPositionsThroughChanges)
+{
+    struct Case {
+        const char* what;
+        int instances;
+    };
+    for (const Case& c : {Case{"a few", 5}, Case{"many", 60}}) {
+        SCOPED_TRACE(c.what);
+        WWCol col;
+        QStringList erwartet;   // the keys in position order
+        for (int i = 1; i <= c.instances; ++i) {
+            col.SetValue(Variant(QString::number(i)), Variant(QStringLiteral("|%1").arg(i)));
+            erwartet.append(QStringLiteral("|%1").arg(i));
+        }
+        // Stored again: to the end. Removed by key in another letter case, by position and by
+        // Null.
+        col.SetValue(Variant("zwei"), K("|2"));
+        erwartet.removeOne(QStringLiteral("|2"));
+        erwartet.append(QStringLiteral("|2"));
+        col.SetValue(Variant("x"), K("|Xa"));
+        erwartet.append(QStringLiteral("|Xa"));
+        col.Remove(K("|xA"));
+        erwartet.removeOne(QStringLiteral("|Xa"));
+        col.Remove(Variant(1));
+        erwartet.removeFirst();
+        col.SetValue(Variant::Null(), K("|3"));
+        erwartet.removeOne(QStringLiteral("|3"));
+        col.Add(Variant("neu"), K("|4"));   // stored already: left alone
+
+        ASSERT_EQ(col.StoredCount(), erwartet.size());
+        for (int p = 1; p <= erwartet.size(); ++p)
+            EXPECT_EQ(col.Index2Key(p), erwartet[p - 1]) << p;
+        EXPECT_EQ(col.item(K("|2")), Variant("zwei"));
+        EXPECT_EQ(col.item(K("|4")), Variant("4"));
+        EXPECT_EQ(col.item(Variant(static_cast<double>(erwartet.size()))), Variant("zwei"));
+        EXPECT_EQ(col.Stored(QStringLiteral("|1")), nullptr);
+        EXPECT_EQ(col.Stored(QStringLiteral("|3")), nullptr);
+        EXPECT_THROW(col.Index2Key(erwartet.size() + 1), vb::VbError);
+        // Everything stored again gives the order of the stores.
+        for (const QString& k : QStringList(erwartet))
+            col.SetValue(Variant(k), Variant(k));
+        for (int p = 1; p <= erwartet.size(); ++p)
+            EXPECT_EQ(col.Index2Key(p), erwartet[p - 1]) << p;
+    }
+}
+
 TEST_F(WWColTest, SetValueSetsTheCurrentRegistrysFlagEvenWhenNothingIsStored)
 {
     kinder().SetValue(Variant::Null(), K("|9"));

@@ -4,6 +4,7 @@
 #include "Instances.h"
 #include "MaskFixture.h"
 #include "MaskKeys.h"
+#include "InstanceRemoval.h"
 #include "RuleTables.h"
 
 namespace {
@@ -161,6 +162,76 @@ TEST_F(MaskInstancesTest, RuleRowsAreCopiedForEachKindOfMask)
     XArrayDB sorted = f;
     masks::SortiereFelderAktivSichtbar(sorted);
     EXPECT_EQ(sorted, f);
+}
+
+// Rule rows after adds and removals in turn: each instance has its own rows once, a removed
+// one none, and the field rules stay in the loader's order, also when the table was put out of
+// that order in between.
+TEST_F(MaskInstancesTest, RuleRowsFollowAddsAndRemovalsInTurn)
+{
+    using namespace masks;
+    const auto felder = [](const QString& key) {
+        return RowsOf(modDaten::XA_FelderAktivSichtbar, key, {AufMaske, IstFeld}).size();
+    };
+    const auto schalter = [](const QString& key) { return RowsOf(modDaten::XA_MaskeSichtbar, key, {MName}).size(); };
+    const auto inOrdnung = [] {
+        XArrayDB sorted = modDaten::XA_FelderAktivSichtbar;
+        masks::SortiereFelderAktivSichtbar(sorted);
+        return sorted == modDaten::XA_FelderAktivSichtbar;
+    };
+    const QString k1 = AddInstance(QStringLiteral("Kind"));
+    const QString k2 = AddInstance(k1);
+    const QString k3 = AddInstance(k2);
+    modFormeln::LoescheXA_FelderAktivSichtbar(k2);
+    modFormeln::LoescheXA_MaskeSichtbar(k2);
+    modFormeln::LoescheMyBaumKnotenEintrag(k2);
+    const QString k4 = AddInstance(k3);
+    EXPECT_EQ(k4, QStringLiteral("Kind|4"));
+    for (const QString& k : {k1, k3, k4}) {
+        EXPECT_EQ(felder(k), 2) << k.toStdString();
+        EXPECT_EQ(schalter(k), 1) << k.toStdString();
+    }
+    EXPECT_EQ(felder(k2), 0);
+    EXPECT_EQ(schalter(k2), 0);
+    EXPECT_TRUE(inOrdnung());
+
+    // Out of order: the next instance puts the whole table in order again.
+    XArrayDB& f = modDaten::XA_FelderAktivSichtbar;
+    ASSERT_GE(f.Count(), 2);
+    for (int c = 0; c < f.Columns(); ++c) {
+        const Variant oben = f.Value(0, c);
+        f.SetValue(0, c, f.Value(f.Count() - 1, c));
+        f.SetValue(f.Count() - 1, c, oben);
+    }
+    ASSERT_FALSE(inOrdnung());
+    const QString k5 = AddInstance(k4);
+    EXPECT_TRUE(inOrdnung());
+    EXPECT_EQ(felder(k5), 2);
+    EXPECT_EQ(schalter(k5), 1);
+}
+
+// A removed record leaves the look-ups right: each record is found where it now stands, the
+// removed one not at all, and the next instance number counts without it.
+TEST_F(MaskInstancesTest, LookUpsFollowARemovedRecord)
+{
+    const QString k1 = AddInstance(QStringLiteral("Kind"));
+    const QString k2 = AddInstance(k1);
+    const QString k3 = AddInstance(k2);
+    // The instance's records with it: Kind|n, KindSub|n, Inner|n|, InnerSub|n|.
+    for (const QString& nummer : {QStringLiteral("2"), QStringLiteral("3")}) {
+        for (const QString& weg : RecordNames()) {
+            if (weg.section(QLatin1Char('|'), 1, 1) != nummer)
+                continue;
+            SCOPED_TRACE(weg.toStdString());
+            modFormeln::LoescheMyBaumKnotenEintrag(weg);
+            EXPECT_EQ(modMaske::ErmittleBKArrInd(weg), -1);
+            for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i)
+                EXPECT_EQ(modMaske::ErmittleBKArrInd(modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name), i);
+        }
+    }
+    EXPECT_EQ(modMaske::ErmittleBKArrInd(k3), -1);
+    EXPECT_EQ(modMaske::NeuerMultipleKey(k1), QStringLiteral("|2"));
+    EXPECT_EQ(AddInstance(k1), QStringLiteral("Kind|2"));
 }
 
 TEST_F(MaskInstancesTest, NestedInstancesKeepTheirParentsNumber)
