@@ -5,13 +5,16 @@
 #include "Conversion.h"
 #include "MaskBereich.h"
 #include "MaskData.h"
+#include "MaskPic.h"
 #include "clsEingabefelder.h"
 #include "frmApplication.h"
 #include "frmBelegeEdit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -40,21 +43,60 @@ QComboBox* Liste(QWidget* parent, const char* name, const QStringList& eintraege
     return c;
 }
 
-// The entry row above the grid of a frame: captions over their boxes, the button at the end.
-void Eintragszeile(QGroupBox* rahmen, const BelegFelder& felder, QPushButton* knopf)
+// The entry row of a frame, to fit the mask area's width above the journal: the short boxes
+// under their captions, then the category and the receipt text behind theirs with the button at
+// the end. The income frame has them in one line; the expense frame, with room for three lines,
+// gives its long categories a line of their own.
+void Eintragszeile(QGroupBox* rahmen, const BelegFelder& kurz, QComboBox* kategorie, QLineEdit* text,
+                   QPushButton* knopf, bool kategorieEigeneZeile)
 {
-    auto* zeile = new QWidget(rahmen);
-    auto* g = new QGridLayout(zeile);
-    g->setContentsMargins(0, 0, 0, 0);
-    const int spalte = BelegFelderAnordnen(g, zeile, felder);
-    knopf->setParent(zeile);
-    g->addWidget(knopf, 1, spalte);
-    auto* aussen = qobject_cast<QBoxLayout*>(rahmen->layout());
-    if (aussen == nullptr)
-        aussen = new QVBoxLayout(rahmen);
-    aussen->insertWidget(0, zeile);
+    // The boxes at the heights of the masks' fields, so that the lines keep them in the frame.
+    QList<QWidget*> boxen{kategorie, text};
+    for (const auto& [caption, feld] : kurz)
+        boxen.append(feld);
+    for (QWidget* box : boxen)
+        box->setFixedHeight(maskui::Px(qobject_cast<QComboBox*>(box) != nullptr ? 315 : 285));
+    knopf->setFixedHeight(maskui::Px(330));
+    auto* aussen = new QVBoxLayout(rahmen);
+    aussen->setContentsMargins(maskui::Px(90), maskui::Px(60), maskui::Px(90), maskui::Px(60));
+    aussen->setSpacing(maskui::Px(60));
+    auto* oben = new QGridLayout;
+    oben->setContentsMargins(0, 0, 0, 0);
+    oben->setVerticalSpacing(0);
+    BelegFelderAnordnen(oben, rahmen, kurz);
+    aussen->addLayout(oben);
+
+    // Columns: caption, box, caption, box, button.
+    auto* unten = new QGridLayout;
+    unten->setContentsMargins(0, 0, 0, 0);
+    unten->setVerticalSpacing(maskui::Px(60));
+    const auto beschriftet = [&](const char* caption, QWidget* feld, int zeile, int spalte, int breite) {
+        auto* l = new QLabel(QString::fromUtf8(caption), rahmen);
+        l->setBuddy(feld);
+        feld->setParent(rahmen);
+        unten->addWidget(l, zeile, spalte);
+        unten->addWidget(feld, zeile, spalte + 1, 1, breite);
+    };
+    kategorie->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kategorie->setMinimumContentsLength(18);
+    // The list opens wide enough to read the long categories in full.
+    kategorie->view()->setMinimumWidth(kategorie->view()->sizeHintForColumn(0) + maskui::Px(300));
+    knopf->setParent(rahmen);
+    if (kategorieEigeneZeile) {
+        beschriftet("Kategorie", kategorie, 0, 0, 4);
+        beschriftet("Belegtext", text, 1, 0, 3);
+        unten->addWidget(knopf, 1, 4);
+    } else {
+        beschriftet("Kategorie", kategorie, 0, 0, 1);
+        beschriftet("Belegtext", text, 0, 2, 1);
+        unten->addWidget(knopf, 0, 4);
+    }
+    unten->setColumnStretch(3, 1);
+    aussen->addLayout(unten);
+    aussen->addStretch(1);
 }
 
+// Each column as wide as its content, the receipt text taking the rest; one line per receipt.
 void GridEinrichten(QTableView* grid, clientfile::BelegModell& modell)
 {
     grid->setModel(&modell);
@@ -62,7 +104,20 @@ void GridEinrichten(QTableView* grid, clientfile::BelegModell& modell)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setFont(MaskPic::CaptionFont());
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(maskui::Px(285));
+    QHeaderView* kopf = grid->horizontalHeader();
+    kopf->setStretchLastSection(false);
+    const auto spalten = [kopf, &modell] {
+        kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+        for (int s = 0; s < modell.columnCount(); ++s)
+            if (modell.headerData(s, Qt::Horizontal).toString() == QLatin1String("Belegtext"))
+                kopf->setSectionResizeMode(s, QHeaderView::Stretch);
+    };
+    spalten();
+    QObject::connect(&modell, &QAbstractItemModel::modelReset, grid, spalten);
 }
 
 QString Suffix()
@@ -93,10 +148,8 @@ BelegPane::BelegPane(MaskBereich* bereich)
                   {{"Datum", txtBelEinDatum},
                    {"Preis EUR incl", txtBelEinPreis},
                    {"USt", cboBelegeEinUst},
-                   {"Nr.", txtBelegeEinNr},
-                   {"Kategorie", cboBelegeEinKat},
-                   {"Belegtext", txtBelegeEinText}},
-                  cmdBelegeEinAdd);
+                   {"Nr.", txtBelegeEinNr}},
+                  cboBelegeEinKat, txtBelegeEinText, cmdBelegeEinAdd, false);
 
     QGroupBox* aus = bereich->fraBelegeAus;
     txtBelAusDatum = Feld(aus, "txtBelAusDatum");
@@ -118,10 +171,8 @@ BelegPane::BelegPane(MaskBereich* bereich)
                    {"USt", cboBelegeAusUst},
                    {"Privat %", cboBelegeAusPrivat},
                    {"Wert betrieblich", txtBelegeAusWertbetr},
-                   {"Nr.", txtBelegeAusNr},
-                   {"Kategorie", cboBelegeAusKat},
-                   {"Belegtext", txtBelegeAusText}},
-                  cmdBelegeAusAdd);
+                   {"Nr.", txtBelegeAusNr}},
+                  cboBelegeAusKat, txtBelegeAusText, cmdBelegeAusAdd, true);
 
     for (QLineEdit* preis : {txtBelEinPreis, txtBelAusPreis})
         eingabe_->Preis(preis);

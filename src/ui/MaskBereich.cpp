@@ -10,6 +10,39 @@ namespace {
 constexpr int kKopfHoehe = 480;     // the heading strip, in twips
 constexpr int kKnopfHoehe = 540;    // the button strip
 constexpr int kKnopfBreite = 1800;
+
+// A receipt journal. It shows while its receipt mask is built (the builder shows it, clearing the
+// mask hides it) and the mask area is not hidden, above the mask area and the help pane it covers.
+class Belegjournal : public QTableView {
+public:
+    Belegjournal(MaskBereich* bereich, const char* name)
+        : QTableView(bereich)
+        , bereich_(bereich)
+    {
+        setObjectName(QLatin1String(name));
+        QTableView::setVisible(false);
+    }
+
+    void setVisible(bool visible) override
+    {
+        gewollt_ = visible;
+        Abgleichen();
+    }
+
+    void Abgleichen()
+    {
+        // Hidden on purpose, not merely not yet shown with the window.
+        const bool bereichVerborgen = bereich_->isHidden() && bereich_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        const bool zeigen = gewollt_ && !bereichVerborgen;
+        QTableView::setVisible(zeigen);
+        if (zeigen)
+            raise();
+    }
+
+private:
+    MaskBereich* bereich_;
+    bool gewollt_ = false;
+};
 }  // namespace
 
 MaskBereich::MaskBereich(QWidget* parent)
@@ -38,21 +71,18 @@ MaskBereich::MaskBereich(QWidget* parent)
     pic_ = new MaskPic;
     scroll_->setWidget(pic_);
 
-    fraBelegeEin = new QGroupBox(QStringLiteral("Einnahmen"), this);
+    // The receipt frames lie at the top of the mask area, as wide as it; their entry rows end
+    // above the journals, which begin at 2700 (income) and 3100 (expenses) in the window.
+    fraBelegeEin = new QGroupBox(pic_);
     fraBelegeEin->setObjectName(QStringLiteral("fraBelegeEin"));
-    tgEinBelege = new QTableView(fraBelegeEin);
-    tgEinBelege->setObjectName(QStringLiteral("tgEinBelege"));
-    fraBelegeAus = new QGroupBox(QStringLiteral("Ausgaben"), this);
+    fraBelegeAus = new QGroupBox(pic_);
     fraBelegeAus->setObjectName(QStringLiteral("fraBelegeAus"));
-    tgAusBelege = new QTableView(fraBelegeAus);
-    tgAusBelege->setObjectName(QStringLiteral("tgAusBelege"));
-    for (QGroupBox* g : {fraBelegeEin, fraBelegeAus}) {
-        auto* l = new QVBoxLayout(g);
-        l->addWidget(g->findChild<QTableView*>());
-        g->hide();
-    }
-    tgEinBelege->hide();
-    tgAusBelege->hide();
+    fraBelegeEin->setGeometry(0, Px(kBelegeRahmenOben), Px(kFlaecheBreite), Px(kBelegeEinRahmenHoehe));
+    fraBelegeAus->setGeometry(0, Px(kBelegeRahmenOben), Px(kFlaecheBreite), Px(kBelegeAusRahmenHoehe));
+    fraBelegeEin->hide();
+    fraBelegeAus->hide();
+    tgEinBelege = new Belegjournal(this, "tgEinBelege");
+    tgAusBelege = new Belegjournal(this, "tgAusBelege");
 
     auto* knoepfe = new QWidget(this);
     knoepfe->setFixedHeight(Px(kKnopfHoehe));
@@ -74,9 +104,23 @@ MaskBereich::MaskBereich(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(kopf);
     layout->addWidget(scroll_, 1);
-    layout->addWidget(fraBelegeEin, 1);
-    layout->addWidget(fraBelegeAus, 1);
     layout->addWidget(knoepfe);
+}
+
+void MaskBereich::JournaleAuf(QWidget* flaeche)
+{
+    for (QTableView* grid : {tgEinBelege, tgAusBelege}) {
+        grid->setParent(flaeche);
+        static_cast<Belegjournal*>(grid)->Abgleichen();
+    }
+}
+
+void MaskBereich::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    for (QTableView* grid : {tgEinBelege, tgAusBelege})
+        if (grid != nullptr)
+            static_cast<Belegjournal*>(grid)->Abgleichen();
 }
 
 void MaskBereich::ZeigeFeld(QWidget* feld)

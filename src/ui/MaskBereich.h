@@ -1,7 +1,9 @@
 #pragma once
 // The right side of the main window around the mask area: the heading of the shown mask, the
-// mask area MaskPic in a scroll area, the receipt panes and the buttons of a mask (import, add
-// and delete). A field that takes the focus is scrolled into view.
+// mask area MaskPic in a scroll area with the receipt frames on it, and the buttons of a mask
+// (import, add and delete). A field that takes the focus is scrolled into view. The receipt
+// journals belong to the window's client area (JournaleAuf), where they lie under the frames'
+// entry rows down to the tree's bottom.
 
 #include "MaskPic.h"
 
@@ -24,9 +26,20 @@ public:
     // Scrolls the field into view when it lies in the mask area.
     void ZeigeFeld(QWidget* feld);
 
+    // Puts the two receipt journals into the window's client area. A journal shows while its
+    // receipt mask is built and the mask area shows; hiding the area hides it with it.
+    void JournaleAuf(QWidget* flaeche);
+    void setVisible(bool visible) override;
+
+    // The frames' place on the mask area and their heights, in twips: each ends a little above
+    // its journal (2700 and 3100 in the window, the mask area's top being 1440).
+    static constexpr int kBelegeRahmenOben = 80;
+    static constexpr int kBelegeEinRahmenHoehe = 1095;
+    static constexpr int kBelegeAusRahmenHoehe = 1495;
+
     QFrame* frame_Ueberschrift = nullptr;
     QLabel* lbl_Ueberschrift = nullptr;
-    // The receipt panes. Their journals come with the receipts; until then they stay empty.
+    // The receipt frames with the entry rows (BelegPane), on the mask area, and the journals.
     QGroupBox* fraBelegeEin = nullptr;
     QGroupBox* fraBelegeAus = nullptr;
     QTableView* tgEinBelege = nullptr;

@@ -143,6 +143,7 @@ void frmApplication::FlaecheAufbauen(QWidget* baum, QWidget* bereich)
     flaeche_->wbHelp->setOpenLinks(false);
     flaeche_->wbHelp->hide();
     HilfeEinrichten();
+    flaeche_->bereich->JournaleAuf(flaeche_);
 
     // The mask area keeps its size: the picture of 7095 × 5895 twips with room for the scroll bars,
     // the heading above and the mask's buttons below it. A larger mask scrolls inside.
@@ -243,12 +244,11 @@ void frmApplication::Form_Resize()
                              Pixel(e.Startseite.Hoehe));
     f.wbHelp->setGeometry(Pixel(e.Hilfe.Links), oben(e.Hilfe.Oben), Pixel(e.Hilfe.Breite),
                           std::max(0, Pixel(e.Hilfe.Hoehe)));
-    // The receipt journals lie beside the tree once they are parts of this area.
+    // The receipt journals: under the entry rows of their frames, from beside the tree to the
+    // right edge and down to the tree's bottom.
     const std::pair<QTableView*, Rechteck> journale[] = {{b.tgEinBelege, e.EinBelege}, {b.tgAusBelege, e.AusBelege}};
-    for (const auto& [grid, r] : journale) {
-        if (grid != nullptr && grid->parentWidget() == &f)
-            grid->setGeometry(Pixel(r.Links), oben(r.Oben), Pixel(r.Breite), std::max(0, Pixel(r.Hoehe)));
-    }
+    for (const auto& [grid, r] : journale)
+        grid->setGeometry(Pixel(r.Links), oben(r.Oben), Pixel(r.Breite), std::max(0, Pixel(r.Hoehe)));
 }
 
 void frmApplication::imgMover_MouseDown(int /*Button*/, int /*Shift*/, float X, float /*Y*/)

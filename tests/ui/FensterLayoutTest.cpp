@@ -10,6 +10,9 @@
 #include "modMain.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QLayout>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -151,6 +154,68 @@ TEST_F(FensterLayoutFensterTest, TheWindowPlacesItsPartsByTheFigures)
     EXPECT_EQ(schatten->geometry(), fenster.trvTree()->geometry());
     EXPECT_TRUE(schatten->isVisible());
     EXPECT_EQ(schatten->model() == nullptr || schatten->model()->rowCount() == 0, true);
+}
+
+TEST_F(FensterLayoutFensterTest, TheReceiptJournalsLieInTheClientAreaUnderTheirFramesDownToTheTreesBottom)
+{
+    frmApplication& fenster = *this->fenster;
+    BetriebMitJournalen();
+    fenster.resize(1100, 820);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    MaskBereich& b = *fenster.Bereich();
+    QWidget* flaeche = fenster.centralWidget();
+    QTreeView* baum = fenster.trvTree();
+    ASSERT_EQ(baum->width(), 332);
+    struct Fall {
+        const char* key;
+        QTableView* journal;
+        QGroupBox* rahmen;
+        QTableView* anderes;
+        double oben;   // in the window's client area, whose central part begins at 830
+    };
+    const Fall faelle[] = {{"BelegeEin|1", b.tgEinBelege, b.fraBelegeEin, b.tgAusBelege, 2700},
+                           {"BelegeAus|1", b.tgAusBelege, b.fraBelegeAus, b.tgEinBelege, 3100}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.key);
+        fenster.trvTree_NodeClick(QString::fromLatin1(f.key));
+        ASSERT_TRUE(f.journal->isVisible());
+        EXPECT_FALSE(f.anderes->isVisible());
+        // A child of the client area, not of its frame.
+        EXPECT_EQ(f.journal->parentWidget(), flaeche);
+        EXPECT_FALSE(f.rahmen->isAncestorOf(f.journal));
+        // The start page's left (tree width + 100) and width, from the top down to the tree's bottom.
+        EXPECT_EQ(f.journal->x(), std::lround((4980 + 100) / 15.0));
+        EXPECT_EQ(f.journal->x() + f.journal->width(), flaeche->width());
+        EXPECT_EQ(f.journal->y(), std::lround((f.oben - 830) / 15.0));
+        EXPECT_NEAR(f.journal->y() + f.journal->height(), baum->y() + baum->height(), 1);
+        // The frame lies on the mask area at 80, as wide as it, and its entry rows fit in it
+        // above the journal.
+        EXPECT_EQ(f.rahmen->parentWidget(), fenster.Pic());
+        EXPECT_EQ(f.rahmen->pos(), QPoint(0, std::lround(80 / 15.0)));
+        EXPECT_EQ(f.rahmen->width(), std::lround(7095 / 15.0));
+        EXPECT_LE(f.rahmen->layout()->minimumSize().height(), f.rahmen->height());
+        for (QWidget* w : f.rahmen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(f.rahmen->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_LT(f.rahmen->mapTo(flaeche, QPoint(0, f.rahmen->height())).y(), f.journal->y());
+        // The journal covers the mask area and the help pane where it lies.
+        const QPoint mitte = f.journal->geometry().center();
+        QWidget* getroffen = flaeche->childAt(mitte);
+        EXPECT_TRUE(getroffen == f.journal || f.journal->isAncestorOf(getroffen));
+    }
+    // Another mask, the start page and a hidden mask area hide the journals.
+    fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
+    EXPECT_FALSE(b.tgEinBelege->isVisible());
+    EXPECT_FALSE(b.tgAusBelege->isVisible());
+    fenster.trvTree_NodeClick(QStringLiteral("BelegeEin|1"));
+    ASSERT_TRUE(b.tgEinBelege->isVisible());
+    fenster.MaskenbereichZeigen(false);
+    EXPECT_FALSE(b.tgEinBelege->isVisible());
+    fenster.MaskenbereichZeigen(true);
+    EXPECT_TRUE(b.tgEinBelege->isVisible()) << "back with the area while its mask is shown";
+    Bild(fenster, "einnahmenbelege-layout.png");
+    fenster.trvTree_NodeClick(QStringLiteral("Start"));
+    EXPECT_FALSE(b.tgEinBelege->isVisible());
 }
 
 TEST_F(FensterLayoutFensterTest, TheWindowSnapsBackToItsLeastSize)

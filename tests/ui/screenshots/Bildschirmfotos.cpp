@@ -1,8 +1,10 @@
 // The real main window on a real X server, driven as a user drives it, with a picture of each
 // step in the folder PELLINOR_SCREENSHOTS: the start page, the personal data with typed values,
-// a child added and named, the notice after "B&erechnung anzeigen" and the status bar on
-// "Gesamt". The pictures are for a person to look at; the test checks what they show.
+// a child added and named, the notice after "B&erechnung anzeigen", the status bar on "Gesamt",
+// and a business's income and expense receipts entered in its journals. The pictures are for a
+// person to look at; the test checks what they show.
 
+#include "BelegPane.h"
 #include "CheckDriver.h"
 #include "ControlArray.h"
 #include "Fehlerfenster.h"
@@ -19,9 +21,12 @@
 #include "modMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -65,6 +70,9 @@ protected:
     {
         QTreeView* baum = fenster->trvTree();
         const QModelIndex index = modDaten::MaskenBaum().IndexOf(key);
+        // A user opens the node's parents first.
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            baum->expand(p);
         baum->scrollTo(index);
         QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualRect(index).center());
         QCoreApplication::processEvents();
@@ -88,6 +96,31 @@ protected:
         // active one, so a Tab would not move the focus).
         QTest::keyClick(feld, Qt::Key_Return);
         QCoreApplication::processEvents();
+    }
+
+    void Haken(const QString& key)
+    {
+        MaskPic& pic = *fenster->Pic();
+        for (int i = 0; i <= pic.ACheckbox.UBound(); ++i) {
+            if (pic.ACheckbox.Exists(i) && maskui::Tag(pic.ACheckbox[i]) == key) {
+                QCheckBox* box = pic.ACheckbox[i];
+                fenster->Bereich()->ZeigeFeld(box);
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no check box " << key.toStdString();
+    }
+    // Types into a box of the receipts pane as a user does: the old text selected and replaced.
+    static void Eintragen(QWidget* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(box))
+            e->selectAll();
+        else if (auto* c = qobject_cast<QComboBox*>(box); c != nullptr && c->lineEdit() != nullptr)
+            c->lineEdit()->selectAll();
+        QTest::keyClicks(box, text);
     }
 
     QString ordner;
@@ -147,6 +180,65 @@ TEST_F(Bildschirmfotos, TheWindowAsAUserSeesIt)
     ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("Gesamt"));
     EXPECT_EQ(fenster->PanelText(QStringLiteral("S1")), QStringLiteral("0,00"));
     Foto(fenster.get(), "5-gesamt");
+
+    // A business whose income and expenses are kept as receipts: its two journals.
+    Klicke(QStringLiteral("Einkuenfte"));
+    ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("Einkuenfte"));
+    Haken(QStringLiteral("HabeEinkBetriebl"));
+    Klicke(QStringLiteral("Betrieb"));
+    ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("Betrieb"));
+    QTest::mouseClick(fenster->Bereich()->cmd_Hinzufuegen, Qt::LeftButton);
+    ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("Betrieb|1"));
+    Tippe(QStringLiteral("BetriebName|1"), QStringLiteral("Tischlerei"));
+    // A trade that keeps cash-basis accounts may enter its receipts.
+    Haken(QStringLiteral("BetriebGewerbeCheck|1"));
+    Haken(QStringLiteral("BetriebGewinnB43|1"));
+    Haken(QStringLiteral("BetriebBelegCheck|1"));
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("BelegeEin|1")));
+    BelegPane* pane = fenster->Bereich()->findChild<BelegPane*>();
+    ASSERT_NE(pane, nullptr);
+
+    Klicke(QStringLiteral("BelegeEin|1"));
+    ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("BelegeEin|1"));
+    const struct {
+        const char* datum;
+        const char* preis;
+        const char* text;
+    } einnahmen[] = {{"15.01.2014", "1200", "Kasten Fam. Berger"}, {"03.03.2014", "480,50", "Reparatur Fenster"},
+                     {"20.05.2014", "2650", "Einbauschrank Obermayr"}};
+    for (const auto& e : einnahmen) {
+        Eintragen(pane->txtBelEinDatum, QString::fromUtf8(e.datum));
+        Eintragen(pane->txtBelEinPreis, QString::fromUtf8(e.preis));
+        Eintragen(pane->txtBelegeEinText, QString::fromUtf8(e.text));
+        QTest::mouseClick(pane->cmdBelegeEinAdd, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QTableView* ein = fenster->Bereich()->tgEinBelege;
+    EXPECT_TRUE(ein->isVisible());
+    EXPECT_EQ(ein->model()->rowCount(), 3);
+    Foto(fenster.get(), "6-einnahmenbelege");
+
+    Klicke(QStringLiteral("BelegeAus|1"));
+    ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("BelegeAus|1"));
+    EXPECT_FALSE(ein->isVisible());
+    const struct {
+        const char* preis;
+        const char* privat;
+        int kategorie;
+        const char* text;
+    } ausgaben[] = {{"360", "Keiner", 0, "Holz Leitner"}, {"96", "50%", 6, "Tanken"}, {"1200", "Keiner", 7, "Miete Werkstatt"}};
+    for (const auto& a : ausgaben) {
+        Eintragen(pane->txtBelAusPreis, QString::fromUtf8(a.preis));
+        pane->cboBelegeAusPrivat->setCurrentText(QString::fromUtf8(a.privat));
+        pane->cboBelegeAusKat->setCurrentIndex(a.kategorie);
+        Eintragen(pane->txtBelegeAusText, QString::fromUtf8(a.text));
+        QTest::mouseClick(pane->cmdBelegeAusAdd, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QTableView* aus = fenster->Bereich()->tgAusBelege;
+    EXPECT_TRUE(aus->isVisible());
+    EXPECT_EQ(aus->model()->rowCount(), 3);
+    Foto(fenster.get(), "7-ausgabenbelege");
     antwort->stop();
 }
 
