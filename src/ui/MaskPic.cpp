@@ -171,16 +171,20 @@ int MaskPic::Testlabel10Fett(const QString& caption) const
 
 void MaskPic::PasseGroesseAn()
 {
-    QRect umfang(0, 0, Px(kFlaecheBreite), Px(kFlaecheHoehe));
+    QRect umfang;
     for (QObject* o : children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w != nullptr && !w->isHidden())
             umfang |= w->geometry();
     }
-    // A margin of one text line below and right of the last control.
-    const QSize groesse(umfang.right() + 1 + Px(120), umfang.bottom() + 1 + Px(120));
+    // A margin of one text line below and right of the last control, where it reaches past the
+    // fixed size. The margin once counted for the fixed size too, so that every mask scrolled
+    // sideways by those few pixels.
+    QSize groesse(Px(kFlaecheBreite), Px(kFlaecheHoehe));
+    if (umfang.isValid())
+        groesse = groesse.expandedTo(QSize(umfang.right() + 1 + Px(120), umfang.bottom() + 1 + Px(120)));
     if (groesse != size())
-        resize(groesse.expandedTo(QSize(Px(kFlaecheBreite), Px(kFlaecheHoehe))));
+        resize(groesse);
 }
 
 void MaskPic::SetzeEinrichtung(std::function<void(QWidget*)> einrichtung)

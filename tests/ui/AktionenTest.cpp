@@ -2,6 +2,7 @@
 // visibility, the settings commands with their marks, and the commands still to come.
 #include "Aktionen.h"
 #include "Einstellungen.h"
+#include "Nachbarn.h"
 #include "ProgrammEinstellungen.h"
 #include "Prompt.h"
 #include "Settings.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -261,6 +264,36 @@ TEST_F(AktionenTest, CommandsStillToComeSayNotAvailableAndPrintDoesNothing)
     w.panSymbol_ButtonClick(QStringLiteral("assistent"));
     ASSERT_EQ(prompts.asked().size(), 2);
     EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("„Eingabeassistent“ steht in dieser Version noch nicht zur Verfügung."));
+}
+
+TEST_F(AktionenTest, EachSeamStillToComeNamesItsCommandOnceAndWritesOneLogLine)
+{
+    frmApplication w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    const std::pair<std::function<void()>, const char*> faelle[] = {
+        {[&] { w.AktionAusfuehren(QStringLiteral("Mnu_Assistent")); }, "Eingabeassistent"},
+        {[&] { w.panSymbol_ButtonClick(QStringLiteral("assistent")); }, "Eingabeassistent"},
+        // The start with the setting "Assistent" = "1".
+        {[&] { Nachbarn::Assistent(w); }, "Eingabeassistent"},
+        {[&] { w.AktionAusfuehren(QStringLiteral("Mnu_Update")); }, "Update-Manager"},
+        // The wage slips' download from the tax portal behind the employer's import button.
+        {[&] { w.cmdImport_Click(QStringLiteral("Import Lohnzettel")); }, "Import Lohnzettel"},
+    };
+    for (const auto& [befehl, text] : faelle) {
+        SCOPED_TRACE(text);
+        const qsizetype gefragt = prompts.asked().size();
+        const int zeilen = modDaten::ErrorLog.Count();
+        prompts.AnswerMsgBox(prompt::vbOK);
+        befehl();
+        ASSERT_EQ(prompts.asked().size(), gefragt + 1);
+        EXPECT_EQ(prompts.asked().last().text,
+                  QStringLiteral("„") + QString::fromUtf8(text) + QStringLiteral("“ steht in dieser Version noch nicht zur Verfügung."));
+        EXPECT_EQ(prompts.asked().last().style, prompt::vbOKOnly | prompt::vbInformation);
+        EXPECT_EQ(modDaten::ErrorLog.Count(), zeilen + 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "FensterLayout.h"
 #include "MaskFensterFixture.h"
+#include "MaskPic.h"
 #include "clHelp.h"
 #include "MaskBereich.h"
 #include "StartUp.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -216,6 +219,37 @@ TEST_F(FensterLayoutFensterTest, TheReceiptJournalsLieInTheClientAreaUnderTheirF
     Bild(fenster, "einnahmenbelege-layout.png");
     fenster.trvTree_NodeClick(QStringLiteral("Start"));
     EXPECT_FALSE(b.tgEinBelege->isVisible());
+}
+
+TEST_F(FensterLayoutFensterTest, TheMaskAreaScrollsSidewaysOnlyForAMaskReachingPastItsWidth)
+{
+    frmApplication& fenster = *this->fenster;
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    struct Fall {
+        const char* key;
+        int links;      // of the check box, in twips
+        bool seitwaerts;
+    };
+    // Each mask has a check box in its first row; the area is 7095 wide and the last control
+    // keeps a margin of 120 where it reaches past it. A row far down makes the area scroll
+    // downwards, which takes the room of the vertical scroll bar from its width.
+    const Fall faelle[] = {{"Schmal", 120, false}, {"Knapp", 7095 - 1500 - 150, false}, {"Breit", 7000, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.key);
+        MaskenControl c = Zeile(ControlType::CheckBox, QString(), QStringLiteral("Box") + QLatin1String(f.key), f.links, 120);
+        MaskenControl unten = Zeile(ControlType::CheckBox, QString(), QStringLiteral("Unten") + QLatin1String(f.key), 120, 9000);
+        NeueMaske(QString::fromLatin1(f.key), {c, unten});
+        fenster.trvTree_NodeClick(QString::fromLatin1(f.key));
+        QCoreApplication::processEvents();
+        QScrollArea* scroll = fenster.Bereich()->Scroll();
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), f.seitwaerts);
+        if (f.seitwaerts)
+            EXPECT_GT(fenster.Pic()->width(), std::lround(7095 / 15.0));
+        else
+            EXPECT_EQ(fenster.Pic()->width(), std::lround(7095 / 15.0));
+    }
 }
 
 TEST_F(FensterLayoutFensterTest, TheWindowSnapsBackToItsLeastSize)

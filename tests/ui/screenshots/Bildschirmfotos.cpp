@@ -1,6 +1,7 @@
 // The real main window on a real X server, driven as a user drives it, with a picture of each
 // step in the folder PELLINOR_SCREENSHOTS: the start page, the personal data with typed values,
-// a child added and named, the notice after "B&erechnung anzeigen", the status bar on "Gesamt",
+// a child added and named, the help pane under its mask, the notice after "B&erechnung anzeigen",
+// the status bar on "Gesamt",
 // and a business's income and expense receipts entered in its journals. The pictures are for a
 // person to look at; the test checks what they show.
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -156,6 +158,14 @@ TEST_F(Bildschirmfotos, TheWindowAsAUserSeesIt)
     Tippe(QStringLiteral("NameKind|1"), QStringLiteral("Anna"));
     EXPECT_EQ(modDaten::MaskenBaum().Text(QStringLiteral("Kind|1")), QStringLiteral("Kind: Anna"));
     Foto(fenster.get(), "3-kind-anna");
+
+    // The help pane under the mask, switched on from the menu "?", and off again.
+    fenster->AktionAusfuehren(QStringLiteral("Mnu_KontextHilfe"));
+    EXPECT_TRUE(fenster->wbHelp()->isVisible());
+    EXPECT_FALSE(fenster->wbHelp()->toPlainText().isEmpty());
+    Foto(fenster.get(), "3-kind-anna-hilfe");
+    fenster->AktionAusfuehren(QStringLiteral("Mnu_KontextHilfe"));
+    EXPECT_FALSE(fenster->wbHelp()->isVisible());
 
     // The notice: its window is photographed and closed once it has loaded.
     bool gezeigt = false;
