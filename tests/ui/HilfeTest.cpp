@@ -4,6 +4,7 @@
 #include "clHelp.h"
 #include "clsKontextHilfe.h"
 #include "ControlArray.h"
+#include "MaskData.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -119,6 +120,20 @@ TEST_F(HilfeTest, AMapWithOneEntryOrStrayTextKeepsEveryWellFormedEntryAndLogsOnc
     modDaten::ErrorLog.Clear();
     frmApplication ohneKarte;
     EXPECT_EQ(modDaten::KontextHilfe.Anzahl(), 0);
+    EXPECT_EQ(modDaten::ErrorLog.Count(), 1);
+}
+
+TEST_F(HilfeTest, AMissingStartPageLeavesItEmptyWithOneLogLineAndTheWindowWorksOn)
+{
+    QFile::remove(html + QStringLiteral("/home.html"));
+    frmApplication fenster;
+    EXPECT_TRUE(fenster.ctrlMSIE1()->toPlainText().isEmpty());
+    ASSERT_EQ(modDaten::ErrorLog.Count(), 1);
+    EXPECT_TRUE(modDaten::ErrorLog.Entries()[0].contains(QStringLiteral("home.html")));
+    fenster.trvTree_NodeClick(QStringLiteral("Start"));
+    EXPECT_TRUE(fenster.ctrlMSIE1()->isVisibleTo(&fenster));
+    fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
+    EXPECT_EQ(modDaten::AktMaske.Name, QStringLiteral("PersDaten"));
     EXPECT_EQ(modDaten::ErrorLog.Count(), 1);
 }
 

@@ -258,6 +258,18 @@ TEST_F(InstanzenTest, AddKindCountsByTheRealInstancesWhenNumbersHaveGaps)
     EXPECT_EQ(vb::CLng(Wert(f.AlimenteKFBCheck, QStringLiteral("|1"))), 1);
 }
 
+TEST_F(InstanzenTest, AddKindStopsWithOneLogLineWhenTheMaskTakesNoFurtherChild)
+{
+    // The children's mask holds at most 20 instances; the wizard asks for 22.
+    fenster->AddKind(22, 0, 0, false, false, false);
+    EXPECT_EQ(modDaten::AktuelleEingabefelder().NameKind.Count(), 20);
+    EXPECT_TRUE(Baum().Exists(QStringLiteral("Kind|20")));
+    EXPECT_FALSE(Baum().Exists(QStringLiteral("Kind|21")));
+    const QStringList zeilen = modDaten::ErrorLog.Entries().filter(QStringLiteral("frmApplication.AddKind"));
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_TRUE(zeilen[0].contains(QStringLiteral("(20 von 22)")));
+}
+
 TEST_F(InstanzenTest, AnExpenseKindIsFoundAgainExactly)
 {
     const QString a = fenster->AddWerbekosten(QStringLiteral("Reisekosten"));
