@@ -13,6 +13,7 @@
 #include "ScopeGuards.h"
 #include "Vorschlaege.h"
 #include "clsError.h"
+#include "MaskTooltip.h"
 #include "frmApplication.h"
 #include "Fehlerfenster.h"
 #include "modDaten.h"
@@ -127,6 +128,11 @@ void frmApplication::trvTree_NodeClick(const QString& key)
     MaskPic* pic = Pic();
     pic->hide();
     Schritt(wo, QString(), [] { modMaske::MaskenPicLeeren(); });
+    // The tooltip of a caption goes with its mask: it would stand over the next one, naming a
+    // field that is not there, until the mouse moved. Hidden once the captions are gone, so
+    // that no event still on its way brings it back.
+    if (!modVonPallik::TooltipText().isEmpty())
+        modVonPallik::HideMaskTooltip();
 
     // Until a mask is marked as seen, its first visit carries the values that follow from
     // other input into it, so that it shows them at once.

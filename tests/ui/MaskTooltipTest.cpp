@@ -1,5 +1,6 @@
 // The tooltip of the mask captions: where its box goes, its lines, and balloon help off.
 
+#include "MaskFensterFixture.h"
 #include "MaskTooltip.h"
 #include "frmApplication.h"
 #include "modDaten.h"
@@ -96,6 +97,31 @@ TEST_F(Tooltip, TheMainWindowHasItsBoxConnected)
     EXPECT_TRUE(pic->isVisibleTo(&w));
     Q_EMIT w.maskTooltipVerbergen();
     EXPECT_FALSE(pic->isVisibleTo(&w));
+}
+
+// The shipped masks in a main window.
+using TooltipFenster = MaskFensterTest;
+
+TEST_F(TooltipFenster, TheCaptionsTooltipGoesWithItsMask)
+{
+    Zeigen();
+    modDaten::Optionen.Ballonhilfe = false;
+    Waehle(QStringLiteral("PersDaten"));
+    // The pointer comes to rest on a caption with a help text.
+    for (int i = 0; i <= Pic().ATextboxLabel.UBound() && modVonPallik::TooltipText().isEmpty(); ++i) {
+        if (!Pic().ATextboxLabel.Exists(i) || Pic().ATextboxLabel[i]->isHidden())
+            continue;
+        QEvent betreten(QEvent::Enter);
+        QApplication::sendEvent(Pic().ATextboxLabel[i], &betreten);
+    }
+    ASSERT_FALSE(modVonPallik::TooltipText().isEmpty());
+    auto* box = fenster->findChild<QLabel*>(QStringLiteral("PicToolTip"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    QTest::keyClick(fenster.get(), Qt::Key_F7);
+    EXPECT_NE(modDaten::AktMaske.Name, QStringLiteral("PersDaten"));
+    EXPECT_TRUE(modVonPallik::TooltipText().isEmpty());
+    EXPECT_FALSE(box->isVisible());
 }
 
 }  // namespace
