@@ -5,6 +5,7 @@
 #include "MaskIndex.h"
 #include "MaskKeys.h"
 #include "MaskLimits.h"
+#include "RegistryAccess.h"
 #include "RuleTables.h"
 #include "VbError.h"
 #include "modDaten.h"
@@ -85,7 +86,14 @@ void SetInitialValue(const MaskenControl& c, const QString& suffix)
     default:
         return;
     }
-    const vb::Variant member = QStringLiteral("ZZZ_") + KeyOhneSuffix(c.Variable, true);
+    const QString name = QStringLiteral("ZZZ_") + KeyOhneSuffix(c.Variable, true);
+    // A field whose accessor has no let (the months of a child's allowance and maintenance
+    // together, computed for every instance) holds nothing to empty: the call was refused and
+    // logged on every add of a child. A name the registry does not know still goes to the
+    // by-name access, which logs it.
+    if (const auto* eintrag = RegistryTable().Find(name); eintrag != nullptr && eintrag->let == nullptr)
+        return;
+    const vb::Variant member = name;
     const vb::Variant key = suffix;
     modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, tag, &key, &value);
 }

@@ -12,6 +12,7 @@
 #include "MaskData.h"
 #include "MaskKeys.h"
 #include "Nachbarn.h"
+#include "TextfeldPruefung.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modFormeln.h"
@@ -253,12 +254,8 @@ void FuelleListe(QComboBox* combo, std::int16_t liste, bool leererEintrag)
     combo->clear();
     if (leererEintrag)
         combo->addItem(QString());
-    const auto& eintraege = modDaten::ComboListe;
-    // The last entry is the spare, not a row of the table.
-    for (std::size_t i = 0; i + 1 < eintraege.size(); ++i) {
-        if (eintraege[i].ID == liste)
-            combo->addItem(eintraege[i].Text);
-    }
+    // The same list the tools check a value for the box against.
+    combo->addItems(modFeldValidierung::ComboTexte(liste));
     if (!leererEintrag && combo->isEditable())
         combo->setEditText(QString());
     else

@@ -14,11 +14,11 @@
 #include "Nachbarn.h"
 #include "Prompt.h"
 #include "SeenFlags.h"
+#include "TextfeldPruefung.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -108,16 +108,16 @@ void frmApplication::ACombo_Validate(int Index, bool& Cancel)
                                              QStringLiteral("ACombo_Validate 2"));
     if (modDaten::Beschaeftigt || !Geaendert(gespeichert, text))
         return;
-    if (vb::TextOf(modDaten::VariableValidationType.Item(key)) == QLatin1String("3") && !text.isEmpty()) {
-        const bool zahl = vb::IsNumeric(vb::Variant(text));
-        if (!zahl || vb::CDbl(vb::Variant(text)) != std::trunc(Val(text))) {
-            Cancel = true;
-            if (QLineEdit* e = combo->lineEdit())
-                e->selectAll();
-            vb::MsgBox(QStringLiteral("Dies ist keine gültige Ganzzahl!"), prompt::vbOKOnly | prompt::vbCritical,
-                       ProgramTitle(2014));
-            return;
-        }
+    // Of the row the check reads only the list flag, which is off for every box of this array.
+    const MaskenControl editierbar{};
+    const modFeldValidierung::Textpruefung p =
+        modFeldValidierung::PruefeCombo(vb::TextOf(modDaten::VariableValidationType.Item(key)), text, editierbar);
+    if (p.abgelehnt) {
+        Cancel = true;
+        if (QLineEdit* e = combo->lineEdit(); e != nullptr && p.markieren)
+            e->selectAll();
+        vb::MsgBox(p.Meldung(), prompt::vbOKOnly | p.symbol, ProgramTitle(2014));
+        return;
     }
     if (multi || !key.isEmpty())
         SchreibeFeld(key, multi, vb::Variant(text), QStringLiteral("ACombo_Validate 5"), QStringLiteral("ACombo_Validate 6"));

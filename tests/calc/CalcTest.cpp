@@ -12,6 +12,7 @@
 #include "MaskTree.h"
 #include "MaskVisibility.h"
 #include "Prompt.h"
+#include "TextfeldPruefung.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -95,6 +96,16 @@ TEST(CalcValueText, NumbersBooleansTexts)
     EXPECT_EQ(calc::ValueText(vb::Variant(QStringLiteral("End"))), QStringLiteral("End"));
 }
 
+// A value is typed as into the field's text box: one the box would refuse is refused with the
+// box's message and the line number (it used to be stored and read as 0, or a date typed into an
+// amount as millions); one it takes is stored as the box shows it after its check.
+struct TypedCase {
+    const char* line;
+    const char* key;       // the field key whose stored text is checked
+    const char* stored;    // nullptr: refused
+    const char* message;   // the end of the refusal (or "" when taken)
+};
+
 class CalcStore : public CalcProgram {
 protected:
     std::vector<calc::Problem> StoreText(const char* text)
@@ -102,6 +113,37 @@ protected:
         const calc::ParsedInput p = calc::Parse(QString::fromUtf8(text));
         EXPECT_TRUE(p.problems.empty());
         return calc::Store(p.assignments);
+    }
+    // Each case on a fresh start: a refused line with its number and message, nothing stored and
+    // no instance made; a taken one stored as the box stores it.
+    template <std::size_t N>
+    void PruefeFaelle(const TypedCase (&cases)[N])
+    {
+        for (const TypedCase& c : cases) {
+            SCOPED_TRACE(c.line);
+            TearDown();
+            SetUp();
+            const std::vector<calc::Problem> problems = StoreText(c.line);
+            const QString key = QString::fromUtf8(c.key);
+            QString name;
+            QString suffix;
+            modMaske::ZerlegeKey(key, name, suffix);
+            vb::Variant member(QStringLiteral("ZZZ_") + name);
+            vb::Variant argument(suffix);
+            const vb::Variant stored = suffix.isEmpty()
+                ? modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet, QStringLiteral("Test"))
+                : modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet, QStringLiteral("Test"), &argument);
+            if (c.stored == nullptr) {
+                ASSERT_EQ(problems.size(), 1u);
+                EXPECT_EQ(problems[0].line, 1);
+                EXPECT_TRUE(problems[0].text.endsWith(QString::fromUtf8(c.message))) << problems[0].text.toStdString();
+                EXPECT_TRUE(vb::TextOf(stored).isEmpty());
+                EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);   // no instance made either
+            } else {
+                EXPECT_TRUE(problems.empty()) << problems.front().Message().toStdString();
+                EXPECT_EQ(vb::TextOf(stored), QString::fromUtf8(c.stored));
+            }
+        }
     }
     static clsEingabefelder& Reg() { return modDaten::AktuelleEingabefelder(); }
     static vb::Variant Item(WWCol& col, const char* key) { return col.item(vb::Variant(QString::fromLatin1(key))); }
@@ -133,16 +175,6 @@ TEST_F(CalcStore, RefusedAssignmentsTable)
     EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);
     EXPECT_TRUE(vb::TextOf(Reg().StNr).isEmpty());
 }
-
-// A value is typed as into the field's text box: one the box would refuse is refused with the
-// box's message and the line number (it used to be stored and read as 0, or a date typed into an
-// amount as millions); one it takes is stored as the box shows it after its check.
-struct TypedCase {
-    const char* line;
-    const char* key;       // the field key whose stored text is checked
-    const char* stored;    // nullptr: refused
-    const char* message;   // the end of the refusal (or "" when taken)
-};
 
 TEST_F(CalcStore, ValuesAreTypedAsIntoTheTextBoxTable)
 {
@@ -186,31 +218,105 @@ TEST_F(CalcStore, ValuesAreTypedAsIntoTheTextBoxTable)
         {"BranchenKZ|1=1234", "BranchenKZ|1", nullptr, "Der Text ist länger als die 3 Zeichen, die das Feld aufnimmt."},
         {"BranchenKZ|1=123", "BranchenKZ|1", "123", ""},
     };
-    for (const TypedCase& c : cases) {
-        SCOPED_TRACE(c.line);
-        TearDown();
-        SetUp();
-        const std::vector<calc::Problem> problems = StoreText(c.line);
-        const QString key = QString::fromUtf8(c.key);
-        QString name;
-        QString suffix;
-        modMaske::ZerlegeKey(key, name, suffix);
-        vb::Variant member(QStringLiteral("ZZZ_") + name);
-        vb::Variant argument(suffix);
-        const vb::Variant stored = suffix.isEmpty()
-            ? modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet, QStringLiteral("Test"))
-            : modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet, QStringLiteral("Test"), &argument);
-        if (c.stored == nullptr) {
-            ASSERT_EQ(problems.size(), 1u);
-            EXPECT_EQ(problems[0].line, 1);
-            EXPECT_TRUE(problems[0].text.endsWith(QString::fromUtf8(c.message))) << problems[0].text.toStdString();
-            EXPECT_TRUE(vb::TextOf(stored).isEmpty());
-            EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")), -1);   // no instance made either
-        } else {
-            EXPECT_TRUE(problems.empty()) << problems.front().Message().toStdString();
-            EXPECT_EQ(vb::TextOf(stored), QString::fromUtf8(c.stored));
+    PruefeFaelle(cases);
+}
+
+// A combo box takes what the user can choose or type there: a list-only box one of its list's
+// texts as listed (the empty first entry included), an editable box any text its field holds.
+TEST_F(CalcStore, ValuesAreChosenAsInTheComboBoxTable)
+{
+    const TypedCase cases[] = {
+        // list-only: marital status, the months of a child's family allowance, the tax office
+        {"famstand=Ledig", "famstand", "Ledig", ""},
+        {"famstand=Verheiratet/Eingetragene Partnerschaft", "famstand", "Verheiratet/Eingetragene Partnerschaft", ""},
+        {"famstand=", "famstand", "", ""},
+        {"famstand=  Ledig  ", "famstand", "Ledig", ""},   // the line's blanks around the value are no part of it
+        {"famstand=ledig", "famstand", nullptr,
+         "\"ledig\" wird für famstand nicht angenommen: Dieser Wert steht nicht in der Auswahlliste des Feldes. "
+         "Gemeint ist wohl \"Ledig\"."},
+        {"famstand=Verheiratet/Eingetragene  Partnerschaft", "famstand", nullptr,
+         "Gemeint ist wohl \"Verheiratet/Eingetragene Partnerschaft\"."},
+        {"famstand=Verheiratet", "famstand", nullptr,
+         "Dieser Wert steht nicht in der Auswahlliste des Feldes. Zur Wahl stehen: \"Ledig\", "
+         "\"Verheiratet/Eingetragene Partnerschaft\", \"In Lebensgemeinschaft lebend\", \"Dauernd getrennt lebend\", "
+         "\"Geschieden\", \"Verwitwet\"."},
+        {"FBVon|1=März", "FBVon|1", "März", ""},
+        {"FBVon|1=3", "FBVon|1", nullptr, "Zur Wahl stehen: \"Jänner\", \"Februar\", \"März\", \"April\", \"Mai\", "
+                                         "\"Juni\", \"Juli\", \"August\", \"September\", \"Oktober\", "
+                                         "\"November\", \"Dezember\"."},
+        {"FA=04 - Wien 4/5/10", "FA", "04 - Wien 4/5/10", ""},
+        {"FA=Wien", "FA", nullptr, "Dieser Wert steht nicht in der Auswahlliste des Feldes."},   // too many to name
+        // editable: the building society of a home loan, any text
+        {"DWohnrBank|1=Raiffeisen Bausparkasse", "DWohnrBank|1", "Raiffeisen Bausparkasse", ""},
+        {"DWohnrBank|1=Bausparkasse", "DWohnrBank|1", "Bausparkasse", ""},
+        {"DWohnrBank|1=bank 12,5", "DWohnrBank|1", "bank 12,5", ""},
+    };
+    PruefeFaelle(cases);
+}
+
+// The VAT rate of an asset is chosen from the mask's list and read as a number: the list offers
+// the rates as numbers, so the VAT share follows (the list's "20%" used to read as no number and
+// left every share empty).
+TEST_F(CalcStore, TheVatRateChosenFromTheListGivesTheVatShare)
+{
+    ASSERT_TRUE(StoreText("BEAnschaffungskosten|1|1=1.200,00\nBEAnschaffungskostenUStProz|1|1=20").empty());
+    vb::Variant member(QStringLiteral("ZZZ_BEAnschaffungskostenUSt"));
+    vb::Variant key(QStringLiteral("|1|1"));
+    EXPECT_EQ(vb::CDbl(modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbGet, QStringLiteral("Test"), &key)), 240.0);
+    EXPECT_EQ(StoreText("BEAnschaffungskostenUStProz|1|2=20%").size(), 1u);
+}
+
+// Making instances as the add command makes them reaches every field it stores: the log gets no
+// error line.
+TEST_F(CalcStore, AddingChildrenAndWageSlipsWritesNoErrorLine)
+{
+    modDaten::ErrorLog.Clear();
+    ASSERT_TRUE(StoreText("NameKind|1=Anna\nNameKind|3=Berta\nEinkNsaAg|2=Bau GmbH\nBEWirtschaftsgut|1|2=PC").empty());
+    QStringList fehler;
+    for (const QString& zeile : modDaten::ErrorLog.Entries())
+        if (zeile.contains(QLatin1String("Error in")))
+            fehler.append(zeile);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The editable field holds what a box holds at all.
+TEST_F(CalcStore, AnEditableComboTakesNoMoreThanItsFieldHolds)
+{
+    const QString zuLang = QStringLiteral("DWohnrBank|1=") + QString(32768, QLatin1Char('x'));
+    const QString passt = QStringLiteral("DWohnrBank|1=") + QString(32767, QLatin1Char('x'));
+    const std::vector<calc::Problem> problems = calc::Store(calc::Parse(zuLang).assignments);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].text.endsWith(QStringLiteral("Der Text ist länger als die 32767 Zeichen, die das Feld aufnimmt.")))
+        << problems[0].text.toStdString();
+    EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Darlehen|1")), -1);
+    EXPECT_TRUE(calc::Store(calc::Parse(passt).assignments).empty());
+}
+
+// The combo box's own rule, shared by the window and the tools: a whole number in an editable box
+// of type "3" is read as its validate handler reads it.
+TEST(ComboPruefung, EditableWholeNumberTable)
+{
+    struct Fall {
+        const char* text;
+        bool abgelehnt;
+    };
+    const Fall faelle[] = {
+        {"12", false}, {"-3", false}, {" 12 ", false}, {"", false},
+        {"12,5", true}, {"1.000", true}, {"12a", true}, {"abc", true},
+    };
+    const MaskenControl editierbar{};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const modFeldValidierung::Textpruefung p =
+            modFeldValidierung::PruefeCombo(QStringLiteral("3"), QString::fromUtf8(f.text), editierbar);
+        EXPECT_EQ(p.abgelehnt, f.abgelehnt);
+        if (f.abgelehnt) {
+            EXPECT_EQ(p.Meldung(), QStringLiteral("Dies ist keine gültige Ganzzahl!"));
+            EXPECT_TRUE(p.markieren);
         }
     }
+    // Another type takes any text.
+    EXPECT_FALSE(modFeldValidierung::PruefeCombo(QStringLiteral("12"), QStringLiteral("12,5"), editierbar).abgelehnt);
 }
 
 // Stored data no mask can produce comes in only when asked for: as a client file stores it,

@@ -9,6 +9,7 @@
 #include "frmError.h"
 
 #include <QTextEdit>
+#include <algorithm>
 #include <QTimer>
 
 #include <QPushButton>
@@ -211,6 +212,25 @@ TEST_F(InstanzenTest, DeletingKeepsOtherInstancesValuesAndTheNextAddTakesANewNum
     Waehle(QStringLiteral("Kind|3"));
     Hinzufuegen();
     EXPECT_EQ(Gewaehlt(), QStringLiteral("Kind|4"));
+}
+
+// Adding an instance finds every field it stores or reads: the log gets no line of a field the
+// by-name access could not reach.
+TEST_F(InstanzenTest, AddingChildrenAndWageSlipsWritesNoErrorLine)
+{
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    Kinder(3);
+    Waehle(QStringLiteral("Arbeitsgeber"));
+    for (int i = 0; i < 3; ++i)
+        Hinzufuegen();
+    ASSERT_EQ(Gewaehlt(), QStringLiteral("Arbeitsgeber|3"));
+    const QStringList& log = modDaten::ErrorLog.Entries();
+    const qsizetype neu = static_cast<qsizetype>(modDaten::ErrorLog.Added() - vorher);
+    QStringList fehler;
+    for (qsizetype i = std::max<qsizetype>(0, log.size() - neu); i < log.size(); ++i)
+        if (log.at(i).contains(QLatin1String("Error in")))
+            fehler.append(log.at(i));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(InstanzenTest, ClearingAnEmptyKeyWritesOneWarning)

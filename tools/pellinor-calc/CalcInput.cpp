@@ -31,6 +31,29 @@ bool StartwertDerMasken(const FieldInput::Target& t, const QString& value)
 
 }  // namespace
 
+QString PruefeGetippt(const FieldInput::Target& t, const QString& value, QString& stored)
+{
+    stored = value;
+    if (!t.control || t.check || StartwertDerMasken(t, value))
+        return QString();
+    const QString key = t.field + modMaske::InstanceSuffix(t.numbers);
+    const QString typ = QString::number(t.control->ValidationType);
+    // A text box checks what is typed into it; a value it would refuse ("NaN" or "(5)" as an
+    // amount, "31.02.2014" as a date) used to be stored and read as 0. A combo box takes an entry
+    // of its list, or what its editable field takes.
+    modFeldValidierung::Textpruefung p;
+    if (t.control->ControlType == ControlType::TextBox)
+        p = modFeldValidierung::PruefeTextfeld(key, typ, value, &*t.control);
+    else if (t.control->ControlType == ControlType::ComboBox)
+        p = modFeldValidierung::PruefeCombo(typ, value, *t.control);
+    else
+        return QString();
+    if (p.abgelehnt)
+        return QStringLiteral("\"%1\" wird für %2 nicht angenommen: %3").arg(value, key, p.Meldung());
+    stored = p.text;
+    return QString();
+}
+
 QString Problem::Message() const
 {
     return QStringLiteral("Zeile %1: %2").arg(line).arg(text);
@@ -108,18 +131,8 @@ std::vector<Problem> Store(const std::vector<Assignment>& assignments, Eingabe a
         FieldInput::Target t;
         QString reason = FieldInput::Check(a.field, a.numbers, a.value, t);
         QString value = a.value;
-        // A text box checks what is typed into it; a value it would refuse ("NaN" or "(5)" as an
-        // amount, "31.02.2014" as a date) used to be stored and read as 0.
-        if (art == Eingabe::Getippt && reason.isEmpty() && t.control && t.control->ControlType == ControlType::TextBox
-            && !t.check && !StartwertDerMasken(t, a.value)) {
-            const QString key = t.field + modMaske::InstanceSuffix(t.numbers);
-            const modFeldValidierung::Textpruefung p = modFeldValidierung::PruefeTextfeld(
-                key, QString::number(t.control->ValidationType), a.value, &*t.control);
-            if (p.abgelehnt)
-                reason = QStringLiteral("\"%1\" wird für %2 nicht angenommen: %3").arg(a.value, key, p.Meldung());
-            else
-                value = p.text;
-        }
+        if (art == Eingabe::Getippt && reason.isEmpty())
+            reason = PruefeGetippt(t, a.value, value);
         if (!reason.isEmpty()) {
             problems.push_back({a.line, reason});
         } else {

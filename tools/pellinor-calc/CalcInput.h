@@ -12,6 +12,8 @@
 // becomes "1.234,50"). Only tests of stored data that no mask can produce (an old or damaged
 // client file) take the values as a client file stores them, explicitly (Eingabe::Gespeichert).
 
+#include "FieldInput.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -51,8 +53,14 @@ ParsedInput Parse(const QString& text);
 // the reason, when the masks cannot be loaded.
 bool Start(const QString& programFolder, QString& reason);
 
+// The check of a typed value for a checked target: against the field's text box
+// (modFeldValidierung::PruefeTextfeld) or combo box (modFeldValidierung::PruefeCombo); a start
+// value the masks give the field passes. The reason in German when the box refuses it, else ""
+// and in stored the value as the box stores it.
+QString PruefeGetippt(const FieldInput::Target& t, const QString& value, QString& stored);
+
 // Checks every assignment against the registry and the masks (FieldInput::Check) and, typed, the
-// value against the field's text box (modFeldValidierung::PruefeTextfeld). Only when all of them
+// value against the field's box (PruefeGetippt). Only when all of them
 // pass, stores them in file order, making the instances they need as the add command makes them.
 // The problems found; none when everything was stored.
 std::vector<Problem> Store(const std::vector<Assignment>& assignments, Eingabe art = Eingabe::Getippt);

@@ -142,9 +142,13 @@ void Unterschiede(const QString& titel, const QMap<QString, QString>& vorher, co
             aus.append(QStringLiteral("%1 %2=-").arg(titel, it.key()));
 }
 
-calc::Problem Pruefe(const calc::Assignment& a, FieldInput::Target& t)
+// A change is typed into the mask as a user types it: the field's box checks it as the tools'
+// client lines are checked, and it is stored as the box stores it.
+calc::Problem Pruefe(const calc::Assignment& a, FieldInput::Target& t, QString& wert)
 {
-    const QString grund = FieldInput::Check(a.field, a.numbers, a.value, t);
+    QString grund = FieldInput::Check(a.field, a.numbers, a.value, t);
+    if (grund.isEmpty())
+        grund = calc::PruefeGetippt(t, a.value, wert);
     return {grund.isEmpty() ? 0 : a.line, grund};
 }
 
@@ -211,10 +215,11 @@ Ergebnis Run(const Skript& skript, bool neu)
     Ergebnis e;
     // Every change must name a field that takes input, before anything runs.
     std::vector<FieldInput::Target> ziele(skript.zeilen.size());
+    std::vector<QString> werte(skript.zeilen.size());
     for (std::size_t i = 0; i < skript.zeilen.size(); ++i) {
         if (skript.zeilen[i].art != Zeile::Art::Aenderung)
             continue;
-        const calc::Problem p = Pruefe(skript.zeilen[i].aenderung, ziele[i]);
+        const calc::Problem p = Pruefe(skript.zeilen[i].aenderung, ziele[i], werte[i]);
         if (p.line != 0)
             e.problems.push_back(p);
     }
@@ -258,15 +263,16 @@ Ergebnis Run(const Skript& skript, bool neu)
         case Zeile::Art::Regel: modValidation::ValidateField(z.text); break;
         case Zeile::Art::Aenderung: {
             const FieldInput::Target& t = ziele[i];
-            const QString grund = FieldInput::Store(t, z.aenderung.value);
+            const QString& wert = werte[i];
+            const QString grund = FieldInput::Store(t, wert);
             if (!grund.isEmpty()) {
                 e.problems.push_back({z.line, grund});
                 return e;
             }
             const QString key = t.field + modMaske::InstanceSuffix(t.numbers);
-            eingegeben.insert(key, z.aenderung.value);
+            eingegeben.insert(key, wert);
             // Unticking a switch takes its masks away, as the check-box handler does.
-            if (t.check && z.aenderung.value != QLatin1String("1") && modMaske::HatMaskeSichtbarRegel(key))
+            if (t.check && wert != QLatin1String("1") && modMaske::HatMaskeSichtbarRegel(key))
                 modMaske::Maskensichtbarkeit(key, false);
             modValidation::ValidateField(key);
             break;

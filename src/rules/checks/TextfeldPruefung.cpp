@@ -4,6 +4,7 @@
 #include "Conversion.h"
 #include "FieldKeys.h"
 #include "Format.h"
+#include "MaskData.h"
 #include "Prompt.h"
 #include "modKonstante.h"
 
@@ -65,7 +66,73 @@ Textpruefung Fehler(const QString& text, const QString& meldung, bool markieren)
     return Abgelehnt(text, meldung, prompt::vbCritical, markieren);
 }
 
+// The list entries of a refused value that differ from it only in letter case or blanks: what
+// the user most likely meant.
+QStringList AehnlicheEintraege(const QStringList& texte, const QString& text)
+{
+    const auto grob = [](const QString& t) { return t.simplified().toCaseFolded(); };
+    QStringList treffer;
+    for (const QString& t : texte)
+        if (grob(t) == grob(text))
+            treffer.append(t);
+    return treffer;
+}
+
+QString Aufzaehlung(const QStringList& texte)
+{
+    QStringList zitiert;
+    for (const QString& t : texte)
+        zitiert.append(QLatin1Char('"') + t + QLatin1Char('"'));
+    return zitiert.join(QStringLiteral(", "));
+}
+
+// A list short enough to name in a message.
+constexpr qsizetype kGenannteEintraege = 12;
+
 }  // namespace
+
+QStringList ComboTexte(std::int16_t liste)
+{
+    QStringList texte;
+    const auto& eintraege = modDaten::ComboListe;
+    for (std::size_t i = 0; i + 1 < eintraege.size(); ++i)
+        if (eintraege[i].ID == liste)
+            texte.append(eintraege[i].Text);
+    return texte;
+}
+
+Textpruefung PruefeCombo(const QString& typ, const QString& eingabe, const MaskenControl& zeile)
+{
+    Textpruefung ok;
+    ok.text = eingabe;
+    if (zeile.NurWerteAusListe) {
+        // The empty first entry of the box clears the field.
+        if (eingabe.isEmpty())
+            return ok;
+        const QStringList texte = ComboTexte(zeile.Combo);
+        if (texte.contains(eingabe, Qt::CaseSensitive))
+            return ok;
+        QString meldung = QStringLiteral("Dieser Wert steht nicht in der Auswahlliste des Feldes.");
+        if (const QStringList aehnlich = AehnlicheEintraege(texte, eingabe); !aehnlich.isEmpty())
+            meldung += QStringLiteral(" Gemeint ist wohl ") + Aufzaehlung(aehnlich) + QLatin1Char('.');
+        else if (texte.isEmpty())
+            meldung += QStringLiteral(" Die Liste ist leer; das Feld nimmt nur den leeren Eintrag.");
+        else if (texte.size() <= kGenannteEintraege)
+            meldung += QStringLiteral(" Zur Wahl stehen: ") + Aufzaehlung(texte) + QLatin1Char('.');
+        return Fehler(eingabe, meldung, false);
+    }
+    // The editable field holds what a box holds at all; the row's MaxLength belongs to text boxes.
+    if (const int hoechstens = HoechstZeichen(nullptr); eingabe.size() > hoechstens)
+        return Fehler(eingabe,
+                      QStringLiteral("Der Text ist länger als die %1 Zeichen, die das Feld aufnimmt.").arg(hoechstens), true);
+    if (typ == QLatin1String("3") && !eingabe.isEmpty()) {
+        // Read with the regional settings and compared with the whole part of what its leading
+        // characters give, so that " 12 " passes while "12,5" and "1.000" do not.
+        if (!IstZahl(eingabe) || vb::CDbl(vb::Variant(eingabe)) != std::trunc(FuehrenderWert(eingabe)))
+            return Fehler(eingabe, QStringLiteral("Dies ist keine gültige Ganzzahl!"), true);
+    }
+    return ok;
+}
 
 double FuehrenderWert(const QString& text)
 {

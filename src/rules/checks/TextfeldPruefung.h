@@ -1,13 +1,15 @@
 #pragma once
 // The check of a text typed into a text box of a mask: by the field's validation type, the rules
-// of single fields and the limits of the box's control row. The main window's text boxes run it
-// when the focus leaves them; the tools that enter a client from text run the same, so that no
-// client file or test fixture carries a value the masks would not take.
+// of single fields and the limits of the box's control row; and of a value for a combo box: an
+// entry of its list, or a text its editable field takes. The main window's boxes run them when
+// the focus leaves them; the tools that enter a client from text run the same, so that no client
+// file or test fixture carries a value the masks would not take.
 
 #include "BaumKnoten.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace modFeldValidierung {
 
@@ -27,6 +29,18 @@ struct Textpruefung {
 // (modDaten::VariableValidationType), zeile the control row with its limits and its most
 // characters (nullptr for none).
 Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QString& text, const MaskenControl* zeile);
+
+// The texts a combo box of list number `liste` offers, in the order of the mask database's combo
+// table (sorted by ItemData): the entries of that list, without the spare slot after the last
+// entry. The mask builder fills the boxes from it; the check of combo values below reads the same.
+QStringList ComboTexte(std::int16_t liste);
+
+// The check of a value for a combo box of a mask (zeile: its control row, typ: the field's
+// validation type as text). A list-only box holds the empty text or one of its list's texts,
+// exactly as listed: the user can only pick, and the box finds a stored text by exact match, so
+// letter case and blanks count. An editable box takes any text it can hold, and with validation
+// type "3" only a whole number, as its validate handler checks it when the focus leaves.
+Textpruefung PruefeCombo(const QString& typ, const QString& text, const MaskenControl& zeile);
 
 // The value the start of a text reads as, with "." as the only decimal point, as the whole-number
 // checks read it: "12abc" → 12, "1.5x" → 1.5, "abc" → 0.
