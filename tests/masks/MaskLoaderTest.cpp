@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -552,6 +553,58 @@ TEST_F(MaskLoaderTest, EveryTableAndColumnItReadsIsCheckedFirst)
             }
         }
     }
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// What a load took in: a column that may be empty must not cost a row anywhere.
+struct Umfang {
+    std::size_t records = 0, controls = 0, combo = 0, bescheid = 0, anfang = 0;
+    int maskeSichtbar = 0, felderAktivSichtbar = 0;
+    friend bool operator==(const Umfang&, const Umfang&) = default;
+    static Umfang Von(const MaskDefinitionen& d)
+    {
+        Umfang u{d.records.size(), 0, d.comboListe.size(), d.bescheidZeilen.size(), d.anfangszustaende.size(),
+                 d.maskeSichtbar.Count(), d.felderAktivSichtbar.Count()};
+        for (const BaumKnoten& r : d.records)
+            u.controls += static_cast<std::size_t>(r.ControlCount());
+        return u;
+    }
+};
+
+// Every column the loader reads, empty (Null) in every row of a copy without the schema's NOT
+// NULL: a column that must hold a value is refused with the table, the record and the column
+// (its own, or those of a row that then names nothing, as an initial state whose control lost
+// its field); a column that may be empty loads every row it loaded before.
+TEST_F(MaskLoaderTest, EveryColumnEmptyIsRefusedByNameOrLosesNoRow)
+{
+    static const QRegularExpression benannt(QStringLiteral("Tabelle \\w+, Datensatz \\d+( \\([^)]*\\))?(, Spalte \\S+|: )"));
+    const Umfang gut = Umfang::Von(MaskLoader::Lies(FixtureFolder() + QStringLiteral("/vareri.dll")));
+    int abgelehnt = 0;
+    for (const auto& [table, columns] : MaskLoader::GeleseneSpalten()) {
+        for (const QString& column : columns) {
+            SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
+            QTemporaryDir dir;
+            const QString folder =
+                CorruptCopy(dir, WithoutConstraints(table, QStringLiteral("UPDATE \"%1\" SET \"%2\" = NULL").arg(table, column)));
+            try {
+                Umfang u = Umfang::Von(MaskLoader::Lies(folder + QStringLiteral("/vareri.dll")));
+                Umfang erwartet = gut;
+                // An empty notice text is one blank line per row instead of the text's lines.
+                if (table == QLatin1String("Bescheid") && column == QLatin1String("text"))
+                    erwartet.bescheid = u.bescheid = 0;
+                EXPECT_EQ(u, erwartet);
+            } catch (const vb::VbError& e) {
+                ++abgelehnt;
+                EXPECT_EQ(e.number(), masks::ErrMaskDatabase);
+                EXPECT_TRUE(benannt.match(e.description()).hasMatch()) << e.description().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(abgelehnt, 10);
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
 }
 
