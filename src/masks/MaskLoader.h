@@ -59,8 +59,8 @@ namespace modMain {
 
 // Loads the program folder's mask database into the mask state. A missing or broken database
 // logs "Error in modMain.GetDataFromMDB: …", tells the user, changes nothing and gives false:
-// the program cannot start without its masks. An empty database (no masks) is reported to the
-// user and gives true.
+// the program cannot start without its masks. An empty database (no masks) is refused the same
+// way.
 bool GetDataFromMDB();
 
 }  // namespace modMain

@@ -1,8 +1,9 @@
 #!/bin/sh
 # pellinor-client imports a client file of the previous year's edition: written with --version 20
-# from vorjahr/huber-2013.txt, imported at level 0 and at level 2, and each result shown as
-# `show` prints it, compared with the reviewed tables vorjahr/huber-stammdaten.show and
-# vorjahr/huber-alle.show. Files of this year (with the VAT node) and of older years are refused.
+# from vorjahr/huber-2013.txt, its values as that edition stored them (--gespeichert), imported at
+# level 0 and at level 2, and each result shown as `show` prints it, compared with the reviewed
+# tables vorjahr/huber-stammdaten.show and vorjahr/huber-alle.show. Files of this year (with the
+# VAT node) and of older years are refused.
 #   vorjahr_tool_test.sh CLIENT_TOOL DATA_FOLDER
 client=$1 data=$2
 work=$(mktemp -d)
@@ -13,7 +14,7 @@ fail() {
     failed=1
 }
 
-"$client" write "$data/huber-2013.txt" "$work/huber-2013.qdr" --version 20 || fail "write --version 20"
+"$client" write "$data/huber-2013.txt" "$work/huber-2013.qdr" --version 20 --gespeichert || fail "write --version 20"
 "$client" show "$work/huber-2013.qdr" >"$work/quelle.show" || fail "show of the source"
 grep -qx 'Ust	.*' "$work/quelle.show" && fail "the previous year's file holds the node Ust"
 grep -A2 -x '\[Version\]' "$work/quelle.show" | grep -q '^20	' || fail "the source is not of version 20"
@@ -29,11 +30,11 @@ done
 
 # Refused: a file of this year's edition (its tree has the VAT node), one of the year before the
 # previous, and a wrong level; nothing is written.
-"$client" write "$data/huber-2013.txt" "$work/huber-2014.qdr" || fail "write"
+"$client" write "$data/huber-2013.txt" "$work/huber-2014.qdr" --gespeichert || fail "write"
 "$client" import 2 "$work/huber-2014.qdr" "$work/x.qdr" 2>"$work/err"
 [ $? = 1 ] || fail "import of this year's file is not 1"
 grep -q "Dies ist keine gültige Pellinor 2014 Datei." "$work/err" || fail "this year's file: message"
-"$client" write "$data/huber-2013.txt" "$work/huber-2012.qdr" --version 19 || fail "write --version 19"
+"$client" write "$data/huber-2013.txt" "$work/huber-2012.qdr" --version 19 --gespeichert || fail "write --version 19"
 "$client" import 0 "$work/huber-2012.qdr" "$work/x.qdr" 2>"$work/err"
 [ $? = 1 ] || fail "import of a version-19 file is not 1"
 grep -q "Die ist keine für den Import gültige Datei aus dem Pellinorn 2014." "$work/err" || fail "version 19: message"

@@ -31,6 +31,12 @@ CASES = [
     ("DroppedTable", ["DROP TABLE Combo"], "Die Tabelle Combo lässt sich nicht lesen: no such table: Combo"),
     ("OversizedText", ["UPDATE Explorerliste SET Caption = replace(hex(zeroblob(5000)), '0', 'x') WHERE rowid = 1"],
      "Spalte Caption: Text zu lang (10000 Zeichen, höchstens 4000)"),
+    ("ParentCircle", ["UPDATE Explorerliste SET Parent = 'Ausland', Lohnsteuer = 0 WHERE Name = 'Gesamt'",
+                      "UPDATE Explorerliste SET Parent = 'Gesamt' WHERE Name = 'Ausland'"],
+     "Spalte Parent: die übergeordneten Masken bilden einen Kreis (Ausland → Gesamt → Ausland)"),
+    ("NoticeTextOfAMillionLines",
+     ["UPDATE Bescheid SET text = replace(hex(zeroblob(500000)), '0', '\\n') WHERE rowid = 1"],
+     "Tabelle Bescheid, Datensatz 1, Spalte text: Text zu lang (2000000 Zeichen, höchstens 4000)"),
 ]
 
 

@@ -220,6 +220,7 @@ TEST_F(InstanzenTest, AddingChildrenAndWageSlipsWritesNoErrorLine)
 {
     const quint64 vorher = modDaten::ErrorLog.Added();
     Kinder(3);
+    modMaske::MacheSichtbarKnoten(QStringLiteral("Arbeitsgeber"));
     Waehle(QStringLiteral("Arbeitsgeber"));
     for (int i = 0; i < 3; ++i)
         Hinzufuegen();

@@ -137,7 +137,7 @@ void BelegeEintragen(const std::vector<Beleg>& belege)
     }
 }
 
-int Schreiben(const QString& in, const QString& ausgabe, std::optional<int> version, QTextStream& err)
+int Schreiben(const QString& in, const QString& ausgabe, std::optional<int> version, calc::Eingabe art, QTextStream& err)
 {
     QFile file(in);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -158,7 +158,7 @@ int Schreiben(const QString& in, const QString& ausgabe, std::optional<int> vers
         return KeineMasken;
     // A new client, as File/New makes it, so that opening the file gives the same tree.
     modMandant::Mandant_Neu(false);
-    for (const calc::Problem& p : calc::Store(parsed.assignments))
+    for (const calc::Problem& p : calc::Store(parsed.assignments, art))
         probleme.append(p.Message());
     if (e.mitAuswahl) {
         if (modDaten::MaskenBaum().Exists(e.aktuelleMaske))
@@ -299,20 +299,27 @@ int Ausfuehren(const QStringList& args, QTextStream& out, QTextStream& err)
         return Kopieren(args[1], args[2], err);
     if (befehl == QLatin1String("import") && args.size() == 4)
         return Importieren(args[1], args[2], args[3], err);
-    if (befehl == QLatin1String("write") && (args.size() == 3 || (args.size() == 5 && args[3] == QLatin1String("--version")))) {
+    // A client of another edition (--version) or an old file's data comes in as stored
+    // (--gespeichert): its values need not be what this year's masks take.
+    QStringList schreiben = args;
+    const calc::Eingabe art =
+        schreiben.removeAll(QStringLiteral("--gespeichert")) > 0 ? calc::Eingabe::Gespeichert : calc::Eingabe::Getippt;
+    if (befehl == QLatin1String("write")
+        && (schreiben.size() == 3 || (schreiben.size() == 5 && schreiben[3] == QLatin1String("--version")))) {
         std::optional<int> version;
-        if (args.size() == 5) {
+        if (schreiben.size() == 5) {
             bool ok = false;
-            version = args[4].toInt(&ok);
+            version = schreiben[4].toInt(&ok);
             if (!ok) {
                 err << "pellinor-client: --version braucht eine Zahl\n";
                 return SchlechteZeilen;
             }
         }
-        return Schreiben(args[1], args[2], version, err);
+        return Schreiben(schreiben[1], schreiben[2], version, art, err);
     }
-    err << "Aufruf: pellinor-client show DATEI | fields DATEI | write EINGABE AUSGABE [--version N] | "
-           "copy DATEI AUSGABE | import STUFE DATEI AUSGABE | check DATEI\n";
+    err << "Aufruf: pellinor-client show DATEI | fields DATEI | write EINGABE AUSGABE [--version N] [--gespeichert] | "
+           "copy DATEI AUSGABE | import STUFE DATEI AUSGABE | check DATEI\n  "
+        << calc::kGespeichertHilfe << "\n";
     return SchlechteZeilen;
 }
 

@@ -215,11 +215,11 @@ Ergebnis Run(const Skript& skript, bool neu)
     Ergebnis e;
     // Every change must name a field that takes input, before anything runs.
     std::vector<FieldInput::Target> ziele(skript.zeilen.size());
-    std::vector<QString> werte(skript.zeilen.size());
+    std::vector<QString> getippt(skript.zeilen.size());
     for (std::size_t i = 0; i < skript.zeilen.size(); ++i) {
         if (skript.zeilen[i].art != Zeile::Art::Aenderung)
             continue;
-        const calc::Problem p = Pruefe(skript.zeilen[i].aenderung, ziele[i], werte[i]);
+        const calc::Problem p = Pruefe(skript.zeilen[i].aenderung, ziele[i], getippt[i]);
         if (p.line != 0)
             e.problems.push_back(p);
     }
@@ -263,7 +263,7 @@ Ergebnis Run(const Skript& skript, bool neu)
         case Zeile::Art::Regel: modValidation::ValidateField(z.text); break;
         case Zeile::Art::Aenderung: {
             const FieldInput::Target& t = ziele[i];
-            const QString& wert = werte[i];
+            const QString& wert = getippt[i];
             const QString grund = FieldInput::Store(t, wert);
             if (!grund.isEmpty()) {
                 e.problems.push_back({z.line, grund});
