@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"FbBH empty writes no KZ449", "FbBNiedr=1\n", 7, "KZ449", nullopt},
         Fall{"FbBH 0 writes KZ449", "FbBNiedr=1\nFbBH=0\n", 7, "KZ449", T("0,00")},
         Fall{"a premium of 0 marks the annex", "KZ751=0\n", 7, "BeilageE108c", T("X")},
-        Fall{"diet in lower case", "AgBelEigDiaet=zuckerkrankheit\n", 7, "BehEigeneGrundZ", nullopt},
+        Fall{"diet in lower case (an old file's)", "AgBelEigDiaet=zuckerkrankheit\n", 7, "BehEigeneGrundZ", nullopt,
+             calc::Eingabe::Gespeichert},
         Fall{"disability pass marks both", "AgBelEigKfz=Ausweis gem § 29b StVO\n", 7, "AUS29B_S", T("X")},
         Fall{"wheel chair minus compensation", "AgBelEigRoll=300\n", 7, "KZ476", T("300,00")},
         Fall{"equal costs write nothing", "AgBelEigRoll=300\nAgBelEigErs=300\n", 1, "KZ476", nullopt},
@@ -220,9 +221,11 @@ TEST_F(FormBuild, CommuterAllowanceOfARemainingWageSlip)
 TEST_F(FormBuild, ParticipationLines)
 {
     Store(QStringLiteral("BetEinkGeName|1=Ohne Komma\nBetEKArt|1=Beteiligungseinkünfte Gewerbebetrieb\nBetEinkGe|1=100\n"
-                         "BetEinkGeName|2=Falsch, Weg 1\nBetEKArt|2=Beteiligungseinkünfte gewerbebetrieb\n"
+                         "BetEinkGeName|2=Falsch, Weg 1\n"
                          "BetEinkGeName|3=OG, Gasse 3 \nBetEKArt|3=Beteiligungseinkünfte Freiberufler\nBetEKBV|3=1\n"
                          "EinkVvMitAdr|1=Miteigentum\n"));
+    // A kind in other letter case, as an old file may hold it (no user can pick it).
+    Store(QStringLiteral("BetEKArt|2=Beteiligungseinkünfte gewerbebetrieb\n"), calc::Eingabe::Gespeichert);
     calc::RunAssessment();
     FormBuildKontext k{modDaten::AktuelleEingabefelder(), *modDaten::Berechnung, false, {}, false, {}};
     clsE11Items liste;

@@ -93,8 +93,11 @@ TEST_F(LoadFixture, RetirementMaintenanceBoxesOpenTheirCodes)
 TEST_F(LoadFixture, LaterInstanceBlocks)
 {
     Enter({"Massenverkehrsmittel|1=1", "Entfernung2|1=1", "PPAG|1=0", "EinkNsaPendlereuro|1=12,00",
-           "PPAG|2=1", "EinkNsaPendlereuro|2=20,00", "wpbbberufsgruppe|1=Vertreter", "wpbbberufsgruppe|2=vertreter",
-           "E17EUR|1=1", "E17CHF|1=1", "E17CHFKurs|1=1,2"});
+           "PPAG|2=1", "EinkNsaPendlereuro|2=20,00", "wpbbberufsgruppe|1=Vertreter", "E17EUR|1=1", "E17CHF|1=1",
+           "E17CHFKurs|1=1,2"});
+    // A group in other letter case, as a file may hold it (no user can pick it): only "Vertreter"
+    // exactly blocks.
+    Enter({"wpbbberufsgruppe|2=vertreter"}, calc::Eingabe::Gespeichert);
     Open();
     EXPECT_EQ(States({"Entfernung2|1", "EinkNsaPendlereuro|1", "EinkNsaPendlereuro|2"}), "0 0 1");
     EXPECT_EQ(vb::TextOf(F().Entfernung2.item(QStringLiteral("|1"))), "0");

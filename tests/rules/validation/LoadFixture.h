@@ -27,12 +27,13 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 
 class LoadFixture : public CalcProgram {
 protected:
-    // Enters the lines ("Field|k=Value") as the user enters them; the instances they need are made.
-    void Enter(const QStringList& lines)
+    // Enters the lines ("Field|k=Value") as the user enters them (or, asked for, as a client file
+    // stores them); the instances they need are made.
+    void Enter(const QStringList& lines, calc::Eingabe art = calc::Eingabe::Getippt)
     {
         const calc::ParsedInput parsed = calc::Parse(lines.join(QLatin1Char('\n')));
         ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().Message().toStdString();
-        const auto problems = calc::Store(parsed.assignments);
+        const auto problems = calc::Store(parsed.assignments, art);
         ASSERT_TRUE(problems.empty()) << problems.front().Message().toStdString();
     }
 
