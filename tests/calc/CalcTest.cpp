@@ -6,6 +6,7 @@
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "Conversion.h"
+#include "InstanceAdd.h"
 #include "InstanceRemoval.h"
 #include "MaskData.h"
 #include "MaskKeys.h"
@@ -272,6 +273,30 @@ TEST_F(CalcStore, AddingChildrenAndWageSlipsWritesNoErrorLine)
 {
     modDaten::ErrorLog.Clear();
     ASSERT_TRUE(StoreText("NameKind|1=Anna\nNameKind|3=Berta\nEinkNsaAg|2=Bau GmbH\nBEWirtschaftsgut|1|2=PC").empty());
+    QStringList fehler;
+    for (const QString& zeile : modDaten::ErrorLog.Entries())
+        if (zeile.contains(QLatin1String("Error in")))
+            fehler.append(zeile);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The same for the first two instances of every repeatable mask of the shipped masks (and of a
+// mask repeated inside one, in its first instance).
+TEST_F(CalcStore, AddingAnInstanceOfAnyMaskWritesNoErrorLine)
+{
+    QStringList masken;
+    for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i) {
+        const QString& name = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name;
+        if (modMaske::OwnerOf(name).mask == name)
+            masken.append(name);
+    }
+    ASSERT_GT(masken.size(), 10);
+    modDaten::ErrorLog.Clear();
+    for (const QString& maske : masken) {
+        const bool innen = modMaske::OwnerOf(maske).depth == 2;
+        for (int n = 1; n <= 2; ++n)
+            modMaske::EnsureInstance(maske, innen ? QList<int>{1, n} : QList<int>{n});
+    }
     QStringList fehler;
     for (const QString& zeile : modDaten::ErrorLog.Entries())
         if (zeile.contains(QLatin1String("Error in")))
