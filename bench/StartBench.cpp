@@ -2,6 +2,7 @@
 // fixture file, the mask database, the main window shown with the node "Start" built; against a
 // bare Qt main window with a tree in the same run. And the load of the mask database alone.
 
+#include "MaskDatabase.h"
 #include "MaskLoader.h"
 #include "Start.h"
 #include "StartUp.h"
@@ -28,9 +29,11 @@ void BM_Start(benchmark::State& state)
     for (auto _ : state) {
         modDaten::Reset();
         modMain::CreateProgramObjects();
+        // As the program's entry does: the mask database is read while the window is built.
+        MaskLoader::Vorlauf vorlauf(MaskDatabase::Path());
         frmApplication fenster;
         frmStartL splash;
-        if (!modMain::StartFormLoad(splash, fenster, std::chrono::milliseconds(0)))
+        if (!modMain::StartFormLoad(splash, fenster, vorlauf, std::chrono::milliseconds(0)))
             state.SkipWithError("the masks could not be loaded");
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(fenster.isVisible());

@@ -19,10 +19,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QVariant>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -827,6 +829,32 @@ MaskDefinitionen Lies(const QString& path)
     }
 }
 
+Vorlauf::Vorlauf(const QString& path)
+{
+    QThread* ziel = QThread::currentThread();
+    auto lesen = [this, path, ziel] {
+        const clsErrorLog::Umleitung umleitung(log_);
+        MaskDefinitionen d = Lies(path);
+        // The tree model is handed to the thread that shows it.
+        d.baum->moveToThread(ziel);
+        return d;
+    };
+    try {
+        lesen_ = std::async(std::launch::async, lesen);
+    } catch (const std::system_error&) {
+        // No thread to be had: the database is read when the definitions are asked for.
+        lesen_ = std::async(std::launch::deferred, lesen);
+    }
+}
+
+MaskDefinitionen Vorlauf::Ergebnis()
+{
+    lesen_.wait();
+    for (const QString& zeile : std::exchange(log_, QStringList()))
+        modDaten::ErrorLog.AddToLog(zeile);
+    return lesen_.get();
+}
+
 void Uebernehmen(MaskDefinitionen&& d)
 {
     modDaten::MyBaumKnoten = std::move(d.records);
@@ -865,11 +893,15 @@ void Uebernehmen(MaskDefinitionen&& d)
 
 namespace modMain {
 
-bool GetDataFromMDB()
+namespace {
+
+// Takes the definitions that `lesen` gives; a database that cannot be read leaves the mask state
+// as it was.
+template <class Lesen>
+bool Laden(Lesen lesen)
 {
-    const QString path = MaskDatabase::Path();
     try {
-        MaskLoader::Uebernehmen(MaskLoader::Lies(path));
+        MaskLoader::Uebernehmen(lesen());
         return true;
     } catch (const vb::VbError& e) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modMain.GetDataFromMDB: ") + QString::number(e.number())
@@ -881,6 +913,19 @@ bool GetDataFromMDB()
                    prompt::vbOKOnly | prompt::vbCritical);
         return false;
     }
+}
+
+}  // namespace
+
+bool GetDataFromMDB()
+{
+    const QString path = MaskDatabase::Path();
+    return Laden([&path] { return MaskLoader::Lies(path); });
+}
+
+bool GetDataFromMDB(MaskLoader::Vorlauf& vorlauf)
+{
+    return Laden([&vorlauf] { return vorlauf.Ergebnis(); });
 }
 
 }  // namespace modMain

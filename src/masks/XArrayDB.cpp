@@ -5,10 +5,13 @@
 #include "modMain.h"
 
 #include <algorithm>
+#include <atomic>
 
 quint64 XArrayDB::NextGeneration()
 {
-    static quint64 last = 0;
+    // Tables are also filled on the thread that reads the mask database during the start: a
+    // generation stays unique across threads.
+    static std::atomic<quint64> last{0};
     return ++last;
 }
 

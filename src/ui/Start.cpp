@@ -5,6 +5,7 @@
 #include "MandantDaten.h"
 #include "MandantIntern.h"
 #include "MaskBuilderHilfen.h"
+#include "MaskDatabase.h"
 #include "MaskLoader.h"
 #include "MaskData.h"
 #include "MaskTree.h"
@@ -99,6 +100,13 @@ void ReopenLastClient()
 
 bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::milliseconds mindestens)
 {
+    MaskLoader::Vorlauf vorlauf(MaskDatabase::Path());
+    return StartFormLoad(frm, window, vorlauf, mindestens);
+}
+
+bool StartFormLoad(frmStartL& frm, frmApplication& window, MaskLoader::Vorlauf& vorlauf,
+                   std::chrono::milliseconds mindestens)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     frm.setWindowTitle(Titel());
     MainForm = &window;
@@ -119,7 +127,7 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
         window.EinstellungenAnzeigen();
         window.ZuletztGeoeffnet(ZuletztGeoeffnet::Programm().Pfade());
     });
-    if (!GetDataFromMDB()) {
+    if (!GetDataFromMDB(vorlauf)) {
         // The masks are the program: without them it ends, after the loader's message.
         QApplication::restoreOverrideCursor();
         frm.close();
@@ -183,13 +191,16 @@ int Main(QtPrompt& prompts)
         return 0;
 
     maskui::Schritt(kMain, QString(), [] { CreateProgramObjects(); });
+    // The mask database is read while the window is built and the splash waits; its masks are
+    // taken at their place in the start sequence.
+    MaskLoader::Vorlauf vorlauf(MaskDatabase::Path());
     frmApplication window;
     window.setWindowTitle(Titel());
     prompts.SetParent(&window);
     bool gestartet = false;
     {
         frmStartL splash;
-        gestartet = StartFormLoad(splash, window);
+        gestartet = StartFormLoad(splash, window, vorlauf);
     }
     if (!gestartet)
         return 1;

@@ -12,6 +12,9 @@ class QWidget;
 class QtPrompt;
 class frmApplication;
 class frmStartL;
+namespace MaskLoader {
+class Vorlauf;
+}
 
 namespace modMain {
 
@@ -30,8 +33,12 @@ int Main(QtPrompt& prompts);
 bool Laenderpruefung();
 
 // The start sequence behind the splash, which stays at least `mindestens` (measured with a
-// monotonic clock, waiting in the event loop). False when the masks cannot be loaded: the
-// program cannot start.
+// monotonic clock, waiting in the event loop). The masks are those that `vorlauf` reads: Main
+// begins the reading before it builds the main window, so that it runs while the window is
+// built and the splash waits. False when the masks cannot be loaded: the program cannot start.
+bool StartFormLoad(frmStartL& frm, frmApplication& window, MaskLoader::Vorlauf& vorlauf,
+                   std::chrono::milliseconds mindestens = std::chrono::milliseconds(2500));
+// The same with a reading of the program folder's mask database begun as the splash shows.
 bool StartFormLoad(frmStartL& frm, frmApplication& window,
                    std::chrono::milliseconds mindestens = std::chrono::milliseconds(2500));
 
