@@ -3,6 +3,9 @@
 -- Nr grows with every row written and never falls back (AUTOINCREMENT), so reading in Nr order
 -- gives the rows in the order in which the last save wrote them. Yes/no columns hold 0 and 1;
 -- texts have no size limit. The built template holds no rows.
+-- Texts are stored in UTF-16, the program's own form of them: a client's few thousand texts were
+-- converted from UTF-8 on every open and back on every save. Files written in UTF-8 read as well.
+PRAGMA encoding = "UTF-16le";
 
 -- One row per node of the tree of masks, depth first in the order of the tree's display.
 CREATE TABLE "Masken" (

@@ -6,23 +6,29 @@
 #include <algorithm>
 #include <vector>
 
+int MaskDirectory::FieldRecord(const QString& field, Qt::CaseSensitivity cs) const
+{
+    for (int r = 0; r < RecordCount(); ++r) {
+        const int n = ControlCount(r);
+        for (int c = 0; c < n; ++c)
+            if (ControlVariable(r, c).compare(field, cs) == 0)
+                return r;
+    }
+    return -1;
+}
+
 namespace MaskInstances {
 
 namespace {
 
 QString FindMaskOfField(const MaskDirectory* masks, const QString& field, Qt::CaseSensitivity cs)
 {
-    for (int r = 0; r < masks->RecordCount(); ++r) {
-        const int n = masks->ControlCount(r);
-        for (int c = 0; c < n; ++c) {
-            if (masks->ControlVariable(r, c).compare(field, cs) == 0) {
-                const QString name = masks->RecordName(r);
-                const qsizetype bar = name.indexOf(QLatin1Char('|'));
-                return bar < 0 ? name : name.left(bar);
-            }
-        }
-    }
-    return QString();
+    const int r = masks->FieldRecord(field, cs);
+    if (r < 0)
+        return QString();
+    const QString name = masks->RecordName(r);
+    const qsizetype bar = name.indexOf(QLatin1Char('|'));
+    return bar < 0 ? name : name.left(bar);
 }
 
 // `looked`, when given, receives the nodes of the mask whose records were looked up.

@@ -33,6 +33,9 @@ public:
     virtual ::ControlType ControlType(int record, int control) const = 0;
     // The first record named exactly `name` (letter case counts), -1 when there is none.
     virtual int FindRecord(const QString& name) const = 0;
+    // The first record with a control bound to the field (letter case as cs says), -1 when
+    // there is none. By default a walk over the records' controls.
+    virtual int FieldRecord(const QString& field, Qt::CaseSensitivity cs) const;
     // Whether the record is the definition of a repeatable mask.
     virtual bool IsMultipleTemplate(int record) const = 0;
     // The keys of the tree's nodes, in the order they were added.

@@ -75,8 +75,12 @@ void WWCol::RemoveSlot(int slot)
 void WWCol::Add(const vb::Variant& item, const vb::Variant& Key)
 {
     QString key = vb::TextOf(Key);
-    if (FindKey(key) >= 0)
-        return;
+    if (FindKey(key) < 0)
+        Append(item, std::move(key));
+}
+
+void WWCol::Append(const vb::Variant& item, QString&& key)
+{
     if (indexed_)
         slots_.emplace(key, static_cast<int>(entries_.size()));
     entries_.push_back({item, std::move(key)});
@@ -103,7 +107,7 @@ void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
         const int slot = FindKey(key);
         if (slot < 0) {
             if (!item.isNull())
-                Add(item, Key);
+                Append(item, std::move(key));
         } else if (item.isNull()) {
             RemoveSlot(slot);
         } else if (slot + 1 == static_cast<int>(entries_.size())) {

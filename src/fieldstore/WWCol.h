@@ -55,6 +55,7 @@ private:
         bool live = true;
     };
     int FindKey(QStringView key) const;   // the slot, -1 when not stored
+    void Append(const vb::Variant& item, QString&& key);   // a key not stored yet
     // The slot of a position 1..n; -1 outside. Drops the slots of removed values first.
     int SlotOf(int position) const;
     void RemoveSlot(int slot);

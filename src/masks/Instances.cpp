@@ -23,9 +23,26 @@ const BaumKnoten& Record(int i)
     return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
 }
 
+// A name up to its first "|" (KeyOhneSuffix, quiet), without copying it.
+QStringView OhneSuffix(const QString& name)
+{
+    const qsizetype bar = name.indexOf(QLatin1Char('|'));
+    return bar < 0 ? QStringView(name) : QStringView(name).left(bar);
+}
+
+// Built in one piece: an instance's copy names every control and field of its masks anew.
+QString Verbunden(QStringView a, QStringView b)
+{
+    QString s;
+    s.reserve(a.size() + b.size());
+    s.append(a);
+    s.append(b);
+    return s;
+}
+
 QString Suffixed(const QString& name, const QString& suffix)
 {
-    return KeyOhneSuffix(name, true) + suffix;
+    return Verbunden(OhneSuffix(name), suffix);
 }
 
 QString NextNumber(int highest)
@@ -86,7 +103,7 @@ void SetInitialValue(const MaskenControl& c, const QString& suffix)
     default:
         return;
     }
-    const QString name = QStringLiteral("ZZZ_") + KeyOhneSuffix(c.Variable, true);
+    const QString name = Verbunden(u"ZZZ_", OhneSuffix(c.Variable));
     // A field whose accessor has no let (the months of a child's allowance and maintenance
     // together, computed for every instance) holds nothing to empty: the call was refused and
     // logged on every add of a child. A name the registry does not know still goes to the

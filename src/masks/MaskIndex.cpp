@@ -1,5 +1,6 @@
 #include "MaskIndex.h"
 
+#include "ByName.h"
 #include "CacheCheck.h"
 #include "MaskData.h"
 #include "VbError.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace modMaske {
 
@@ -27,6 +29,12 @@ int FuehrendeZahl(QStringView text)
             return kUeberlauf;
     }
     return n;
+}
+
+// A field name without "|": the mask definitions' fields, never an instance's.
+bool OhneStrich(const QString& s)
+{
+    return !s.isEmpty() && !s.contains(QLatin1Char('|'));
 }
 
 struct Nummern {
@@ -69,10 +77,34 @@ public:
         return it == nachPraefix_.cend() ? nullptr : &*it;
     }
 
+    // The first record with a control bound to the field (a name without "|"), letter case
+    // counting or not; -1 for none. The found record is checked against the field.
+    int MitFeld(const QString& feld, Qt::CaseSensitivity cs)
+    {
+        Pruefe();
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            if (!FelderGelten())
+                FelderAufbauen();
+            int i = -1;
+            if (cs == Qt::CaseSensitive) {
+                i = nachFeld_.value(feld, -1);
+            } else {
+                const auto it = nachFeldOhneFall_.find(feld);
+                i = it == nachFeldOhneFall_.end() ? -1 : it->second;
+            }
+            if (i < 0 || Bindet(Record(i), feld, cs))
+                return i;
+            feldVeraltet_ = true;
+        }
+        return -1;
+    }
+
     int Anhaengen(BaumKnoten&& record)
     {
         Pruefe();
         auto& table = modDaten::MyBaumKnoten;
+        if (HatFeldOhneStrich(record))
+            feldVeraltet_ = true;
         table.back() = std::move(record);
         table.emplace_back();
         const int i = static_cast<int>(table.size()) - 2;
@@ -92,7 +124,12 @@ public:
         const BaumKnoten& r = table[static_cast<std::size_t>(i)];
         const QString name = r.Name;
         const QString parent = r.Parent;
+        // A record that binds fields without "|" is a mask definition: the field index is built
+        // again when next asked. An instance record behind every such record moves none of them.
+        const bool feldRecord = HatFeldOhneStrich(r);
         table.erase(table.begin() + i);
+        if (feldRecord || i < hoechsterFeldRecord_)
+            feldVeraltet_ = true;
 
         const auto nachRuecken = [i](int& k) { k -= k > i ? 1 : 0; };
         const int gleichnamige = --anzahlJeName_[name];
@@ -150,7 +187,11 @@ private:
     static const BaumKnoten& Record(int i) { return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)]; }
 
 public:
-    void Vergessen() { daten_ = nullptr; }
+    void Vergessen()
+    {
+        daten_ = nullptr;
+        feldVeraltet_ = true;
+    }
 
 private:
     // The names' storage of the first and the last record: a table assigned anew into the same
@@ -191,6 +232,60 @@ private:
         Stempeln();
     }
 
+    static bool HatFeldOhneStrich(const BaumKnoten& r)
+    {
+        return std::any_of(r.Controls.cbegin(), r.Controls.cend(),
+                           [](const MaskenControl& c) { return OhneStrich(c.Variable); });
+    }
+
+    static bool Bindet(const BaumKnoten& r, const QString& feld, Qt::CaseSensitivity cs)
+    {
+        return std::any_of(r.Controls.cbegin(), r.Controls.cend(),
+                           [&](const MaskenControl& c) { return c.Variable.compare(feld, cs) == 0; });
+    }
+
+    // Only fields without "|" are indexed: an instance's controls carry its suffix on every
+    // field, so the records it appends add nothing here, and the records that bind fields stay
+    // where they are while instances come and go behind them. The field index therefore outlives
+    // a rebuild of the rest; it holds while the first record and the last one it indexed are
+    // the ones it saw.
+    std::pair<const QChar*, const QChar*> FeldNamen() const
+    {
+        const auto& table = modDaten::MyBaumKnoten;
+        if (hoechsterFeldRecord_ < 0 || hoechsterFeldRecord_ >= AnzahlBaumKnoten())
+            return {nullptr, nullptr};
+        return {table.front().Name.constData(), Record(hoechsterFeldRecord_).Name.constData()};
+    }
+
+    bool FelderGelten() const
+    {
+        if (feldVeraltet_)
+            return false;
+        return hoechsterFeldRecord_ < 0 ? AnzahlBaumKnoten() == feldAnzahl_ : FeldNamen() == feldNamen_;
+    }
+
+    void FelderAufbauen()
+    {
+        nachFeld_.clear();
+        nachFeldOhneFall_.clear();
+        hoechsterFeldRecord_ = -1;
+        const int n = AnzahlBaumKnoten();
+        for (int i = 0; i < n; ++i) {
+            for (const MaskenControl& c : Record(i).Controls) {
+                if (!OhneStrich(c.Variable))
+                    continue;
+                // The records come in table order: the first that binds a field is the one found.
+                if (!nachFeld_.contains(c.Variable))
+                    nachFeld_.insert(c.Variable, i);
+                nachFeldOhneFall_.emplace(c.Variable, i);
+                hoechsterFeldRecord_ = i;
+            }
+        }
+        feldAnzahl_ = n;
+        feldNamen_ = FeldNamen();
+        feldVeraltet_ = false;
+    }
+
     void Aufnehmen(int i, const BaumKnoten& r)
     {
         // The records come in table order: the first record of a name is the one found.
@@ -214,6 +309,13 @@ private:
     QHash<QString, int> anzahlJeName_;
     QHash<QString, QList<int>> nachParent_;
     QHash<QString, Nummern> nachPraefix_;
+    QHash<QString, int> nachFeld_;   // field → first record binding it
+    std::unordered_map<QString, int, byname::CaseInsensitiveHash, byname::CaseInsensitiveEqual>
+        nachFeldOhneFall_;           // the same, letter case ignored
+    int hoechsterFeldRecord_ = -1;   // the last record binding a field
+    int feldAnzahl_ = 0;             // the records when a table without fields was indexed
+    std::pair<const QChar*, const QChar*> feldNamen_{nullptr, nullptr};
+    bool feldVeraltet_ = true;
 };
 
 Index& DasIndex()
@@ -226,6 +328,16 @@ const bool registered = [] {
     modDaten::AddResetHook([] { DasIndex().Vergessen(); });
     return true;
 }();
+
+int ScanMitFeld(const QString& field, Qt::CaseSensitivity cs)
+{
+    const int n = AnzahlBaumKnoten();
+    for (int i = 0; i < n; ++i)
+        for (const MaskenControl& c : modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Controls)
+            if (c.Variable.compare(field, cs) == 0)
+                return i;
+    return -1;
+}
 
 int ScanFinde(const QString& key)
 {
@@ -292,6 +404,14 @@ int IndexAnzahlMitPraefix(const QString& prefix)
     const int anzahl = nr == nullptr ? 0 : nr->anzahl;
     return CacheCheck::Served(CacheCheck::Pure::MaskIndex, prefix, anzahl,
                               [&] { return ScanPraefix(prefix).second; });
+}
+
+int IndexRecordMitFeld(const QString& field, Qt::CaseSensitivity cs)
+{
+    if (!OhneStrich(field))
+        return ScanMitFeld(field, cs);
+    const int i = DasIndex().MitFeld(field, cs);
+    return CacheCheck::Served(CacheCheck::Pure::MaskIndex, field, i, [&] { return ScanMitFeld(field, cs); });
 }
 
 int HaengeRecordAn(BaumKnoten&& record)

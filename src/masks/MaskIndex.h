@@ -1,8 +1,8 @@
 #pragma once
-// The mask table's index: the records of modDaten::MyBaumKnoten by name and by parent, and the
-// instance numbers in use under each key prefix. With it, making the n-th instance of a mask
-// costs what the first costs; a scan of the whole table per instance made a client of a few
-// thousand instances take minutes.
+// The mask table's index: the records of modDaten::MyBaumKnoten by name, by parent and by the
+// fields their controls bind, and the instance numbers in use under each key prefix. With it,
+// making the n-th instance of a mask costs what the first costs; a scan of the whole table per
+// instance made a client of a few thousand instances take minutes.
 //
 // The table's own functions that append or remove a record or set a record's parent (below) keep
 // the index as they change the table. Any other change that moves records (one removed, the table loaded
@@ -28,6 +28,9 @@ QList<int> IndexRecordsUnter(const QString& parent);
 // beyond 32767 counts 32768), and how many such records there are. An empty prefix has none.
 int IndexHoechsteNummer(const QString& prefix);
 int IndexAnzahlMitPraefix(const QString& prefix);
+
+// The first record with a control bound to the field, letter case counting or not; -1 for none.
+int IndexRecordMitFeld(const QString& field, Qt::CaseSensitivity cs);
 
 // Writes the record into the spare at the end of the table, adds a new spare behind it and
 // indexes the record; returns its index.

@@ -32,7 +32,16 @@ bool IstMultipleVorlage(int index)
     const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
     if (!r.Multiple && !r.KindofMultipe)
         return false;
-    return !r.Name.contains(QLatin1Char('|')) || r.Name.endsWith(QLatin1Char('|'));
+    // Asked for every node of a mask at every look-up of its instances: a plain loop, not the
+    // general search.
+    const QChar* p = r.Name.constData();
+    const qsizetype n = r.Name.size();
+    if (n > 0 && p[n - 1] == QLatin1Char('|'))
+        return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == QLatin1Char('|'))
+            return false;
+    return true;
 }
 
 bool KnotenExistiert(const QString& key)

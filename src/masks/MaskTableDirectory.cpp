@@ -1,6 +1,7 @@
 #include "MaskTableDirectory.h"
 
 #include "MaskData.h"
+#include "MaskIndex.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "VbError.h"
@@ -51,6 +52,11 @@ QString MaskTableDirectory::ControlVariable(int record, int control) const
 int MaskTableDirectory::FindRecord(const QString& name) const
 {
     return modMaske::ErmittleBKArrInd(name);
+}
+
+int MaskTableDirectory::FieldRecord(const QString& field, Qt::CaseSensitivity cs) const
+{
+    return modMaske::IndexRecordMitFeld(field, cs);
 }
 
 bool MaskTableDirectory::IsMultipleTemplate(int record) const

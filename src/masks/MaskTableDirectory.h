@@ -12,6 +12,7 @@ public:
     QString ControlVariable(int record, int control) const override;
     ::ControlType ControlType(int record, int control) const override;
     int FindRecord(const QString& name) const override;
+    int FieldRecord(const QString& field, Qt::CaseSensitivity cs) const override;
     bool IsMultipleTemplate(int record) const override;
     QStringList TreeNodeKeys() const override;
     quint64 TreeKeysGeneration() const override;

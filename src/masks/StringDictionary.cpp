@@ -7,14 +7,33 @@
 #include <utility>
 #include <vector>
 
-const vb::Variant* StringDictionary::Geteilt(const QString& key) const
+namespace {
+
+// Whether the key holds a "|"; an instance's key ends in "|" and its number, so the search
+// starts at the end.
+bool MitStrich(const QString& key)
 {
-    if (!geteilt_)
+    const QChar* p = key.constData();
+    for (qsizetype i = key.size() - 1; i >= 0; --i)
+        if (p[i] == QLatin1Char('|'))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+const vb::Variant* StringDictionary::GeteiltEintrag(const QString& key) const
+{
+    if (!geteilt_ || (!geteilt_->mitStrich && MitStrich(key)))
         return nullptr;
     const auto it = geteilt_->values.constFind(key);
-    if (it == geteilt_->values.cend() || verborgen_.contains(key))
-        return nullptr;
-    return &*it;
+    return it == geteilt_->values.cend() ? nullptr : &*it;
+}
+
+const vb::Variant* StringDictionary::Geteilt(const QString& key) const
+{
+    const vb::Variant* v = GeteiltEintrag(key);
+    return v == nullptr || verborgen_.contains(key) ? nullptr : v;
 }
 
 bool StringDictionary::Exists(const QString& key) const
@@ -31,19 +50,25 @@ vb::Variant StringDictionary::Item(const QString& key) const
     return v != nullptr ? *v : vb::Variant();
 }
 
-void StringDictionary::Add(const QString& key, const vb::Variant& value)
+bool StringDictionary::Hinzufuegen(const QString& key, const vb::Variant& value, const vb::Variant* geteilt)
 {
-    if (Geteilt(key) != nullptr)
-        vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
     Eigen& e = eigen_[key];
     if (e.folge != kNeu)
-        vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
+        return false;
     // A shared key added again after its removal stands at the end now, not at its old place.
-    if (geteilt_ && geteilt_->values.contains(key))
+    if (geteilt != nullptr)
         verborgen_.insert(key);
     e.value = value;
     e.folge = naechste_++;
     ++hinzu_;
+    return true;
+}
+
+void StringDictionary::Add(const QString& key, const vb::Variant& value)
+{
+    const vb::Variant* geteilt = GeteiltEintrag(key);
+    if ((geteilt != nullptr && !verborgen_.contains(key)) || !Hinzufuegen(key, value, geteilt))
+        vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
 }
 
 void StringDictionary::Reserve(qsizetype n)
@@ -53,16 +78,10 @@ void StringDictionary::Reserve(qsizetype n)
 
 void StringDictionary::AddIfMissing(const QString& key, const vb::Variant& value)
 {
-    if (Geteilt(key) != nullptr)
+    const vb::Variant* geteilt = GeteiltEintrag(key);
+    if (geteilt != nullptr && !verborgen_.contains(key))
         return;
-    Eigen& e = eigen_[key];
-    if (e.folge != kNeu)
-        return;
-    if (geteilt_ && geteilt_->values.contains(key))
-        verborgen_.insert(key);
-    e.value = value;
-    e.folge = naechste_++;
-    ++hinzu_;
+    Hinzufuegen(key, value, geteilt);
 }
 
 void StringDictionary::SetItem(const QString& key, const vb::Variant& value)
@@ -139,8 +158,10 @@ StringDictionary::Vorlage StringDictionary::Einfrieren() const
     auto teil = std::make_shared<Vorlage::Teil>();
     teil->keys = Keys();
     teil->values.reserve(teil->keys.size());
-    for (const QString& k : teil->keys)
+    for (const QString& k : teil->keys) {
         teil->values.insert(k, Item(k));
+        teil->mitStrich = teil->mitStrich || MitStrich(k);
+    }
     v.teil_ = std::move(teil);
     return v;
 }

@@ -28,6 +28,9 @@ public:
         struct Teil {
             QHash<QString, vb::Variant> values;
             QStringList keys;
+            // Whether a key holds a "|": the empty client's keys do not, an instance's all do,
+            // so an instance's key is known to be no shared one without a look-up.
+            bool mitStrich = false;
         };
         std::shared_ptr<const Teil> teil_;
     };
@@ -60,6 +63,11 @@ public:
 private:
     // A shared entry that is visible (neither removed nor replaced by a later Add).
     const vb::Variant* Geteilt(const QString& key) const;
+    // The shared entry of a key, visible or not; nullptr when the shared entries lack the key.
+    const vb::Variant* GeteiltEintrag(const QString& key) const;
+    // Adds a key that Geteilt does not find; `geteilt` is its hidden shared entry, if any.
+    // Whether it was added (false: an own entry of the key exists).
+    bool Hinzufuegen(const QString& key, const vb::Variant& value, const vb::Variant* geteilt);
 
     static constexpr qint64 kNeu = -2;
     struct Eigen {

@@ -64,6 +64,60 @@ TEST_F(ClientFileTest, WhatIsWrittenReadsBackInItsOrder)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// The template keeps its texts in UTF-16, the program's own form of them; client files written
+// from a template in UTF-8 (as every earlier one was) read and write alike.
+TEST_F(ClientFileTest, TextsReadAlikeInEitherEncoding)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("encoding"));
+        db.setDatabaseName(ClientFileFixture::Vorlage());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA encoding")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("UTF-16le"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("encoding"));
+
+    // The same tables in a template in UTF-8.
+    const QString utf8 = Pfad("utf8.dll");
+    QList<QByteArray> schema{"PRAGMA encoding = \"UTF-8\""};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("encoding"));
+        db.setDatabaseName(ClientFileFixture::Vorlage());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL "
+                                          "AND name NOT LIKE 'sqlite_%' ORDER BY type DESC, rowid")));
+        while (q.next())
+            schema.append(q.value(0).toString().toUtf8());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("encoding"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("encoding"));
+        db.setDatabaseName(utf8);
+        ASSERT_TRUE(db.open());
+        for (const QByteArray& s : schema) {
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QString::fromUtf8(s))) << s.constData();
+        }
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA encoding")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("UTF-8"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("encoding"));
+
+    for (const QString& vorlage : {ClientFileFixture::Vorlage(), utf8}) {
+        SCOPED_TRACE(vorlage.toStdString());
+        const QString ziel = Pfad("b.qdr");
+        ASSERT_FALSE(Schreiben(ziel, vorlage, Beispiel()).has_value());
+        const Leseergebnis r = Lesen(ziel);
+        ASSERT_EQ(r.fehler, Lesefehler::Keiner) << r.grund.toStdString();
+        EXPECT_EQ(r.mandant, Beispiel());
+        EXPECT_TRUE(SechsTabellenLesbar(ziel));
+        QFile::remove(ziel);
+    }
+}
+
 TEST_F(ClientFileTest, ASecondSaveGivesNewNumbersInTheSameOrder)
 {
     const QString ziel = Pfad("a.qdr");

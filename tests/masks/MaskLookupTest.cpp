@@ -4,6 +4,7 @@
 #include "MaskDatabase.h"
 #include "MaskDirectory.h"
 #include "MaskFixture.h"
+#include "MaskIndex.h"
 #include "MaskKeys.h"
 #include "SeenFlags.h"
 
@@ -78,6 +79,41 @@ TEST_F(MaskLookupTest, FieldStoreFindsInstancesThroughTheDirectory)
               QStringLiteral("NameKind|3"));
     EXPECT_EQ(modDaten::Masken->RecordCount(), 19 + 12);
     EXPECT_THROW(modDaten::Masken->RecordName(19 + 12), vb::VbError);   // the spare is no record
+}
+
+// The mask of a field is found through an index of the masks' fields; it answers as the walk over
+// every control did while instances come and go and records are removed before and behind the
+// indexed ones.
+TEST_F(MaskLookupTest, TheMaskOfAFieldFollowsTheTableAsItChanges)
+{
+    struct Fall {
+        const char* feld;
+        Qt::CaseSensitivity cs;
+        const char* vorher;   // before the changes
+        const char* nachher;  // after them
+    };
+    const Fall faelle[] = {
+        {"NameKind", Qt::CaseSensitive, "Kind", "Kind"},
+        {"namekind", Qt::CaseInsensitive, "Kind", "Kind"},
+        {"namekind", Qt::CaseSensitive, "", ""},
+        {"HabeWbk", Qt::CaseSensitive, "PersDaten", ""},     // its mask's record goes
+        {"habewbk", Qt::CaseInsensitive, "PersDaten", ""},
+        {"BetreuungKosten", Qt::CaseSensitive, "Inner", "Inner"},
+        {"NameKind|2", Qt::CaseSensitive, "Kind", ""},       // its instance goes
+        {"NameKind|3", Qt::CaseInsensitive, "Kind", "Kind"},
+        {"Gibtsnicht", Qt::CaseInsensitive, "", ""},
+        {"", Qt::CaseSensitive, "Start", "Start"},            // the first control without a field
+    };
+    for (int n = 1; n <= 3; ++n)
+        AddInstance(n == 1 ? QStringLiteral("Kind") : QStringLiteral("Kind|1"));
+    const auto maske = [](const Fall& f) { return MaskInstances::MaskOfField(QString::fromLatin1(f.feld), f.cs); };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(maske(f), QString::fromLatin1(f.vorher)) << f.feld;
+
+    modMaske::EntferneRecord(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|2")));
+    modMaske::EntferneRecord(modMaske::ErmittleBKArrInd(QStringLiteral("PersDaten")));
+    for (const Fall& f : faelle)
+        EXPECT_EQ(maske(f), QString::fromLatin1(f.nachher)) << f.feld;
 }
 
 }  // namespace

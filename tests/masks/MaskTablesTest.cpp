@@ -88,7 +88,6 @@ TEST(MaskDictionaryTest, KeysCountLetterCaseAndKeepTheirOrder)
 // order, the same values and the same refusals.
 TEST(MaskDictionaryTest, ADictionaryOnFrozenEntriesAnswersAsAFilledOne)
 {
-    const QStringList start{"A", "B", "C", "D"};
     struct Case {
         const char* what;
         std::function<void(StringDictionary&)> change;
@@ -126,23 +125,42 @@ TEST(MaskDictionaryTest, ADictionaryOnFrozenEntriesAnswersAsAFilledOne)
              d.RemoveAll();
              d.Add(k("B"), Variant::Integer(1));
          }},
+        // An instance's keys hold a "|"; the empty client's do not, unless a mask's own does.
+        {"an instance's key added, refused twice, removed and added again", [&](StringDictionary& d) {
+             d.Add(k("E|1"), Variant::Integer(5));
+             EXPECT_THROW(d.Add(k("E|1"), Variant::Integer(0)), vb::VbError);
+             d.AddIfMissing(k("E|1"), Variant::Integer(0));
+             d.Add(k("F|1"), Variant::Integer(6));
+             d.Remove(k("E|1"));
+             d.AddIfMissing(k("E|1"), Variant::Integer(7));
+         }},
+        {"a shared key with a bar changed, removed and added again", [&](StringDictionary& d) {
+             d.SetItem(k("B|1"), Variant::Integer(8));
+             d.AddIfMissing(k("B|1"), Variant::Integer(0));
+             d.Remove(k("B|1"));
+             d.AddIfMissing(k("B|1"), Variant::Integer(9));
+         }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        StringDictionary gefuellt;
-        for (int i = 0; i < start.size(); ++i)
-            gefuellt.Add(start[i], Variant::Integer(i));
-        StringDictionary geteilt;
-        geteilt.Setzen(gefuellt.Einfrieren());
-        c.change(gefuellt);
-        c.change(geteilt);
-        EXPECT_EQ(geteilt.Keys(), gefuellt.Keys());
-        EXPECT_EQ(geteilt.Count(), gefuellt.Count());
-        for (const char* key : {"A", "B", "C", "D", "E", "F", "X"}) {
-            EXPECT_EQ(geteilt.Exists(k(key)), gefuellt.Exists(k(key))) << key;
-            EXPECT_EQ(geteilt.Item(k(key)), gefuellt.Item(k(key))) << key;
+    const std::vector<QStringList> starts{{"A", "B", "C", "D"}, {"A", "B|1", "C", "D"}};
+    for (const QStringList& start : starts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(start.join(QLatin1Char(' ')).toStdString());
+            StringDictionary gefuellt;
+            for (int i = 0; i < start.size(); ++i)
+                gefuellt.Add(start[i], Variant::Integer(i));
+            StringDictionary geteilt;
+            geteilt.Setzen(gefuellt.Einfrieren());
+            c.change(gefuellt);
+            c.change(geteilt);
+            EXPECT_EQ(geteilt.Keys(), gefuellt.Keys());
+            EXPECT_EQ(geteilt.Count(), gefuellt.Count());
+            for (const char* key : {"A", "B", "C", "D", "E", "F", "X", "B|1", "E|1", "F|1"}) {
+                EXPECT_EQ(geteilt.Exists(k(key)), gefuellt.Exists(k(key))) << key;
+                EXPECT_EQ(geteilt.Item(k(key)), gefuellt.Item(k(key))) << key;
+            }
+            EXPECT_TRUE(geteilt == gefuellt);
         }
-        EXPECT_TRUE(geteilt == gefuellt);
     }
 }
 
