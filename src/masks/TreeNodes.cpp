@@ -6,6 +6,8 @@
 #include "VbError.h"
 #include "modDaten.h"
 
+#include <QSet>
+
 namespace modMaske {
 
 namespace {
@@ -19,13 +21,32 @@ const BaumKnoten& RecordOfNode(const QString& key)
     return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
 }
 
+void KnotenMitVorfahren(const QString& key, QSet<QString>& unterwegs);
+
 }  // namespace
 
 void MacheSichtbarKnoten(const QString& key)
 {
+    QSet<QString> unterwegs;
+    KnotenMitVorfahren(key, unterwegs);
+}
+
+namespace {
+
+// The node of key under its ancestors' nodes, which are made first. A file whose records name
+// their parents in a circle ("Kind|1" under "Kind|2" under "Kind|1") used to recurse until the
+// stack ran out: a record met again on the way up gets no node, as a parent without a record.
+void KnotenMitVorfahren(const QString& key, QSet<QString>& unterwegs)
+{
     MaskTree& tree = modDaten::MaskenBaum();
     if (KnotenExistiert(key))
         return;
+    if (unterwegs.contains(key)) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("MacheSichtbarKnoten: die übergeordneten Masken von ") + key
+                                    + QStringLiteral(" bilden einen Kreis"));
+        return;
+    }
+    unterwegs.insert(key);
     const int b = ErmittleBKArrInd(key);
     if (b < 0) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("MacheSichtbarKnoten: BKArrInd = -1 !"));
@@ -40,7 +61,7 @@ void MacheSichtbarKnoten(const QString& key)
         return;
     }
     if (!KnotenExistiert(p))
-        MacheSichtbarKnoten(p);
+        KnotenMitVorfahren(p, unterwegs);
 
     const int img = GrafikIndex(record.Grafik);
     const int r = record.Reihenfolge;
@@ -82,6 +103,8 @@ void MacheSichtbarKnoten(const QString& key)
         }
     }
 }
+
+}  // namespace
 
 void SetzeKnotenTextSuffix(const QString& key)
 {

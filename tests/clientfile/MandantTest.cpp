@@ -555,6 +555,44 @@ TEST_F(MandantTest, StoredTextsAreBroughtUpToDateOnOpen)
     EXPECT_GT(modDaten::ErrorLog.Added(), log);
 }
 
+// Tree rows a damaged or foreign file may hold: a sub-mask before its instance, parents in a
+// circle, an instance its own parent, keys of bars alone. The file loads (what cannot be placed
+// is logged and passed over) and saves again; nothing hangs or crashes.
+TEST_F(MandantTest, DamagedTreeRowsLoadAndSaveAgain)
+{
+    struct Fall {
+        const char* name;
+        std::vector<QByteArray> zeilen;   // MaskKey, ParentKey
+    };
+    const std::vector<Fall> faelle{
+        {"sub-mask before its instance", {"'KindBehinder|1', 'Kind|1'", "'Kind|1', 'PersDaten'"}},
+        {"parents in a circle", {"'Kind|1', 'Kind|2'", "'Kind|2', 'Kind|1'"}},
+        {"sub-masks in a circle", {"'KindBehinder|1', 'KindBehinder|2'", "'KindBehinder|2', 'KindBehinder|1'"}},
+        {"its own parent", {"'Kind|1', 'Kind|1'"}},
+        {"bars alone", {"'|||', ''", "'|', '|||'", "'Kind|', 'PersDaten'", "'', ''"}},
+    };
+    const QString leer = Gespeichert(QStringLiteral("leer.qdr"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString a = Pfad(QStringLiteral("a.qdr"));
+        QFile::remove(a);
+        ASSERT_TRUE(QFile::copy(leer, a));
+        for (const QByteArray& z : f.zeilen)
+            ClientFileFixture::Sql(a, {"INSERT INTO Masken (MaskKey, ParentKey, Expanded, NodeText, WasSeen) VALUES ("
+                                       + z + ", 1, 'Knoten', 1)"});
+        ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+        const MaskTree& baum = modDaten::MaskenBaum();
+        for (const QString& key : baum.Keys()) {
+            const QString eltern = baum.Parent(key);
+            EXPECT_TRUE(eltern.isEmpty() || baum.Exists(eltern)) << key.toStdString();
+        }
+        const QString b = Pfad(QStringLiteral("b.qdr"));
+        QFile::remove(b);
+        ASSERT_TRUE(modMandant::SpeichernUnter(b));
+        ASSERT_TRUE(modMandant::Mandant_Oeffnen(b));
+    }
+}
+
 TEST_F(MandantTest, AFileWithoutTreeRowsGivesTheEmptyClient)
 {
     const QString a = Gespeichert(QStringLiteral("a.qdr"));
