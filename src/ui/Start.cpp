@@ -1,6 +1,7 @@
 #include "Start.h"
 
 #include "Einstellungen.h"
+#include "Fehlerfenster.h"
 #include "Laendereinstellungen.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -15,6 +16,7 @@
 #include "StartUp.h"
 #include "ZuletztGeoeffnet.h"
 #include "frmApplication.h"
+#include "frmError.h"
 #include "frmLaendereinstellungen.h"
 #include "frmStartL.h"
 #include "frmStartWizard.h"
@@ -172,7 +174,7 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, MaskLoader::Vorlauf& 
     return true;
 }
 
-int Main(QtPrompt& prompts)
+int Main(QtPrompt& prompts, const StartWeise& weise)
 {
     const std::unique_ptr<QLockFile> sperre = InstanzSperre();
     if (!sperre) {
@@ -200,13 +202,36 @@ int Main(QtPrompt& prompts)
     bool gestartet = false;
     {
         frmStartL splash;
-        gestartet = StartFormLoad(splash, window, vorlauf);
+        gestartet = StartFormLoad(splash, window, vorlauf, weise.splash);
     }
     if (!gestartet)
         return 1;
     maskui::Schritt(kMain, QString(), [] { Nachbarn::RunUpdateCheck(false); });
-    const int rc = QApplication::exec();
+    int rc = 0;
+    if (weise.ereignisschleife) {
+        rc = QApplication::exec();
+    } else {
+        QCoreApplication::processEvents();
+    }
     MainForm = nullptr;
+    return rc;
+}
+
+int Programm(int& argc, char** argv, const StartWeise& weise)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelnor15"));
+    InstallGermanTranslations();
+
+    QtPrompt prompts;
+    prompt::Install(&prompts);
+    // The whole-client check shows its messages in a window of its own for each run.
+    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
+
+    const int rc = Main(prompts, weise);
+    prompts.SetParent(nullptr);
+    prompt::Install(nullptr);
     return rc;
 }
 

@@ -25,8 +25,22 @@ extern QWidget* MainForm;
 // folder, taken over when the run that held it has ended. Nothing when another instance runs.
 std::unique_ptr<QLockFile> InstanzSperre();
 
+// How a run starts. The program runs with the defaults; the start benchmark sets the splash's
+// while to 0 and ends the run once the main window is shown, so that only the start is timed.
+struct StartWeise {
+    // The splash's least while on screen (the start's fixed wait).
+    std::chrono::milliseconds splash = std::chrono::milliseconds(2500);
+    // False: return once the main window is shown and its events are processed, instead of
+    // running the event loop until it closes.
+    bool ereignisschleife = true;
+};
+
 // The whole start, then the event loop until the main window closes; the exit code.
-int Main(QtPrompt& prompts);
+int Main(QtPrompt& prompts, const StartWeise& weise = {});
+
+// The program's entry: the application with its names and translations, the prompt service,
+// the message window, then Main; the exit code.
+int Programm(int& argc, char** argv, const StartWeise& weise = {});
 
 // Writes the format samples that differ to the log and asks whether to go on: true when they
 // all match or the user goes on.
