@@ -82,14 +82,18 @@ void BM_MaskenLaden(benchmark::State& state)
 }
 
 // The folders the launched programs see instead of the user's: their settings (a fresh copy of
-// the fixture for each start), their lock and their caches.
+// the fixture for each start), their data and their caches; and a runtime folder in memory, as a
+// desktop session has it, for the lock.
 struct Startumgebung {
     QTemporaryDir ordner;
+    QTemporaryDir laufzeit{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/pellinor-start-XXXXXX")
+                                                                     : QDir::tempPath() + QStringLiteral("/pellinor-start-XXXXXX")};
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
 
     Startumgebung()
     {
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             const QString pfad = ordner.filePath(QString::fromLatin1(name));
             QDir().mkpath(pfad);

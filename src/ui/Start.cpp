@@ -73,7 +73,14 @@ void KnotenZeigen(frmApplication& window, const QString& key)
 
 std::unique_ptr<QLockFile> InstanzSperre()
 {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // The lock lies in the user's runtime folder, a memory file system on a Linux desktop that
+    // empties at logout: QLockFile flushes each lock it writes to disk, which held the start up
+    // for 40-80 ms on a busy disk in the data folder. Without a runtime folder, the data folder.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (ordner.isEmpty())
+        ordner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    else
+        ordner = QDir(ordner).filePath(QCoreApplication::applicationName());
     QDir().mkpath(ordner);
     auto sperre = std::make_unique<QLockFile>(QDir(ordner).filePath(QStringLiteral("Pelnor.lock")));
     // Only a living process holds the lock; the lock of a run that crashed is taken over.

@@ -21,7 +21,7 @@ namespace modMain {
 // The main window for the whole run, set by the start sequence.
 extern QWidget* MainForm;
 
-// The lock that keeps a second instance from starting: "Pelnor.lock" in the per-user data
+// The lock that keeps a second instance from starting: "Pelnor.lock" in the per-user runtime
 // folder, taken over when the run that held it has ended. Nothing when another instance runs.
 std::unique_ptr<QLockFile> InstanzSperre();
 
