@@ -4,6 +4,7 @@
 // BM_ProgrammStart compares whole program starts (process launch to the shown window and the
 // end): the program's start against the baseline program, launched in turns.
 
+#include "BasisFenster.h"
 #include "MaskDatabase.h"
 #include "MaskLoader.h"
 #include "Start.h"
@@ -15,16 +16,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
-#include <QMainWindow>
 #include <QProcess>
 #include <QSettings>
-#include <QSplitter>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -52,21 +49,8 @@ void BM_QtHauptfenster(benchmark::State& state)
 {
     for (auto _ : state) {
         QMainWindow fenster;
-        fenster.resize(1024, 768);
-        auto* teilung = new QSplitter(&fenster);
-        auto* baum = new QTreeView(teilung);
         QStandardItemModel modell;
-        for (int i = 0; i < 130; ++i) {
-            auto* knoten = new QStandardItem(QStringLiteral("Maske %1").arg(i));
-            for (int j = 0; j < 3; ++j)
-                knoten->appendRow(new QStandardItem(QStringLiteral("Teil %1").arg(j)));
-            modell.appendRow(knoten);
-        }
-        baum->setModel(&modell);
-        baum->expandAll();
-        fenster.setCentralWidget(teilung);
-        fenster.show();
-        QCoreApplication::processEvents();
+        BasisFensterZeigen(fenster, modell);
         benchmark::DoNotOptimize(fenster.isVisible());
     }
 }
