@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
@@ -294,6 +295,23 @@ TEST(Formate, TheDialogGoesOnOrStops)
         frmLaendereinstellungen dialog;
         EXPECT_EQ(dialog.Execute(), name == QLatin1String("cmdYes")) << knopf;
     }
+}
+
+// The picture's renderer takes a font-family list as one name: a list finds no font and the
+// texts came out in the fallback font instead of the one the picture was drawn for.
+TEST(Startbild, EachTextNamesOneInstalledFamily)
+{
+    QFile bild(QStringLiteral(":/bilder/startl.svg"));
+    ASSERT_TRUE(bild.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(bild.readAll());
+    const QRegularExpression familie(QStringLiteral("font-family=\"([^\"]*)\""));
+    int gefunden = 0;
+    for (auto it = familie.globalMatch(text); it.hasNext(); ++gefunden) {
+        const QString name = it.next().captured(1);
+        EXPECT_FALSE(name.contains(QLatin1Char(','))) << name.toStdString();
+        EXPECT_TRUE(QFontDatabase::hasFamily(name)) << name.toStdString();
+    }
+    EXPECT_GT(gefunden, 0);
 }
 
 TEST(Instanz, ASecondInstanceFindsTheLockHeld)
