@@ -297,21 +297,23 @@ TEST(Formate, TheDialogGoesOnOrStops)
     }
 }
 
-// The picture's renderer takes a font-family list as one name: a list finds no font and the
+// The pictures' renderer takes a font-family list as one name: a list finds no font and the
 // texts came out in the fallback font instead of the one the picture was drawn for.
-TEST(Startbild, EachTextNamesOneInstalledFamily)
+TEST(Bilder, EachTextNamesOneInstalledFamily)
 {
-    QFile bild(QStringLiteral(":/bilder/startl.svg"));
-    ASSERT_TRUE(bild.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(bild.readAll());
-    const QRegularExpression familie(QStringLiteral("font-family=\"([^\"]*)\""));
-    int gefunden = 0;
-    for (auto it = familie.globalMatch(text); it.hasNext(); ++gefunden) {
-        const QString name = it.next().captured(1);
-        EXPECT_FALSE(name.contains(QLatin1Char(','))) << name.toStdString();
-        EXPECT_TRUE(QFontDatabase::hasFamily(name)) << name.toStdString();
+    for (const char* pfad : {":/bilder/startl.svg", ":/bilder/logo.svg"}) {
+        QFile bild(QString::fromLatin1(pfad));
+        ASSERT_TRUE(bild.open(QIODevice::ReadOnly)) << pfad;
+        const QString text = QString::fromUtf8(bild.readAll());
+        const QRegularExpression familie(QStringLiteral("font-family=\"([^\"]*)\""));
+        int gefunden = 0;
+        for (auto it = familie.globalMatch(text); it.hasNext(); ++gefunden) {
+            const QString name = it.next().captured(1);
+            EXPECT_FALSE(name.contains(QLatin1Char(','))) << pfad << ": " << name.toStdString();
+            EXPECT_TRUE(QFontDatabase::hasFamily(name)) << pfad << ": " << name.toStdString();
+        }
+        EXPECT_GT(gefunden, 0) << pfad;
     }
-    EXPECT_GT(gefunden, 0);
 }
 
 TEST(Instanz, ASecondInstanceFindsTheLockHeld)
