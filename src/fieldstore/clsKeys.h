@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 
 class clsKeys {
 public:
@@ -19,7 +20,10 @@ public:
         if (!Exists(key))
             items_.append(key);
     }
-    const QStringList& Items() const { return items_; }
+    // The list of a temporary (a loop over GetMaskKeys().Items()) is handed over whole: a
+    // reference into it would outlive the list it points into.
+    const QStringList& Items() const& { return items_; }
+    QStringList Items() && { return std::move(items_); }
 
     friend bool operator==(const clsKeys&, const clsKeys&) = default;
 

@@ -4,8 +4,29 @@
 #include "modDaten.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using vb::Variant;
+
+TEST(clsKeys, TheListOfATemporaryIsHandedOverWholeForALoop)
+{
+    const auto liste = [] {
+        clsKeys k;
+        k.AddKeyToList(QStringLiteral("|1"));
+        k.AddKeyToList(QStringLiteral("|3"));
+        return k;
+    };
+    // A loop over liste().Items() holds the list itself, not a reference into the key list
+    // that ends with the loop's head.
+    static_assert(std::is_same_v<decltype(liste().Items()), QStringList>);
+    QStringList gesehen;
+    for (const QString& k : liste().Items())
+        gesehen << k;
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("|1"), QStringLiteral("|3")}));
+    const clsKeys bleibt = liste();
+    static_assert(std::is_same_v<decltype(bleibt.Items()), const QStringList&>);
+    EXPECT_EQ(bleibt.Items().size(), 2);
+}
 
 TEST(clsKeys, PositionsCaseAndDuplicates)
 {
