@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "Prompt.h"
 #include "Settings.h"
+#include "clsBerechnung.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -169,7 +170,9 @@ void frmAbout::Execute(QWidget* /*f*/)
     email_ = kontakt.value(1).trimmed();
     lblURL->setText(url_);
     lblEmail->setText(QStringLiteral("Email: ") + email_);
-    labHinweis->setText(Text("about_hinweis.txt") + QLatin1Char(' ') + QString::number(2014 + 1));
+    // The edition is named after the year after the tax year it is for.
+    const int steuerJahr = modDaten::Berechnung != nullptr ? modDaten::Berechnung->SteuerJahr : 2014;
+    labHinweis->setText(Text("about_hinweis.txt") + QLatin1Char(' ') + QString::number(steuerJahr + 1));
 
     modVonPallik::GetSystemInfoText();
     const modVonPallik::SystemInfoDaten& s = modVonPallik::SystemInfo;
