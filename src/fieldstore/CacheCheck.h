@@ -25,6 +25,10 @@ enum class Pure {
     // The mask table's index (MaskIndex.h): kept by the table's own functions, rebuilt when the
     // table's size or storage changed, and each found record compared with the key it answers.
     MaskIndex,
+    // The engine's results of a check run (modPlausible::Pruefdurchlauf): handed from the run that
+    // starts the check to its routines; the routines write no input of the engine, and every
+    // member is compared with a new run.
+    Pruefberechnung,
 };
 
 // Whether PELLINOR_CACHE_CHECK=1 (read once).

@@ -3,6 +3,7 @@
 
 #include "CheckRoutines.h"
 #include "PruefHilfen.h"
+#include "Pruefdurchlauf.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modKonstante.h"
@@ -59,8 +60,7 @@ void Check_AlleinVerdie_2()
                              "Familienbeihilfe beziehen. Bitte überprüfen Sie Ihre Angaben."),
               kKey, Fehler);
     if (f.MehrkindzuB) {
-        clsBerechnung& engine = Engine();
-        engine.BerechnungHauptebene();
+        clsBerechnung& engine = Pruefdurchlauf::AktuelleBerechnung();
         const double grenze = modKonstante::P_MKZG(modDaten::JahrIndex);
         if (engine.VerstEinkEcht > grenze)
             Melde(QStringLiteral("Da bereits das von Ihnen hier angegebene Einkommen die Grenze für das "

@@ -6,6 +6,7 @@
 #include "MaskData.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
+#include "Pruefdurchlauf.h"
 #include "Prompt.h"
 #include "ByName.h"
 #include "VbError.h"
@@ -94,14 +95,40 @@ clsKeys InstanzSuffixe(const char* feld)
 
 // The routines read the results of the engine's last run; a run first makes them describe the
 // input as it stands now, not as it stood at the last computation.
-void BerechnungAuffrischen(const QString& prozedur)
+void BerechnungAuffrischen(Pruefdurchlauf& lauf, const QString& prozedur)
 {
     try {
-        clsBerechnung& engine = modDaten::Berechnung ? *modDaten::Berechnung : modDaten::NeueBerechnung();
-        engine.BerechnungHauptebene();
+        lauf.Berechne();
     } catch (...) {
         Protokolliere(prozedur, FehlerAus(std::current_exception()));
     }
+}
+
+// Runs the routines of the steps, after the engine run they read. True when each of them ran
+// to its end. The run ends with the last routine: what follows (marks, window) is no routine.
+bool Routinen(const QString& prozedur, std::span<const CheckStep> steps)
+{
+    Pruefdurchlauf lauf;
+    BerechnungAuffrischen(lauf, prozedur);
+    bool vollstaendig = true;
+    for (const CheckStep& step : steps) {
+        const QString maske = QString::fromLatin1(step.Maske);
+        if (step.InstanzFeld == nullptr) {
+            if (step.Einmal != nullptr)
+                vollstaendig &= Versuche(prozedur, maske, step.Einmal);
+            continue;
+        }
+        if (step.JeInstanz == nullptr)
+            continue;
+        clsKeys suffixe;
+        if (!Versuche(prozedur, maske, [&] { suffixe = InstanzSuffixe(step.InstanzFeld); })) {
+            vollstaendig = false;
+            continue;
+        }
+        for (const QString& suffix : suffixe.Items())
+            vollstaendig &= Versuche(prozedur, maske + suffix, [&] { step.JeInstanz(suffix); });
+    }
+    return vollstaendig;
 }
 
 QString KeinFehlerText()
@@ -140,28 +167,9 @@ bool Check_Plausible_All(bool v_blnAnzeigen, bool v_blnNurPruefen, std::span<con
 {
     static const QString kProzedur = QStringLiteral("Check_Plausible_All");
     bool result = true;
-    bool vollstaendig = true;
     clsError& liste = modDaten::AktuelleFehlerliste();
     liste.Clear();
-    BerechnungAuffrischen(kProzedur);
-
-    for (const CheckStep& step : steps) {
-        const QString maske = QString::fromLatin1(step.Maske);
-        if (step.InstanzFeld == nullptr) {
-            if (step.Einmal != nullptr)
-                vollstaendig &= Versuche(kProzedur, maske, step.Einmal);
-            continue;
-        }
-        if (step.JeInstanz == nullptr)
-            continue;
-        clsKeys suffixe;
-        if (!Versuche(kProzedur, maske, [&] { suffixe = InstanzSuffixe(step.InstanzFeld); })) {
-            vollstaendig = false;
-            continue;
-        }
-        for (const QString& suffix : suffixe.Items())
-            vollstaendig &= Versuche(kProzedur, maske + suffix, [&] { step.JeInstanz(suffix); });
-    }
+    const bool vollstaendig = Routinen(kProzedur, steps);
 
     // A fresh window per run, released before the check returns.
     std::unique_ptr<Fehlerfenster> fenster = NeuesFehlerfenster();
@@ -197,7 +205,8 @@ void Check_Plausible_Mask(const QString& v_strMaskKey, std::span<const CheckKey>
 {
     static const QString kProzedur = QStringLiteral("Check_Plausible_Mask");
     modDaten::AktuelleFehlerliste().Clear();
-    BerechnungAuffrischen(kProzedur);
+    Pruefdurchlauf lauf;
+    BerechnungAuffrischen(lauf, kProzedur);
 
     const qsizetype bar = v_strMaskKey.indexOf(u'|');
     const bool instanz = bar >= 0;

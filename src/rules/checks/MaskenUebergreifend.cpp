@@ -7,6 +7,7 @@
 #include "Conversion.h"
 #include "MaskKeys.h"
 #include "PruefHilfen.h"
+#include "Pruefdurchlauf.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 
@@ -132,8 +133,9 @@ void Check_MaskenUebergreifend()
                   kKapitalEK, Hinweis);
     }
 
-    // 7. From here on the results describe the client's current input.
-    engine.BerechnungHauptebene();
+    // 7. From here on the results describe the client's current input: those of the check run's
+    // own engine run, which nothing since has changed, or a run now.
+    Pruefdurchlauf::AktuelleBerechnung();
 
     const double kz310 = engine.KZ310(false);
     const double kz320 = engine.KZ320(false);

@@ -3,20 +3,25 @@
 // error marks of the tree. The routines here only record their calls; the real ones have tests
 // of their own.
 
+#include "CacheCheck.h"
 #include "CalcInput.h"
 #include "CheckDriver.h"
+#include "CheckRoutines.h"
 #include "Fehlerfenster.h"
 #include "MaskData.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "Prompt.h"
+#include "Pruefdurchlauf.h"
 #include "VbError.h"
+#include "CheckSteps.h"
 #include "clsBerechnung.h"
 #include "clsError.h"
 #include "modDaten.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -379,6 +384,134 @@ TEST_F(CheckDriverTest, BothEntryPointsCheckTheResultsOfTheInputAsItStands)
     modDaten::Berechnung.reset();
     modPlausible::Check_Plausible_All(false, false, steps);
     EXPECT_GT(GesehenesEinkommen(), 0.0);
+}
+
+// ---- the engine run of a check and its hand-over -------------------------------------------
+
+// An engine that counts its runs; the first `scheitern` of them fail.
+class ZaehlendeBerechnung : public clsBerechnung {
+public:
+    int laeufe = 0;
+    int scheitern = 0;
+
+protected:
+    void BerechnungVarianten(bool mitArbeitslosengeld) override
+    {
+        ++laeufe;
+        if (scheitern > 0) {
+            --scheitern;
+            vb::Raise(vb::ErrInvalidCall, QStringLiteral("Lauf gescheitert"));
+        }
+        clsBerechnung::BerechnungVarianten(mitArbeitslosengeld);
+    }
+};
+
+// What a routine that needs a run saw: the total income of the results it was given.
+void BrauchtLauf() { GesehenesEinkommen() = modPlausible::Pruefdurchlauf::AktuelleBerechnung().GesamtbEink; }
+void BrauchtZweiLaeufe()
+{
+    modPlausible::Pruefdurchlauf::AktuelleBerechnung();
+    BrauchtLauf();
+}
+// A routine that breaks the rule all routines keep: it changes an input of the engine.
+void AendertEingabe()
+{
+    calc::Store(calc::Parse(QStringLiteral("EinkNsa210|1=10.000,00\n")).assignments);
+}
+
+class CheckRunTest : public CheckDriverTest {
+protected:
+    void SetUp() override
+    {
+        CheckDriverTest::SetUp();
+        Enter(QStringLiteral("EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=30.000,00\n"));
+        engine = &static_cast<ZaehlendeBerechnung&>(
+            modDaten::SetzeBerechnung(std::make_unique<ZaehlendeBerechnung>()));
+        GesehenesEinkommen() = -1;
+    }
+    ZaehlendeBerechnung* engine = nullptr;
+    // In checking mode every hand-over runs the engine once more, to compare.
+    static int Vergleichslaeufe(int uebergaben) { return CacheCheck::On() ? uebergaben : 0; }
+};
+
+TEST_F(CheckRunTest, BothEntryPointsHandTheirRunToTheRoutinesThatNeedOne)
+{
+    constexpr std::array<CheckStep, 1> steps{{{"Check_PersDaten", "PersDaten", nullptr, &BrauchtZweiLaeufe, nullptr}}};
+    modPlausible::Check_Plausible_All(false, false, steps);
+    EXPECT_EQ(engine->laeufe, 1 + Vergleichslaeufe(2));
+    EXPECT_GT(GesehenesEinkommen(), 20000.0);
+
+    engine->laeufe = 0;
+    constexpr std::array<CheckKey, 1> keys{{{"PersDaten", false, nullptr, nullptr, "Check_PersDaten", &BrauchtZweiLaeufe}}};
+    modPlausible::Check_Plausible_Mask(QStringLiteral("PersDaten"), keys);
+    EXPECT_EQ(engine->laeufe, 1 + Vergleichslaeufe(2));
+
+    // Outside a check a routine runs the engine itself, every time.
+    engine->laeufe = 0;
+    BrauchtZweiLaeufe();
+    EXPECT_EQ(engine->laeufe, 2);
+}
+
+TEST_F(CheckRunTest, AFailedRunIsNotHandedOver)
+{
+    engine->scheitern = 1;
+    constexpr std::array<CheckStep, 1> steps{{{"Check_PersDaten", "PersDaten", nullptr, &BrauchtLauf, nullptr}}};
+    modPlausible::Check_Plausible_All(false, false, steps);
+    // The driver's run failed and was logged; the routine ran the engine itself.
+    EXPECT_EQ(engine->laeufe, 2);
+    EXPECT_GT(GesehenesEinkommen(), 20000.0);
+    const QStringList log = modDaten::ErrorLog.Entries();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& zeile) {
+        return zeile.endsWith(QLatin1String("Error in modPlausible.Check_Plausible_All: 5 - Lauf gescheitert"));
+    }));
+}
+
+TEST_F(CheckRunTest, AnotherEngineIsNotGivenTheRunOfTheFirst)
+{
+    // A routine that finds another engine than the one the check ran gets a run of its own.
+    constexpr std::array<CheckStep, 2> steps{{
+        {"Check_PersDaten", "PersDaten", nullptr, [] { modDaten::NeueBerechnung(); }, nullptr},
+        {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, &BrauchtLauf, nullptr},
+    }};
+    modPlausible::Check_Plausible_All(false, false, steps);
+    EXPECT_GT(GesehenesEinkommen(), 20000.0);
+}
+
+TEST_F(CheckRunTest, TheCrossMaskCheckSeesTheInputAsItStandsAfterEveryChange)
+{
+    modDaten::Optionen.Meldungsstufe = clsError::kAlle;
+    const auto spendenWarnung = [] {
+        const clsError& liste = *modDaten::Fehlerliste;
+        for (int i = 1; i <= liste.Count(); ++i)
+            if (liste.GetErrText(static_cast<std::int16_t>(i)).startsWith(QLatin1String("Forschungsspenden")))
+                return true;
+        return false;
+    };
+    // Donations of 2.000 against 10 % of the total income: within it at a wage of 30.000, above
+    // it at 10.000.
+    Enter(QStringLiteral("KZ451=2.000,00\n"));
+    modPlausible::Check_Plausible_All(false, false);
+    EXPECT_FALSE(spendenWarnung());
+
+    AendertEingabe();
+    modPlausible::Check_Plausible_All(false, false);
+    EXPECT_TRUE(spendenWarnung());
+
+    Enter(QStringLiteral("EinkNsa210|1=30.000,00\n"));
+    modDaten::Fehlerliste->Clear();
+    modPlausible::Check_MaskenUebergreifend();
+    EXPECT_FALSE(spendenWarnung());
+}
+
+TEST_F(CheckRunTest, CheckingModeEndsARunWhoseInputChangedBeforeTheHandOver)
+{
+    if (!CacheCheck::On())
+        GTEST_SKIP() << "PELLINOR_CACHE_CHECK=1 is not set";
+    constexpr std::array<CheckStep, 2> steps{{
+        {"Check_PersDaten", "PersDaten", nullptr, &AendertEingabe, nullptr},
+        {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, &BrauchtLauf, nullptr},
+    }};
+    EXPECT_DEATH(modPlausible::Check_Plausible_All(false, false, steps), "PELLINOR_CACHE_CHECK: Pruefberechnung");
 }
 
 }  // namespace
