@@ -1,11 +1,11 @@
 #include "clsErrorLog.h"
 
+#include "AtomicFile.h"
 #include "modMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -115,14 +115,14 @@ void clsErrorLog::AddToLog(const QString& line)
 
 bool clsErrorLog::WriteFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes = entries_.join(QStringLiteral("\r\n")).toUtf8();
     bytes.append("\r\n");
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // The file is replaced whole, so a crash mid-write leaves the old log or the new one; but a
+    // log line is not worth waiting for the disk on the GUI thread, so it is not synced.
+    QString fehler;
+    return modMain::DateiAtomarSchreiben(
+        path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, fehler,
+        modMain::AufPlatte::NichtSichern);
 }
 
 void clsErrorLog::Flush()

@@ -103,6 +103,19 @@ TEST_F(ErrorLogTest, AHugeFileIsReadFromItsEndAndLinesAreCut)
     EXPECT_EQ(log.Entries().back().size(), clsErrorLog::kMaxLineLength);
 }
 
+TEST_F(ErrorLogTest, EachEntryReplacesTheFileWholeInsteadOfWritingIntoIt)
+{
+    // A program that dies while the log is written leaves the old file or the new one: a reader
+    // that opened the file before an entry keeps the whole old file.
+    log.AddToLog(QStringLiteral("eins"));
+    QFile leser(File());
+    ASSERT_TRUE(leser.open(QIODevice::ReadOnly));
+    log.AddToLog(QStringLiteral("zwei"));
+    EXPECT_EQ(leser.readAll(), QByteArray("13.12.2014 09:05:07 --> eins\r\n"));
+    EXPECT_EQ(FileLines(File()).size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lofi.dat")});
+}
+
 TEST_F(ErrorLogTest, LineBreaksInAMessageStayOnOneLine)
 {
     log.AddToLog(QStringLiteral("erste\r\nzweite\ndritte\rvierte"));
