@@ -97,7 +97,12 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     EinkuenfteSA = KZ320(false);
     EinkuenfteGW = KZ330(false);
     EinkuenfteSonstige = KZ380();
-    SummeEk = EinkuenfteSA + EinkuenfteLF + EinkuenfteGW + NS + Eink_KV + EndEink_KV + KZ2337 + KZ370() + EinkuenfteSonstige
+    // Rental income (a sum over every property's expenses) and the income under the progression
+    // proviso are read from the input alone, which no step of the pass writes: each is summed
+    // once per pass, not at every use.
+    const double kz370 = KZ370();
+    const double kz440 = KZ440();
+    SummeEk = EinkuenfteSA + EinkuenfteLF + EinkuenfteGW + NS + Eink_KV + EndEink_KV + KZ2337 + kz370 + EinkuenfteSonstige
               + KZ331() + V2D(ef.KZ341) + V2D(ef.KZ344) + V2D(ef.KZ342) + V2D(ef.KZ371) - KZ332() - V2D(ef.KZ346)
               - V2D(ef.KZ372) + KZ792();
     if (TbAbzug)
@@ -106,8 +111,8 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     BerechneFBiG(EinkuenfteLF + EinkuenfteSA + EinkuenfteGW);
     SummeEk -= GrundfreibetragFBiG;
 
-    SE = EinkuenfteSA + EinkuenfteLF + EinkuenfteGW + Eink_KV + EndEink_KV + KZ2337 + KZ370() + EinkuenfteSonstige
-         + (KZ440() - KZ442()) + KZ792();
+    SE = EinkuenfteSA + EinkuenfteLF + EinkuenfteGW + Eink_KV + EndEink_KV + KZ2337 + kz370 + EinkuenfteSonstige
+         + (kz440 - KZ442()) + KZ792();
     if (TbAbzug)
         SE -= KZ386();
     SelbstEinkuenfte = SE - GrundfreibetragFBiG;
@@ -148,10 +153,12 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     // which subtracts those without deductible: the base then holds this pass's burdens, not
     // the ones a pass before left in the members.
     AussergewBel(AgBel_m_SB, AgBel_o_SB);
-    double basis = GesamtbEink - AgBel_o_SB - SumSonder + KZ3220() - KZ3225() - KZ3226() + KZ440();
+    double basis = GesamtbEink - AgBel_o_SB - SumSonder + KZ3220() - KZ3225() - KZ3226() + kz440;
     if (MitArbeitslosengeld)
         basis -= Arbeitslosengeld();
-    sp34 = basis - Kinderfreibetrag();
+    // The children's allowance, read from the input alone, once for both of its uses.
+    const double kinderfreibetrag = Kinderfreibetrag();
+    sp34 = basis - kinderfreibetrag;
     if (sp34 < 0.0)
         sp34 = 0.0;
     MehrbelProz = SelbstbehaltProzent(sp34);
@@ -166,10 +173,10 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     AgBel_Absetz = AgBel_o_SB + AgBel_nachAbzugSB;
 
     // Taxable income.
-    Progressionsvorbehalt = Arbeitslosengeld() != 0.0 && KZ440() != 0.0;
-    Kinderfreib = Kinderfreibetrag();
-    Welteinkommen = KZ440() + GesamtbEink - KZ2336 - SumSonder - AgBel_Absetz - Kinderfreib;
-    VerstEink = Welteinkommen - KZ440() + KZ2336;
+    Progressionsvorbehalt = Arbeitslosengeld() != 0.0 && kz440 != 0.0;
+    Kinderfreib = kinderfreibetrag;
+    Welteinkommen = kz440 + GesamtbEink - KZ2336 - SumSonder - AgBel_Absetz - Kinderfreib;
+    VerstEink = Welteinkommen - kz440 + KZ2336;
     VerstEinkEcht = VerstEink;
 
     const double halbX = std::max(KZ310(false), 0.0) + std::max(KZ330(false), 0.0) + KZ341() + KZ342() - KZ332()
@@ -185,7 +192,6 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     // Tax. Income under the progression proviso is not taxed but counts for the rate: the
     // tariff applies to the income together with it, and the credit step applies its average
     // rate to the taxable income.
-    const double kz440 = KZ440();
     Steuer_vorAB = TarifSteuer(kz440 != 0.0 ? modMaske::Runden(VerstEink_gerundet + kz440 - KZ2336, stellen)
                                             : VerstEink_gerundet);
 
@@ -206,11 +212,11 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
         Hochrechnungsbasis = KZ320(false) + KZ310(false) + KZ330(false) + NS + w - V2D(ef.KZ3907);
         HinzurEinkArbeitslos = 0.0;
         ErhEinkArbeitslos = Hochrechnungsbasis * 365.0 / (365.0 - ArbeitslosengeldTage) - Hochrechnungsbasis;
-        Steuer_vorAB = TarifSteuer(modMaske::Runden(KZ440() + VerstEinkEcht - KZ2336 + ErhEinkArbeitslos, stellen));
+        Steuer_vorAB = TarifSteuer(modMaske::Runden(kz440 + VerstEinkEcht - KZ2336 + ErhEinkArbeitslos, stellen));
     }
     Steuer_P33 = SteuerUndAbsetzbetraege(Steuer_vorAB);
 
-    Progressionseinkommen_ungerundet = VerstEink + HinzurEinkArbeitslos + ErhEinkArbeitslos + KZ440() - KZ2336;
+    Progressionseinkommen_ungerundet = VerstEink + HinzurEinkArbeitslos + ErhEinkArbeitslos + kz440 - KZ2336;
     Progressionseinkommen = modMaske::Runden(Progressionseinkommen_ungerundet, stellen);
     Steuer_P67 = SonstigeBezuegeGrenzgaenger();
 }

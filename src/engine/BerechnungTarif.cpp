@@ -154,12 +154,12 @@ double clsBerechnung::AnrechnungAbsetzbetraege()
     // GrenzGAB and the refundable parts AEAB_anr and AVAB_anr are stored later in the pass from
     // this very credit, so they hold the pass before (0 in the first pass of a run).
     const double verkehr = VerkehrsAbsetzbetrag();
+    const double pendler = PendlerEuroSumme();
+    const double pension = PensionistenAbsetzbetrag();
     const double b = n2 * Tarifsteuersatz / 100.0;
-    const double x = r + GrenzGAB + verkehr + PendlerEuroSumme() + PensionistenAbsetzbetrag() - AEAB_anr - AVAB_anr;
-    if (b < x) {
-        r = std::max(0.0, std::min(r, b - GrenzGAB - verkehr - PendlerEuroSumme() - PensionistenAbsetzbetrag()
-                                          - AEAB_anr - AVAB_anr));
-    }
+    const double x = r + GrenzGAB + verkehr + pendler + pension - AEAB_anr - AVAB_anr;
+    if (b < x)
+        r = std::max(0.0, std::min(r, b - GrenzGAB - verkehr - pendler - pension - AEAB_anr - AVAB_anr));
     return r;
 }
 
@@ -237,16 +237,20 @@ double clsBerechnung::SonstigeBezuegeGrenzgaenger()
     const double freibetrag = Parameter(modKonstante::P_SZFB);
     const double freigrenze = Parameter(modKonstante::P_SZFG);
     const double dlScheck = Bezug_DLScheck() / 7.0;
+    // Sums over the wage slips, read from the input alone: once each, not at every use.
+    const double kz351 = KZ351();
+    const double kz3220 = KZ3220();
+    const double kz3225 = KZ3225();
 
     // The one-sixth rule: other payments up to a sixth of the regular ones are taxed at the
     // fixed rate.
-    double sechstel = (GrenzBasisSechstel() + KZ210s() + KZ351() - GrenzSechstelUeberhang() - KZ3220()) / 6.0 + dlScheck;
-    if (KZ351() != 0.0 && (KZ3220() - KZ3225() + dlScheck) > sechstel)
-        sechstel = KZ3220() - KZ3225() + dlScheck;
+    double sechstel = (GrenzBasisSechstel() + KZ210s() + kz351 - GrenzSechstelUeberhang() - kz3220) / 6.0 + dlScheck;
+    if (kz351 != 0.0 && (kz3220 - kz3225 + dlScheck) > sechstel)
+        sechstel = kz3220 - kz3225 + dlScheck;
     if (sechstel <= freigrenze)
         return 0.0;
 
-    double q = KZ3220() - KZ3225() - KZ347abzglUeberhang - freibetrag + dlScheck;
+    double q = kz3220 - kz3225 - KZ347abzglUeberhang - freibetrag + dlScheck;
     if (q < 0.0)
         q = 0.0;
     const double t = modTarif::SonstigeBezuegeSteuer(q);
@@ -255,7 +259,7 @@ double clsBerechnung::SonstigeBezuegeGrenzgaenger()
     // The tax on other payments is capped at a share (30 %) of the amount above the exemption
     // limit. It is a tax at a fixed rate like those at 25 %: assessed in cents, half a cent away
     // from 0 (unrounded, 6 % of an amount with cents left a tenth of a cent in the assessed tax).
-    double z = dlScheck + KZ3220() - freigrenze;
+    double z = dlScheck + kz3220 - freigrenze;
     if (z < 0.0)
         z = 0.0;
     const double hoechstens = z * Parameter(modKonstante::P_SoBezHoechstSatz) / 100.0;

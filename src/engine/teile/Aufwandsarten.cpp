@@ -37,7 +37,7 @@ double Belastungsart(std::initializer_list<const char16_t*> arten)
         const vb::Variant key(k);
         const QString art = vb::TextOf(ef.ArtDerBelastung.item(key));
         for (const char16_t* a : arten) {
-            if (art == QString::fromUtf16(a)) {
+            if (art == QStringView(a)) {
                 summe += clsBerechnung::V2D(ef.AgBelAufw.item(key));
                 break;
             }
