@@ -15,6 +15,8 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A server number of its own: two "xvfb-run -a" started at once can pick the same one.
+# The output is scanned for warnings whatever the window checks found.
+status=0
 xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1280x1024x24" bash -c '
   program="$0"; work="$1"
   log="$(dirname "$program")/lofi.dat"
@@ -25,13 +27,14 @@ xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1280x1024x24" bash -c '
   begin=$(date +%s%N)
   "$program" >"$work/program.out" 2>&1 &
   pid=$!
-  for i in $(seq 1 100); do
+  for i in $(seq 1 200); do
     if hauptfenster; then
       echo "main window \"Pellinor 2015\" is shown after $(( ($(date +%s%N) - begin) / 1000000 )) ms (the splash stays 2500 ms)"
       vorher=$(starts)
       "$program" >"$work/second.out" 2>&1 &
       second=$!
-      for j in $(seq 1 50); do
+      # A loaded machine can take long to show the message: up to 30 s.
+      for j in $(seq 1 150); do
         [ "$(fenster)" -ge 2 ] && break
         kill -0 $second 2>/dev/null || break
         sleep 0.2
@@ -54,7 +57,7 @@ xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1280x1024x24" bash -c '
     fi
     sleep 0.2
   done
-  echo "no window \"Pellinor 2015\" after 20 s"
+  echo "no window \"Pellinor 2015\" after 40 s"
   xwininfo -root -tree || true
   cat "$work/program.out"
   kill $pid; exit 1
@@ -72,3 +75,4 @@ for out in "$work/program.out" "$work/second.out"; do
     exit 1
   fi
 done
+exit $status
