@@ -29,6 +29,8 @@ enum class Pure {
     // starts the check to its routines; the routines write no input of the engine, and every
     // member is compared with a new run.
     Pruefberechnung,
+    // bilder::SvgIcon: an SVG resource drawn at a size; the resource is compiled into the program.
+    SvgBild,
 };
 
 // Whether PELLINOR_CACHE_CHECK=1 (read once).

@@ -5,6 +5,7 @@
 // mask family (1, 2, 4) or the checks' error mark (6).
 
 #include "MaskTree.h"
+#include "SvgBild.h"
 
 #include <QFile>
 #include <QHash>
@@ -26,12 +27,12 @@ protected:
         if (bild <= 0)
             return;
         // The pictures are resources of the program, the same for its whole run.
-        static QHash<int, QIcon> bilder;
-        auto it = bilder.find(bild);
-        if (it == bilder.end()) {
+        static QHash<int, QIcon> baumBilder;
+        auto it = baumBilder.find(bild);
+        if (it == baumBilder.end()) {
             // A picture that is missing shows no picture; the node works on.
             const QString datei = QStringLiteral(":/icons/baum%1.svg").arg(bild);
-            it = bilder.insert(bild, QFile::exists(datei) ? QIcon(datei) : QIcon());
+            it = baumBilder.insert(bild, bilder::SvgIcon(datei));
         }
         const QIcon& icon = it.value();
         if (icon.isNull())

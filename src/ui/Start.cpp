@@ -11,6 +11,7 @@
 #include "MaskData.h"
 #include "MaskTree.h"
 #include "Nachbarn.h"
+#include "ProgrammStil.h"
 #include "QtPrompt.h"
 #include "Settings.h"
 #include "StartUp.h"
@@ -227,6 +228,7 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
 int Programm(int& argc, char** argv, const StartWeise& weise)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new ProgrammStil);
     QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelnor15"));
     InstallGermanTranslations();
