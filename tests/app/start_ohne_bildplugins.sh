@@ -5,15 +5,8 @@
 set -euo pipefail
 program="$1"
 einstellungen="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work"
-export XDG_RUNTIME_DIR="$work/run"
-export QT_QPA_PLATFORM=offscreen
+source "$(dirname "$0")/startumgebung.sh" "$einstellungen"
 export QT_DEBUG_PLUGINS=1
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$HOME/.config/Pelnor15"
-cp "$einstellungen" "$HOME/.config/Pelnor15/Pelnor15.ini"
 timeout 60 "$program" > "$work/ausgabe" 2>&1
 grep -q "platforms" "$work/ausgabe" || { echo "no plugin output: QT_DEBUG_PLUGINS had no effect"; exit 1; }
 if grep -E "imageformats|iconengines" "$work/ausgabe"; then

@@ -6,14 +6,7 @@ set -euo pipefail
 program="$1"
 log="$2"
 einstellungen="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work"
-export XDG_RUNTIME_DIR="$work/run"
-export QT_QPA_PLATFORM=offscreen
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$HOME/.config/Pelnor15"
-cp "$einstellungen" "$HOME/.config/Pelnor15/Pelnor15.ini"
+source "$(dirname "$0")/startumgebung.sh" "$einstellungen"
 : > "$work/marke"
 timeout 60 "$program"
 [ "$log" -nt "$work/marke" ] || { echo "the log was not written: $log"; exit 1; }
