@@ -179,7 +179,7 @@ void LeererWert(const Gelesen& c)
     } else {
         return;
     }
-    modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + c.Variable, byname::VbLet, tag, &wert);
+    modMain::RegistryLet(c.Variable, tag, nullptr, wert);
 }
 
 // Fills the dictionaries d with the entries of one control; the refusals go to `abgewiesen`.

@@ -202,8 +202,9 @@ private:
         modMaske::ZerlegeKey(f.Feldkey, name, suffix);
         if (name == QLatin1String("famstand"))
             wert = modImport::FamstandAktuell(wert);
-        const int typ = Steuertyp(name);
-        if (!modDaten::VariableControlType.Exists(name)) {
+        // One look-up tells whether the field is known and its control type.
+        const vb::Variant* steuertyp = modDaten::VariableControlType.Find(name);
+        if (steuertyp == nullptr) {
             if (import_ != nullptr) {
                 Warnung(QStringLiteral("unbekanntes Feld ") + f.Feldkey + QStringLiteral(" wird nicht importiert"));
                 return;
@@ -212,6 +213,7 @@ private:
             modDaten::UnbekannteFelder.push_back(f);
             return;
         }
+        const int typ = steuertyp->isEmpty() ? 0 : vb::CInt(*steuertyp);
         // The values of an instance refused for its mask's limit stay in the file as they are:
         // a save would otherwise drop them with the instance the user never saw.
         if (!suffix.isEmpty() && !abgewiesen_.isEmpty()
@@ -225,17 +227,14 @@ private:
         const bool an = typ == 4 && !wert.isEmpty() ? Wahrheitswert(f.Feldkey, wert, gueltig) : false;
         if (!gueltig)
             wert = QStringLiteral("0");
-        vb::Variant v(wert);
-        const QString member = QStringLiteral("ZZZ_") + name;
+        const vb::Variant v(wert);
         if (!suffix.isEmpty()) {
             const vb::Variant key(suffix);
-            modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, QStringLiteral("Mandant_Oeffnen 4"),
-                                  &key, &v);
-            if (Steuertyp(f.Feldkey) == 4 && an)
+            modMain::RegistryLet(name, QStringLiteral("Mandant_Oeffnen 4"), &key, v);
+            if (an && Steuertyp(f.Feldkey) == 4)
                 modMaske::Maskensichtbarkeit(f.Feldkey, true);
         } else {
-            modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, QStringLiteral("Mandant_Oeffnen 7"),
-                                  &v);
+            modMain::RegistryLet(name, QStringLiteral("Mandant_Oeffnen 7"), nullptr, v);
             if (typ == 4 && name == QLatin1String("OptionStPflichtUnbeschr"))
                 modMaske::Maskensichtbarkeit(name, an);
         }

@@ -3,6 +3,7 @@
 #include "Conversion.h"
 #include "Decimal.h"
 #include "Prompt.h"
+#include "RegistryAccess.h"
 #include "modDaten.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 namespace modMain {
 
@@ -185,6 +187,40 @@ vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, 
         LogCallByNameError(memberName, tag, e);
         return vb::Variant();
     }
+}
+
+bool RegistryLet(QStringView field, const QString& tag, const vb::Variant* key, const vb::Variant& value,
+                 bool nurMitLet)
+{
+    // The member's name on the stack: a client's open stores some ten thousand values.
+    QVarLengthArray<char16_t, 96> puffer;
+    puffer.append(u"ZZZ_", 4);
+    puffer.append(field.utf16(), field.size());
+    const QStringView member(puffer.constData(), puffer.size());
+    const auto* entry = RegistryTable().Find(member);
+    if (nurMitLet && entry != nullptr && entry->let == nullptr)
+        return false;
+    vb::Variant wert = value;
+    clsEingabefelder* registry = CurrentPlainRegistry();
+    if (registry == nullptr || entry == nullptr || entry->let == nullptr) {
+        MyCallByName(modDaten::Eingabefelder, vb::Variant(member.toString()), byname::VbLet, tag, key != nullptr ? key : &wert,
+                     key != nullptr ? &wert : nullptr);
+        return true;
+    }
+    // As MyCallByName: empty texts cross as Empty.
+    if (vb::IsEmptyText(wert))
+        wert = vb::Variant();
+    try {
+        if (key != nullptr) {
+            const vb::Variant both[2] = {vb::IsEmptyText(*key) ? vb::Variant() : *key, wert};
+            entry->let(*registry, *entry, byname::Args(both, 2));
+        } else {
+            entry->let(*registry, *entry, byname::Args(&wert, 1));
+        }
+    } catch (const vb::VbError& e) {
+        LogCallByNameError(member.toString(), tag, e);
+    }
+    return true;
 }
 
 }  // namespace modMain

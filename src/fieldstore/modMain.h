@@ -73,4 +73,12 @@ vb::Variant MyCallGet(const QString& memberName, const QString& tag, const vb::V
     }
 }
 
+// The let of MyCallByName on the registry member "ZZZ_" + field: arguments (key, value) when a key
+// is given, else (value), an empty text as Empty, a failure logged under the member's name. The
+// member is found in the registry's table once and without building its name; a registry
+// stand-in of tests, or a name the table lacks, goes MyCallByName's way. With `nurMitLet` a
+// member the table holds without a let is left alone (false), neither called nor logged.
+bool RegistryLet(QStringView field, const QString& tag, const vb::Variant* key, const vb::Variant& value,
+                 bool nurMitLet = false);
+
 }  // namespace modMain

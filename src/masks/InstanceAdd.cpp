@@ -28,10 +28,8 @@ const BaumKnoten* Record(const QString& key)
 
 void Let(const QString& field, const QString& tag, const QString& suffix, const vb::Variant& value)
 {
-    vb::Variant k(suffix);
-    vb::Variant v = value;
-    modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + field), byname::VbLet, tag,
-                          &k, &v);
+    const vb::Variant k(suffix);
+    modMain::RegistryLet(field, tag, &k, value);
 }
 
 // The records an add made (from index `from` on) that are instances: the new one and its

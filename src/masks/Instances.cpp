@@ -12,6 +12,7 @@
 #include "modMain.h"
 
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace modMaske {
@@ -33,10 +34,12 @@ QStringView OhneSuffix(const QString& name)
 // Built in one piece: an instance's copy names every control and field of its masks anew.
 QString Verbunden(QStringView a, QStringView b)
 {
-    QString s;
-    s.reserve(a.size() + b.size());
-    s.append(a);
-    s.append(b);
+    // One allocation of the exact size, filled by copying: reserving and appending checked the
+    // room and the sharing twice per name.
+    QString s(a.size() + b.size(), Qt::Uninitialized);
+    QChar* p = s.data();
+    std::copy_n(a.data(), a.size(), p);
+    std::copy_n(b.data(), b.size(), p + a.size());
     return s;
 }
 
@@ -103,16 +106,12 @@ void SetInitialValue(const MaskenControl& c, const QString& suffix)
     default:
         return;
     }
-    const QString name = Verbunden(u"ZZZ_", OhneSuffix(c.Variable));
     // A field whose accessor has no let (the months of a child's allowance and maintenance
     // together, computed for every instance) holds nothing to empty: the call was refused and
     // logged on every add of a child. A name the registry does not know still goes to the
     // by-name access, which logs it.
-    if (const auto* eintrag = RegistryTable().Find(name); eintrag != nullptr && eintrag->let == nullptr)
-        return;
-    const vb::Variant member = name;
     const vb::Variant key = suffix;
-    modMain::MyCallByName(modDaten::Eingabefelder, member, byname::VbLet, tag, &key, &value);
+    modMain::RegistryLet(OhneSuffix(c.Variable), tag, &key, value, true);
 }
 
 void CreateRecord(const Copy& copy)

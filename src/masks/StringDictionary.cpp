@@ -50,6 +50,12 @@ vb::Variant StringDictionary::Item(const QString& key) const
     return v != nullptr ? *v : vb::Variant();
 }
 
+const vb::Variant* StringDictionary::Find(const QString& key) const
+{
+    const auto it = eigen_.constFind(key);
+    return it != eigen_.cend() ? &it->value : Geteilt(key);
+}
+
 bool StringDictionary::Hinzufuegen(const QString& key, const vb::Variant& value, const vb::Variant* geteilt)
 {
     Eigen& e = eigen_[key];

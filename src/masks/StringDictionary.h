@@ -42,6 +42,8 @@ public:
     bool Exists(const QString& key) const;
     // The value, Empty for a missing key (which is not added).
     vb::Variant Item(const QString& key) const;
+    // The value in place, nullptr for a missing key; valid until the dictionary changes.
+    const vb::Variant* Find(const QString& key) const;
     // Replaces the value, or adds the key.
     void SetItem(const QString& key, const vb::Variant& value);
     // Removes the key; a missing key is no error.

@@ -1,0 +1,93 @@
+// The registry's let with the member found once (modMain::RegistryLet) stores and logs exactly
+// what the let by name stores and logs.
+
+#include "RegistryFixture.h"
+#include "TinyRegistry.h"
+
+using vb::Variant;
+
+namespace {
+
+struct LetFall {
+    const char* was;
+    const char* feld;      // without "ZZZ_"
+    const char* key;       // nullptr: a field without instances
+    Variant wert;
+    const char* tag;
+};
+
+class RegistryLetTest : public RegistryTest {
+protected:
+    // The stored value (read by name) and the log after one let on a fresh registry.
+    std::pair<Variant, QStringList> Nach(const LetFall& f, bool direkt)
+    {
+        modDaten::ErrorLog.Clear();
+        reg = std::make_unique<clsEingabefelder>();
+        modDaten::Eingabefelder = reg.get();
+        const QString feld = QString::fromLatin1(f.feld);
+        const Variant key = f.key != nullptr ? Variant(QString::fromLatin1(f.key)) : Variant();
+        const Variant* k = f.key != nullptr ? &key : nullptr;
+        const QString tag = QString::fromLatin1(f.tag);
+        if (direkt) {
+            modMain::RegistryLet(feld, tag, k, f.wert);
+        } else {
+            Variant wert = f.wert;
+            Variant schluessel = key;
+            modMain::MyCallByName(reg.get(), Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, tag,
+                                  k != nullptr ? &schluessel : &wert, k != nullptr ? &wert : nullptr);
+        }
+        const Variant gelesen = modMain::MyCallByName(reg.get(), Variant(QStringLiteral("ZZZ_") + feld), byname::VbGet,
+                                                      QStringLiteral("Lesen"), k);
+        QStringList log = modDaten::ErrorLog.Entries();
+        modDaten::ErrorLog.Clear();
+        return {gelesen, log};
+    }
+};
+
+TEST_F(RegistryLetTest, StoresAndLogsAsTheLetByName)
+{
+    const LetFall faelle[] = {
+        {"plain field", "Namestpfl", nullptr, Variant(QStringLiteral("Huber")), "T 1"},
+        {"plain field, other letter case", "NAMESTPFL", nullptr, Variant(QStringLiteral("Huber")), "T 2"},
+        {"empty text becomes Empty", "Namestpfl", nullptr, Variant(QString()), "T 3"},
+        {"check box, truth value", "FBStPfl", nullptr, Variant(QStringLiteral("1")), "T 4"},
+        {"check box, no truth value", "FBStPfl", nullptr, Variant(QStringLiteral("vielleicht")), "T 5"},
+        {"instance field", "LFWirtschaftsgut", "|2", Variant(QStringLiteral("Traktor")), "T 6"},
+        {"instance field, empty text", "LFWirtschaftsgut", "|2", Variant(QString()), "T 7"},
+        {"instance field without a key", "LFWirtschaftsgut", nullptr, Variant(QStringLiteral("x")), "T 8"},
+        {"plain field with a key", "Namestpfl", "|1", Variant(QStringLiteral("x")), "T 9"},
+        {"field without a let", "KindFBAlimMonate", "|1", Variant(QStringLiteral("12")), "T 10"},
+        {"unknown field", "GibtEsNicht", nullptr, Variant(QStringLiteral("x")), "T 11"},
+    };
+    for (const LetFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const auto byName = Nach(f, false);
+        const auto direkt = Nach(f, true);
+        EXPECT_EQ(direkt.first, byName.first);
+        EXPECT_EQ(direkt.second, byName.second);
+    }
+    // The failures were logged at all (the comparison above would hold for none).
+    EXPECT_FALSE(Nach(faelle[10], true).second.isEmpty());
+    EXPECT_FALSE(Nach(faelle[4], true).second.isEmpty());
+}
+
+TEST_F(RegistryLetTest, WithOnlyLetsAMemberWithoutLetIsLeftAloneUnlogged)
+{
+    const Variant key(QStringLiteral("|1"));
+    EXPECT_FALSE(modMain::RegistryLet(u"KindFBAlimMonate", QStringLiteral("T"), &key, Variant(QStringLiteral("12")), true));
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().isEmpty());
+    // An unknown name still goes the way by name, which logs it.
+    EXPECT_TRUE(modMain::RegistryLet(u"GibtEsNicht", QStringLiteral("T"), &key, Variant(QStringLiteral("1")), true));
+    EXPECT_EQ(modDaten::ErrorLog.Entries().size(), 1);
+}
+
+TEST_F(RegistryLetTest, AStandInRegistryIsReachedByName)
+{
+    TinyRegistry tiny;
+    modDaten::Eingabefelder = &tiny;
+    modMain::RegistryLet(u"namestpfl", QStringLiteral("T"), nullptr, Variant(QStringLiteral("Huber")));
+    EXPECT_EQ(tiny.Namestpfl, Variant(QStringLiteral("Huber")));
+    modDaten::Eingabefelder = reg.get();
+}
+
+}  // namespace
