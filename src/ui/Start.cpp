@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -37,6 +38,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
+#include <cstdio>
+#include <cstdlib>
 
 namespace modMain {
 
@@ -68,6 +71,23 @@ void KnotenZeigen(frmApplication& window, const QString& key)
     if (index.isValid())
         window.trvTree()->setCurrentIndex(index);
     window.trvTree_NodeClick(key);
+}
+
+// The end of the process once Main has returned. Everything the run keeps is kept by then: the
+// settings are written when they change, the error log after each entry, the main window's unload
+// has released the client and Main the single-instance lock. What is left is memory, and taking
+// Qt, the windows and the program's objects apart one by one cost several ms at every exit, which
+// the system does at once. The client's lock is given up here once more (a run that never unloads
+// its window still holds it) and the standard streams are flushed. While the clipboard holds what
+// the user copied from the program, Qt's teardown still runs: it hands the clipboard over to the
+// desktop's clipboard manager, so that the copy outlives the program.
+void Beenden(int rc)
+{
+    if (const QClipboard* ablage = QGuiApplication::clipboard(); ablage && ablage->ownsClipboard())
+        return;
+    modMandant::Freigeben();
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }
 
 }  // namespace
@@ -241,6 +261,7 @@ int Programm(int& argc, char** argv, const StartWeise& weise)
     const int rc = Main(prompts, weise);
     prompts.SetParent(nullptr);
     prompt::Install(nullptr);
+    Beenden(rc);
     return rc;
 }
 

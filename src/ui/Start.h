@@ -39,7 +39,8 @@ struct StartWeise {
 int Main(QtPrompt& prompts, const StartWeise& weise = {});
 
 // The program's entry: the application with its names and translations, the prompt service,
-// the message window, then Main; the exit code.
+// the message window, then Main. The process ends in it once Main has returned, without tearing
+// the program down; it returns the exit code only while the clipboard holds the program's copy.
 int Programm(int& argc, char** argv, const StartWeise& weise = {});
 
 // Writes the format samples that differ to the log and asks whether to go on: true when they
