@@ -187,6 +187,16 @@ BelegPane::BelegPane(MaskBereich* bereich)
     GridEinrichten(bereich->tgAusBelege, clientfile::BelegTabelle(Journal::Aus));
     for (QTableView* g : {bereich->tgEinBelege, bereich->tgAusBelege})
         g->viewport()->installEventFilter(this);
+    // Built on first use, the rows would come last in the window's tab chain; they keep the place
+    // they have among the mask area's widgets, behind its buttons.
+    QWidget* vorher = bereich->cmd_Loeschen;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtBelEinDatum, txtBelEinPreis, cboBelegeEinUst, txtBelegeEinNr, cboBelegeEinKat, txtBelegeEinText,
+             cmdBelegeEinAdd, txtBelAusDatum, txtBelAusPreis, cboBelegeAusUst, cboBelegeAusPrivat,
+             txtBelegeAusWertbetr, txtBelegeAusNr, cboBelegeAusKat, txtBelegeAusText, cmdBelegeAusAdd}) {
+        QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    }
     clientfile::SetBelegAnsicht(this);
 }
 
@@ -343,6 +353,5 @@ bool BelegPane::eventFilter(QObject* watched, QEvent* event)
 
 void frmApplication::CalcWertBetr(bool v_blnUstNettoVerst)
 {
-    if (BelegPane* p = Bereich()->findChild<BelegPane*>())
-        p->CalcWertBetr(v_blnUstNettoVerst);
+    Bereich()->Belege()->CalcWertBetr(v_blnUstNettoVerst);
 }

@@ -1,5 +1,7 @@
 #include "MaskBereich.h"
 
+#include "BelegPane.h"
+
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,6 +115,13 @@ void MaskBereich::JournaleAuf(QWidget* flaeche)
         grid->setParent(flaeche);
         static_cast<Belegjournal*>(grid)->Abgleichen();
     }
+}
+
+BelegPane* MaskBereich::Belege()
+{
+    if (belege_ == nullptr)
+        belege_ = new BelegPane(this);
+    return belege_;
 }
 
 void MaskBereich::setVisible(bool visible)

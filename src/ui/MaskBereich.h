@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QWidget>
 
+class BelegPane;
+
 class MaskBereich : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,11 @@ public:
     // receipt mask is built and the mask area shows; hiding the area hides it with it.
     void JournaleAuf(QWidget* flaeche);
     void setVisible(bool visible) override;
+
+    // The receipts pane (the frames' entry rows and the journals' grids), built the first time
+    // anything asks for it: most sessions never show a receipt mask, and the start should not
+    // pay for its widgets. It reads the shown tables and masks as they are when it is built.
+    BelegPane* Belege();
 
     // The frames' place on the mask area and their heights, in twips: each ends a little above
     // its journal (2700 and 3100 in the window, the mask area's top being 1440).
@@ -51,4 +58,5 @@ public:
 private:
     MaskPic* pic_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    BelegPane* belege_ = nullptr;
 };

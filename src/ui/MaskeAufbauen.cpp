@@ -468,6 +468,8 @@ void MaskeAufbauen(const QString& key)
     const QString maskName = MaskenName(key);
     Schritt(kWo, suf, [&] {
         MaskBereich& b = Bereich();
+        if (maskName == QLatin1String("BelegeEin") || maskName == QLatin1String("BelegeAus"))
+            b.Belege();
         b.fraBelegeEin->setVisible(maskName == QLatin1String("BelegeEin"));
         b.fraBelegeAus->setVisible(maskName == QLatin1String("BelegeAus"));
     });

@@ -66,7 +66,7 @@ namespace {
 BelegPane* Pane()
 {
     frmApplication* f = frmApplication::Aktuell();
-    return f == nullptr ? nullptr : f->Bereich()->findChild<BelegPane*>();
+    return f == nullptr ? nullptr : f->Bereich()->Belege();
 }
 
 }  // namespace

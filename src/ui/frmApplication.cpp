@@ -4,7 +4,6 @@
 #include "Einstellungen.h"
 #include "ProgrammEinstellungen.h"
 #include "AngezeigteMaske.h"
-#include "BelegPane.h"
 #include "CheckDriver.h"
 #include "ControlArray.h"
 #include "Instanzbefehle.h"
@@ -81,7 +80,6 @@ frmApplication::frmApplication(QWidget* parent)
     trvTree_->expandAll();
 
     bereich_ = new MaskBereich;
-    new BelegPane(bereich_);
     connect(this, &frmApplication::importGeklickt, this, &frmApplication::cmdImport_Click);
     connect(bereich_->cmdImport, &QPushButton::clicked, this, [this] { Q_EMIT importGeklickt(bereich_->cmdImport->text()); });
     // The button took the focus from the field: a refused entry keeps the instance as it is.

@@ -30,7 +30,7 @@ protected:
         MaskFensterTest::SetUp();
         prompt::Install(&prompts_);
         BetriebMitJournalen();
-        pane = fenster->Bereich()->findChild<BelegPane*>();
+        pane = fenster->Bereich()->Belege();
         ASSERT_NE(pane, nullptr);
         Zeigen();
     }
@@ -261,6 +261,62 @@ TEST_F(BelegDialogTest, AReceiptWithoutCategoryIsNotStoredAndTheIncomeDialogFill
     QTest::keyClick(d.txtBelegeEinText, Qt::Key_Return);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(vb::TextOf(modDaten::XA_BelegeEinMaske.Value(0, 4)), "Anlagenerlöse");
+}
+
+// The pane costs the start its widgets, so it is built only when first needed. What the
+// client file held before that must show once it is.
+class BelegPaneAufbauTest : public MaskFensterTest {
+protected:
+    void SetUp() override
+    {
+        MaskFensterTest::SetUp();
+        prompt::Install(&prompts_);
+        BetriebMitJournalen();
+        Zeigen();
+    }
+    void TearDown() override
+    {
+        prompt::Install(nullptr);
+        MaskFensterTest::TearDown();
+    }
+    prompt::ScriptedPrompt prompts_;
+};
+
+TEST_F(BelegPaneAufbauTest, TheFirstReceiptMaskBuildsThePaneOverTheReceiptsStoredBefore)
+{
+    EXPECT_EQ(Bereich().findChild<BelegPane*>(), nullptr);
+    Waehle(QStringLiteral("Betrieb|1"));
+    EXPECT_EQ(Bereich().findChild<BelegPane*>(), nullptr) << "no receipt mask shown yet";
+    QString ust = "10";
+    ASSERT_TRUE(modMaske::BelegEinSpeichern("03.03.2014", "50,00", ust, "9", "Erlöse", "Honorar", "1", -1));
+    modMaske::BelegeEinZurueckschreiben(false, QString());
+
+    Waehle(QStringLiteral("BelegeEin|1"));
+    auto* pane = Bereich().findChild<BelegPane*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane, Bereich().Belege()) << "built once";
+    ASSERT_EQ(Bereich().tgEinBelege->model()->rowCount(), 1);
+    EXPECT_EQ(Bereich().tgEinBelege->model()->index(0, 5).data().toString(), "Honorar");
+    EXPECT_EQ(pane->txtBelegeEinNr->text(), "10");
+    EXPECT_EQ(pane->txtBelEinDatum->text(), "03.03.2014");
+    EXPECT_FALSE(Bereich().fraBelegeEin->isHidden());
+    EXPECT_TRUE(Bereich().tgEinBelege->isVisible());
+
+    // In the tab chain the entry rows follow the mask area's buttons, as when they were built
+    // with the window.
+    QList<QWidget*> kette;
+    for (QWidget* w = fenster->nextInFocusChain(); w != fenster.get(); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && qobject_cast<QComboBox*>(w->parentWidget()) == nullptr)
+            kette.append(w);
+    const QList<QWidget*> zeilen{pane->txtBelEinDatum,     pane->txtBelEinPreis,     pane->cboBelegeEinUst,
+                                 pane->txtBelegeEinNr,     pane->cboBelegeEinKat,    pane->txtBelegeEinText,
+                                 pane->cmdBelegeEinAdd,    pane->txtBelAusDatum,     pane->txtBelAusPreis,
+                                 pane->cboBelegeAusUst,    pane->cboBelegeAusPrivat, pane->txtBelegeAusWertbetr,
+                                 pane->txtBelegeAusNr,     pane->cboBelegeAusKat,    pane->txtBelegeAusText,
+                                 pane->cmdBelegeAusAdd};
+    const qsizetype knopf = kette.indexOf(Bereich().cmd_Loeschen);
+    ASSERT_GE(knopf, 0);
+    EXPECT_EQ(kette.mid(knopf + 1, zeilen.size()), zeilen);
 }
 
 }  // namespace

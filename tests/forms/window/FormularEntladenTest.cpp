@@ -35,7 +35,7 @@ TEST_P(FormularEntladen, TheJournalIsBuiltAgain)
     ASSERT_EQ(modDaten::MaskenBaum().SelectedKey(), key);
     // The entry rows' numbers are preset when a journal is built; a text typed there before the
     // forms window opened tells whether it was built again.
-    auto* pane = Bereich().findChild<BelegPane*>();
+    auto* pane = Bereich().Belege();
     ASSERT_NE(pane, nullptr);
     for (QLineEdit* nr : {pane->txtBelegeEinNr, pane->txtBelegeAusNr})
         nr->setText(QStringLiteral("99"));

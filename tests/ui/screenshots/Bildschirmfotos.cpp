@@ -205,7 +205,7 @@ TEST_F(Bildschirmfotos, TheWindowAsAUserSeesIt)
     Haken(QStringLiteral("BetriebGewinnB43|1"));
     Haken(QStringLiteral("BetriebBelegCheck|1"));
     ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("BelegeEin|1")));
-    BelegPane* pane = fenster->Bereich()->findChild<BelegPane*>();
+    BelegPane* pane = fenster->Bereich()->Belege();
     ASSERT_NE(pane, nullptr);
 
     Klicke(QStringLiteral("BelegeEin|1"));
