@@ -289,7 +289,6 @@ TEST_F(BelegPaneAufbauTest, TheFirstReceiptMaskBuildsThePaneOverTheReceiptsStore
     EXPECT_EQ(Bereich().findChild<BelegPane*>(), nullptr) << "no receipt mask shown yet";
     QString ust = "10";
     ASSERT_TRUE(modMaske::BelegEinSpeichern("03.03.2014", "50,00", ust, "9", "Erlöse", "Honorar", "1", -1));
-    modMaske::BelegeEinZurueckschreiben(false, QString());
 
     Waehle(QStringLiteral("BelegeEin|1"));
     auto* pane = Bereich().findChild<BelegPane*>();
