@@ -183,8 +183,6 @@ BelegPane::BelegPane(MaskBereich* bereich)
     connect(cboBelegeAusUst, &QComboBox::currentTextChanged, this, neu);
     connect(cboBelegeAusPrivat, &QComboBox::currentTextChanged, this, neu);
 
-    GridEinrichten(bereich->tgEinBelege, clientfile::BelegTabelle(Journal::Ein));
-    GridEinrichten(bereich->tgAusBelege, clientfile::BelegTabelle(Journal::Aus));
     for (QTableView* g : {bereich->tgEinBelege, bereich->tgAusBelege})
         g->viewport()->installEventFilter(this);
     // Built on first use, the rows would come last in the window's tab chain; they keep the place
@@ -203,6 +201,12 @@ BelegPane::BelegPane(MaskBereich* bereich)
 BelegPane::~BelegPane()
 {
     clientfile::SetBelegAnsicht(nullptr);
+}
+
+void BelegPane::JournaleEinrichten(QTableView* ein, QTableView* aus)
+{
+    GridEinrichten(ein, clientfile::BelegTabelle(Journal::Ein));
+    GridEinrichten(aus, clientfile::BelegTabelle(Journal::Aus));
 }
 
 QStringList BelegPane::EinKategorien()

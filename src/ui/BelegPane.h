@@ -20,6 +20,10 @@ public:
     explicit BelegPane(MaskBereich* bereich);
     ~BelegPane() override;
 
+    // The journals' grids over the shown tables. They are set up with the mask area, before it
+    // joins the window: so they take the area's font and look as they always did.
+    static void JournaleEinrichten(QTableView* ein, QTableView* aus);
+
     // The categories of the entry rows, in list order; the engine knows them by these texts.
     static QStringList EinKategorien();
     static QStringList AusKategorien();

@@ -85,6 +85,7 @@ MaskBereich::MaskBereich(QWidget* parent)
     fraBelegeAus->hide();
     tgEinBelege = new Belegjournal(this, "tgEinBelege");
     tgAusBelege = new Belegjournal(this, "tgAusBelege");
+    BelegPane::JournaleEinrichten(tgEinBelege, tgAusBelege);
 
     auto* knoepfe = new QWidget(this);
     knoepfe->setFixedHeight(Px(kKnopfHoehe));
