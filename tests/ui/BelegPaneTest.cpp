@@ -23,21 +23,32 @@ using clientfile::Journal;
 
 namespace {
 
-class BelegPaneTest : public MaskFensterTest {
+// The pane costs the start its widgets, so it is built only when first needed. What the
+// client file held before that must show once it is.
+class BelegPaneAufbauTest : public MaskFensterTest {
 protected:
     void SetUp() override
     {
         MaskFensterTest::SetUp();
         prompt::Install(&prompts_);
         BetriebMitJournalen();
-        pane = fenster->Bereich()->Belege();
-        ASSERT_NE(pane, nullptr);
         Zeigen();
     }
     void TearDown() override
     {
         prompt::Install(nullptr);
         MaskFensterTest::TearDown();
+    }
+    prompt::ScriptedPrompt prompts_;
+};
+
+class BelegPaneTest : public BelegPaneAufbauTest {
+protected:
+    void SetUp() override
+    {
+        BelegPaneAufbauTest::SetUp();
+        pane = fenster->Bereich()->Belege();
+        ASSERT_NE(pane, nullptr);
     }
 
     static void Tippen(QWidget* w, const QString& text)
@@ -76,7 +87,6 @@ protected:
         return geoeffnet;
     }
 
-    prompt::ScriptedPrompt prompts_;
     BelegPane* pane = nullptr;
 };
 
@@ -262,25 +272,6 @@ TEST_F(BelegDialogTest, AReceiptWithoutCategoryIsNotStoredAndTheIncomeDialogFill
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(vb::TextOf(modDaten::XA_BelegeEinMaske.Value(0, 4)), "Anlagenerlöse");
 }
-
-// The pane costs the start its widgets, so it is built only when first needed. What the
-// client file held before that must show once it is.
-class BelegPaneAufbauTest : public MaskFensterTest {
-protected:
-    void SetUp() override
-    {
-        MaskFensterTest::SetUp();
-        prompt::Install(&prompts_);
-        BetriebMitJournalen();
-        Zeigen();
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        MaskFensterTest::TearDown();
-    }
-    prompt::ScriptedPrompt prompts_;
-};
 
 TEST_F(BelegPaneAufbauTest, TheFirstReceiptMaskBuildsThePaneOverTheReceiptsStoredBefore)
 {
