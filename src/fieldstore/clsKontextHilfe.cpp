@@ -12,37 +12,53 @@ clsKontextHilfe::clsKontextHilfe()
 
 void clsKontextHilfe::AddLine(const QString& strLine)
 {
+    AddLine(QStringView(strLine));
+}
+
+void clsKontextHilfe::AddLine(QStringView strLine)
+{
+    // The map is read at every start: its statements are cut as views of the file's text, and
+    // only the two texts a row keeps are made.
+    const auto abDemZweiten = [&strLine] { return strLine.isEmpty() ? strLine : strLine.sliced(1); };
+    const auto bisKomma = [](QStringView rest) {
+        const qsizetype komma = rest.indexOf(QLatin1Char(','));
+        return komma < 0 ? rest : rest.first(komma);
+    };
     // The number: behind the first quote and comma, up to the next comma.
-    QString nummer;
+    QStringView nummer;
     const qsizetype qk = strLine.indexOf(QLatin1String("\","));
     if (qk >= 0) {
-        const QString rest = strLine.mid(qk + 2);
-        nummer = rest.left(rest.indexOf(QLatin1Char(',')) < 0 ? rest.size() : rest.indexOf(QLatin1Char(',')));
+        nummer = bisKomma(strLine.sliced(qk + 2));
         if (nummer.isEmpty())
             vb::Raise(vb::ErrSubscript);
     } else {
-        const QString rest = strLine.mid(1);
-        const qsizetype komma = rest.indexOf(QLatin1Char(','));
-        nummer = komma < 0 ? rest : rest.left(komma);
+        nummer = bisKomma(abDemZweiten());
     }
     // The stored numbers are in lower case, the new one as written.
-    if (zeileZuNummer_.contains(nummer))
+    const QString nummerText = nummer.toString();
+    if (zeileZuNummer_.contains(nummerText))
         return;
 
     // The page: the third piece between comma-quote pairs, its quotes, line end and the closing
     // ");" removed. A window name after the page (a fifth argument) leaves no third piece.
     const qsizetype qkq = strLine.indexOf(QLatin1String("\",\""));
-    const QString text = qkq >= 0 ? strLine.mid(qkq + 2) : strLine.mid(1);
-    const QStringList teile = text.split(QLatin1String(",\""));
-    if (teile.size() < 3)
+    const QStringView text = qkq >= 0 ? strLine.sliced(qkq + 2) : abDemZweiten();
+    const QLatin1String trenner(",\"");
+    const qsizetype erster = text.indexOf(trenner);
+    const qsizetype zweiter = erster < 0 ? -1 : text.indexOf(trenner, erster + 2);
+    if (zweiter < 0)
         vb::Raise(vb::ErrSubscript);
-    QString seite = teile.at(2);
-    seite.remove(QLatin1Char('\r'));
-    seite.remove(QLatin1Char('"'));
+    const qsizetype dritter = text.indexOf(trenner, zweiter + 2);
+    const QStringView stueck = text.sliced(zweiter + 2, (dritter < 0 ? text.size() : dritter) - zweiter - 2);
+    QString seite;
+    seite.reserve(stueck.size());
+    for (const QChar c : stueck)
+        if (c != QLatin1Char('\r') && c != QLatin1Char('"'))
+            seite.append(c);
     if (seite.size() < 2)
         vb::Raise(5);
     seite.chop(2);
-    mxaHelpMap.emplace_back(nummer.toLower(), seite.toLower());
+    mxaHelpMap.emplace_back(nummerText.toLower(), seite.toLower());
     Eintragen(mxaHelpMap.size() - 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     // Adds the entry of one statement unless its help number is present already (the first
     // statement for a number wins). A statement of another form raises error 9 and adds nothing.
     void AddLine(const QString& strLine);
+    void AddLine(QStringView strLine);
     // The page of a help number; "" when the map lacks it.
     QString GetHelpFile(const QString& strID) const;
     // The help number of a page (the first added); "" when the map lacks it.

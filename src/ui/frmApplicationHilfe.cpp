@@ -74,14 +74,15 @@ void frmApplication::LoadContextHelpMap()
             p = naechste;
             continue;
         }
-        const QString statement = text.mid(p, ende - p + 1);
+        // Views of the text: the map has over a thousand statements and is read at every start.
+        const QStringView statement = QStringView(text).sliced(p, ende - p + 1);
         try {
             modDaten::KontextHilfe.AddLine(statement);
         } catch (const vb::VbError&) {
-            fehler << QStringLiteral("statement not understood: ") + statement;
+            fehler << QStringLiteral("statement not understood: ") + statement.toString();
         }
-        if (naechste >= 0 && !text.mid(ende + 1, naechste - ende - 1).trimmed().isEmpty())
-            fehler << QStringLiteral("stray text after ") + statement;
+        if (naechste >= 0 && !QStringView(text).sliced(ende + 1, naechste - ende - 1).trimmed().isEmpty())
+            fehler << QStringLiteral("stray text after ") + statement.toString();
         p = naechste;
     }
     if (!fehler.isEmpty())

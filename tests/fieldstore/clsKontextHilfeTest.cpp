@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TEST(clsKontextHilfeTest, AStatementAddsItsNumberAndPageInLowerCase)
@@ -47,6 +49,28 @@ TEST(clsKontextHilfeTest, StatementsOfAnotherFormRaiseAndAddNothing)
         EXPECT_THROW(map.AddLine(QString::fromLatin1(s)), vb::VbError) << s;
         EXPECT_EQ(map.Anzahl(), 1) << s;
         EXPECT_EQ(map.GetHelpFile(QStringLiteral("1")), QStringLiteral("davor.htm"));
+    }
+}
+
+// The cuts of other statement forms, as the loader of the window hands them over: a view of the
+// file's text from "SetCsh(" through ";" (and the CR of the line after it).
+TEST(clsKontextHilfeTest, OtherFormsAreCutAsTheStatementsAre)
+{
+    const struct {
+        const char* zeile;
+        const char* nummer;
+        const char* seite;
+    } faelle[] = {
+        {"S17,\"x,\"Seite.htm\");", "17", "seite.htm"},             // no quote before a comma
+        {"SetCsh(5,\"Feld\",77,\"Se\"i\rte.htm\");\r", "77", "seite.htm"},  // quotes and CR go
+        {"SetCsh(6,\"Feld\",78,\"A.htm\");,\"B", "78", "a.htm"},  // the piece ends at the next pair
+    };
+    for (const auto& f : faelle) {
+        const QString text = QStringLiteral("vorher ") + QString::fromLatin1(f.zeile) + QStringLiteral(" nachher");
+        clsKontextHilfe map;
+        map.AddLine(QStringView(text).sliced(7, qsizetype(std::strlen(f.zeile))));
+        EXPECT_EQ(map.Anzahl(), 1) << f.zeile;
+        EXPECT_EQ(map.GetHelpFile(QString::fromLatin1(f.nummer)), QString::fromLatin1(f.seite)) << f.zeile;
     }
 }
 
