@@ -3,6 +3,21 @@
 #include "VbError.h"
 #include "modDaten.h"
 
+#include <string_view>
+
+namespace {
+
+// The statements are short: a plain search is several times cheaper than Qt's general one, which
+// prepares itself for long texts at every call.
+qsizetype Finde(QStringView text, std::u16string_view muster, qsizetype ab = 0)
+{
+    const std::u16string_view t(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+    const std::size_t i = t.find(muster, std::size_t(ab));
+    return i == std::u16string_view::npos ? -1 : qsizetype(i);
+}
+
+}  // namespace
+
 clsKontextHilfe::clsKontextHilfe()
     : mxaHelpMap(1)
 {
@@ -21,12 +36,12 @@ void clsKontextHilfe::AddLine(QStringView strLine)
     // only the two texts a row keeps are made.
     const auto abDemZweiten = [&strLine] { return strLine.isEmpty() ? strLine : strLine.sliced(1); };
     const auto bisKomma = [](QStringView rest) {
-        const qsizetype komma = rest.indexOf(QLatin1Char(','));
+        const qsizetype komma = Finde(rest, u",");
         return komma < 0 ? rest : rest.first(komma);
     };
     // The number: behind the first quote and comma, up to the next comma.
     QStringView nummer;
-    const qsizetype qk = strLine.indexOf(QLatin1String("\","));
+    const qsizetype qk = Finde(strLine, u"\",");
     if (qk >= 0) {
         nummer = bisKomma(strLine.sliced(qk + 2));
         if (nummer.isEmpty())
@@ -41,20 +56,18 @@ void clsKontextHilfe::AddLine(QStringView strLine)
 
     // The page: the third piece between comma-quote pairs, its quotes, line end and the closing
     // ");" removed. A window name after the page (a fifth argument) leaves no third piece.
-    const qsizetype qkq = strLine.indexOf(QLatin1String("\",\""));
+    const qsizetype qkq = Finde(strLine, u"\",\"");
     const QStringView text = qkq >= 0 ? strLine.sliced(qkq + 2) : abDemZweiten();
-    const QLatin1String trenner(",\"");
-    const qsizetype erster = text.indexOf(trenner);
-    const qsizetype zweiter = erster < 0 ? -1 : text.indexOf(trenner, erster + 2);
+    const std::u16string_view trenner(u",\"");
+    const qsizetype erster = Finde(text, trenner);
+    const qsizetype zweiter = erster < 0 ? -1 : Finde(text, trenner, erster + 2);
     if (zweiter < 0)
         vb::Raise(vb::ErrSubscript);
-    const qsizetype dritter = text.indexOf(trenner, zweiter + 2);
+    const qsizetype dritter = Finde(text, trenner, zweiter + 2);
     const QStringView stueck = text.sliced(zweiter + 2, (dritter < 0 ? text.size() : dritter) - zweiter - 2);
-    QString seite;
-    seite.reserve(stueck.size());
-    for (const QChar c : stueck)
-        if (c != QLatin1Char('\r') && c != QLatin1Char('"'))
-            seite.append(c);
+    QString seite = stueck.toString();
+    seite.remove(QLatin1Char('\r'));
+    seite.remove(QLatin1Char('"'));
     if (seite.size() < 2)
         vb::Raise(5);
     seite.chop(2);

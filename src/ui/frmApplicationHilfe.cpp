@@ -63,12 +63,12 @@ void frmApplication::LoadContextHelpMap()
     QStringList fehler;
     if (text.isEmpty())
         fehler << QStringLiteral("context map missing or empty: ") + pfad;
-    qsizetype p = text.indexOf(QLatin1String("SetCsh(0"));
+    qsizetype p = text.indexOf(u"SetCsh(0");
     if (p < 0 && !text.isEmpty())
         fehler << QStringLiteral("no statement SetCsh(0");
     while (p >= 0) {
         const qsizetype ende = text.indexOf(QLatin1Char(';'), p);
-        const qsizetype naechste = text.indexOf(QLatin1String("SetCsh("), p + 1);
+        const qsizetype naechste = text.indexOf(u"SetCsh(", p + 1);
         if (ende < 0 || (naechste >= 0 && naechste < ende)) {
             fehler << QStringLiteral("statement without \";\" at ") + QString::number(p);
             p = naechste;
