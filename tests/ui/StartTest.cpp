@@ -10,6 +10,7 @@
 #include "Prompt.h"
 #include "Settings.h"
 #include "Start.h"
+#include "StartLBild.h"
 #include "StartUp.h"
 #include "frmApplication.h"
 #include "frmLaendereinstellungen.h"
@@ -26,8 +27,10 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLockFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -314,6 +317,25 @@ TEST(Bilder, EachTextNamesOneInstalledFamily)
         }
         EXPECT_GT(gefunden, 0) << pfad;
     }
+}
+
+// The splash copies the build's drawing of its picture: the same pixels as the SVG drawn with the
+// installed fonts at start, which laid its texts out at every start.
+TEST(Bilder, TheSplashShowsItsPictureAsTheSvgDrawsIt)
+{
+    const QImage vorgezeichnet = startlbild::Vorgezeichnet();
+    ASSERT_FALSE(vorgezeichnet.isNull()) << "the build's drawing is missing from the resources";
+    QImage gezeichnet(startlbild::kBreite, startlbild::kHoehe, QImage::Format_RGB32);
+    {
+        QSvgRenderer svg(QString::fromLatin1(startlbild::kSvg));
+        ASSERT_TRUE(svg.isValid());
+        QPainter p(&gezeichnet);
+        startlbild::Zeichnen(p, svg, QRectF(gezeichnet.rect()));
+    }
+    EXPECT_TRUE(vorgezeichnet == gezeichnet);
+    frmStartL splash;
+    ASSERT_EQ(splash.devicePixelRatioF(), 1.0);
+    EXPECT_TRUE(splash.grab().toImage().convertToFormat(QImage::Format_RGB32) == gezeichnet);
 }
 
 TEST(Instanz, ASecondInstanceFindsTheLockHeld)
