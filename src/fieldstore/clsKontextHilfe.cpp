@@ -16,6 +16,25 @@ qsizetype Finde(QStringView text, std::u16string_view muster, qsizetype ab = 0)
     return i == std::u16string_view::npos ? -1 : qsizetype(i);
 }
 
+// The text in lower case, without the characters CR and '"' when `ohneCrUndAnfuehrung`, in one
+// pass. Only for ASCII, which the help's numbers and page names are: false for any other text,
+// which then takes QString's own (full Unicode) way.
+bool AsciiKlein(QStringView text, bool ohneCrUndAnfuehrung, QString& ergebnis)
+{
+    ergebnis.resize(text.size());
+    QChar* ziel = ergebnis.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        if (ohneCrUndAnfuehrung && (u == u'\r' || u == u'"'))
+            continue;
+        *ziel++ = (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
+    }
+    ergebnis.truncate(ziel - ergebnis.constData());
+    return true;
+}
+
 }  // namespace
 
 clsKontextHilfe::clsKontextHilfe()
@@ -65,14 +84,31 @@ void clsKontextHilfe::AddLine(QStringView strLine)
         vb::Raise(vb::ErrSubscript);
     const qsizetype dritter = Finde(text, trenner, zweiter + 2);
     const QStringView stueck = text.sliced(zweiter + 2, (dritter < 0 ? text.size() : dritter) - zweiter - 2);
-    QString seite = stueck.toString();
-    seite.remove(QLatin1Char('\r'));
-    seite.remove(QLatin1Char('"'));
-    if (seite.size() < 2)
-        vb::Raise(5);
-    seite.chop(2);
-    mxaHelpMap.emplace_back(nummerText.toLower(), seite.toLower());
+    QString seite;
+    QString nummerKlein;
+    if (AsciiKlein(stueck, true, seite) && AsciiKlein(nummer, false, nummerKlein)) {
+        if (seite.size() < 2)
+            vb::Raise(5);
+        seite.chop(2);
+    } else {
+        seite = stueck.toString();
+        seite.remove(QLatin1Char('\r'));
+        seite.remove(QLatin1Char('"'));
+        if (seite.size() < 2)
+            vb::Raise(5);
+        seite.chop(2);
+        seite = seite.toLower();
+        nummerKlein = nummerText.toLower();
+    }
+    mxaHelpMap.emplace_back(std::move(nummerKlein), std::move(seite));
     Eintragen(mxaHelpMap.size() - 1);
+}
+
+void clsKontextHilfe::Reservieren(qsizetype anzahl)
+{
+    mxaHelpMap.reserve(std::size_t(anzahl) + 1);
+    zeileZuNummer_.reserve(anzahl + 1);
+    zeileZuSeite_.reserve(anzahl + 1);
 }
 
 void clsKontextHilfe::Eintragen(std::size_t zeile)

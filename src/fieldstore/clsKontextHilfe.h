@@ -24,6 +24,9 @@ public:
     // The help number of a page (the first added); "" when the map lacks it.
     QString GetHelpID(const QString& strFile) const;
 
+    // Room for about `anzahl` entries, so that a whole map is read without growing the table.
+    void Reservieren(qsizetype anzahl);
+
     // The entries after the empty row 0.
     int Anzahl() const { return int(mxaHelpMap.size()) - 1; }
 

@@ -8,6 +8,8 @@
 #include "VbError.h"
 #include "modMain.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -63,6 +65,8 @@ void frmApplication::LoadContextHelpMap()
     QStringList fehler;
     if (text.isEmpty())
         fehler << QStringLiteral("context map missing or empty: ") + pfad;
+    // One statement ends with each ";": room for that many entries.
+    modDaten::KontextHilfe.Reservieren(std::count(text.utf16(), text.utf16() + text.size(), u';'));
     qsizetype p = text.indexOf(u"SetCsh(0");
     if (p < 0 && !text.isEmpty())
         fehler << QStringLiteral("no statement SetCsh(0");

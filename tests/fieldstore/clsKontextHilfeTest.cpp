@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace {
 
@@ -64,13 +63,18 @@ TEST(clsKontextHilfeTest, OtherFormsAreCutAsTheStatementsAre)
         {"S17,\"x,\"Seite.htm\");", "17", "seite.htm"},             // no quote before a comma
         {"SetCsh(5,\"Feld\",77,\"Se\"i\rte.htm\");\r", "77", "seite.htm"},  // quotes and CR go
         {"SetCsh(6,\"Feld\",78,\"A.htm\");,\"B", "78", "a.htm"},  // the piece ends at the next pair
+        {"SetCsh(7,\"Feld\",79,\"ÜBERSICHT.htm\");", "79", "übersicht.htm"},  // beyond ASCII
+        {"SetCsh(8,\"Feld\",X80,\"b.htm\");", "x80", "b.htm"},
     };
     for (const auto& f : faelle) {
-        const QString text = QStringLiteral("vorher ") + QString::fromLatin1(f.zeile) + QStringLiteral(" nachher");
+        const QString zeile = QString::fromUtf8(f.zeile);
+        const QString text = QStringLiteral("vorher ") + zeile + QStringLiteral(" nachher");
         clsKontextHilfe map;
-        map.AddLine(QStringView(text).sliced(7, qsizetype(std::strlen(f.zeile))));
+        map.Reservieren(3);
+        map.AddLine(QStringView(text).sliced(7, zeile.size()));
         EXPECT_EQ(map.Anzahl(), 1) << f.zeile;
-        EXPECT_EQ(map.GetHelpFile(QString::fromLatin1(f.nummer)), QString::fromLatin1(f.seite)) << f.zeile;
+        EXPECT_EQ(map.GetHelpFile(QString::fromUtf8(f.nummer)), QString::fromUtf8(f.seite)) << f.zeile;
+        EXPECT_EQ(map.GetHelpID(QString::fromUtf8(f.seite).toUpper()), QString::fromUtf8(f.nummer)) << f.zeile;
     }
 }
 
