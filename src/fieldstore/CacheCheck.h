@@ -18,7 +18,8 @@ namespace CacheCheck {
 // The computations whose values may be remembered.
 enum class Pure {
     // MaskInstances::InstanceKeys: the tree's keys (under their generation) and the records of
-    // the nodes it looked up (compared before every use).
+    // the nodes it looked up (compared before every use); the last answer per mask is shared by
+    // the value objects that ask for it.
     InstanceKeys,
     // The registry table's entry of a name (WFGetter): the table is generated and never changes.
     TableEntry,

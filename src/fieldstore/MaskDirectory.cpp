@@ -3,6 +3,8 @@
 #include "CacheCheck.h"
 #include "modDaten.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +17,12 @@ int MaskDirectory::FieldRecord(const QString& field, Qt::CaseSensitivity cs) con
                 return r;
     }
     return -1;
+}
+
+bool MaskDirectory::RecordIs(int record, const QString& name, bool multipleTemplate) const
+{
+    return record >= 0 && record < RecordCount() && RecordName(record) == name
+           && IsMultipleTemplate(record) == multipleTemplate;
 }
 
 namespace MaskInstances {
@@ -81,24 +89,51 @@ bool RememberedKeys::Holds(const MaskDirectory* masks, const QString& maskName) 
 {
     if (generation_ == 0 || masks != masks_ || masks->TreeKeysGeneration() != generation_ || maskName != maskName_)
         return false;
-    const int count = masks->RecordCount();
+    // Asked at every read of a sum over the instances, about 1,500 times per engine run: one
+    // call per record.
     for (const Record& r : records_) {
-        if (r.record >= count || masks->RecordName(r.record) != r.node
-            || masks->IsMultipleTemplate(r.record) != r.multipleTemplate)
+        if (!masks->RecordIs(r.record, r.node, r.multipleTemplate))
             return false;
     }
     return true;
 }
+
+namespace {
+// The last answer for each mask, whichever value object asked: a new client's registry brings
+// new value objects, and the twenty fields of a mask would each walk the tree once more.
+QHash<QString, RememberedKeys>& LastAnswers()
+{
+    static QHash<QString, RememberedKeys> answers;
+    static const bool hooked = [] {
+        modDaten::AddResetHook([] { LastAnswers().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return answers;
+}
+}  // namespace
 
 clsKeys RememberedKeys::Get(const QString& maskName)
 {
     const MaskDirectory* masks = modDaten::Masken;
     if (masks == nullptr || maskName.isEmpty())
         return clsKeys();
-    if (Holds(masks, maskName)) {
-        return CacheCheck::Served(CacheCheck::Pure::InstanceKeys, maskName, keys_,
-                                  [&] { return FindInstanceKeys(masks, maskName); });
+    if (!Holds(masks, maskName)) {
+        const auto last = LastAnswers().constFind(maskName);
+        if (last == LastAnswers().cend() || !last->Holds(masks, maskName)) {
+            Remember(masks, maskName);
+            if (generation_ != 0)
+                LastAnswers().insert(maskName, *this);
+            return keys_;
+        }
+        *this = *last;
     }
+    return CacheCheck::Served(CacheCheck::Pure::InstanceKeys, maskName, keys_,
+                              [&] { return FindInstanceKeys(masks, maskName); });
+}
+
+void RememberedKeys::Remember(const MaskDirectory* masks, const QString& maskName)
+{
     records_.clear();
     keys_ = FindInstanceKeys(masks, maskName, &records_);
     const bool complete =
@@ -106,7 +141,6 @@ clsKeys RememberedKeys::Get(const QString& maskName)
     masks_ = masks;
     maskName_ = maskName;
     generation_ = complete ? masks->TreeKeysGeneration() : 0;
-    return keys_;
 }
 
 }  // namespace MaskInstances

@@ -38,6 +38,9 @@ public:
     virtual int FieldRecord(const QString& field, Qt::CaseSensitivity cs) const;
     // Whether the record is the definition of a repeatable mask.
     virtual bool IsMultipleTemplate(int record) const = 0;
+    // Whether `record` is a record (0 <= record < RecordCount()) named exactly `name` whose
+    // IsMultipleTemplate() is `multipleTemplate`. By default through those three functions.
+    virtual bool RecordIs(int record, const QString& name, bool multipleTemplate) const;
     // The keys of the tree's nodes, in the order they were added.
     virtual QStringList TreeNodeKeys() const = 0;
     // A number that changes with every change of TreeNodeKeys() and that no earlier state of them
@@ -73,6 +76,8 @@ public:
 
 private:
     bool Holds(const MaskDirectory* masks, const QString& maskName) const;
+    // Finds the keys afresh and remembers them with what they were read from.
+    void Remember(const MaskDirectory* masks, const QString& maskName);
 
     const MaskDirectory* masks_ = nullptr;
     quint64 generation_ = 0;   // 0: nothing remembered

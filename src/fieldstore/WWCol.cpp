@@ -200,8 +200,9 @@ double WWCol::NumericMaskSum() const
 {
     double sum = 0;
     const clsKeys keys = GetMaskKeys();
+    // The keys are texts: each value is read in place, with item()'s log line for a missing one.
     for (const QString& key : keys.Items())
-        sum += V2D(item(vb::Variant(key)));
+        sum += V2D(ItemRef(key));
     return sum;
 }
 

@@ -29,16 +29,21 @@ bool IstMultipleVorlage(int index)
 {
     if (index < 0 || index >= static_cast<int>(modDaten::MyBaumKnoten.size()))
         vb::Raise(vb::ErrSubscript);
-    const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+    return IstMultipleVorlage(modDaten::MyBaumKnoten[static_cast<std::size_t>(index)]);
+}
+
+bool IstMultipleVorlage(const BaumKnoten& r)
+{
     if (!r.Multiple && !r.KindofMultipe)
         return false;
     // Asked for every node of a mask at every look-up of its instances: a plain loop, not the
-    // general search.
+    // general search (which costs more for names this short), from the end, where an instance's
+    // name has its "|" a few characters before.
     const QChar* p = r.Name.constData();
     const qsizetype n = r.Name.size();
     if (n > 0 && p[n - 1] == QLatin1Char('|'))
         return true;
-    for (qsizetype i = 0; i < n; ++i)
+    for (qsizetype i = n - 1; i >= 0; --i)
         if (p[i] == QLatin1Char('|'))
             return false;
     return true;

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+struct BaumKnoten;
+
 namespace modMaske {
 
 // The key without its last suffix ("Kind|2|1" → "Kind|2"). A key without "|" comes back
@@ -23,6 +25,8 @@ int ErmittleBKArrInd(const QString& key);
 // Whether the record is the template of a repeatable mask (Multiple or KindofMultipe set, and
 // a name without "|" or ending in "|"). An index outside the table raises 9.
 bool IstMultipleVorlage(int index);
+// The same for a record in hand.
+bool IstMultipleVorlage(const BaumKnoten& record);
 
 // Whether the tree of masks has a node of that key.
 bool KnotenExistiert(const QString& key);

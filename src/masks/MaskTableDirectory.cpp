@@ -64,6 +64,14 @@ bool MaskTableDirectory::IsMultipleTemplate(int record) const
     return modMaske::IstMultipleVorlage(record);
 }
 
+bool MaskTableDirectory::RecordIs(int record, const QString& name, bool multipleTemplate) const
+{
+    if (record < 0 || record >= modMaske::AnzahlBaumKnoten())
+        return false;
+    const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(record)];
+    return r.Name == name && modMaske::IstMultipleVorlage(r) == multipleTemplate;
+}
+
 QStringList MaskTableDirectory::TreeNodeKeys() const
 {
     return modDaten::MaskenBaum().Keys();

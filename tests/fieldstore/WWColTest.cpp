@@ -158,10 +158,12 @@ TEST_F(WWColTest, InstancesFollowEveryChangeOfTheMasks)
 
 // The instance keys a value object keeps hold only while everything they were read from stays:
 // the tree's keys (under their generation) and every record looked up. A record that changes
-// while the tree stays is seen at the next read all the same.
+// while the tree stays is seen at the next read all the same, also by another field of the mask
+// (the fields of a mask share the last answer) and by the field of a new registry.
 TEST_F(WWColTest, RememberedInstanceKeysFollowEveryChange)
 {
-    AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind")}, 2);   // records Kind, Kind|1, Kind|2
+    AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind"), QStringLiteral("VornameKind")},
+                      2);   // records Kind, Kind|1, Kind|2
     masks.treeGeneration = 1;
     const QString one = QStringLiteral("|1"), two = QStringLiteral("|2"), three = QStringLiteral("|3");
     FakeMasks other;
@@ -189,8 +191,13 @@ TEST_F(WWColTest, RememberedInstanceKeysFollowEveryChange)
     };
     for (const auto& c : cases) {
         c.apply();
-        for (int read = 1; read <= 2; ++read)
+        for (int read = 1; read <= 2; ++read) {
             EXPECT_EQ(kinder().GetMaskKeys().Items(), c.expected) << c.change << ", read " << read;
+            EXPECT_EQ(reg->VornameKind.GetMaskKeys().Items(), c.expected) << c.change << ", read " << read;
+            WWCol neu;
+            neu.ObjectName = QStringLiteral("VornameKind");
+            EXPECT_EQ(neu.GetMaskKeys().Items(), c.expected) << c.change << ", new object, read " << read;
+        }
     }
 }
 
