@@ -28,9 +28,10 @@ struct Ungueltig {
     QString grund;
 };
 
+// The driver hands a Null cell over as a null text, so Null reads as "" without a test of its own.
 QString Text(const QVariant& v)
 {
-    return v.isNull() ? QString() : v.toString();
+    return v.toString();
 }
 
 // A yes/no cell: 0/1 as the template stores it, also a truth word a foreign writer may have used.

@@ -14,6 +14,8 @@
 #include "MaskTree.h"
 #include "Sperre.h"
 #include "ZuletztGeoeffnet.h"
+#include "clsEingabefelder.h"
+#include "clsError.h"
 #include "modMandant.h"
 
 #include <algorithm>
@@ -603,6 +605,122 @@ TEST_F(MandantTest, AFileWithoutTreeRowsGivesTheEmptyClient)
     EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QString());
     EXPECT_EQ(modDaten::XA_BelegeEin.Count(), 0);
     EXPECT_EQ(modDaten::MandantDatei, a);
+}
+
+// Everything a client leaves in memory that the next one could find: every value the registry's
+// table reads without a key (repeatable fields value by value), the nine dictionaries, the mask
+// records, the tree, the receipt and rule tables, the messages of the check and the flags.
+QStringList Zustand()
+{
+    QStringList z;
+    clsEingabefelder& registry = modDaten::AktuelleEingabefelder();
+    for (const auto& entry : RegistryTable().Entries()) {
+        if (entry.get == nullptr)
+            continue;
+        try {
+            const vb::Variant v = entry.get(registry, entry, {});
+            if (const auto* feld = dynamic_cast<const WWCol*>(v.objectValue())) {
+                for (int i = 1; i <= feld->StoredCount(); ++i) {
+                    const QString key = feld->Index2Key(i);
+                    z << entry.name + key + QLatin1Char('=') + vb::DebugText(*feld->Stored(key));
+                }
+            } else if (v.objectValue() == nullptr) {
+                z << entry.name + QLatin1Char('=') + vb::DebugText(v);
+            }
+        } catch (const vb::VbError& e) {
+            z << entry.name + QStringLiteral(": %1").arg(e.number());
+        }
+    }
+    for (const StringDictionary* d :
+         {&modDaten::FeldEVisible, &modDaten::FelderAktiv, &modDaten::BetriebFelderAktiv, &modDaten::BezeichnungZuVariable,
+          &modDaten::VariableZuBezeichnung, &modDaten::VariableVorgabe, &modDaten::VariableValidationType,
+          &modDaten::VariableControlType, &modDaten::VariableMultiple}) {
+        z << QStringLiteral("Wörterbuch %1").arg(d->Count());
+        for (const QString& key : d->Keys())
+            z << key + QLatin1Char('=') + vb::DebugText(d->Item(key));
+    }
+    const MaskTree& baum = modDaten::MaskenBaum();
+    for (const QString& key : baum.Keys())
+        z << QStringLiteral("Knoten %1 %2 %3 %4 %5 %6")
+                 .arg(key, baum.Parent(key), baum.Text(key))
+                 .arg(baum.Image(key))
+                 .arg(baum.Expanded(key))
+                 .arg(baum.Children(key));
+    z << QStringLiteral("Auswahl ") + baum.SelectedKey();
+    for (const XArrayDB* t : {&modDaten::XA_BelegeEin, &modDaten::XA_BelegeAus, &modDaten::XA_BelegeEinMaske,
+                              &modDaten::XA_BelegeAusMaske, &modDaten::XA_MaskeSichtbar,
+                              &modDaten::XA_FelderAktivSichtbar}) {
+        z << QStringLiteral("Tabelle %1 x %2").arg(t->Count()).arg(t->Columns());
+        for (int r = 0; r < t->Count(); ++r)
+            for (int c = 0; c < t->Columns(); ++c)
+                z << vb::DebugText(t->Value(r, c));
+    }
+    const clsError& meldungen = modDaten::AktuelleFehlerliste();
+    for (int i = 1; i <= meldungen.Count(); ++i)
+        z << meldungen.GetMaskenKey(i) + QLatin1Char(' ') + meldungen.GetErrText(i);
+    z << QStringLiteral("Flaggen %1 %2 %3 %4 %5")
+             .arg(modMandant::DatenGeaendert())
+             .arg(modDaten::LadeVorgang)
+             .arg(modDaten::Beschaeftigt)
+             .arg(modDaten::UnbekannteMasken.size())
+             .arg(modDaten::UnbekannteFelder.size());
+    return z;
+}
+
+// A client opened after another, larger one (more instances of every repeatable mask, masks a
+// box switched on, receipts) is in memory exactly the client of a program that opened only it:
+// what New resets in place or keeps from last time leaves nothing of the client before.
+TEST_F(MandantTest, AClientOpenedAfterAnotherIsTheClientOfAFreshProgram)
+{
+    Familie();
+    modDaten::XA_BelegeAus.AppendRow();
+    for (int c = 0; c < 9; ++c)
+        modDaten::XA_BelegeAus.SetValue(0, c, vb::Variant(QStringLiteral("a%1").arg(c)));
+    const QString b = Gespeichert(QStringLiteral("b.qdr"));
+
+    modMandant::Mandant_Neu(false);
+    const QDir daten(QStringLiteral(CALC_DATA_DIR));
+    for (const QString& name : daten.entryList({QStringLiteral("*.txt")})) {
+        if (name.startsWith(QLatin1String("fehler")))
+            continue;
+        QFile f(daten.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (calc::Assignment a : calc::Parse(QString::fromUtf8(f.readAll())).assignments) {
+            if (a.numbers.size() == 1)
+                a.numbers[0] += 3;
+            calc::Store({a});
+        }
+    }
+    for (XArrayDB* t : {&modDaten::XA_BelegeEin, &modDaten::XA_BelegeAus})
+        for (int i = 0; i < 20; ++i) {
+            t->AppendRow();
+            for (int c = 0; c < t->Columns(); ++c)
+                t->SetValue(t->Count() - 1, c, vb::Variant(QStringLiteral("%1.%2").arg(i).arg(c)));
+        }
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(b));
+    const QStringList danach = Zustand();
+    const std::vector<BaumKnoten> recordsDanach = modDaten::MyBaumKnoten;
+
+    modMandant::Freigeben();
+    ClientProgram::TearDown();
+    ClientProgram::SetUp();
+    modMandant::SetAnsicht(&ansicht_);
+    modMandant::EinstellungenSchreiben(false);
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(b));
+    const QStringList frisch = Zustand();
+
+    ASSERT_GT(frisch.size(), 3000);
+    EXPECT_EQ(danach.size(), frisch.size());
+    for (qsizetype i = 0; i < std::min(danach.size(), frisch.size()); ++i)
+        if (danach[i] != frisch[i]) {
+            ADD_FAILURE() << "first difference at line " << i << ": " << danach[i].toStdString() << " / "
+                          << frisch[i].toStdString();
+            break;
+        }
+    EXPECT_TRUE(modDaten::MyBaumKnoten == recordsDanach);
 }
 
 TEST_F(MandantTest, SavesUnderThreeLocalesGiveTheSameTables)
