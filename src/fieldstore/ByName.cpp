@@ -15,9 +15,10 @@ void RequireArgs(Args args, std::size_t n)
 std::size_t CaseInsensitiveHash::operator()(QStringView s) const noexcept
 {
     // Over the length and the name's last 16 units (the names of a table share long beginnings
-    // and differ at their ends; equality decides), four units at a time. Each unit is taken with
-    // its 0x20 bit set: that folds ASCII letters to one case, and names that are equal without
-    // regard to case hash alike. Units beyond ASCII are case-folded first.
+    // and differ at their ends; equality decides), four units at a time, only as many fours as
+    // the text fills (an instance key such as "|12" takes one). Each unit is taken with its 0x20
+    // bit set: that folds ASCII letters to one case, and names that are equal without regard to
+    // case hash alike. Units beyond ASCII are case-folded first.
     constexpr std::uint64_t kFold = 0x0020002000200020ull;
     const qsizetype n = s.size();
     const qsizetype k = std::min<qsizetype>(n, 16);
@@ -34,7 +35,8 @@ std::size_t CaseInsensitiveHash::operator()(QStringView s) const noexcept
                 units[i] = QChar(units[i]).toCaseFolded().unicode();
     }
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(n);
-    for (int w = 0; w < 4; ++w) {
+    const qsizetype woerter = (k + 3) / 4;
+    for (qsizetype w = 0; w < woerter; ++w) {
         std::uint64_t word;
         std::memcpy(&word, units + 4 * w, sizeof word);
         h = (h ^ (word | kFold)) * 0xFF51AFD7ED558CCDull;
