@@ -55,8 +55,10 @@ clsKeys FindInstanceKeys(const MaskDirectory* masks, const QString& maskName,
         // A node without a mask record is not an instance (nodes and records come and go
         // together, so this does not happen in a consistent tree).
         const bool multipleTemplate = record >= 0 && masks->IsMultipleTemplate(record);
+        // The record's own name, which shares its text: the check before each use finds it
+        // unchanged without comparing the characters.
         if (looked != nullptr)
-            looked->push_back({key, record, multipleTemplate});
+            looked->push_back({record >= 0 ? masks->RecordName(record) : key, record, multipleTemplate});
         if (record < 0 || multipleTemplate)
             continue;
         keys.AddKeyToList(key.mid(n));

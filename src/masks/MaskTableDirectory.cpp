@@ -69,7 +69,9 @@ bool MaskTableDirectory::RecordIs(int record, const QString& name, bool multiple
     if (record < 0 || record >= modMaske::AnzahlBaumKnoten())
         return false;
     const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(record)];
-    return r.Name == name && modMaske::IstMultipleVorlage(r) == multipleTemplate;
+    // A remembered name shares the record's text while the record keeps it.
+    const bool gleich = (r.Name.constData() == name.constData() && r.Name.size() == name.size()) || r.Name == name;
+    return gleich && modMaske::IstMultipleVorlage(r) == multipleTemplate;
 }
 
 QStringList MaskTableDirectory::TreeNodeKeys() const
