@@ -1,6 +1,7 @@
 // New, Open and Save of a client on the shipped masks: the tables a client gives, the way back
 // from a file into memory, the refusals that leave the open client alone, and the save question.
 
+#include "BelegJournal.h"
 #include "CalcInput.h"
 #include "ClientFile.h"
 #include "ClientFileFixture.h"
@@ -619,13 +620,13 @@ QStringList Zustand()
             continue;
         try {
             const vb::Variant v = entry.get(registry, entry, {});
-            if (const auto* feld = dynamic_cast<const WWCol*>(v.objectValue())) {
+            if (!v.isObject()) {
+                z << entry.name + QLatin1Char('=') + vb::DebugText(v);
+            } else if (const auto* feld = dynamic_cast<const WWCol*>(v.objectValue())) {
                 for (int i = 1; i <= feld->StoredCount(); ++i) {
                     const QString key = feld->Index2Key(i);
                     z << entry.name + key + QLatin1Char('=') + vb::DebugText(*feld->Stored(key));
                 }
-            } else if (v.objectValue() == nullptr) {
-                z << entry.name + QLatin1Char('=') + vb::DebugText(v);
             }
         } catch (const vb::VbError& e) {
             z << entry.name + QStringLiteral(": %1").arg(e.number());
