@@ -1,6 +1,7 @@
 #include "MaskLoader.h"
 
 #include "Conversion.h"
+#include "HeapVorrat.h"
 #include "JahresParameter.h"
 #include "MaskDatabase.h"
 #include "MaskDirectory.h"
@@ -14,6 +15,7 @@
 #include "modDaten.h"
 #include "modMain.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
@@ -21,6 +23,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -832,7 +835,13 @@ MaskDefinitionen Lies(const QString& path)
 Vorlauf::Vorlauf(const QString& path)
 {
     QThread* ziel = QThread::currentThread();
-    auto lesen = [this, path, ziel] {
+    // The reading needs about ten times the database's size; a damaged size claims no more
+    // than 32 MB.
+    const qint64 vorrat = std::clamp<qint64>(QFileInfo(path).size() * 12, 0, qint64(32) << 20);
+    auto lesen = [this, path, ziel, vorrat] {
+        std::optional<heapvorrat::Vorrat> heap;
+        if (QThread::currentThread() != ziel)
+            heap.emplace(vorrat);
         const clsErrorLog::Umleitung umleitung(log_);
         MaskDefinitionen d = Lies(path);
         // The tree model is handed to the thread that shows it.

@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Fehlerfenster.h"
+#include "HeapVorrat.h"
 #include "Laendereinstellungen.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -247,6 +248,9 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
 
 int Programm(int& argc, char** argv, const StartWeise& weise)
 {
+    // Before Qt starts a thread of its own. The start writes about 10 MB into the main heap.
+    heapvorrat::ProgrammHeapEinrichten();
+    const heapvorrat::Vorrat heap(qint64(16) << 20);
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgrammStil);
     QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
