@@ -32,6 +32,11 @@ enum class Pure {
     Pruefberechnung,
     // bilder::SvgIcon: an SVG resource drawn at a size; the resource is compiled into the program.
     SvgBild,
+    // An instance's dictionary entries (modMaske::InstanzEintraege): the frozen entries of a mask,
+    // kept under the mask's name and compared with every control of the record before each use;
+    // and which of them a dictionary holds already (StringDictionary::AddBlock), from the names
+    // that the blocks it met share.
+    InstanzEintraege,
 };
 
 // Whether PELLINOR_CACHE_CHECK=1 (read once).

@@ -1,5 +1,6 @@
 #include "Instances.h"
 
+#include "InstanceEntries.h"
 #include "MaskData.h"
 #include "MaskErrors.h"
 #include "MaskIndex.h"
@@ -135,19 +136,8 @@ void CreateRecord(const Copy& copy)
         // A control without a field has no value to set.
         if (!copy.keepValues && !c.Variable.isEmpty())
             SetInitialValue(c, suffix);
-
-        const vb::Variant eins = vb::Variant::Integer(1);
-        modDaten::FelderAktiv.AddIfMissing(c.Bezeichnung, eins);
-        modDaten::BetriebFelderAktiv.AddIfMissing(c.Bezeichnung, eins);
-        modDaten::FeldEVisible.AddIfMissing(c.Bezeichnung, vb::Variant::Integer(c.EVisible ? 1 : 0));
-        if (!c.Variable.isEmpty()) {
-            modDaten::VariableMultiple.AddIfMissing(c.Variable, eins);
-            modDaten::VariableValidationType.AddIfMissing(c.Variable, vb::Variant::Integer(c.ValidationType));
-            modDaten::VariableControlType.AddIfMissing(c.Variable,
-                                                      vb::Variant::Integer(static_cast<std::int16_t>(c.ControlType)));
-            modDaten::BezeichnungZuVariable.AddIfMissing(c.Bezeichnung, vb::Variant(c.Variable));
-        }
     }
+    InstanzEintraege(neu, name, suffix);
 
     // The spare becomes the new record, and a new spare follows it.
     HaengeRecordAn(std::move(neu));

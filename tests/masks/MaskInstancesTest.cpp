@@ -7,6 +7,8 @@
 #include "InstanceRemoval.h"
 #include "RuleTables.h"
 
+#include <array>
+
 namespace {
 
 using vb::Variant;
@@ -38,6 +40,118 @@ QStringList RowsOf(const XArrayDB& t, const QString& key, std::initializer_list<
         if (row.section(QLatin1Char(' '), 0, 0) == key)
             rows.append(row);
     return rows;
+}
+
+// The seven dictionaries an instance writes, as the creation adds their entries: each control's,
+// record by record in creation order, each entry added unless its key is there.
+std::array<StringDictionary*, 7> InstanzWoerterbuecher()
+{
+    return {&modDaten::FelderAktiv,      &modDaten::BetriebFelderAktiv,     &modDaten::FeldEVisible,
+            &modDaten::VariableMultiple, &modDaten::VariableValidationType, &modDaten::VariableControlType,
+            &modDaten::BezeichnungZuVariable};
+}
+
+void EintraegeEinzeln(const BaumKnoten& r, std::array<StringDictionary, 7>& d)
+{
+    const Variant eins = Variant::Integer(1);
+    for (int j = 0; j < r.ControlCount(); ++j) {
+        const MaskenControl& c = r.Controls[static_cast<std::size_t>(j)];
+        d[0].AddIfMissing(c.Bezeichnung, eins);
+        d[1].AddIfMissing(c.Bezeichnung, eins);
+        d[2].AddIfMissing(c.Bezeichnung, Variant::Integer(c.EVisible ? 1 : 0));
+        if (!c.Variable.isEmpty()) {
+            d[3].AddIfMissing(c.Variable, eins);
+            d[4].AddIfMissing(c.Variable, Variant::Integer(c.ValidationType));
+            d[5].AddIfMissing(c.Variable, Variant::Integer(static_cast<std::int16_t>(c.ControlType)));
+            d[6].AddIfMissing(c.Bezeichnung, Variant(c.Variable));
+        }
+    }
+}
+
+void EintraegeEntfernt(const BaumKnoten& r, std::array<StringDictionary, 7>& d)
+{
+    for (int j = 0; j < r.ControlCount(); ++j) {
+        const MaskenControl& c = r.Controls[static_cast<std::size_t>(j)];
+        for (int w : {0, 1, 2, 6})
+            d[static_cast<std::size_t>(w)].Remove(c.Bezeichnung);
+        if (!c.Variable.isEmpty())
+            for (int w : {3, 4, 5})
+                d[static_cast<std::size_t>(w)].Remove(c.Variable);
+    }
+}
+
+MaskenControl Ctl(const char* bezeichnung, const char* variable, ControlType typ, bool eVisible, int validation)
+{
+    MaskenControl c;
+    c.Bezeichnung = QString::fromUtf8(bezeichnung);
+    c.Variable = QString::fromUtf8(variable);
+    c.ControlType = typ;
+    c.EVisible = eVisible;
+    c.ValidationType = static_cast<std::int16_t>(validation);
+    return c;
+}
+
+class MaskInstanceEntriesTest : public MaskFixture {};
+
+// A mask whose sub-mask has a control of the same name and field, a control named twice, a
+// label without a field, a nested repeatable mask; an entry that a rule set before its instance
+// was made; an instance deleted and made again.
+TEST_F(MaskInstanceEntriesTest, AreEachControlsEntriesAddedUnlessThere)
+{
+    BaumKnoten kind = Rec(QStringLiteral("Kind"), "M");
+    kind.Controls = {Ctl("NameKind", "NameKind", ControlType::TextBox, true, 1),
+                     Ctl("KindArt", "KindArt", ControlType::ComboBox, false, 2),
+                     Ctl("lblKind", "", ControlType::InfoLabel, true, 0),
+                     Ctl("NameKind", "NameKindZwei", ControlType::TextBox, false, 5),
+                     Ctl("KindCheck", "KindArt", ControlType::CheckBox, true, 3), MaskenControl{}};
+    BaumKnoten sub = Rec(QStringLiteral("KindSub"), "K", QStringLiteral("Kind"));
+    sub.Controls = {Ctl("KindArt", "KindArt", ControlType::ComboBox, true, 4),
+                    Ctl("SubFeld", "SubFeld", ControlType::TextBox, true, 0), MaskenControl{}};
+    BaumKnoten inner = Rec(QStringLiteral("Inner"), "N", QStringLiteral("Kind"));
+    inner.Controls = {Ctl("InnerFeld", "InnerFeld", ControlType::TextBox, false, 0),
+                      Ctl("NameKind", "InnerName", ControlType::TextBox, false, 0), MaskenControl{}};
+    SetRecords({kind, sub, inner});
+    const auto d = InstanzWoerterbuecher();
+    modDaten::FelderAktiv.SetItem(QStringLiteral("KindArt|2"), Variant(QStringLiteral("0")));
+    modDaten::BezeichnungZuVariable.Add(QStringLiteral("SubFeld|1"), Variant(QStringLiteral("Anders")));
+
+    std::array<StringDictionary, 7> ref;
+    for (std::size_t w = 0; w < 7; ++w)
+        ref[w] = *d[w];
+    const auto neue = [&](int vorher) {
+        for (int i = vorher; i < modMaske::AnzahlBaumKnoten(); ++i)
+            EintraegeEinzeln(modDaten::MyBaumKnoten[static_cast<std::size_t>(i)], ref);
+    };
+    const auto vergleichen = [&](const char* wann) {
+        SCOPED_TRACE(wann);
+        for (std::size_t w = 0; w < 7; ++w) {
+            EXPECT_EQ(d[w]->Keys(), ref[w].Keys()) << w;
+            EXPECT_TRUE(*d[w] == ref[w]) << w;
+        }
+    };
+
+    int vorher = modMaske::AnzahlBaumKnoten();
+    modMaske::MyBaumKnotenNewEntry(QStringLiteral("Kind"), QStringLiteral("Kind|1"));
+    modMaske::MyBaumKnotenNewEntry(QStringLiteral("Kind"), QStringLiteral("Kind|2"));
+    modMaske::MyBaumKnotenNewEntry(QStringLiteral("Inner|1|"), QStringLiteral("Inner|1|1"), QStringLiteral("Kind|1"));
+    neue(vorher);
+    vergleichen("made");
+    EXPECT_EQ(modDaten::FelderAktiv.Item(QStringLiteral("KindArt|2")), Variant(QStringLiteral("0")));
+    EXPECT_EQ(modDaten::BezeichnungZuVariable.Item(QStringLiteral("NameKind|1|1")),
+              Variant(QStringLiteral("InnerName|1|1")));
+
+    for (const char* key : {"Kind|1", "KindSub|1", "Inner|1|", "Inner|1|1"})
+        EintraegeEntfernt(modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QString::fromUtf8(key)))], ref);
+    modMaske::LoescheAlleDatenZuMaske(QStringLiteral("Kind|1"));
+    vergleichen("deleted");
+
+    // A rule sets an entry of the deleted instance before it is made again.
+    modDaten::FeldEVisible.SetItem(QStringLiteral("SubFeld|1"), Variant::Integer(7));
+    ref[2].SetItem(QStringLiteral("SubFeld|1"), Variant::Integer(7));
+    vorher = modMaske::AnzahlBaumKnoten();
+    modMaske::MyBaumKnotenNewEntry(QStringLiteral("Kind"), QStringLiteral("Kind|1"));
+    neue(vorher);
+    vergleichen("made again");
 }
 
 class MaskInstancesTest : public MaskFixture {
