@@ -79,19 +79,28 @@ QString ControlAngabe(const QString& zeile, const QString& maske)
 
 // The column numbers of a query's columns by name, looked up once per query instead of once per
 // cell (a query's record is built anew at every call). The query's statement stays the same for
-// all its rows, and so do its columns.
+// all its rows, and so do its columns. A row's columns are read in the same order in every row,
+// so the search begins after the column found last: the next one is found at its first try, where
+// a search from the start compared half the row's names at every cell.
 class Spalten {
 public:
     explicit Spalten(const QSqlQuery& query) : query_(query) {}
     int Index(const char* column)
     {
-        for (const auto& [name, index] : index_)
-            if (name == column)
-                return index;
+        const std::size_t n = index_.size();
+        for (std::size_t k = 0, j = naechste_; k < n; ++k, ++j) {
+            if (j >= n)
+                j = 0;
+            if (index_[j].first == column) {
+                naechste_ = j + 1;
+                return index_[j].second;
+            }
+        }
         if (!record_)
             record_ = query_.record();
         const int index = record_->indexOf(QString::fromUtf8(column));
         index_.emplace_back(column, index);
+        naechste_ = index_.size();
         return index;
     }
     const QSqlQuery& Query() const { return query_; }
@@ -100,6 +109,7 @@ private:
     const QSqlQuery& query_;
     std::optional<QSqlRecord> record_;
     std::vector<std::pair<const char*, int>> index_;
+    std::size_t naechste_ = 0;
 };
 
 QString Zeilenangabe(Spalten& s);
@@ -134,6 +144,12 @@ public:
         const QVariant v = Wert(column);
         return v.isNull() ? QString() : AlsText(v, column);
     }
+    // The text, or nothing for a Null, from one read of the cell.
+    std::optional<QString> TextOderNull(const char* column) const
+    {
+        const QVariant v = Wert(column);
+        return v.isNull() ? std::nullopt : std::optional<QString>(AlsText(v, column));
+    }
     bool IsNull(const char* column) const { return Wert(column).isNull(); }
 
     bool Bool(const char* column) const
@@ -154,10 +170,10 @@ public:
         return static_cast<std::int16_t>(Ganzzahl(column, true, std::numeric_limits<std::int16_t>::min(),
                                                   std::numeric_limits<std::int16_t>::max()));
     }
-    std::int16_t IntNz(const char* column) const
+    std::int16_t IntNz(const char* column, bool* istNull = nullptr) const
     {
         return static_cast<std::int16_t>(Ganzzahl(column, false, std::numeric_limits<std::int16_t>::min(),
-                                                  std::numeric_limits<std::int16_t>::max()));
+                                                  std::numeric_limits<std::int16_t>::max(), istNull));
     }
     std::int32_t Long(const char* column) const
     {
@@ -221,9 +237,12 @@ private:
         Problem(column, QStringLiteral("kein Ja/Nein-Wert: ") + v.toString());
     }
 
-    qlonglong Ganzzahl(const char* column, bool required, qlonglong min, qlonglong max) const
+    qlonglong Ganzzahl(const char* column, bool required, qlonglong min, qlonglong max,
+                       bool* istNull = nullptr) const
     {
         const QVariant v = Wert(column);
+        if (istNull != nullptr)
+            *istNull = v.isNull();
         if (v.isNull()) {
             if (required)
                 Problem(column, QStringLiteral("Wert fehlt"));
@@ -266,9 +285,7 @@ void Ausfuehren(QSqlQuery& q, const QString& table)
         Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
 }
 
-// The query has every column the loader reads of its table. It runs before the first row is
-// read: a column missing from the ORDER BY clause was taken for a text literal and ordered
-// nothing, and the rows of such a table must not be read at all.
+// Names the first column the loader reads that the query of all the table's columns lacks.
 void SpaltenPruefen(const QSqlQuery& q, const QString& table)
 {
     const QSqlRecord record = q.record();
@@ -281,14 +298,33 @@ void SpaltenPruefen(const QSqlQuery& q, const QString& table)
     }
 }
 
-// Every table is read once, with all its columns ("*"): the columns are checked on the query
-// itself, before its first row, not by a query of their own.
-void Ausfuehren(QSqlQuery& q, const QString& table, const QString& sql)
+// Every table is read once, with the columns the loader reads and no others: the driver makes a
+// value of every cell of a row, used or not. The names stand in brackets, which SQLite takes for
+// names only (a missing name in double quotes would be read as a text), so a missing column fails
+// the statement; only then is the table looked at once more, to name what is missing.
+QString Abfrage(const char* table, const char* order)
 {
-    if (!q.prepare(sql))
-        Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, q.lastError().text()));
+    QString sql = QStringLiteral("SELECT rowid AS _zeile");
+    for (const TabellenSpalten& t : kSpalten) {
+        if (qstrcmp(t.tabelle, table) != 0)
+            continue;
+        for (const char* spalte : t.spalten)
+            sql += QStringLiteral(", [") + QString::fromUtf8(spalte) + QLatin1Char(']');
+    }
+    return sql + QStringLiteral(" FROM [") + QString::fromUtf8(table) + QStringLiteral("] ORDER BY ")
+           + QString::fromUtf8(order);
+}
+
+void Ausfuehren(QSqlQuery& q, const char* tabelle, const char* order)
+{
+    const QString table = QString::fromUtf8(tabelle);
+    if (!q.prepare(Abfrage(tabelle, order))) {
+        const QString problem = q.lastError().text();
+        if (q.exec(QStringLiteral("SELECT * FROM [%1] LIMIT 0").arg(table)))
+            SpaltenPruefen(q, table);
+        Fehler(QStringLiteral("Die Tabelle %1 lässt sich nicht lesen: %2").arg(table, problem));
+    }
     Ausfuehren(q, table);
-    SpaltenPruefen(q, table);
 }
 
 void ZeilenZaehlen(int& n, const QString& table)
@@ -325,8 +361,7 @@ private:
         QSqlQuery q(db_);
         Spalten sq(q);
         q.setForwardOnly(true);
-        Ausfuehren(q, QStringLiteral("Explorerliste"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM Explorerliste ORDER BY \"Index\", rowid"));
+        Ausfuehren(q, "Explorerliste", "[Index], rowid");
         struct Maske {
             std::int32_t index;
             bool parentNull;
@@ -362,10 +397,12 @@ private:
                 z.Problem("Name", QStringLiteral("leerer Maskenname"));
             if (r.Name.contains(QLatin1Char('|')))
                 z.Problem("Name", QStringLiteral("ein Maskenname darf kein \"|\" enthalten: ") + r.Name);
-            if (namen.contains(r.Name))
-                z.Problem("Name", QStringLiteral("die Maske \"%1\" gibt es bereits (%2)").arg(r.Name, namen.value(r.Name)));
-            namen.insert(r.Name, Zeilenangabe(sq));
-            masken.push_back({index, z.IsNull("Parent"), Zeilenangabe(sq)});
+            // One look-up per name: an entry made here is empty until it is given the row.
+            QString& erste = namen[r.Name];
+            if (!erste.isNull())
+                z.Problem("Name", QStringLiteral("die Maske \"%1\" gibt es bereits (%2)").arg(r.Name, erste));
+            erste = Zeilenangabe(sq);
+            masken.push_back({index, z.IsNull("Parent"), erste});
             d_.records.insert(d_.records.end() - 1, std::move(r));
         }
 
@@ -396,7 +433,7 @@ private:
             QSqlQuery c(db_);
             Spalten sc(c);
             c.setForwardOnly(true);
-            Ausfuehren(c, QStringLiteral("Controls"), QStringLiteral("SELECT rowid AS _zeile, * FROM Controls ORDER BY rowid"));
+            Ausfuehren(c, "Controls", "rowid");
             while (c.next()) {
                 const Zeile zc(c, sc, QStringLiteral("Controls"));
                 const std::int32_t maske = zc.Long("Maske");
@@ -433,26 +470,33 @@ private:
             if (r.Visible && r.Lohnsteuer && !IstBeratermaske(r.Name))
                 Knoten(r, masken[i].parentNull, masken[i].zeile);
 
+            // The controls go before the spare entry, which is put back after them: inserting
+            // each before it moved the spare once per control.
+            MaskenControl spare = std::move(r.Controls.back());
+            r.Controls.pop_back();
+            r.Controls.reserve(r.Controls.size() + controls[i].size() + 1);
             for (GeleseneZeile& g : controls[i]) {
                 MaskenControl& m = g.control;
-                const QString bez = m.Bezeichnung;
-                if (bezeichnungen.contains(bez))
+                QString& bez = bezeichnungen[m.Bezeichnung];
+                if (!bez.isNull())
                     Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Bezeichnung: die Bezeichnung \"%2\" gibt es "
                                           "bereits in der Maske %3")
-                               .arg(ControlAngabe(QStringLiteral("Datensatz %1").arg(g.zeile), r.Name), bez,
-                                    bezeichnungen.value(bez)));
-                bezeichnungen.insert(bez, r.Name);
+                               .arg(ControlAngabe(QStringLiteral("Datensatz %1").arg(g.zeile), r.Name), m.Bezeichnung,
+                                    bez));
+                bez = r.Name;
                 if (!m.Variable.isEmpty()) {
-                    if (variablen.contains(m.Variable))
+                    QString& var = variablen[m.Variable];
+                    if (!var.isNull())
                         Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Variable: das Feld \"%2\" ist schon in der "
                                               "Maske %3 gebunden")
                                    .arg(ControlAngabe(QStringLiteral("Datensatz %1").arg(g.zeile), r.Name), m.Variable,
-                                        variablen.value(m.Variable)));
-                    variablen.insert(m.Variable, r.Name);
+                                        var));
+                    var = r.Name;
                 }
                 Eintragen(r, m);
-                r.Controls.insert(r.Controls.end() - 1, std::move(m));
+                r.Controls.push_back(std::move(m));
             }
+            r.Controls.push_back(std::move(spare));
         }
     }
 
@@ -517,8 +561,7 @@ private:
         m.SignCheck = z.IntNz("SignCheck");
         m.Min = z.ZahlNz("Min");
         m.Max = z.ZahlNz("Max");
-        m.KeinLabelLeft = z.IsNull("LabelLeft");
-        m.LabelLeft = z.IntNz("LabelLeft");
+        m.LabelLeft = z.IntNz("LabelLeft", &m.KeinLabelLeft);
         try {
             m.ControlLabel = modMaske::ReplaceConstants(z.TextNz("ControlLabel"));
         } catch (const vb::VbError& e) {
@@ -543,9 +586,10 @@ private:
 
     vb::Variant Vorgabe(const Zeile& z) const
     {
-        if (z.IsNull("Vorgabe"))
+        std::optional<QString> vorgabe = z.TextOderNull("Vorgabe");
+        if (!vorgabe)
             return vb::Variant(QString());
-        QString v = z.TextNz("Vorgabe");
+        QString& v = *vorgabe;
         if (v == QLatin1String("TRUE"))
             return vb::Variant(QStringLiteral("1"));
         if (v == QLatin1String("FALSE"))
@@ -585,8 +629,7 @@ private:
         QSqlQuery b(db_);
         Spalten sb(b);
         b.setForwardOnly(true);
-        Ausfuehren(b, QStringLiteral("ComboBezeichnung"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM ComboBezeichnung ORDER BY rowid"));
+        Ausfuehren(b, "ComboBezeichnung", "rowid");
         int n = 0;
         while (b.next()) {
             ZeilenZaehlen(n, QStringLiteral("ComboBezeichnung"));
@@ -600,8 +643,7 @@ private:
         Spalten sc(c);
         c.setForwardOnly(true);
         // Items of equal ItemData (of different lists) keep the order of the table.
-        Ausfuehren(c, QStringLiteral("Combo"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM Combo ORDER BY \"ItemData\", rowid"));
+        Ausfuehren(c, "Combo", "[ItemData], rowid");
         n = 0;
         while (c.next()) {
             ZeilenZaehlen(n, QStringLiteral("Combo"));
@@ -621,8 +663,7 @@ private:
         QSqlQuery q(db_);
         Spalten sq(q);
         q.setForwardOnly(true);
-        Ausfuehren(q, QStringLiteral("MaskeSichtbar"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM MaskeSichtbar ORDER BY rowid"));
+        Ausfuehren(q, "MaskeSichtbar", "rowid");
         XArrayDB& t = d_.maskeSichtbar;
         int n = 0;
         while (q.next()) {
@@ -641,8 +682,7 @@ private:
         QSqlQuery q(db_);
         Spalten sq(q);
         q.setForwardOnly(true);
-        Ausfuehren(q, QStringLiteral("FelderAktivSichtbar"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM FelderAktivSichtbar ORDER BY rowid"));
+        Ausfuehren(q, "FelderAktivSichtbar", "rowid");
         XArrayDB& t = d_.felderAktivSichtbar;
         int n = 0;
         while (q.next()) {
@@ -666,8 +706,7 @@ private:
         QSqlQuery q(db_);
         Spalten sq(q);
         q.setForwardOnly(true);
-        Ausfuehren(q, QStringLiteral("Bescheid"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM Bescheid ORDER BY \"ID\", rowid"));
+        Ausfuehren(q, "Bescheid", "[ID], rowid");
         static const QString trenner = QStringLiteral("\\n");
         const auto flag = [](bool b) { return vb::Variant::Integer(b ? -1 : 0); };
         while (q.next()) {
@@ -733,8 +772,7 @@ private:
         QSqlQuery q(db_);
         Spalten sq(q);
         q.setForwardOnly(true);
-        Ausfuehren(q, QStringLiteral("Anfangszustand"),
-                   QStringLiteral("SELECT rowid AS _zeile, * FROM Anfangszustand ORDER BY rowid"));
+        Ausfuehren(q, "Anfangszustand", "rowid");
         QHash<QString, const BaumKnoten*> masken;
         for (auto r = d_.records.begin(); r + 1 < d_.records.end(); ++r)
             masken.insert(r->Name, &*r);

@@ -2,15 +2,23 @@
 // has exactly one control, repeatable fields sit on repeatable masks, controls do not overlap
 // and every list exists.
 
+#include "Conversion.h"
 #include "MaskData.h"
+#include "RuleTables.h"
+#include "MaskTexts.h"
 #include "MaskLoader.h"
 #include "RegistryAccess.h"
 #include "modDaten.h"
 #include "modMain.h"
 
+#include <QDir>
 #include <QHash>
 #include <QRect>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +161,162 @@ TEST_F(ShippedMasks, EveryListOfAComboBoxExists)
                     << mask->Name.toStdString() << ": " << ctl.Bezeichnung.toStdString() << " list " << ctl.Combo;
             }
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped database read plainly, every column looked up by its name in each row, against
+// what the loader made of it: a column read from the wrong place, or a row lost or doubled,
+// shows as a difference in the first record it touches.
+class ShippedColumns : public ShippedMasks {
+protected:
+    struct Verbindung {
+        Verbindung()
+        {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped-columns"));
+            db.setDatabaseName(QDir(QStringLiteral(PELLINOR_PROGRAM_DIR)).filePath(QStringLiteral("vareri.dll")));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            EXPECT_TRUE(db.open());
+        }
+        ~Verbindung()
+        {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("shipped-columns"));
+        }
+        // Every row of a table in the given order, each as its record.
+        std::vector<QSqlRecord> Zeilen(const char* sql) const
+        {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
+            std::vector<QSqlRecord> out;
+            while (q.next())
+                out.push_back(q.record());
+            return out;
+        }
+        QSqlDatabase db;
+    };
+
+    static int Int(const QSqlRecord& r, const char* column) { return r.value(QString::fromUtf8(column)).toInt(); }
+    static QString Text(const QSqlRecord& r, const char* column) { return r.value(QString::fromUtf8(column)).toString(); }
+    static bool Bool(const QSqlRecord& r, const char* column) { return r.value(QString::fromUtf8(column)).toLongLong() != 0; }
+    static bool Null(const QSqlRecord& r, const char* column) { return r.value(QString::fromUtf8(column)).isNull(); }
+};
+
+TEST_F(ShippedColumns, MasksAndControlsHoldTheirColumns)
+{
+    const Verbindung v;
+    const std::vector<QSqlRecord> masken = v.Zeilen("SELECT * FROM Explorerliste ORDER BY \"Index\", rowid");
+    const std::vector<QSqlRecord> controls = v.Zeilen("SELECT * FROM Controls WHERE LVisible <> 0 ORDER BY rowid");
+    ASSERT_EQ(modDaten::MyBaumKnoten.size(), masken.size() + 1);
+    std::size_t geprueft = 0;
+    for (std::size_t i = 0; i < masken.size(); ++i) {
+        const QSqlRecord& m = masken[i];
+        const BaumKnoten& r = modDaten::MyBaumKnoten[i];
+        SCOPED_TRACE(r.Name.toStdString());
+        EXPECT_EQ(r.Name, Text(m, "Name"));
+        EXPECT_EQ(r.Caption, Text(m, "Caption"));
+        EXPECT_EQ(r.Visible, Bool(m, "Visible"));
+        EXPECT_EQ(r.Lohnsteuer, Bool(m, "Lohnsteuer"));
+        EXPECT_EQ(r.Reihenfolge, Int(m, "Reihenfolge"));
+        EXPECT_EQ(r.Level, Int(m, "Level"));
+        EXPECT_EQ(r.Parent, Text(m, "Parent"));
+        EXPECT_EQ(r.HelpNr, Int(m, "HelpNr"));
+        EXPECT_EQ(r.Multiple, Bool(m, "Multiple"));
+        EXPECT_EQ(r.KindofMultipe, Bool(m, "KindofMultipe"));
+        EXPECT_EQ(r.MultipleMultiple, Bool(m, "MultipleMultiple"));
+        EXPECT_EQ(r.MultipleMax, Int(m, "MultipleMax"));
+        EXPECT_EQ(r.MultipleCountVariable, Text(m, "MultipleCountVariable"));
+        EXPECT_EQ(r.Grafik, Text(m, "Grafik"));
+        EXPECT_EQ(r.MultipleCountCaption, Text(m, "MultipleCountCaption"));
+
+        std::vector<const QSqlRecord*> eigene;
+        for (const QSqlRecord& c : controls)
+            if (Int(c, "Maske") == Int(m, "Index"))
+                eigene.push_back(&c);
+        ASSERT_EQ(static_cast<std::size_t>(r.ControlCount()), eigene.size());
+        for (std::size_t k = 0; k < eigene.size(); ++k) {
+            const QSqlRecord& c = *eigene[k];
+            const MaskenControl& mc = r.Controls[k];
+            SCOPED_TRACE(mc.Bezeichnung.toStdString());
+            EXPECT_EQ(mc.TabIndex, Int(c, "TabIndex"));
+            EXPECT_EQ(static_cast<int>(mc.ControlType), Int(c, "ControlType"));
+            EXPECT_EQ(mc.ValidationType, Int(c, "ValidationType"));
+            EXPECT_EQ(mc.EVisible, Bool(c, "EVisible"));
+            EXPECT_EQ(mc.LVisible, Bool(c, "LVisible"));
+            EXPECT_EQ(mc.GlobalVar, Bool(c, "GlobalVar"));
+            EXPECT_EQ(mc.Waehrung, Bool(c, "Waehrung"));
+            EXPECT_EQ(mc.NurWerteAusListe, Bool(c, "NurWerteAusListe"));
+            EXPECT_EQ(mc.CLeft, Int(c, "CLeft"));
+            EXPECT_EQ(mc.CTop, Int(c, "CTop"));
+            EXPECT_EQ(mc.CWidth, Int(c, "CWidth"));
+            EXPECT_EQ(mc.CHeight, Int(c, "CHeight"));
+            EXPECT_EQ(mc.HELPNRC, Int(c, "HELPNRC"));
+            EXPECT_EQ(mc.BubbleSize, Int(c, "BubbleSize"));
+            EXPECT_EQ(mc.MaxLength, Int(c, "MaxLength"));
+            EXPECT_EQ(mc.Combo, Int(c, "Combo"));
+            EXPECT_EQ(mc.SignCheck, Int(c, "SignCheck"));
+            EXPECT_EQ(vb::CDbl(mc.Min), c.value(QStringLiteral("Min")).toDouble());
+            EXPECT_EQ(vb::CDbl(mc.Max), c.value(QStringLiteral("Max")).toDouble());
+            EXPECT_EQ(mc.KeinLabelLeft, Null(c, "LabelLeft"));
+            EXPECT_EQ(mc.LabelLeft, Int(c, "LabelLeft"));
+            EXPECT_EQ(mc.ControlLabel, modMaske::ReplaceConstants(Text(c, "ControlLabel")));
+            EXPECT_EQ(mc.Variable, Text(c, "Variable"));
+            EXPECT_EQ(mc.BubbleHelp, modMaske::UmbrechenText(modMaske::ReplaceConstants(Text(c, "BubbleHelp"))));
+            EXPECT_EQ(mc.Bezeichnung, Text(c, "Bezeichnung"));
+            EXPECT_EQ(mc.FieldName, Text(c, "FieldName"));
+            EXPECT_EQ(mc.WriteTextToField, Text(c, "WriteTextToField"));
+            EXPECT_EQ(mc.Container, Text(c, "Container"));
+            EXPECT_EQ(mc.ContainerX, Int(c, "ContainerX"));
+            EXPECT_EQ(mc.ContainerY, Int(c, "ContainerY"));
+            EXPECT_EQ(mc.WertFormel, Bool(c, "WertFormel"));
+            if (!Null(c, "Vorgabe") && !Text(c, "Vorgabe").contains(QStringLiteral("{SJ}"))
+                && Text(c, "Vorgabe") != QLatin1String("TRUE") && Text(c, "Vorgabe") != QLatin1String("FALSE")) {
+                EXPECT_EQ(mc.Vorgabe, vb::Variant(Text(c, "Vorgabe")));
+            }
+            ++geprueft;
+        }
+    }
+    EXPECT_EQ(geprueft, controls.size());
+}
+
+TEST_F(ShippedColumns, ListsRuleRowsAndInitialStatesHoldTheirColumns)
+{
+    const Verbindung v;
+    const std::vector<QSqlRecord> bez = v.Zeilen("SELECT * FROM ComboBezeichnung ORDER BY rowid");
+    ASSERT_EQ(modDaten::ComboBezeichnungen.size(), bez.size() + 1);
+    for (std::size_t i = 0; i < bez.size(); ++i) {
+        EXPECT_EQ(modDaten::ComboBezeichnungen[i].NR, Int(bez[i], "NR"));
+        EXPECT_EQ(modDaten::ComboBezeichnungen[i].Bezeichnung, Text(bez[i], "Bezeichnung"));
+    }
+    const std::vector<QSqlRecord> combo = v.Zeilen("SELECT * FROM Combo ORDER BY ItemData, rowid");
+    ASSERT_EQ(modDaten::ComboListe.size(), combo.size() + 1);
+    for (std::size_t i = 0; i < combo.size(); ++i) {
+        const ComboEintrag& e = modDaten::ComboListe[i];
+        EXPECT_EQ(e, (ComboEintrag{static_cast<std::int16_t>(Int(combo[i], "ID")),
+                                   static_cast<std::int16_t>(Int(combo[i], "ItemData")), Text(combo[i], "Text"),
+                                   Text(combo[i], "Text1")}));
+    }
+    const std::vector<QSqlRecord> sichtbar = v.Zeilen("SELECT * FROM MaskeSichtbar ORDER BY rowid");
+    ASSERT_EQ(modDaten::XA_MaskeSichtbar.Count(), static_cast<int>(sichtbar.size()));
+    for (std::size_t i = 0; i < sichtbar.size(); ++i) {
+        const int row = static_cast<int>(i);
+        EXPECT_EQ(modDaten::XA_MaskeSichtbar.Value(row, masks::MName), vb::Variant(Text(sichtbar[i], "MName")));
+        EXPECT_EQ(modDaten::XA_MaskeSichtbar.Value(row, masks::MNameChkbox), vb::Variant(Text(sichtbar[i], "MNameChkbox")));
+        EXPECT_EQ(modDaten::XA_MaskeSichtbar.Value(row, masks::ChkboxName), vb::Variant(Text(sichtbar[i], "ChkboxName")));
+    }
+    const std::vector<QSqlRecord> anfang = v.Zeilen("SELECT * FROM Anfangszustand ORDER BY rowid");
+    ASSERT_EQ(modDaten::Anfangszustaende.size(), anfang.size());
+    for (std::size_t i = 0; i < anfang.size(); ++i) {
+        const Anfangszustand& a = modDaten::Anfangszustaende[i];
+        EXPECT_EQ(a.Maske, Text(anfang[i], "Maske"));
+        EXPECT_EQ(a.Name, Text(anfang[i], "Name"));
+        EXPECT_EQ(a.Wert, Text(anfang[i], "Wert"));
+        EXPECT_EQ(a.ErsteInstanz, Bool(anfang[i], "ErsteInstanz"));
+        EXPECT_EQ(a.WeitereInstanz, Bool(anfang[i], "WeitereInstanz"));
+    }
 }
 
 }  // namespace
