@@ -1,9 +1,11 @@
 #include "modMain.h"
 
+#include "CacheCheck.h"
 #include "Conversion.h"
 #include "Decimal.h"
 #include "Prompt.h"
 #include "RegistryAccess.h"
+#include "RegistryLet.h"
 #include "modDaten.h"
 
 #include <QCoreApplication>
@@ -189,22 +191,60 @@ vb::Variant MyCallByName(byname::ByNameObject* object, const vb::Variant& name, 
     }
 }
 
-bool RegistryLet(QStringView field, const QString& tag, const vb::Variant* key, const vb::Variant& value,
-                 bool nurMitLet)
+namespace {
+
+constexpr QStringView kAccessor = u"ZZZ_";
+
+// Whether e is the table's member "ZZZ_" + field.
+bool Benennt(const RegistryEntry& e, QStringView field)
+{
+    const QStringView name(e.name);
+    const byname::CaseInsensitiveEqual gleich;
+    return name.size() == kAccessor.size() + field.size() && gleich(name.first(kAccessor.size()), kAccessor)
+           && gleich(name.sliced(kAccessor.size()), field);
+}
+
+QString MemberName(QStringView field)
+{
+    QString name;
+    name.reserve(kAccessor.size() + field.size());
+    return name.append(kAccessor).append(field);
+}
+
+const RegistryEntry* Nachschlagen(QStringView field)
 {
     // The member's name on the stack: a client's open stores some ten thousand values.
     QVarLengthArray<char16_t, 96> puffer;
-    puffer.append(u"ZZZ_", 4);
+    puffer.append(kAccessor.utf16(), kAccessor.size());
     puffer.append(field.utf16(), field.size());
-    const QStringView member(puffer.constData(), puffer.size());
-    const auto* entry = RegistryTable().Find(member);
+    return RegistryTable().Find(QStringView(puffer.constData(), puffer.size()));
+}
+
+}  // namespace
+
+const RegistryEntry* RegistryEntryOf(QStringView field, const RegistryEntry* bekannt)
+{
+    if (bekannt == nullptr || !Benennt(*bekannt, field))
+        return Nachschlagen(field);
+    return CacheCheck::Served(CacheCheck::Pure::TableEntry, field, bekannt, [field] { return Nachschlagen(field); });
+}
+
+bool RegistryLet(QStringView field, const QString& tag, const vb::Variant* key, const vb::Variant& value,
+                 bool nurMitLet)
+{
+    return RegistryLet(Nachschlagen(field), field, tag, key, value, nurMitLet);
+}
+
+bool RegistryLet(const RegistryEntry* entry, QStringView field, const QString& tag, const vb::Variant* key,
+                 const vb::Variant& value, bool nurMitLet)
+{
     if (nurMitLet && entry != nullptr && entry->let == nullptr)
         return false;
     vb::Variant wert = value;
     clsEingabefelder* registry = CurrentPlainRegistry();
     if (registry == nullptr || entry == nullptr || entry->let == nullptr) {
-        MyCallByName(modDaten::Eingabefelder, vb::Variant(member.toString()), byname::VbLet, tag, key != nullptr ? key : &wert,
-                     key != nullptr ? &wert : nullptr);
+        MyCallByName(modDaten::Eingabefelder, vb::Variant(MemberName(field)), byname::VbLet, tag,
+                     key != nullptr ? key : &wert, key != nullptr ? &wert : nullptr);
         return true;
     }
     // As MyCallByName: empty texts cross as Empty.
@@ -218,7 +258,7 @@ bool RegistryLet(QStringView field, const QString& tag, const vb::Variant* key, 
             entry->let(*registry, *entry, byname::Args(&wert, 1));
         }
     } catch (const vb::VbError& e) {
-        LogCallByNameError(member.toString(), tag, e);
+        LogCallByNameError(MemberName(field), tag, e);
     }
     return true;
 }

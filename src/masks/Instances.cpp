@@ -7,6 +7,7 @@
 #include "MaskKeys.h"
 #include "MaskLimits.h"
 #include "RegistryAccess.h"
+#include "RegistryLet.h"
 #include "RuleTables.h"
 #include "VbError.h"
 #include "modDaten.h"
@@ -87,7 +88,32 @@ void PlanCopies(const QString& source, const QString& newKey, const QString& par
     }
 }
 
-void SetInitialValue(const MaskenControl& c, const QString& suffix)
+// The registry members of the fields of the controls of each record, by record and control
+// index, found when an instance was made from the record: the next instance copied from it stores
+// its start values without looking the names up again (the instances of a nested mask are copied
+// from its per-instance template, which is made anew with every client, so a new record keeps the
+// members of its source). A look-up aid only: each is served after its name was compared with the
+// field's (modMain::RegistryEntryOf), so a record that moved or changed is served its own members.
+std::vector<std::vector<const RegistryEntry*>>& GemerkteFelder()
+{
+    static std::vector<std::vector<const RegistryEntry*>> felder;
+    return felder;
+}
+
+std::vector<const RegistryEntry*>& FelderVon(int record, int controls)
+{
+    auto& felder = GemerkteFelder();
+    if (felder.size() <= static_cast<std::size_t>(record))
+        felder.resize(static_cast<std::size_t>(record) + 1);
+    auto& von = felder[static_cast<std::size_t>(record)];
+    if (von.size() < static_cast<std::size_t>(controls))
+        von.resize(static_cast<std::size_t>(controls), nullptr);
+    return von;
+}
+
+// Gives the field of the instance's control c its start value under the instance key; entry is
+// the field's registry member (nullptr for a name the registry does not know).
+void SetInitialValue(const MaskenControl& c, const RegistryEntry* entry, const vb::Variant& key)
 {
     vb::Variant value;
     QString tag;
@@ -111,15 +137,17 @@ void SetInitialValue(const MaskenControl& c, const QString& suffix)
     // together, computed for every instance) holds nothing to empty: the call was refused and
     // logged on every add of a child. A name the registry does not know still goes to the
     // by-name access, which logs it.
-    const vb::Variant key = suffix;
-    modMain::RegistryLet(OhneSuffix(c.Variable), tag, &key, value, true);
+    modMain::RegistryLet(entry, OhneSuffix(c.Variable), tag, &key, value, true);
 }
 
 void CreateRecord(const Copy& copy)
 {
-    BaumKnoten neu = Record(ErmittleBKArrInd(copy.source));
+    const int quelle = ErmittleBKArrInd(copy.source);
+    BaumKnoten neu = Record(quelle);
+    std::vector<const RegistryEntry*> felder = FelderVon(quelle, neu.ControlCount());
     QString name, suffix;
     ZerlegeKey(copy.newKey, name, suffix);
+    const vb::Variant key = suffix;
     neu.Name = copy.newKey;
     if (!neu.MultipleCountCaption.isEmpty())
         neu.MultipleCountCaption = Suffixed(neu.MultipleCountCaption, suffix);
@@ -127,20 +155,28 @@ void CreateRecord(const Copy& copy)
 
     for (int j = 0; j < neu.ControlCount(); ++j) {
         MaskenControl& c = neu.Controls[static_cast<std::size_t>(j)];
+        // Nearly every control is named like its field: the two new names are then one text.
+        const bool wieFeld = c.Bezeichnung == c.Variable;
         c.Bezeichnung = Suffixed(c.Bezeichnung, suffix);
         if (!c.Variable.isEmpty())
-            c.Variable = Suffixed(c.Variable, suffix);
+            c.Variable = wieFeld ? c.Bezeichnung : Suffixed(c.Variable, suffix);
         if (!c.Container.isEmpty())
             c.Container = Suffixed(c.Container, suffix);
 
         // A control without a field has no value to set.
-        if (!copy.keepValues && !c.Variable.isEmpty())
-            SetInitialValue(c, suffix);
+        if (!c.Variable.isEmpty()) {
+            const RegistryEntry*& entry = felder[static_cast<std::size_t>(j)];
+            entry = modMain::RegistryEntryOf(OhneSuffix(c.Variable), entry);
+            if (!copy.keepValues)
+                SetInitialValue(c, entry, key);
+        }
     }
     InstanzEintraege(neu, name, suffix);
 
     // The spare becomes the new record, and a new spare follows it.
-    HaengeRecordAn(std::move(neu));
+    const int neuerIndex = HaengeRecordAn(std::move(neu));
+    FelderVon(quelle, 0) = felder;
+    FelderVon(neuerIndex, 0) = std::move(felder);
 
     modFormeln::AddXA_FelderAktivSichtbar(name, suffix);
     modFormeln::ChangeXA_MaskeSichtbar(name, suffix);

@@ -1,7 +1,8 @@
 // The registry's let with the member found once (modMain::RegistryLet) stores and logs exactly
-// what the let by name stores and logs.
+// what the let by name stores and logs, also with the member handed over by the caller.
 
 #include "RegistryFixture.h"
+#include "RegistryLet.h"
 #include "TinyRegistry.h"
 
 using vb::Variant;
@@ -19,7 +20,14 @@ struct LetFall {
 class RegistryLetTest : public RegistryTest {
 protected:
     // The stored value (read by name) and the log after one let on a fresh registry.
+    enum class Weg { ByName, Direkt, MitEintrag };
+
     std::pair<Variant, QStringList> Nach(const LetFall& f, bool direkt)
+    {
+        return Nach(f, direkt ? Weg::Direkt : Weg::ByName);
+    }
+
+    std::pair<Variant, QStringList> Nach(const LetFall& f, Weg weg)
     {
         modDaten::ErrorLog.Clear();
         reg = std::make_unique<clsEingabefelder>();
@@ -28,8 +36,10 @@ protected:
         const Variant key = f.key != nullptr ? Variant(QString::fromLatin1(f.key)) : Variant();
         const Variant* k = f.key != nullptr ? &key : nullptr;
         const QString tag = QString::fromLatin1(f.tag);
-        if (direkt) {
+        if (weg == Weg::Direkt) {
             modMain::RegistryLet(feld, tag, k, f.wert);
+        } else if (weg == Weg::MitEintrag) {
+            modMain::RegistryLet(modMain::RegistryEntryOf(feld), feld, tag, k, f.wert);
         } else {
             Variant wert = f.wert;
             Variant schluessel = key;
@@ -61,10 +71,12 @@ TEST_F(RegistryLetTest, StoresAndLogsAsTheLetByName)
     };
     for (const LetFall& f : faelle) {
         SCOPED_TRACE(f.was);
-        const auto byName = Nach(f, false);
-        const auto direkt = Nach(f, true);
-        EXPECT_EQ(direkt.first, byName.first);
-        EXPECT_EQ(direkt.second, byName.second);
+        const auto byName = Nach(f, Weg::ByName);
+        for (const Weg weg : {Weg::Direkt, Weg::MitEintrag}) {
+            const auto direkt = Nach(f, weg);
+            EXPECT_EQ(direkt.first, byName.first);
+            EXPECT_EQ(direkt.second, byName.second);
+        }
     }
     // The failures were logged at all (the comparison above would hold for none).
     EXPECT_FALSE(Nach(faelle[10], true).second.isEmpty());
@@ -88,6 +100,45 @@ TEST_F(RegistryLetTest, AStandInRegistryIsReachedByName)
     modMain::RegistryLet(u"namestpfl", QStringLiteral("T"), nullptr, Variant(QStringLiteral("Huber")));
     EXPECT_EQ(tiny.Namestpfl, Variant(QStringLiteral("Huber")));
     modDaten::Eingabefelder = reg.get();
+}
+
+// A kept member is served only when it is the one asked for: one kept for another field, or
+// none, gives what the table gives for the name, letter case ignored as the let by name ignores it.
+TEST_F(RegistryLetTest, AKeptMemberIsServedOnlyForItsOwnField)
+{
+    const auto suchen = [](const QString& feld) { return RegistryTable().Find(QStringLiteral("ZZZ_") + feld); };
+    const RegistryEntry* name = suchen(QStringLiteral("Namestpfl"));
+    const RegistryEntry* gut = suchen(QStringLiteral("LFWirtschaftsgut"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(gut, nullptr);
+    ASSERT_NE(name, gut);
+    struct Fall {
+        const char16_t* feld;
+        const RegistryEntry* bekannt;
+        const RegistryEntry* erwartet;
+    };
+    const Fall faelle[] = {
+        {u"Namestpfl", nullptr, name},
+        {u"Namestpfl", name, name},
+        {u"NAMESTPFL", name, name},
+        {u"Namestpfl", gut, name},
+        {u"LFWirtschaftsgut", name, gut},
+        {u"Namestpf", name, nullptr},         // a shorter name is another one
+        {u"Namestpfl2", name, nullptr},
+        {u"GibtEsNicht", name, nullptr},
+        {u"", name, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringView(f.feld).toString().toStdString());
+        EXPECT_EQ(modMain::RegistryEntryOf(f.feld, f.bekannt), f.erwartet);
+    }
+    // Every field the table names is found under its own name and served back when kept.
+    for (const RegistryField& feld : RegistryFields()) {
+        const QString name = QString::fromLatin1(feld.name);
+        const RegistryEntry* e = modMain::RegistryEntryOf(name);
+        EXPECT_EQ(e, suchen(name)) << feld.name;
+        EXPECT_EQ(modMain::RegistryEntryOf(name, e), e) << feld.name;
+    }
 }
 
 }  // namespace
