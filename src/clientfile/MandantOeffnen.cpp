@@ -62,8 +62,13 @@ bool Speicherbar(int typ)
 // text that is no truth value loads as cleared.
 bool Wahrheitswert(const QString& feldkey, const QString& text, bool& gueltig)
 {
+    gueltig = true;
+    // What the program writes, without the general conversion.
+    if (text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("0"))
+        return false;
     try {
-        gueltig = true;
         return vb::CBool(vb::Variant(text));
     } catch (const vb::VbError&) {
         gueltig = false;

@@ -30,8 +30,12 @@ clsEingabefelder* CurrentPlainRegistry()
 
 void MarkCurrentRegistryChanged()
 {
-    if (auto* registry = dynamic_cast<clsEingabefelder*>(modDaten::Eingabefelder))
+    // Every stored instance value comes here: the registry itself is told apart from a derived
+    // one without the general cast.
+    if (clsEingabefelder* registry = CurrentPlainRegistry())
         registry->Changed = true;
+    else if (auto* derived = dynamic_cast<clsEingabefelder*>(modDaten::Eingabefelder))
+        derived->Changed = true;
 }
 
 namespace modDaten {

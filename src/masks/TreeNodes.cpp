@@ -23,6 +23,14 @@ const BaumKnoten& RecordOfNode(const QString& key)
 
 void KnotenMitVorfahren(const QString& key, QSet<QString>& unterwegs);
 
+struct KnotenDaten {
+    QString Name;
+    QString Caption;
+    QString Grafik;
+    QString Parent;
+    std::int16_t Reihenfolge = 0;
+};
+
 }  // namespace
 
 void MacheSichtbarKnoten(const QString& key)
@@ -52,9 +60,12 @@ void KnotenMitVorfahren(const QString& key, QSet<QString>& unterwegs)
         modDaten::ErrorLog.AddToLog(QStringLiteral("MacheSichtbarKnoten: BKArrInd = -1 !"));
         return;
     }
-    const BaumKnoten record = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
-    if (!record.Lohnsteuer)
+    const BaumKnoten& gefunden = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
+    if (!gefunden.Lohnsteuer)
         return;
+    // What the node needs of its record, kept across the ancestors' nodes, without copying the
+    // record's controls.
+    const KnotenDaten record{gefunden.Name, gefunden.Caption, gefunden.Grafik, gefunden.Parent, gefunden.Reihenfolge};
     const QString& p = record.Parent;
     if (p.isEmpty()) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("MacheSichtbarKnoten: empty parent"));
