@@ -27,16 +27,66 @@ int WWCol::FindKey(QStringView key) const
                 return static_cast<int>(i);
         return -1;
     }
-    const auto it = slots_.find(key);
-    return it == slots_.end() ? -1 : it->second;
+    const std::ptrdiff_t cell = Cell(key, byname::CaseInsensitiveHash()(key));
+    return cell < 0 ? -1 : cells_[static_cast<std::size_t>(cell)];
+}
+
+std::ptrdiff_t WWCol::Cell(QStringView key, std::size_t h) const
+{
+    const byname::CaseInsensitiveEqual same;
+    const std::size_t mask = cells_.size() - 1;
+    // Half of the cells at least are free, so the search ends.
+    for (std::size_t c = h & mask;; c = (c + 1) & mask) {
+        const int slot = cells_[c];
+        if (slot == kFrei)
+            return -1;
+        if (slot >= 0) {
+            const Entry& e = entries_[static_cast<std::size_t>(slot)];
+            if (e.hash == h && same(e.key, key))
+                return static_cast<std::ptrdiff_t>(c);
+        }
+    }
+}
+
+void WWCol::IndexSlot(int slot) const
+{
+    if (2 * (usedCells_ + 1) > cells_.size()) {
+        Index();   // holds the slot too: it is stored already
+        return;
+    }
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    e.hash = byname::CaseInsensitiveHash()(e.key);
+    const std::size_t mask = cells_.size() - 1;
+    std::size_t c = e.hash & mask;
+    while (cells_[c] >= 0)
+        c = (c + 1) & mask;
+    if (cells_[c] == kFrei)
+        ++usedCells_;
+    cells_[c] = slot;
 }
 
 void WWCol::Index() const
 {
-    slots_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].live)
-            slots_[entries_[i].key] = static_cast<int>(i);
+    std::size_t live = 0;
+    for (const Entry& e : entries_)
+        live += e.live ? 1 : 0;
+    std::size_t size = 16;
+    while (size < 4 * (live + 1))
+        size *= 2;
+    cells_.assign(size, kFrei);
+    usedCells_ = 0;
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.live)
+            continue;
+        e.hash = byname::CaseInsensitiveHash()(e.key);
+        std::size_t c = e.hash & mask;
+        while (cells_[c] != kFrei)
+            c = (c + 1) & mask;
+        cells_[c] = static_cast<int>(i);
+        ++usedCells_;
+    }
     indexed_ = true;
 }
 
@@ -60,7 +110,7 @@ void WWCol::RemoveSlot(int slot)
 {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     if (indexed_)
-        slots_.erase(e.key);
+        cells_[static_cast<std::size_t>(Cell(e.key, e.hash))] = kFort;
     if (slot + 1 == static_cast<int>(entries_.size())) {
         entries_.pop_back();
     } else {
@@ -81,10 +131,10 @@ void WWCol::Add(const vb::Variant& item, const vb::Variant& Key)
 
 void WWCol::Append(const vb::Variant& item, QString&& key)
 {
-    if (indexed_)
-        slots_.emplace(key, static_cast<int>(entries_.size()));
     entries_.push_back({item, std::move(key)});
-    if (!indexed_ && entries_.size() > kOhneIndex)
+    if (indexed_)
+        IndexSlot(static_cast<int>(entries_.size()) - 1);
+    else if (entries_.size() > kOhneIndex)
         Index();
 }
 
@@ -111,18 +161,23 @@ void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
         } else if (item.isNull()) {
             RemoveSlot(slot);
         } else if (slot + 1 == static_cast<int>(entries_.size())) {
-            // The last value already: it stays where it is, under the key as given now.
-            entries_.back() = {item, std::move(key)};
+            // The last value already: it stays where it is, under the key as given now (whose
+            // hash, letter case ignored, is the one its cell was found by).
+            Entry& letzter = entries_.back();
+            letzter.value = item;
+            letzter.key = std::move(key);
         } else {
-            // The value moves to the end; its key keeps its entry in the index.
+            // The value moves to the end; its key keeps its cell in the index.
+            const std::ptrdiff_t cell = indexed_ ? Cell(key, entries_[static_cast<std::size_t>(slot)].hash) : -1;
             Entry& alt = entries_[static_cast<std::size_t>(slot)];
             alt.live = false;
             alt.value = vb::Variant();
             ++dead_;
             const int neu = static_cast<int>(entries_.size());
-            entries_.push_back({item, std::move(key)});
+            const std::size_t hash = alt.hash;
+            entries_.push_back({item, std::move(key), true, hash});
             if (indexed_)
-                slots_.find(entries_.back().key)->second = neu;
+                cells_[static_cast<std::size_t>(cell)] = neu;
             if (dead_ > 16 && dead_ > static_cast<int>(entries_.size()) / 2)
                 Compact();
         }

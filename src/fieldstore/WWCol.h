@@ -11,7 +11,7 @@
 #include "ByName.h"
 
 #include <QString>
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 class WWCol : public vb::VbObject {
@@ -53,6 +53,7 @@ private:
         vb::Variant value;
         QString key;
         bool live = true;
+        std::size_t hash = 0;   // of the key, letter case ignored; set once the values are indexed
     };
     int FindKey(QStringView key) const;   // the slot, -1 when not stored
     void Append(const vb::Variant& item, QString&& key);   // a key not stored yet
@@ -61,6 +62,9 @@ private:
     void RemoveSlot(int slot);
     void Compact() const;
     void Index() const;
+    // The cell of the index that holds the slot of key (hash h); -1 when the key is not stored.
+    std::ptrdiff_t Cell(QStringView key, std::size_t h) const;
+    void IndexSlot(int slot) const;   // a slot whose key the index does not hold yet
     static constexpr std::size_t kOhneIndex = 8;
 
     // The values in the order of the positions 1..n. A removed value leaves a dead slot until a
@@ -70,9 +74,14 @@ private:
     mutable std::vector<Entry> entries_;
     mutable int dead_ = 0;
     // The slot of each stored key, letter case ignored; kept once more than kOhneIndex values
-    // were stored.
+    // were stored. Open addressing over the slots (kFrei: never used, kFort: a key removed), so
+    // that storing a value allocates nothing beside the values themselves; at most half of the
+    // cells are ever used, removed keys counted, before the index is built again.
+    static constexpr int kFrei = -1;
+    static constexpr int kFort = -2;
     mutable bool indexed_ = false;
-    mutable std::unordered_map<QString, int, byname::CaseInsensitiveHash, byname::CaseInsensitiveEqual> slots_;
+    mutable std::vector<int> cells_;
+    mutable std::size_t usedCells_ = 0;
     // The field's mask, learned at the first key list that finds it and kept for the life of
     // the object (a field does not move to another mask).
     mutable QString maskName_;

@@ -3,7 +3,9 @@
 #include "MaskDirectory.h"
 #include "ShownMask.h"
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 using vb::Variant;
 
@@ -86,6 +88,81 @@ TEST_F(WWColTest, ManyValuesKeepTheirPositionsThroughChanges)
             col.SetValue(Variant(k), Variant(k));
         for (int p = 1; p <= erwartet.size(); ++p)
             EXPECT_EQ(col.Index2Key(p), erwartet[p - 1]) << p;
+    }
+}
+
+// The index of many values against a plain list of {key, value} kept as the collection keeps
+// its values: long runs of stores, stores again, removals by key, by position and by Null, in
+// every letter case, so that the index grows, fills with removed keys and is built anew many times.
+TEST_F(WWColTest, ManyChangesGiveWhatAPlainListGives)
+{
+    struct Wert {
+        QString key;
+        QString value;
+    };
+    const auto gleich = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    for (const int schluessel : {6, 40, 300}) {
+        SCOPED_TRACE(schluessel);
+        WWCol col;
+        std::vector<Wert> liste;
+        const auto finde = [&](const QString& k) {
+            return std::find_if(liste.begin(), liste.end(), [&](const Wert& w) { return gleich(w.key, k); });
+        };
+        std::mt19937 zufall(4711u + static_cast<unsigned>(schluessel));
+        for (int schritt = 0; schritt < 6000; ++schritt) {
+            QString k = QStringLiteral("|%1x").arg(zufall() % static_cast<unsigned>(schluessel));
+            if (zufall() % 2 == 0)
+                k = k.toUpper();
+            const QString v = QString::number(schritt);
+            switch (zufall() % 6) {
+            case 0:
+            case 1:
+            case 2: {   // stored (again): to the end, under the key as given
+                col.SetValue(Variant(v), Variant(k));
+                const auto it = finde(k);
+                if (it != liste.end())
+                    liste.erase(it);
+                liste.push_back({k, v});
+                break;
+            }
+            case 3: {   // Null takes it out
+                col.SetValue(Variant::Null(), Variant(k));
+                const auto it = finde(k);
+                if (it != liste.end())
+                    liste.erase(it);
+                break;
+            }
+            case 4:   // an Add of a stored key is ignored
+                col.Add(Variant(v), Variant(k));
+                if (finde(k) == liste.end())
+                    liste.push_back({k, v});
+                break;
+            default:
+                if (!liste.empty() && zufall() % 2 == 0) {
+                    const int p = 1 + static_cast<int>(zufall() % liste.size());
+                    col.Remove(Variant(p));
+                    liste.erase(liste.begin() + (p - 1));
+                } else {
+                    col.Remove(Variant(k));
+                    const auto it = finde(k);
+                    if (it != liste.end())
+                        liste.erase(it);
+                }
+                break;
+            }
+            const QString probe = QStringLiteral("|%1X").arg(zufall() % static_cast<unsigned>(schluessel));
+            const auto it = finde(probe);
+            const vb::Variant* gelesen = col.Stored(probe);
+            ASSERT_EQ(gelesen != nullptr, it != liste.end()) << schritt;
+            if (gelesen != nullptr)
+                ASSERT_EQ(*gelesen, Variant(it->value)) << schritt;
+        }
+        ASSERT_EQ(col.StoredCount(), static_cast<int>(liste.size()));
+        for (int p = 1; p <= static_cast<int>(liste.size()); ++p) {
+            EXPECT_EQ(col.Index2Key(p), liste[static_cast<std::size_t>(p - 1)].key) << p;
+            EXPECT_EQ(col.item(Variant(liste[static_cast<std::size_t>(p - 1)].key.toLower())),
+                      Variant(liste[static_cast<std::size_t>(p - 1)].value));
+        }
     }
 }
 
