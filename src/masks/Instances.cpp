@@ -100,6 +100,11 @@ std::vector<std::vector<const RegistryEntry*>>& GemerkteFelder()
     return felder;
 }
 
+const bool registered = [] {
+    modDaten::AddResetHook([] { GemerkteFelder().clear(); });
+    return true;
+}();
+
 std::vector<const RegistryEntry*>& FelderVon(int record, int controls)
 {
     auto& felder = GemerkteFelder();
