@@ -15,4 +15,11 @@ void ZerlegeKey(const QString& key, QString& name, QString& suffix);
 // logs a warning.
 QString KeyOhneSuffix(const QString& key, bool quiet = false);
 
+// The name up to its first "|" without copying it (quiet: a name without "|" is whole).
+inline QStringView NameOhneSuffix(const QString& name)
+{
+    const qsizetype bar = name.indexOf(QLatin1Char('|'));
+    return bar < 0 ? QStringView(name) : QStringView(name).left(bar);
+}
+
 }  // namespace modMaske

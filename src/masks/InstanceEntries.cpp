@@ -1,6 +1,7 @@
 #include "InstanceEntries.h"
 
 #include "CacheCheck.h"
+#include "FieldKeys.h"
 #include "MaskData.h"
 #include "StringDictionary.h"
 #include "modDaten.h"
@@ -13,13 +14,6 @@
 namespace modMaske {
 
 namespace {
-
-// A name up to its first "|".
-QStringView OhneSuffix(const QString& name)
-{
-    const qsizetype bar = name.indexOf(QLatin1Char('|'));
-    return bar < 0 ? QStringView(name) : QStringView(name).left(bar);
-}
 
 enum Woerterbuch : std::size_t {
     kFelderAktiv,
@@ -89,7 +83,7 @@ Eintraege Bauen(const BaumKnoten& r)
     const vb::Variant eins = vb::Variant::Integer(1);
     for (int j = 0; j < r.ControlCount(); ++j) {
         const MaskenControl& c = r.Controls[static_cast<std::size_t>(j)];
-        Gelesen g{OhneSuffix(c.Bezeichnung).toString(), OhneSuffix(c.Variable).toString(), c.EVisible,
+        Gelesen g{NameOhneSuffix(c.Bezeichnung).toString(), NameOhneSuffix(c.Variable).toString(), c.EVisible,
                   c.ValidationType, c.ControlType};
         eintraege[kFelderAktiv].emplace_back(g.Bezeichnung, eins);
         eintraege[kBetriebFelderAktiv].emplace_back(g.Bezeichnung, eins);

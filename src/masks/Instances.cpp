@@ -26,13 +26,6 @@ const BaumKnoten& Record(int i)
     return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
 }
 
-// A name up to its first "|" (KeyOhneSuffix, quiet), without copying it.
-QStringView OhneSuffix(const QString& name)
-{
-    const qsizetype bar = name.indexOf(QLatin1Char('|'));
-    return bar < 0 ? QStringView(name) : QStringView(name).left(bar);
-}
-
 // Built in one piece: an instance's copy names every control and field of its masks anew.
 QString Verbunden(QStringView a, QStringView b)
 {
@@ -47,7 +40,7 @@ QString Verbunden(QStringView a, QStringView b)
 
 QString Suffixed(const QString& name, const QString& suffix)
 {
-    return Verbunden(OhneSuffix(name), suffix);
+    return Verbunden(NameOhneSuffix(name), suffix);
 }
 
 QString NextNumber(int highest)
@@ -142,7 +135,7 @@ void SetInitialValue(const MaskenControl& c, const RegistryEntry* entry, const v
     // together, computed for every instance) holds nothing to empty: the call was refused and
     // logged on every add of a child. A name the registry does not know still goes to the
     // by-name access, which logs it.
-    modMain::RegistryLet(entry, OhneSuffix(c.Variable), tag, &key, value, true);
+    modMain::RegistryLet(entry, NameOhneSuffix(c.Variable), tag, &key, value, true);
 }
 
 void CreateRecord(const Copy& copy)
@@ -171,7 +164,7 @@ void CreateRecord(const Copy& copy)
         // A control without a field has no value to set.
         if (!c.Variable.isEmpty()) {
             const RegistryEntry*& entry = felder[static_cast<std::size_t>(j)];
-            entry = modMain::RegistryEntryOf(OhneSuffix(c.Variable), entry);
+            entry = modMain::RegistryEntryOf(NameOhneSuffix(c.Variable), entry);
             if (!copy.keepValues)
                 SetInitialValue(c, entry, key);
         }
