@@ -42,6 +42,12 @@ std::size_t CaseInsensitiveHash::operator()(QStringView s) const noexcept
         h = (h ^ (word | kFold)) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 29;
     }
+    // The last round mixed the bits of the last units into the low bits only weakly: the keys of
+    // a field's instances ("|1" … "|200") differ there in a few bits, and they crowded into half
+    // as many cells of an open-addressed index as there were keys. All bits are mixed once more.
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
     return static_cast<std::size_t>(h);
 }
 

@@ -28,20 +28,23 @@ int WWCol::FindKey(QStringView key) const
         return -1;
     }
     const std::ptrdiff_t cell = Cell(key, byname::CaseInsensitiveHash()(key));
-    return cell < 0 ? -1 : cells_[static_cast<std::size_t>(cell)];
+    return cell < 0 ? -1 : cells_[static_cast<std::size_t>(cell)].slot;
 }
 
 std::ptrdiff_t WWCol::Cell(QStringView key, std::size_t h) const
 {
     const byname::CaseInsensitiveEqual same;
     const std::size_t mask = cells_.size() - 1;
-    // Half of the cells at least are free, so the search ends.
+    const std::uint32_t tag = Tag(h);
+    // Half of the cells at least are free, so the search ends. A value is looked at only when
+    // its cell's part of the hash matches: a key not stored yet (each value of a new instance)
+    // is then told from the others by the index alone.
     for (std::size_t c = h & mask;; c = (c + 1) & mask) {
-        const int slot = cells_[c];
-        if (slot == kFrei)
+        const Zelle z = cells_[c];
+        if (z.slot == kFrei)
             return -1;
-        if (slot >= 0) {
-            const Entry& e = entries_[static_cast<std::size_t>(slot)];
+        if (z.slot >= 0 && z.tag == tag) {
+            const Entry& e = entries_[static_cast<std::size_t>(z.slot)];
             if (e.hash == h && same(e.key, key))
                 return static_cast<std::ptrdiff_t>(c);
         }
@@ -58,11 +61,11 @@ void WWCol::IndexSlot(int slot) const
     e.hash = byname::CaseInsensitiveHash()(e.key);
     const std::size_t mask = cells_.size() - 1;
     std::size_t c = e.hash & mask;
-    while (cells_[c] >= 0)
+    while (cells_[c].slot >= 0)
         c = (c + 1) & mask;
-    if (cells_[c] == kFrei)
+    if (cells_[c].slot == kFrei)
         ++usedCells_;
-    cells_[c] = slot;
+    cells_[c] = {slot, Tag(e.hash)};
 }
 
 void WWCol::Index() const
@@ -73,7 +76,7 @@ void WWCol::Index() const
     std::size_t size = 16;
     while (size < 4 * (live + 1))
         size *= 2;
-    cells_.assign(size, kFrei);
+    cells_.assign(size, Zelle{});
     usedCells_ = 0;
     const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -82,9 +85,9 @@ void WWCol::Index() const
             continue;
         e.hash = byname::CaseInsensitiveHash()(e.key);
         std::size_t c = e.hash & mask;
-        while (cells_[c] != kFrei)
+        while (cells_[c].slot != kFrei)
             c = (c + 1) & mask;
-        cells_[c] = static_cast<int>(i);
+        cells_[c] = {static_cast<int>(i), Tag(e.hash)};
         ++usedCells_;
     }
     indexed_ = true;
@@ -110,7 +113,7 @@ void WWCol::RemoveSlot(int slot)
 {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     if (indexed_)
-        cells_[static_cast<std::size_t>(Cell(e.key, e.hash))] = kFort;
+        cells_[static_cast<std::size_t>(Cell(e.key, e.hash))].slot = kFort;
     if (slot + 1 == static_cast<int>(entries_.size())) {
         entries_.pop_back();
     } else {
@@ -177,7 +180,7 @@ void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
             const std::size_t hash = alt.hash;
             entries_.push_back({item, std::move(key), true, hash});
             if (indexed_)
-                cells_[static_cast<std::size_t>(cell)] = neu;
+                cells_[static_cast<std::size_t>(cell)].slot = neu;
             if (dead_ > 16 && dead_ > static_cast<int>(entries_.size()) / 2)
                 Compact();
         }

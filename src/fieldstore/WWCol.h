@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class WWCol : public vb::VbObject {
@@ -79,8 +80,15 @@ private:
     // cells are ever used, removed keys counted, before the index is built again.
     static constexpr int kFrei = -1;
     static constexpr int kFort = -2;
+    // A cell holds the slot and the upper half of its key's hash, so that a search compares
+    // keys only where the hashes agree.
+    struct Zelle {
+        int slot = kFrei;
+        std::uint32_t tag = 0;
+    };
+    static std::uint32_t Tag(std::size_t h) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32); }
     mutable bool indexed_ = false;
-    mutable std::vector<int> cells_;
+    mutable std::vector<Zelle> cells_;
     mutable std::size_t usedCells_ = 0;
     // The field's mask, learned at the first key list that finds it and kept for the life of
     // the object (a field does not move to another mask).
