@@ -1,10 +1,19 @@
-// Adding an instance of a repeatable mask to a client that already has n − 1 children and n − 1
+// Adding the n-th instance of a repeatable mask to a client that has n − 1 children and n − 1
 // wage slips, with the shipped masks: the add command's work on the masks model (records, rule
 // rows, defaults, initial states, tree node). The 200th child or wage slip should cost about
-// what the second costs. The masks' own limits (20 children, 30 wage slips) are lifted for the
+// what the third costs. The masks' own limits (20 children, 30 wage slips) are lifted for the
 // measurement.
+//
+// Each measured add follows an add of the same mask, as in a run of adds by the user: the last
+// two instances are removed (the removal walks every instance's rule rows and dictionary
+// entries), the (n − 1)-th is added again unmeasured, then the n-th is measured. Measured
+// straight after the removal, the 200th add paid for the caches that removing from 200
+// instances had emptied. The third is the first add with an add from an instance before it
+// (the first turns the template into instance 1, and removing that one takes the template's
+// node with it).
 
 #include "CalcInput.h"
+#include "HeapVorrat.h"
 #include "InstanceAdd.h"
 #include "InstanceRemoval.h"
 #include "MaskData.h"
@@ -36,13 +45,16 @@ void Hinzufuegen(benchmark::State& state, const QString& maske)
     const int n = static_cast<int>(state.range(0));
     modMaske::EnsureInstance(QStringLiteral("Kind"), {n - 1});
     modMaske::EnsureInstance(QStringLiteral("Arbeitsgeber"), {n - 1});
-    const QString letzte = maske + QStringLiteral("|") + QString::number(n - 1);
+    const QString vorletzte = maske + QStringLiteral("|") + QString::number(n - 2);
+    modMaske::LoescheAlleDatenZuMaske(maske + QStringLiteral("|") + QString::number(n - 1));
     for (auto _ : state) {
-        const QString neu = modMaske::InstanzHinzufuegen(letzte);
+        state.PauseTiming();
+        const QString davor = modMaske::InstanzHinzufuegen(vorletzte);
+        state.ResumeTiming();
+        const QString neu = modMaske::InstanzHinzufuegen(davor);
         state.PauseTiming();
         modMaske::LoescheAlleDatenZuMaske(neu);
-        // The removal moved records: the lookup index is built again here, not in the next add.
-        benchmark::DoNotOptimize(modMaske::ErmittleBKArrInd(letzte));
+        modMaske::LoescheAlleDatenZuMaske(davor);
         state.ResumeTiming();
     }
     modDaten::Reset();
@@ -52,12 +64,23 @@ void BM_KindHinzufuegen(benchmark::State& state)
 {
     Hinzufuegen(state, QStringLiteral("Kind"));
 }
-BENCHMARK(BM_KindHinzufuegen)->Arg(2)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KindHinzufuegen)->Arg(3)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_LohnzettelHinzufuegen(benchmark::State& state)
 {
     Hinzufuegen(state, QStringLiteral("Arbeitsgeber"));
 }
-BENCHMARK(BM_LohnzettelHinzufuegen)->Arg(2)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LohnzettelHinzufuegen)->Arg(3)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    // The heap as the program sets it up before its start: with the C library's defaults every
+    // removal gave the top of the heap back and the next add faulted the pages in anew.
+    heapvorrat::ProgrammHeapEinrichten();
+    const heapvorrat::Vorrat heap(heapvorrat::kProgrammVorrat);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -30,4 +30,7 @@ private:
 // heap.
 void ProgrammHeapEinrichten();
 
+// The reserve the program makes on its main thread before its start (which writes about 10 MB).
+inline constexpr qint64 kProgrammVorrat = qint64(16) << 20;
+
 }  // namespace heapvorrat

@@ -250,7 +250,7 @@ int Programm(int& argc, char** argv, const StartWeise& weise)
 {
     // Before Qt starts a thread of its own. The start writes about 10 MB into the main heap.
     heapvorrat::ProgrammHeapEinrichten();
-    const heapvorrat::Vorrat heap(qint64(16) << 20);
+    const heapvorrat::Vorrat heap(heapvorrat::kProgrammVorrat);
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgrammStil);
     QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
