@@ -178,11 +178,15 @@ void MaskPic::PasseGroesseAn()
             umfang |= w->geometry();
     }
     // A margin of one text line below and right of the last control, where it reaches past the
-    // fixed size. The margin once counted for the fixed size too, so that every mask scrolled
-    // sideways by those few pixels.
+    // fixed size: a mask that ends within the fixed size keeps it, even when its last control
+    // ends right at its edge (the receipt frames are as wide as the area).
     QSize groesse(Px(kFlaecheBreite), Px(kFlaecheHoehe));
-    if (umfang.isValid())
-        groesse = groesse.expandedTo(QSize(umfang.right() + 1 + Px(120), umfang.bottom() + 1 + Px(120)));
+    if (umfang.isValid()) {
+        if (umfang.right() + 1 > groesse.width())
+            groesse.setWidth(umfang.right() + 1 + Px(120));
+        if (umfang.bottom() + 1 > groesse.height())
+            groesse.setHeight(umfang.bottom() + 1 + Px(120));
+    }
     if (groesse != size())
         resize(groesse);
 }

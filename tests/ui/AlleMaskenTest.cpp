@@ -1,6 +1,7 @@
 // Every shipped mask, and the first instance of every repeatable mask, built from the shipped
-// mask database on the main window: the builder logs no error, and no caption starts left of
-// the mask area or lies over another visible element in the program's font.
+// mask database on the main window: the builder logs no error, no caption starts left of the
+// mask area or lies over another visible element in the program's font, and every element
+// stays within the area's width, clear of the others, so that no mask scrolls sideways.
 
 #include "MaskFensterFixture.h"
 
@@ -83,9 +84,9 @@ QRect TextFlaeche(const Beschriftung& b, const MaskPic& pic)
     return r;
 }
 
-TEST_F(MaskFensterTest, EveryShippedMaskBuildsWithItsCaptionsInsideTheAreaAndClearOfOtherElements)
+// The keys: every mask record, with the first instance in place of a repeatable mask.
+QStringList AlleMaskenKeys()
 {
-    // The keys: every mask record, with the first instance in place of a repeatable mask.
     QStringList keys;
     for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i) {
         // A copy: making instances adds records.
@@ -102,6 +103,12 @@ TEST_F(MaskFensterTest, EveryShippedMaskBuildsWithItsCaptionsInsideTheAreaAndCle
         }
         keys.append(key);
     }
+    return keys;
+}
+
+TEST_F(MaskFensterTest, EveryShippedMaskBuildsWithItsCaptionsInsideTheAreaAndClearOfOtherElements)
+{
+    const QStringList keys = AlleMaskenKeys();
     ASSERT_GE(keys.size(), 120);
 
     QStringList fehler;
@@ -129,6 +136,70 @@ TEST_F(MaskFensterTest, EveryShippedMaskBuildsWithItsCaptionsInsideTheAreaAndCle
                 if (text.intersects(AufFlaeche(anderes, pic)))
                     fehler << QStringLiteral("%1: %2 %3 liegt über %4").arg(key, Name(b.caption), b.name, Name(anderes));
             }
+        }
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The input elements and notes of the shown mask, hidden or not (a rule may show them later),
+// and empty or not (an office's address fills its note when the office is chosen).
+QList<QWidget*> Eingaben(MaskPic& pic)
+{
+    const auto& akt = modDaten::AktMaske;
+    QList<QWidget*> e;
+    for (int i = 0; i < akt.AnzahlTextbox; ++i)
+        e << pic.ATextbox[i];
+    for (int i = 0; i < akt.AnzahlCombo; ++i)
+        e << pic.ACombo[i];
+    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i)
+        e << pic.AComboNurWerte[i];
+    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
+        e << pic.ACheckbox[i];
+    for (int i = 0; i < akt.AnzahlInfolabel; ++i)
+        e << pic.AInfolabel[i];
+    return e;
+}
+
+// The masks are laid out for the fixed area: every element and caption ends inside its width (a
+// mask reaching past it widens the area and scrolls sideways), no two input elements or notes
+// cover each other, and a note's wrapped text fits its height.
+TEST_F(MaskFensterTest, EveryShippedMaskFitsTheAreaWidthWithItsElementsApart)
+{
+    const QStringList keys = AlleMaskenKeys();
+    ASSERT_GE(keys.size(), 120);
+
+    QStringList fehler;
+    for (const QString& key : keys) {
+        Waehle(key);
+        MaskPic& pic = Pic();
+        QList<QWidget*> alle = Elemente(pic);
+        for (int i = 0; i < modDaten::AktMaske.AnzahlFrame; ++i)
+            alle << pic.AFrame[i];
+        for (const QWidget* w : alle) {
+            const QRect r = AufFlaeche(w, pic);
+            if (r.x() + r.width() > kFlaecheBreite)
+                fehler << QStringLiteral("%1: %2 endet bei %3, die Fläche bei %4")
+                              .arg(key, Name(w))
+                              .arg(r.x() + r.width())
+                              .arg(kFlaecheBreite);
+        }
+        if (pic.width() != Px(kFlaecheBreite))
+            fehler << QStringLiteral("%1: die Fläche ist %2 Pixel breit statt %3").arg(key).arg(pic.width()).arg(Px(kFlaecheBreite));
+
+        const QList<QWidget*> eingaben = Eingaben(pic);
+        for (qsizetype i = 0; i < eingaben.size(); ++i)
+            for (qsizetype j = i + 1; j < eingaben.size(); ++j)
+                if (AufFlaeche(eingaben[i], pic).intersects(AufFlaeche(eingaben[j], pic)))
+                    fehler << QStringLiteral("%1: %2 und %3 überdecken sich").arg(key, Name(eingaben[i]), Name(eingaben[j]));
+        for (int i = 0; i < modDaten::AktMaske.AnzahlInfolabel; ++i) {
+            QLabel* note = pic.AInfolabel[i];
+            if (note->text().isEmpty())
+                continue;
+            const int noetig = QFontMetrics(note->font())
+                                   .boundingRect(QRect(0, 0, note->width(), 100000), Qt::TextWordWrap, note->text())
+                                   .height();
+            if (noetig > note->height())
+                fehler << QStringLiteral("%1: %2 braucht %3 Pixel Höhe, hat %4").arg(key, Name(note)).arg(noetig).arg(note->height());
         }
     }
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();

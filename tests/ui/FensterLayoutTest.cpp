@@ -233,8 +233,12 @@ TEST_F(FensterLayoutFensterTest, TheMaskAreaScrollsSidewaysOnlyForAMaskReachingP
     };
     // Each mask has a check box in its first row; the area is 7095 wide and the last control
     // keeps a margin of 120 where it reaches past it. A row far down makes the area scroll
-    // downwards, which takes the room of the vertical scroll bar from its width.
-    const Fall faelle[] = {{"Schmal", 120, false}, {"Knapp", 7095 - 1500 - 150, false}, {"Breit", 7000, true}};
+    // downwards, which takes the room of the vertical scroll bar from its width. A box without
+    // caption is 350 wide: "Randvoll" ends right at the area's edge.
+    const Fall faelle[] = {{"Schmal", 120, false},
+                           {"Knapp", 7095 - 1500 - 150, false},
+                           {"Randvoll", 7095 - 350, false},
+                           {"Breit", 7000, true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.key);
         MaskenControl c = Zeile(ControlType::CheckBox, QString(), QStringLiteral("Box") + QLatin1String(f.key), f.links, 120);
