@@ -47,16 +47,23 @@ QList<Beschriftung> Beschriftungen(MaskPic& pic)
     return b;
 }
 
-QList<QWidget*> Elemente(MaskPic& pic)
+// The elements of the shown mask, hidden or not (a rule may show them later), with or without the
+// caption labels of the text and combo boxes.
+QList<QWidget*> Elemente(MaskPic& pic, bool mitBeschriftungen = true)
 {
     const auto& akt = modDaten::AktMaske;
     QList<QWidget*> e;
+    auto dazu = [&](QWidget* element, QWidget* beschriftung) {
+        e << element;
+        if (mitBeschriftungen)
+            e << beschriftung;
+    };
     for (int i = 0; i < akt.AnzahlTextbox; ++i)
-        e << pic.ATextbox[i] << pic.ATextboxLabel[i];
+        dazu(pic.ATextbox[i], pic.ATextboxLabel[i]);
     for (int i = 0; i < akt.AnzahlCombo; ++i)
-        e << pic.ACombo[i] << pic.AComboLabel[i];
+        dazu(pic.ACombo[i], pic.AComboLabel[i]);
     for (int i = 0; i < akt.AnzahlComboNurWerte; ++i)
-        e << pic.AComboNurWerte[i] << pic.AComboNurWerteLabel[i];
+        dazu(pic.AComboNurWerte[i], pic.AComboNurWerteLabel[i]);
     for (int i = 0; i < akt.AnzahlCheckbox; ++i)
         e << pic.ACheckbox[i];
     for (int i = 0; i < akt.AnzahlInfolabel; ++i)
@@ -141,25 +148,6 @@ TEST_F(MaskFensterTest, EveryShippedMaskBuildsWithItsCaptionsInsideTheAreaAndCle
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
-// The input elements and notes of the shown mask, hidden or not (a rule may show them later),
-// and empty or not (an office's address fills its note when the office is chosen).
-QList<QWidget*> Eingaben(MaskPic& pic)
-{
-    const auto& akt = modDaten::AktMaske;
-    QList<QWidget*> e;
-    for (int i = 0; i < akt.AnzahlTextbox; ++i)
-        e << pic.ATextbox[i];
-    for (int i = 0; i < akt.AnzahlCombo; ++i)
-        e << pic.ACombo[i];
-    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i)
-        e << pic.AComboNurWerte[i];
-    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
-        e << pic.ACheckbox[i];
-    for (int i = 0; i < akt.AnzahlInfolabel; ++i)
-        e << pic.AInfolabel[i];
-    return e;
-}
-
 // The masks are laid out for the fixed area: every element and caption ends inside its width (a
 // mask reaching past it widens the area and scrolls sideways), no two input elements or notes
 // cover each other, and a note's wrapped text fits its height.
@@ -186,7 +174,9 @@ TEST_F(MaskFensterTest, EveryShippedMaskFitsTheAreaWidthWithItsElementsApart)
         if (pic.width() != Px(kFlaecheBreite))
             fehler << QStringLiteral("%1: die Fläche ist %2 Pixel breit statt %3").arg(key).arg(pic.width()).arg(Px(kFlaecheBreite));
 
-        const QList<QWidget*> eingaben = Eingaben(pic);
+        // The input elements and notes, empty ones too (an office's address fills its note
+        // when the office is chosen).
+        const QList<QWidget*> eingaben = Elemente(pic, false);
         for (qsizetype i = 0; i < eingaben.size(); ++i)
             for (qsizetype j = i + 1; j < eingaben.size(); ++j)
                 if (AufFlaeche(eingaben[i], pic).intersects(AufFlaeche(eingaben[j], pic)))
