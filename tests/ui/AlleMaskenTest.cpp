@@ -1,7 +1,8 @@
 // Every shipped mask, and the first instance of every repeatable mask, built from the shipped
 // mask database on the main window: the builder logs no error, no caption starts left of the
-// mask area or lies over another visible element in the program's font, and every element
-// stays within the area's width, clear of the others, so that no mask scrolls sideways.
+// mask area or lies over another visible element in the program's font, every element stays
+// within the area's width, clear of the others, so that no mask scrolls sideways, and the tab
+// key follows the rows.
 
 #include "MaskFensterFixture.h"
 
@@ -190,6 +191,34 @@ TEST_F(MaskFensterTest, EveryShippedMaskFitsTheAreaWidthWithItsElementsApart)
                                    .height();
             if (noetig > note->height())
                 fehler << QStringLiteral("%1: %2 braucht %3 Pixel Höhe, hat %4").arg(key, Name(note)).arg(noetig).arg(note->height());
+        }
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The tab key walks a mask's input elements in its rows, from top to bottom and, within a row,
+// from left to right. Two elements are in one row where their tops lie less than a row apart.
+TEST_F(MaskFensterTest, EveryShippedMaskTabsThroughItsRowsInReadingOrder)
+{
+    const QStringList keys = AlleMaskenKeys();
+    ASSERT_GE(keys.size(), 120);
+    constexpr int kZeile = 200;
+
+    QStringList fehler;
+    for (const QString& key : keys) {
+        Waehle(key);
+        MaskPic& pic = Pic();
+        const QList<QWidget*> eingaben = Elemente(pic, false);
+        QList<QWidget*> folge;
+        for (QWidget* w : pic.TabFolge())
+            if (w->focusPolicy() != Qt::NoFocus && eingaben.contains(w))
+                folge.append(w);
+        for (qsizetype i = 1; i < folge.size(); ++i) {
+            const QRect a = AufFlaeche(folge[i - 1], pic);
+            const QRect b = AufFlaeche(folge[i], pic);
+            const bool weiter = b.y() - a.y() >= kZeile || (std::abs(b.y() - a.y()) < kZeile && b.x() > a.x());
+            if (!weiter)
+                fehler << QStringLiteral("%1: %2 kommt nach %3").arg(key, Name(folge[i]), Name(folge[i - 1]));
         }
     }
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
