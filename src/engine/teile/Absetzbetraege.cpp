@@ -85,41 +85,39 @@ double MitKinderzuschlag(double basis, std::int16_t kinder, double zu1, double z
     return c;
 }
 
+// The sole-earner or single-parent credit: its base amount with the children's supplements. The
+// sole-earner credit is asked for first in the run: without a claim it clears a supplement left
+// from an earlier call. The single-parent credit, asked for after it, leaves the supplement alone
+// without a claim; where both apply, the supplement shown is its own.
+template <class Parameter>
+double Absetzbetrag(clsBerechnung& b, bool anspruch, const modKonstante::Jahreswerte& basisZeile,
+                    bool ohneAnspruchZuschlagNull, Parameter parameter)
+{
+    const std::int16_t n = anspruch ? KinderFuerZuschlag(b, modDaten::AktuelleEingabefelder()) : 0;
+    if (n < 1) {
+        if (ohneAnspruchZuschlagNull)
+            b.Kinderzuschlag = 0.0;
+        return 0.0;
+    }
+    const double basis = parameter(basisZeile);
+    const double c = MitKinderzuschlag(basis, n, parameter(modKonstante::P_KindZu1),
+                                       parameter(modKonstante::P_KindZu2), parameter(modKonstante::P_KindZu3));
+    b.Kinderzuschlag = c - basis;
+    return c;
+}
+
 }  // namespace
 
 double clsBerechnung::AlleinverdienerAbsetzbetrag()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const std::int16_t n = KinderFuerZuschlag(*this, ef);
-    if (!Alleinverdiener() || n < 1) {
-        // The run asks for this credit first: a supplement left from an earlier call must not
-        // survive into this one.
-        Kinderzuschlag = 0.0;
-        return 0.0;
-    }
-    const double basis = Parameter(modKonstante::P_AVAB);
-    const double c = MitKinderzuschlag(basis, n, Parameter(modKonstante::P_KindZu1),
-                                       Parameter(modKonstante::P_KindZu2),
-                                       Parameter(modKonstante::P_KindZu3));
-    Kinderzuschlag = c - basis;
-    return c;
+    return Absetzbetrag(*this, Alleinverdiener(), modKonstante::P_AVAB, true,
+                        [this](const modKonstante::Jahreswerte& z) { return Parameter(z); });
 }
 
 double clsBerechnung::AlleinerzieherAbsetzbetrag()
 {
-    if (!Alleinerzieher())
-        return 0.0;
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const std::int16_t n = KinderFuerZuschlag(*this, ef);
-    if (n < 1)
-        return 0.0;
-    // Asked for after the sole-earner credit: where both apply, the supplement shown is this one.
-    const double basis = Parameter(modKonstante::P_AEAB);
-    const double c = MitKinderzuschlag(basis, n, Parameter(modKonstante::P_KindZu1),
-                                       Parameter(modKonstante::P_KindZu2),
-                                       Parameter(modKonstante::P_KindZu3));
-    Kinderzuschlag = c - basis;
-    return c;
+    return Absetzbetrag(*this, Alleinerzieher(), modKonstante::P_AEAB, false,
+                        [this](const modKonstante::Jahreswerte& z) { return Parameter(z); });
 }
 
 // Counted month by month: a month with one child gives the first rate, with two the first and

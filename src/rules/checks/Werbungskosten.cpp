@@ -1,5 +1,5 @@
-// Checks of the income-related expenses: depreciation of trade assets and work equipment, the
-// study, the mileage allowance and the other expenses with the limit of trips home.
+// Checks of the income-related expenses: the study, the mileage allowance and the other expenses
+// with the limit of trips home.
 
 #include "CheckRoutines.h"
 #include "Conversion.h"
@@ -18,22 +18,6 @@ constexpr double kFamilienheimfahrtenGrenze = 3672;
 // mileage allowance).
 constexpr double kKilometerArbeitsmittel = 30000;
 }  // namespace
-
-void Check_GWAbschreib(const QString& suffix)
-{
-    clsEingabefelder& f = Felder();
-    PruefeAnlage({f.GWProzentGW, f.GWVerwendeGW, f.GWAnschaffungskosten, f.GWAnschaffungsdatum, f.GWInbetriebnahme,
-                  f.GWNutzungsdauer, &f.GWKSP},
-                 suffix, QStringLiteral("GWAbschreib") + suffix);
-}
-
-void Check_Abschreibung(const QString& suffix)
-{
-    clsEingabefelder& f = Felder();
-    PruefeAnlage({f.LoGePeProzentLoGePe, f.VerwendeLoGePe, f.Anschaffungskosten, f.Anschaffungsdatum, f.Inbetriebnahme,
-                  f.Nutzungsdauer, nullptr},
-                 suffix, QStringLiteral("Abschreibung") + suffix);
-}
 
 void Check_Arbeitszimme()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The income and expense codes of the businesses that keep receipts, summed from the receipt
-// journals.
+// journals by the engine's receipt computation (teile/Belege.cpp).
 
 namespace modMaske {
 

@@ -1,0 +1,32 @@
+# Writes the links between the libraries of the tree, one "library<TAB>its folder<TAB>linked
+# library" a line ("-" for a library that links nothing), to library_links.tsv in the build
+# folder; the test LibraryLayers reads it (tools/layers). Included after every folder was added,
+# so that each target_link_libraries of the tree is in the list.
+function(pellinor_library_links_of ordner ergebnis)
+  set(zeilen "${${ergebnis}}")
+  get_property(ziele DIRECTORY ${ordner} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(ziel ${ziele})
+    get_target_property(art ${ziel} TYPE)
+    if(NOT art MATCHES "_LIBRARY$")
+      continue()
+    endif()
+    get_target_property(quelle ${ziel} SOURCE_DIR)
+    file(RELATIVE_PATH quelle ${CMAKE_SOURCE_DIR} ${quelle})
+    get_target_property(links ${ziel} LINK_LIBRARIES)
+    string(APPEND zeilen "${ziel}\t${quelle}\t-\n")
+    if(links)
+      foreach(link ${links})
+        string(APPEND zeilen "${ziel}\t${quelle}\t${link}\n")
+      endforeach()
+    endif()
+  endforeach()
+  get_property(unterordner DIRECTORY ${ordner} PROPERTY SUBDIRECTORIES)
+  foreach(u ${unterordner})
+    pellinor_library_links_of(${u} zeilen)
+  endforeach()
+  set(${ergebnis} "${zeilen}" PARENT_SCOPE)
+endfunction()
+
+set(pellinor_links "")
+pellinor_library_links_of(${CMAKE_SOURCE_DIR} pellinor_links)
+file(WRITE ${CMAKE_BINARY_DIR}/library_links.tsv "${pellinor_links}")
