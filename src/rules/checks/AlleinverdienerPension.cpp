@@ -3,7 +3,6 @@
 
 #include "CheckRoutines.h"
 #include "PruefHilfen.h"
-#include "Pruefdurchlauf.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modKonstante.h"
@@ -18,7 +17,7 @@ const QString kKey = QStringLiteral("AlleinVerdie");
 constexpr int kAbJahr = 2011;
 }  // namespace
 
-void Check_AlleinVerdie_2()
+void Check_AlleinVerdie_2(const clsBerechnung& lauf)
 {
     clsEingabefelder& f = Felder();
     const double partnerEinkommen = Betrag(f.EinkEheg);
@@ -60,9 +59,8 @@ void Check_AlleinVerdie_2()
                              "Familienbeihilfe beziehen. Bitte überprüfen Sie Ihre Angaben."),
               kKey, Fehler);
     if (f.MehrkindzuB) {
-        clsBerechnung& engine = Pruefdurchlauf::AktuelleBerechnung();
         const double grenze = modKonstante::P_MKZG(modDaten::JahrIndex);
-        if (engine.VerstEinkEcht > grenze)
+        if (lauf.VerstEinkEcht > grenze)
             Melde(QStringLiteral("Da bereits das von Ihnen hier angegebene Einkommen die Grenze für das "
                                  "Familieneinkommen beim Mehrkindzuschlag ")
                       + Betragstext(grenze, "###,##0")

@@ -116,6 +116,8 @@ bool Routinen(const QString& prozedur, std::span<const CheckStep> steps)
         if (step.InstanzFeld == nullptr) {
             if (step.Einmal != nullptr)
                 vollstaendig &= Versuche(prozedur, maske, step.Einmal);
+            if (step.MitLauf != nullptr)
+                vollstaendig &= Versuche(prozedur, maske, [&] { step.MitLauf(lauf.Ergebnis()); });
             continue;
         }
         if (step.JeInstanz == nullptr)
@@ -220,6 +222,8 @@ void Check_Plausible_Mask(const QString& v_strMaskKey, std::span<const CheckKey>
             Versuche(kProzedur, v_strMaskKey, [&] { row.JeInstanz(suffix); });
         if (row.Einmal != nullptr)
             Versuche(kProzedur, v_strMaskKey, row.Einmal);
+        if (row.MitLauf != nullptr)
+            Versuche(kProzedur, v_strMaskKey, [&] { row.MitLauf(lauf.Ergebnis()); });
         return;
     }
 }

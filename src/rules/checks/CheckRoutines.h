@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class clsBerechnung;
+
 namespace modPlausible {
 
 // Tax numbers of the corporate and partnership returns, spread expenses, land in the balance
@@ -36,7 +38,7 @@ void Check_BeteiligungF(const QString& suffix);
 void Check_Kind(const QString& suffix);
 
 // The sole-earner, single-parent and pensioner credits and the multi-child supplement.
-void Check_AlleinVerdie_2();
+void Check_AlleinVerdie_2(const clsBerechnung& lauf);
 void Check_AlleinVerdie();
 
 // Income kinds, capital-income options, flat-rate minimum profits.
@@ -89,7 +91,7 @@ void Check_U30Ber();
 void Check_URegelbest();
 void Check_VStBer();
 
-// Rules across masks; runs the assessment once.
-void Check_MaskenUebergreifend();
+// Rules across masks, on the check's engine run.
+void Check_MaskenUebergreifend(const clsBerechnung& lauf);
 
 }  // namespace modPlausible

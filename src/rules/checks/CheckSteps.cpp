@@ -15,7 +15,7 @@ constexpr std::array<CheckStep, 59> kSteps{{
     {"Check_PersDaten", "PersDaten", nullptr, Check_PersDaten, nullptr},
     {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, Check_AmtlicheAnga, nullptr},
     {"Check_EhePartner", "EhePartner", nullptr, Check_EhePartner, nullptr},
-    {"Check_AlleinVerdie_2", "AlleinVerdie", nullptr, Check_AlleinVerdie_2, nullptr},
+    {"Check_AlleinVerdie_2", "AlleinVerdie", nullptr, nullptr, nullptr, Check_AlleinVerdie_2},
     {"Check_AlleinVerdie", "AlleinVerdie", nullptr, Check_AlleinVerdie, nullptr},
     {"Check_Einkuenfte", "Einkuenfte", nullptr, Check_Einkuenfte, nullptr},
     {"Check_LandForst", "LandForst", nullptr, Check_LandForst, nullptr},
@@ -70,7 +70,7 @@ constexpr std::array<CheckStep, 59> kSteps{{
     {"Check_E1cSonst", "E1cSonst", "KZ9221VP", nullptr, Check_E1cSonst},
     {"Check_Arbeitsgeber_2", "Arbeitsgeber", nullptr, Check_Arbeitsgeber_2, nullptr},
     // Its findings go to the masks they concern; a failure of it is reported on the income mask.
-    {"Check_MaskenUebergreifend", "Einkuenfte", nullptr, Check_MaskenUebergreifend, nullptr},
+    {"Check_MaskenUebergreifend", "Einkuenfte", nullptr, nullptr, nullptr, Check_MaskenUebergreifend},
 }};
 
 // Key, instance row, the routine that gets the suffix, the routine without argument.
@@ -98,7 +98,7 @@ constexpr std::array<CheckKey, 48> kKeys{{
     {"PersDaten", false, nullptr, nullptr, "Check_PersDaten", Check_PersDaten},
     {"AmtlicheAnga", false, nullptr, nullptr, "Check_AmtlicheAnga", Check_AmtlicheAnga},
     {"EhePartner", false, nullptr, nullptr, "Check_EhePartner", Check_EhePartner},
-    {"AlleinVerdie", false, nullptr, nullptr, "Check_AlleinVerdie_2", Check_AlleinVerdie_2},
+    {"AlleinVerdie", false, nullptr, nullptr, "Check_AlleinVerdie_2", nullptr, Check_AlleinVerdie_2},
     {"Einkuenfte", false, nullptr, nullptr, "Check_Einkuenfte", Check_Einkuenfte},
     {"LandForst", false, nullptr, nullptr, "Check_LandForst", Check_LandForst},
     {"Freiberuf", false, nullptr, nullptr, "Check_Freiberuf", Check_Freiberuf},

@@ -5,8 +5,9 @@
 //   in tree order);
 // - the keys of the single-mask check: the routines that run when the user leaves a mask.
 //
-// A check routine has one of two shapes: no argument (a mask that occurs once, or one that reads
-// all instances itself), or the instance suffix "|n" of the one instance it checks. It adds its
+// A check routine has one of three shapes: no argument (a mask that occurs once, or one that reads
+// all instances itself), the instance suffix "|n" of the one instance it checks, or the finished
+// engine run of the check (a routine that reads the assessment's results). It adds its
 // messages to modDaten::Fehlerliste and has no handler of its own: a failure ends the routine and
 // reaches the driver.
 //
@@ -17,10 +18,13 @@
 #include <QString>
 #include <span>
 
+class clsBerechnung;
+
 namespace modPlausible {
 
 using Pruefung = void (*)();
 using InstanzPruefung = void (*)(const QString& suffix);
+using LaufPruefung = void (*)(const clsBerechnung& lauf);
 
 struct CheckStep {
     const char* Routine;       // "Check_Kind"
@@ -31,6 +35,7 @@ struct CheckStep {
     const char* InstanzFeld;
     Pruefung Einmal;            // the routine of a row that runs once
     InstanzPruefung JeInstanz;  // the routine of a row that runs per instance
+    LaufPruefung MitLauf = nullptr;   // the routine of a row that runs once on the check's engine run
 };
 
 struct CheckKey {
@@ -45,6 +50,7 @@ struct CheckKey {
     // all-instances routine that follows the instance routine ("Check_Arbeitsgeber_2").
     const char* Routine;
     Pruefung Einmal;
+    LaufPruefung MitLauf = nullptr;   // instead of Einmal: a routine that reads the engine run
 };
 
 // The 59 steps of the whole-client check, in their order.

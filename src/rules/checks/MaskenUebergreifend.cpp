@@ -7,7 +7,6 @@
 #include "Conversion.h"
 #include "MaskKeys.h"
 #include "PruefHilfen.h"
-#include "Pruefdurchlauf.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 
@@ -44,7 +43,7 @@ void PruefeVerteilung(double verteilt, double einkuenfte, const QString& text, c
 
 }  // namespace
 
-void Check_MaskenUebergreifend()
+void Check_MaskenUebergreifend(const clsBerechnung& lauf)
 {
     clsEingabefelder& f = Felder();
     clsBerechnung& engine = Engine();
@@ -114,11 +113,11 @@ void Check_MaskenUebergreifend()
                   + QStringLiteral("Einkünfte) möglich. Bitte überprüfen Sie Ihre Angaben."),
               kEinkuenfte, Fehler);
 
-    // 5. and 6. The comparison of the two variants, as the engine's last run left it.
-    if (engine.bolWarnungKapEKGuenstigkeit && kapitalMaske) {
-        const QString tarifBetrag = Betragstext(engine.StNachz_KapErtrTarif, "#,##0.00");
-        const QString endBetrag = Betragstext(engine.StNachz_KapErtrEnd, "#,##0.00");
-        if (engine.bolKapEKTarifDefault)
+    // 5. and 6. The comparison of the two variants, as the check's run left it.
+    if (lauf.bolWarnungKapEKGuenstigkeit && kapitalMaske) {
+        const QString tarifBetrag = Betragstext(lauf.StNachz_KapErtrTarif, "#,##0.00");
+        const QString endBetrag = Betragstext(lauf.StNachz_KapErtrEnd, "#,##0.00");
+        if (lauf.bolKapEKTarifDefault)
             Melde(QStringLiteral("Die Steuerschuld unter Einbeziehung der endbesteuerten oder zu festen Sätzen (25%) ")
                       + QStringLiteral("besteuerten Einkünfte aus Kapitalvermögen beträgt EUR ") + tarifBetrag
                       + QStringLiteral(". Dagegen beträgt die Steuerschuld ohne Einbeziehung dieser Einkünfte in die ")
@@ -133,10 +132,7 @@ void Check_MaskenUebergreifend()
                   kKapitalEK, Hinweis);
     }
 
-    // 7. From here on the results describe the client's current input: those of the check run's
-    // own engine run, which nothing since has changed, or a run now.
-    Pruefdurchlauf::AktuelleBerechnung();
-
+    // 7. The codes of the run's engine, which describe the client's current input.
     const double kz310 = engine.KZ310(false);
     const double kz320 = engine.KZ320(false);
     const double kz330 = engine.KZ330(false);
@@ -190,7 +186,7 @@ void Check_MaskenUebergreifend()
 
     // 13. Research and humanitarian donations up to 10 % of the income (§ 4a EStG 1988); the
     // law counts the previous year's, the check the current one.
-    const double grenze = 0.1 * engine.GesamtbEink;
+    const double grenze = 0.1 * lauf.GesamtbEink;
     const double forschung = Betrag(f.KZ451);
     const double humanitaer = Betrag(f.SoAuForschung);
     if ((forschung > 0.0 && forschung > grenze) || (humanitaer > 0.0 && humanitaer > grenze))

@@ -10,8 +10,6 @@ namespace modPlausible {
 
 namespace {
 
-Pruefdurchlauf* laufender = nullptr;
-
 clsBerechnung& EngineDesMandanten()
 {
     return modDaten::Berechnung ? *modDaten::Berechnung : modDaten::NeueBerechnung();
@@ -53,16 +51,6 @@ void VergleicheMitNeuemLauf(clsBerechnung& engine)
 
 }  // namespace
 
-Pruefdurchlauf::Pruefdurchlauf() : aeusserer_(laufender)
-{
-    laufender = this;
-}
-
-Pruefdurchlauf::~Pruefdurchlauf()
-{
-    laufender = aeusserer_;
-}
-
 void Pruefdurchlauf::Berechne()
 {
     berechnet_ = nullptr;
@@ -71,10 +59,10 @@ void Pruefdurchlauf::Berechne()
     berechnet_ = &engine;
 }
 
-clsBerechnung& Pruefdurchlauf::AktuelleBerechnung()
+const clsBerechnung& Pruefdurchlauf::Ergebnis()
 {
     clsBerechnung& engine = EngineDesMandanten();
-    if (laufender != nullptr && laufender->berechnet_ == &engine) {
+    if (berechnet_ == &engine) {
         if (CacheCheck::On())
             VergleicheMitNeuemLauf(engine);
         return engine;

@@ -48,7 +48,8 @@ protected:
     QStringList Pruefe2()
     {
         Leeren();
-        modPlausible::Check_AlleinVerdie_2();
+        modPlausible::Pruefdurchlauf lauf;
+        modPlausible::Check_AlleinVerdie_2(lauf.Ergebnis());
         for (const Meldung& m : Meldungen())
             EXPECT_EQ(m.key, QStringLiteral("AlleinVerdie"));
         return Texte();

@@ -406,13 +406,8 @@ protected:
     }
 };
 
-// What a routine that needs a run saw: the total income of the results it was given.
-void BrauchtLauf() { GesehenesEinkommen() = modPlausible::Pruefdurchlauf::AktuelleBerechnung().GesamtbEink; }
-void BrauchtZweiLaeufe()
-{
-    modPlausible::Pruefdurchlauf::AktuelleBerechnung();
-    BrauchtLauf();
-}
+// What a routine that reads the run saw: the total income of the results it was given.
+void BrauchtLauf(const clsBerechnung& lauf) { GesehenesEinkommen() = lauf.GesamtbEink; }
 // A routine that breaks the rule all routines keep: it changes an input of the engine.
 void AendertEingabe()
 {
@@ -436,26 +431,32 @@ protected:
 
 TEST_F(CheckRunTest, BothEntryPointsHandTheirRunToTheRoutinesThatNeedOne)
 {
-    constexpr std::array<CheckStep, 1> steps{{{"Check_PersDaten", "PersDaten", nullptr, &BrauchtZweiLaeufe, nullptr}}};
+    constexpr std::array<CheckStep, 2> steps{{
+        {"Check_PersDaten", "PersDaten", nullptr, nullptr, nullptr, &BrauchtLauf},
+        {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, nullptr, nullptr, &BrauchtLauf},
+    }};
     modPlausible::Check_Plausible_All(false, false, steps);
     EXPECT_EQ(engine->laeufe, 1 + Vergleichslaeufe(2));
     EXPECT_GT(GesehenesEinkommen(), 20000.0);
 
     engine->laeufe = 0;
-    constexpr std::array<CheckKey, 1> keys{{{"PersDaten", false, nullptr, nullptr, "Check_PersDaten", &BrauchtZweiLaeufe}}};
+    constexpr std::array<CheckKey, 1> keys{
+        {{"PersDaten", false, nullptr, nullptr, "Check_PersDaten", nullptr, &BrauchtLauf}}};
     modPlausible::Check_Plausible_Mask(QStringLiteral("PersDaten"), keys);
-    EXPECT_EQ(engine->laeufe, 1 + Vergleichslaeufe(2));
+    EXPECT_EQ(engine->laeufe, 1 + Vergleichslaeufe(1));
 
-    // Outside a check a routine runs the engine itself, every time.
+    // A run whose engine did not run yet runs it at every hand-over.
     engine->laeufe = 0;
-    BrauchtZweiLaeufe();
+    modPlausible::Pruefdurchlauf lauf;
+    BrauchtLauf(lauf.Ergebnis());
+    BrauchtLauf(lauf.Ergebnis());
     EXPECT_EQ(engine->laeufe, 2);
 }
 
 TEST_F(CheckRunTest, AFailedRunIsNotHandedOver)
 {
     engine->scheitern = 1;
-    constexpr std::array<CheckStep, 1> steps{{{"Check_PersDaten", "PersDaten", nullptr, &BrauchtLauf, nullptr}}};
+    constexpr std::array<CheckStep, 1> steps{{{"Check_PersDaten", "PersDaten", nullptr, nullptr, nullptr, &BrauchtLauf}}};
     modPlausible::Check_Plausible_All(false, false, steps);
     // The driver's run failed and was logged; the routine ran the engine itself.
     EXPECT_EQ(engine->laeufe, 2);
@@ -471,7 +472,7 @@ TEST_F(CheckRunTest, AnotherEngineIsNotGivenTheRunOfTheFirst)
     // A routine that finds another engine than the one the check ran gets a run of its own.
     constexpr std::array<CheckStep, 2> steps{{
         {"Check_PersDaten", "PersDaten", nullptr, [] { modDaten::NeueBerechnung(); }, nullptr},
-        {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, &BrauchtLauf, nullptr},
+        {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, nullptr, nullptr, &BrauchtLauf},
     }};
     modPlausible::Check_Plausible_All(false, false, steps);
     EXPECT_GT(GesehenesEinkommen(), 20000.0);
@@ -499,7 +500,8 @@ TEST_F(CheckRunTest, TheCrossMaskCheckSeesTheInputAsItStandsAfterEveryChange)
 
     Enter(QStringLiteral("EinkNsa210|1=30.000,00\n"));
     modDaten::Fehlerliste->Clear();
-    modPlausible::Check_MaskenUebergreifend();
+    modPlausible::Pruefdurchlauf lauf;
+    modPlausible::Check_MaskenUebergreifend(lauf.Ergebnis());
     EXPECT_FALSE(spendenWarnung());
 }
 
@@ -509,7 +511,7 @@ TEST_F(CheckRunTest, CheckingModeEndsARunWhoseInputChangedBeforeTheHandOver)
         GTEST_SKIP() << "PELLINOR_CACHE_CHECK=1 is not set";
     constexpr std::array<CheckStep, 2> steps{{
         {"Check_PersDaten", "PersDaten", nullptr, &AendertEingabe, nullptr},
-        {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, &BrauchtLauf, nullptr},
+        {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, nullptr, nullptr, &BrauchtLauf},
     }};
     EXPECT_DEATH(modPlausible::Check_Plausible_All(false, false, steps), "PELLINOR_CACHE_CHECK: Pruefberechnung");
 }

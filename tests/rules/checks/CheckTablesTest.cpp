@@ -61,6 +61,7 @@ TEST(CheckTables, TheStepsOfTheWholeClientCheck)
             EXPECT_EQ(s.JeInstanz, nullptr);
         } else {
             EXPECT_EQ(s.Einmal, nullptr);
+            EXPECT_EQ(s.MitLauf, nullptr);
         }
     }
 }
@@ -138,6 +139,7 @@ TEST(CheckTables, TheKeysOfTheSingleMaskCheck)
         }
         if (k.Routine == nullptr) {
             EXPECT_EQ(k.Einmal, nullptr);
+            EXPECT_EQ(k.MitLauf, nullptr);
         }
     }
 }
@@ -163,6 +165,7 @@ TEST(CheckTables, BothTablesHoldTheSameRoutineForAName)
             const CheckStep* s = find(k.Routine);
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->Einmal, k.Einmal);
+            EXPECT_EQ(s->MitLauf, k.MitLauf);
         }
     }
 }

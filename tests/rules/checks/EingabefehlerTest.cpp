@@ -31,7 +31,8 @@ TEST_F(PruefTest, UnfilledInstancesAreReadSilently)
     modPlausible::Check_Arbeitsgeber("|1");
     modPlausible::Check_LFAbschreib("|1");
     modPlausible::Check_Arbeitsgeber_2();
-    modPlausible::Check_MaskenUebergreifend();
+    modPlausible::Pruefdurchlauf lauf;
+    modPlausible::Check_MaskenUebergreifend(lauf.Ergebnis());
     EXPECT_EQ(modDaten::ErrorLog.Added(), vorher);
 }
 

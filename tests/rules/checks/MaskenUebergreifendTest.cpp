@@ -46,7 +46,8 @@ protected:
     std::vector<Meldung> Pruefe()
     {
         Leeren();
-        modPlausible::Check_MaskenUebergreifend();
+        modPlausible::Pruefdurchlauf lauf;
+        modPlausible::Check_MaskenUebergreifend(lauf.Ergebnis());
         return Meldungen();
     }
     void KapitalMaske() { modDaten::MaskenBaum().Add(QString(), MaskTree::tvwLast, "KapitalEK", "Kapital"); }
@@ -102,28 +103,35 @@ TEST_F(UebergreifendTest, TariffOptionOnlyAsAWhole)
     EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kInsgesamt)}}));
 }
 
-TEST_F(UebergreifendTest, VariantComparisonOfTheRunBefore)
+TEST_F(UebergreifendTest, VariantComparisonOfTheRunItIsHanded)
 {
     KapitalMaske();
+    // The flags of a finished run, handed to the routine as the check's driver hands its run.
+    const auto pruefeLauf = [&] {
+        Leeren();
+        modPlausible::Check_MaskenUebergreifend(*engine);
+        return Meldungen();
+    };
     engine->bolWarnungKapEKGuenstigkeit = true;
     engine->bolKapEKTarifDefault = true;
     engine->StNachz_KapErtrTarif = 1234.56;
     engine->StNachz_KapErtrEnd = -20;
-    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"KapitalEK", 2,
-                                               T("Die Steuerschuld unter Einbeziehung der endbesteuerten oder zu festen "
-                                                 "Sätzen (25%) besteuerten Einkünfte aus Kapitalvermögen beträgt EUR "
-                                                 "1.234,56. Dagegen beträgt die Steuerschuld ohne Einbeziehung dieser "
-                                                 "Einkünfte in die Tarifberechnung EUR -20,00.")}}));
-    // The run of the check replaced the flags: a second check gives no hint.
+    EXPECT_EQ(pruefeLauf(), (std::vector<Meldung>{{"KapitalEK", 2,
+                                                   T("Die Steuerschuld unter Einbeziehung der endbesteuerten oder zu "
+                                                     "festen Sätzen (25%) besteuerten Einkünfte aus Kapitalvermögen "
+                                                     "beträgt EUR 1.234,56. Dagegen beträgt die Steuerschuld ohne "
+                                                     "Einbeziehung dieser Einkünfte in die Tarifberechnung EUR -20,00.")}}));
+    // A check with a run of its own replaces the flags: it gives no hint.
     EXPECT_TRUE(Pruefe().empty());
     engine->bolWarnungKapEKGuenstigkeit = true;
     engine->StNachz_KapErtrTarif = 10;
     engine->StNachz_KapErtrEnd = 5;
-    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"KapitalEK", 2,
-                                               T("Die Steuerschuld ohne Einbeziehung der endbesteuerten oder zu festen "
-                                                 "Sätzen (25%) besteuerten Einkünfte aus Kapitalvermögen in die "
-                                                 "Tarifberechnung beträgt EUR 5,00. Dagegen beträgt die Steuerschuld mit "
-                                                 "Einbeziehung dieser Einkünfte in die Tarifberechnung EUR 10,00.")}}));
+    EXPECT_EQ(pruefeLauf(), (std::vector<Meldung>{{"KapitalEK", 2,
+                                                   T("Die Steuerschuld ohne Einbeziehung der endbesteuerten oder zu "
+                                                     "festen Sätzen (25%) besteuerten Einkünfte aus Kapitalvermögen in "
+                                                     "die Tarifberechnung beträgt EUR 5,00. Dagegen beträgt die "
+                                                     "Steuerschuld mit Einbeziehung dieser Einkünfte in die "
+                                                     "Tarifberechnung EUR 10,00.")}}));
 }
 
 TEST_F(UebergreifendTest, RetainedProfitsAndSubsequentTaxation)

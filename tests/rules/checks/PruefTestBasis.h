@@ -5,6 +5,7 @@
 
 #include "BerechnungTestFake.h"
 #include "CheckRoutines.h"
+#include "Pruefdurchlauf.h"
 #include "clsError.h"
 
 #include <QString>
