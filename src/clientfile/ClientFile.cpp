@@ -11,7 +11,9 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -26,7 +28,18 @@ constexpr qint64 kMaxZeilen = 2'000'000;
 
 struct Ungueltig {
     QString grund;
+    bool beschaedigt = false;   // the file is an SQLite file whose pages or rows are damaged
 };
+
+// SQLite's own verdict on a statement that failed: a damaged page or an unreadable file (as
+// against a table or column the file lacks).
+bool Beschaedigt(const QSqlError& e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok) & 0xff;
+    constexpr int kIoFehler = 10, kKaputt = 11, kKeineDatenbank = 26;
+    return ok && (code == kIoFehler || code == kKaputt || code == kKeineDatenbank);
+}
 
 // The driver hands a Null cell over as a null text, so Null reads as "" without a test of its own.
 QString Text(const QVariant& v)
@@ -52,7 +65,7 @@ void Abfrage(QSqlQuery& q, const QString& sql)
 {
     q.setForwardOnly(true);
     if (!q.exec(sql))
-        throw Ungueltig{q.lastError().text()};
+        throw Ungueltig{q.lastError().text(), Beschaedigt(q.lastError())};
 }
 
 void Zaehlen(qint64& n, const char* tabelle)
@@ -66,8 +79,9 @@ Lesefehler Dateiart(const QString& path, QString& grund)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        grund = f.errorString();
-        return Lesefehler::KeineClientDatei;
+        grund = QFileInfo(path).isReadable() ? QStringLiteral("sie lässt sich nicht öffnen")
+                                             : QStringLiteral("keine Berechtigung zum Lesen");
+        return Lesefehler::NichtLesbar;
     }
     const QByteArray kopf = f.read(32);
     if (kopf.startsWith(QByteArrayLiteral("SQLite format 3\0")))
@@ -78,6 +92,14 @@ Lesefehler Dateiart(const QString& path, QString& grund)
     }
     grund = QStringLiteral("keine SQLite-Datenbank");
     return Lesefehler::KeineClientDatei;
+}
+
+// A step that fails ends the loop over the rows as the table's end would: only the error tells
+// the two apart, and a table read in part is a client read in part.
+void Ende(const QSqlQuery& q, const char* tabelle)
+{
+    if (q.lastError().isValid())
+        throw Ungueltig{QLatin1String(tabelle) + QStringLiteral(": ") + q.lastError().text(), true};
 }
 
 // Runs the query and hands each row to zeile, refusing a table with more rows than a client has.
@@ -91,21 +113,62 @@ void Zeilen(QSqlDatabase& db, const QString& sql, const char* tabelle, Zeile zei
         Zaehlen(n, tabelle);
         zeile(q);
     }
+    Ende(q, tabelle);
+}
+
+// SQLite's check of every page and row, before a row is taken: a damaged page can read as a
+// table's end, or as rows that are not the ones written. A client file is small, so the check
+// costs little beside the read.
+void Unversehrt(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    Abfrage(q, QStringLiteral("PRAGMA quick_check"));
+    if (!q.next()) {
+        Ende(q, "quick_check");
+        throw Ungueltig{QStringLiteral("quick_check ohne Ergebnis"), true};
+    }
+    const QString befund = q.value(0).toString();
+    if (befund != QLatin1String("ok"))
+        throw Ungueltig{QStringLiteral("quick_check: ") + befund.left(200), true};
+}
+
+// A save deletes and inserts the rows of the six tables: a file whose table is a view or a
+// virtual table would open and then refuse every save.
+void Tabellenarten(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    Abfrage(q, QStringLiteral("SELECT name, type, sql FROM sqlite_master WHERE name IN "
+                              "('Masken', 'Felder', 'BelegeEin', 'BelegeAus', 'AktuelleMaske', 'Version')"));
+    while (q.next()) {
+        if (q.value(1).toString() != QLatin1String("table")
+            || q.value(2).toString().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            throw Ungueltig{QStringLiteral("%1 ist keine Tabelle").arg(q.value(0).toString())};
+    }
+    Ende(q, "sqlite_master");
+}
+
+// A key cell this program never leaves Null: the row is the trace of damage, and its node or
+// value would be lost on the way into memory.
+QString Schluessel(const QVariant& v, const char* tabelle)
+{
+    if (v.isNull())
+        throw Ungueltig{QStringLiteral("%1: Zeile ohne Schlüssel").arg(QLatin1String(tabelle)), true};
+    return v.toString();
 }
 
 void LiesMasken(QSqlDatabase& db, Mandant& m)
 {
     Zeilen(db, QStringLiteral("SELECT MaskKey, ParentKey, Expanded, WasSeen, NodeText FROM Masken ORDER BY Nr"), "Masken",
            [&](const QSqlQuery& q) {
-               m.Masken.push_back({Text(q.value(0)), Text(q.value(1)), JaNein(q.value(2)), Text(q.value(4)),
-                                   JaNein(q.value(3))});
+               m.Masken.push_back({Schluessel(q.value(0), "Masken"), Text(q.value(1)), JaNein(q.value(2)),
+                                   Text(q.value(4)), JaNein(q.value(3))});
            });
 }
 
 void LiesFelder(QSqlDatabase& db, Mandant& m)
 {
     Zeilen(db, QStringLiteral("SELECT Feldkey, FeldInhalt FROM Felder ORDER BY Nr"), "Felder",
-           [&](const QSqlQuery& q) { m.Felder.push_back({Text(q.value(0)), Text(q.value(1))}); });
+           [&](const QSqlQuery& q) { m.Felder.push_back({Schluessel(q.value(0), "Felder"), Text(q.value(1))}); });
 }
 
 void LiesBelege(QSqlDatabase& db, const QString& sql, int spalten, const char* tabelle, std::vector<QStringList>& out)
@@ -125,14 +188,30 @@ void LiesEinzeiler(QSqlDatabase& db, Mandant& m)
     Abfrage(a, QStringLiteral("SELECT MaskKey FROM AktuelleMaske"));
     if (a.next())
         m.AktuelleMaske = Text(a.value(0));
+    else
+        Ende(a, "AktuelleMaske");
     QSqlQuery v(db);
     Abfrage(v, QStringLiteral("SELECT Haupt, Neben, Revision FROM Version"));
-    if (v.next() && !v.value(0).isNull()) {
-        bool ok = false;
-        const qlonglong haupt = v.value(0).toLongLong(&ok);
-        if (ok)
-            m.version = Version{static_cast<int>(haupt), v.value(1).toInt(), v.value(2).toInt()};
+    if (!v.next()) {
+        Ende(v, "Version");
+        return;
     }
+    if (v.value(0).isNull())
+        return;
+    bool ok = false;
+    const qlonglong haupt = v.value(0).toLongLong(&ok);
+    // A number beyond 32 bits is no version of ours, whatever its low bits say.
+    if (ok && haupt >= std::numeric_limits<int>::min() && haupt <= std::numeric_limits<int>::max())
+        m.version = Version{static_cast<int>(haupt), v.value(1).toInt(), v.value(2).toInt()};
+}
+
+// A tree that cannot hold the values: the program writes the tree of every client it saves, so
+// values and receipts without a single node are what is left of a damaged file; an open would
+// show an empty client, and its next save would make the loss for good.
+void Baumpruefung(const Mandant& m)
+{
+    if (m.Masken.empty() && (!m.Felder.empty() || !m.BelegeEin.empty() || !m.BelegeAus.empty()))
+        throw Ungueltig{QStringLiteral("Masken: keine Zeile, aber Werte"), true};
 }
 
 const QString kBelegeEinLesen = QStringLiteral(
@@ -142,14 +221,30 @@ const QString kBelegeAusLesen = QStringLiteral(
 
 }  // namespace
 
+Lesefehler Vorhanden(const QString& path, QString& grund)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return Lesefehler::Keiner;
+    // A link that leads nowhere or in a circle, a folder, a pipe: there is something of that
+    // name, and it cannot be read as a file.
+    if (info.isSymLink() && !info.exists()) {
+        grund = QStringLiteral("Verknüpfung ohne erreichbares Ziel");
+        return Lesefehler::NichtLesbar;
+    }
+    if (info.exists()) {
+        grund = QStringLiteral("keine gewöhnliche Datei");
+        return Lesefehler::NichtLesbar;
+    }
+    return Lesefehler::NichtGefunden;
+}
+
 Leseergebnis Lesen(const QString& path)
 {
     Leseergebnis r;
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
-        r.fehler = Lesefehler::NichtGefunden;
+    r.fehler = Vorhanden(path, r.grund);
+    if (r.fehler != Lesefehler::Keiner)
         return r;
-    }
     r.fehler = Dateiart(path, r.grund);
     if (r.fehler != Lesefehler::Keiner)
         return r;
@@ -158,15 +253,18 @@ Leseergebnis Lesen(const QString& path)
         QSqlDatabase& db = verbindung.db();
         if (!verbindung.offen())
             throw Ungueltig{verbindung.fehler()};
+        Unversehrt(db);
+        Tabellenarten(db);
         Mandant m;
         LiesMasken(db, m);
         LiesFelder(db, m);
         LiesBelege(db, kBelegeEinLesen, kBelegEinSpalten, "BelegeEin", m.BelegeEin);
         LiesBelege(db, kBelegeAusLesen, kBelegAusSpalten, "BelegeAus", m.BelegeAus);
         LiesEinzeiler(db, m);
+        Baumpruefung(m);
         r.mandant = std::move(m);
     } catch (const Ungueltig& u) {
-        r.fehler = Lesefehler::KeineClientDatei;
+        r.fehler = u.beschaedigt ? Lesefehler::Beschaedigt : Lesefehler::KeineClientDatei;
         r.grund = u.grund;
         r.mandant = Mandant{};
     } catch (const std::bad_alloc&) {
@@ -348,8 +446,21 @@ std::optional<QString> Kopieren(const QString& vorlage, QFile& ziel)
 
 }  // namespace
 
-std::optional<Schreibfehler> Schreiben(const QString& target, const QString& vorlage, const Mandant& mandant)
+QString Ziel(const QString& path)
 {
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    // A link that points at no file yet: the file is made where the link points.
+    const QString echt = info.canonicalFilePath();
+    return echt.isEmpty() ? info.symLinkTarget() : echt;
+}
+
+std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorlage, const Mandant& mandant)
+{
+    // The rename below replaces a link by the new file, and the file it pointed at would keep
+    // the old data: the new file goes where the link leads.
+    const QString target = Ziel(path);
     const QFileInfo ziel(target);
     const QString ordner = ziel.absolutePath();
     QTemporaryFile neu(ordner + QStringLiteral("/.") + ziel.fileName() + QStringLiteral(".XXXXXX"));
@@ -390,6 +501,26 @@ std::optional<Schreibfehler> Schreiben(const QString& target, const QString& vor
     // The rename is durable only once the folder is.
     Sync(ordner, O_RDONLY | O_DIRECTORY);
     return std::nullopt;
+}
+
+int ResteEntfernen(const QString& path)
+{
+    const QFileInfo ziel(Ziel(path));
+    QDir ordner(ziel.absolutePath());
+    const QString praefix = QStringLiteral(".") + ziel.fileName() + QLatin1Char('.');
+    // The name QTemporaryFile gives the new file of a save (see Schreiben): six letters or digits.
+    const QStringList namen = ordner.entryList({praefix + QStringLiteral("??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    int entfernt = 0;
+    for (const QString& name : namen) {
+        const QStringView rest = QStringView(name).mid(praefix.size());
+        const bool zufall = std::all_of(rest.begin(), rest.end(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        });
+        if (zufall && QFile::remove(ordner.filePath(name)))
+            ++entfernt;
+    }
+    return entfernt;
 }
 
 FormularFelder FormularLesen(const QString& path, const QString& kuerzel, int jahr)

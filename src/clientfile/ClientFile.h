@@ -59,8 +59,12 @@ struct Mandant {
 enum class Lesefehler {
     Keiner,
     NichtGefunden,      // no such file
+    NichtLesbar,        // there is one of that name, but it cannot be read as a file (no right
+                        // to read it, a folder, a pipe, a link that leads nowhere)
     AltesFormat,        // the database format of the program's older versions
-    KeineClientDatei,   // no SQLite file, or a table or column missing, or unreadable
+    KeineClientDatei,   // no SQLite file, or a table or column missing
+    Beschaedigt,        // an SQLite file that fails its integrity check or a read, or whose tree
+                        // cannot hold its values: refused whole, never read in part
 };
 
 struct Leseergebnis {
@@ -68,6 +72,9 @@ struct Leseergebnis {
     QString grund;   // the database's or the system's own text, for the log
     Mandant mandant;
 };
+
+// Whether there is a file at path to read: Keiner, NichtGefunden or NichtLesbar (with why).
+Lesefehler Vorhanden(const QString& path, QString& grund);
 
 // Reads the six tables of the client: Masken, Felder and BelegeAus in Nr order, BelegeEin by Nr
 // and Art, the first rows of AktuelleMaske and Version. Never changes the file.
@@ -87,7 +94,17 @@ struct Schreibfehler {
 // transaction, makes it durable and renames it over target. tabFormulare and any other table of
 // the copied file travel along. A new file is readable by its owner only; a replaced one keeps
 // its permissions. On failure the target is untouched and the new file is gone.
+// A target that is a symbolic link is written where the link leads; the link stays.
 std::optional<Schreibfehler> Schreiben(const QString& target, const QString& vorlage, const Mandant& mandant);
+
+// The file a save onto `path` writes: the path itself, or the file a symbolic link leads to
+// (through every link), also when that file does not exist yet.
+QString Ziel(const QString& path);
+
+// Removes the new files that saves of the client at `path` left when they were cut short (a
+// kill, a power cut): hidden full copies of the client beside it. Only for a caller that holds
+// the client's lock, so that no running save loses its file. Gives how many went.
+int ResteEntfernen(const QString& path);
 
 // The saved boxes of one form in tabFormulare (the forms window's table), per code and year.
 using FormularFelder = std::vector<std::pair<QString, QString>>;   // box name, value

@@ -32,8 +32,9 @@ QString Ordner(const QString& path)
 
 QString Kanonisch(const QString& path)
 {
-    // The folder's canonical path: the file itself may not exist yet (Save as).
-    const QFileInfo info(path);
+    // The file a link leads to, then its folder's canonical path: the file itself may not exist
+    // yet (Save as). A client reached through a link or an alias folder is locked as itself.
+    const QFileInfo info(clientfile::Ziel(path));
     const QString ordner = QFileInfo(info.absolutePath()).canonicalFilePath();
     return ordner.isEmpty() ? info.absoluteFilePath() : ordner + QLatin1Char('/') + info.fileName();
 }
@@ -66,7 +67,17 @@ std::optional<std::unique_ptr<QLockFile>> SperreFuer(const QString& path)
     if (!v.sperre)
         modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in modMandant: keine Sperre für ") + path
                                     + QStringLiteral(": ") + v.grund);
+    else
+        ResteEntfernen(path);
     return std::move(v.sperre);
+}
+
+void ResteEntfernen(const QString& path)
+{
+    if (const int n = clientfile::ResteEntfernen(path); n > 0)
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in modMandant: %1 Reste abgebrochener Speichervorgänge zu ")
+                                        .arg(n)
+                                    + path + QStringLiteral(" entfernt"));
 }
 
 bool HaeltSperre(const QString& path)

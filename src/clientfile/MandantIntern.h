@@ -27,6 +27,10 @@ std::unique_ptr<QLockFile>& Sperre();
 // another program holds the file; a lock, or nullptr (logged) when none can be made there.
 std::optional<std::unique_ptr<QLockFile>> SperreFuer(const QString& path);
 
+// Removes what saves of the file that were cut short left beside it; only while its lock is
+// held (SperreFuer does it when it takes one).
+void ResteEntfernen(const QString& path);
+
 // Whether this program holds the lock of the file already.
 bool HaeltSperre(const QString& path);
 
@@ -69,11 +73,15 @@ QStringList Laden(const clientfile::Mandant& m, const ImportSchritte* import);
 // check's tree marks.
 void GeladenZeigen(const QStringList& zuViele);
 
-// A refused file: the log line, and the messages of a missing file and of one in the database
-// format of older program versions.
+// A refused file: the log line, and the messages of a missing file, of one in the database
+// format of older program versions and of a damaged one.
 void Abgelehnt(const QString& path, const QString& grund);
 void NichtGefunden(const QString& path);
 void AltesFormat(const QString& path, const QString& grund);
+void Beschaedigt(const QString& path, const QString& grund);
+// Something of that name that cannot be read as a file: its reason is German (no SQLite or
+// system text reaches a message).
+void NichtLesbar(const QString& path, const QString& grund);
 
 // A flag of modDaten set while the guard lives and cleared when it goes (also by an exception).
 class Flagge {

@@ -228,6 +228,18 @@ private:
         }
         if (!Speicherbar(typ))
             return;
+        // A value of an instance the tree does not hold has no node to be shown in, and a save
+        // writes the values of the instances it has: it stays in the file as it is, as a row of a
+        // later version does.
+        if (!suffix.isEmpty() && import_ == nullptr) {
+            const QString maske = MaskInstances::MaskOfField(name, Qt::CaseSensitive);
+            if (!maske.isEmpty() && modMaske::ErmittleBKArrInd(maske + suffix) < 0) {
+                Warnung(QStringLiteral("der Wert ") + f.Feldkey + QStringLiteral(" gehört zu keiner Instanz der Datei und "
+                                                                                 "bleibt unverändert in der Datei"));
+                modDaten::UnbekannteFelder.push_back(f);
+                return;
+            }
+        }
         bool gueltig = true;
         const bool an = typ == 4 && !wert.isEmpty() ? Wahrheitswert(f.Feldkey, wert, gueltig) : false;
         if (!gueltig)
@@ -361,13 +373,26 @@ void intern::AltesFormat(const QString& path, const QString& grund)
             prompt::vbOKOnly | prompt::vbExclamation);
 }
 
+void intern::NichtLesbar(const QString& path, const QString& grund)
+{
+    Abgelehnt(path, grund);
+    Meldung(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (") + grund
+                + QStringLiteral(")."),
+            prompt::vbOKOnly | prompt::vbExclamation);
+}
+
+void intern::Beschaedigt(const QString& path, const QString& grund)
+{
+    Abgelehnt(path, grund);
+    Meldung(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" ist beschädigt und kann nicht geöffnet werden. Bitte verwenden Sie eine "
+                                 "Sicherungskopie der Datei."),
+            prompt::vbOKOnly | prompt::vbExclamation);
+}
+
 bool Mandant_Oeffnen(const QString& path)
 {
     const QString titel = ProgrammTitel();
-    if (!QFileInfo(path).isFile()) {
-        intern::NichtGefunden(path);
-        return false;
-    }
     const clientfile::Leseergebnis gelesen = clientfile::Lesen(path);
     switch (gelesen.fehler) {
     case clientfile::Lesefehler::Keiner:
@@ -375,8 +400,14 @@ bool Mandant_Oeffnen(const QString& path)
     case clientfile::Lesefehler::NichtGefunden:
         intern::NichtGefunden(path);
         return false;
+    case clientfile::Lesefehler::NichtLesbar:
+        intern::NichtLesbar(path, gelesen.grund);
+        return false;
     case clientfile::Lesefehler::AltesFormat:
         intern::AltesFormat(path, gelesen.grund);
+        return false;
+    case clientfile::Lesefehler::Beschaedigt:
+        intern::Beschaedigt(path, gelesen.grund);
         return false;
     case clientfile::Lesefehler::KeineClientDatei:
         intern::Abgelehnt(path, gelesen.grund);
@@ -399,6 +430,8 @@ bool Mandant_Oeffnen(const QString& path)
         sperre = intern::SperreFuer(path);
         if (!sperre.has_value())
             return false;
+    } else {
+        intern::ResteEntfernen(path);
     }
 
     const QStringList zuViele = intern::Laden(gelesen.mandant, nullptr);

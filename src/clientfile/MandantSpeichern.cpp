@@ -213,6 +213,8 @@ bool Mandant_Speichern()
 {
     if (modDaten::MandantDatei.isEmpty())
         return false;
+    if (intern::HaeltSperre(modDaten::MandantDatei))
+        intern::ResteEntfernen(modDaten::MandantDatei);
     return Schreiben(modDaten::MandantDatei, modDaten::MandantDatei);
 }
 

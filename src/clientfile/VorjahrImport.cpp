@@ -41,7 +41,14 @@ void KeineImportDatei(int jahr)
 std::optional<clientfile::Mandant> Quelle(const QString& path, int jahr)
 {
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    QString warum;
+    switch (clientfile::Vorhanden(path, warum)) {
+    case clientfile::Lesefehler::Keiner:
+        break;
+    case clientfile::Lesefehler::NichtLesbar:
+        intern::NichtLesbar(path, warum);
+        return std::nullopt;
+    default:
         intern::NichtGefunden(path);
         return std::nullopt;
     }
@@ -60,6 +67,12 @@ std::optional<clientfile::Mandant> Quelle(const QString& path, int jahr)
         return std::nullopt;
     case clientfile::Lesefehler::AltesFormat:
         intern::AltesFormat(path, gelesen.grund);
+        return std::nullopt;
+    case clientfile::Lesefehler::Beschaedigt:
+        intern::Beschaedigt(path, gelesen.grund);
+        return std::nullopt;
+    case clientfile::Lesefehler::NichtLesbar:
+        intern::NichtLesbar(path, gelesen.grund);
         return std::nullopt;
     case clientfile::Lesefehler::KeineClientDatei:
         intern::Abgelehnt(path, gelesen.grund);

@@ -171,7 +171,8 @@ TEST_F(ClientFileTest, IncomeReceiptsOfEqualNumberFollowTheirOwner)
 {
     const QString ziel = Pfad("belege.qdr");
     ASSERT_TRUE(QFile::copy(ClientFileFixture::Vorlage(), ziel));
-    ClientFileFixture::Sql(ziel, {"INSERT INTO BelegeEin (Nr, Belegtext, Art) VALUES (2, 'b', '|1')",
+    ClientFileFixture::Sql(ziel, {"INSERT INTO Masken (MaskKey) VALUES ('Betrieb|1')",
+                                  "INSERT INTO BelegeEin (Nr, Belegtext, Art) VALUES (2, 'b', '|1')",
                                   "INSERT INTO BelegeEin (Nr, Belegtext, Art) VALUES (1, 'a', '|2')"});
     const Leseergebnis r = Lesen(ziel);
     ASSERT_EQ(r.mandant.BelegeEin.size(), 2u);
@@ -218,7 +219,7 @@ TEST_F(ClientFileTest, DamagedFilesAreRefusedWithTheirReason)
              QFile f(p);
              f.resize(f.size() / 3);
          },
-         Lesefehler::KeineClientDatei, false},
+         Lesefehler::Beschaedigt, false},
         {"ohne-Version", ohne("Version"), Lesefehler::KeineClientDatei, false},
         {"ohne-BelegeAus", ohne("BelegeAus"), Lesefehler::KeineClientDatei, false},
         {"ohne-tabFormulare", ohne("tabFormulare"), Lesefehler::Keiner, true},
@@ -243,7 +244,8 @@ TEST_F(ClientFileTest, DamagedFilesAreRefusedWithTheirReason)
     }
     EXPECT_EQ(Lesen(Pfad("gibt-es-nicht")).fehler, Lesefehler::NichtGefunden);
     EXPECT_FALSE(SechsTabellenLesbar(Pfad("gibt-es-nicht")));
-    EXPECT_EQ(Lesen(dir_.path()).fehler, Lesefehler::NichtGefunden);
+    // Something there that cannot be read is not "not found".
+    EXPECT_EQ(Lesen(dir_.path()).fehler, Lesefehler::NichtLesbar);
 }
 
 TEST_F(ClientFileTest, HugeTextsAndManyRowsRoundTrip)
@@ -306,3 +308,152 @@ TEST_F(ClientFileTest, TheFormsTableTravelsAndIsKeptPerFormAndYear)
 }
 
 }  // namespace
+
+// A client of many pages: damage to any page, any row or the file's end is then likely to meet
+// a table in the middle, where a read that stops early still looks complete.
+Mandant Gross()
+{
+    Mandant m = Beispiel();
+    for (int i = 0; i < 3000; ++i)
+        m.Felder.push_back({QStringLiteral("Feld%1").arg(i), QStringLiteral("Wert %1").arg(i)});
+    for (int i = 0; i < 400; ++i)
+        m.BelegeAus.push_back({"03.02.2014", "20", "Keiner", QString::number(i), "60,00", "A1", "Büro", "Papier", "|1"});
+    return m;
+}
+
+struct Zeilenzahl {
+    std::size_t masken, felder, ein, aus;
+    explicit Zeilenzahl(const Mandant& m)
+        : masken(m.Masken.size()), felder(m.Felder.size()), ein(m.BelegeEin.size()), aus(m.BelegeAus.size())
+    {
+    }
+    friend bool operator==(const Zeilenzahl&, const Zeilenzahl&) = default;
+};
+
+// Bit flips all over the file, each page zeroed, the file cut at each page and inside one: a
+// file SQLite finds damaged is refused whole, and a file that reads has every row it was written
+// with (a flip inside a value changes only that value, which no check can see).
+TEST_F(ClientFileTest, ADamagedFileIsRefusedWholeAndNeverReadInPart)
+{
+    const QString heil = Pfad("heil.qdr");
+    ASSERT_FALSE(Schreiben(heil, ClientFileFixture::Vorlage(), Gross()).has_value());
+    QFile h(heil);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QByteArray bytes = h.readAll();
+    h.close();
+    const int seite = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    ASSERT_GT(bytes.size() / seite, 8);
+
+    std::vector<std::pair<std::string, QByteArray>> faelle;
+    for (qsizetype i = 100; i < bytes.size(); i += 397) {
+        QByteArray b = bytes;
+        b[i] = static_cast<char>(b[i] ^ (1 << (i % 8)));
+        faelle.emplace_back("Bit bei " + std::to_string(i), b);
+    }
+    for (qsizetype s = 1; s * seite < bytes.size(); ++s) {
+        QByteArray b = bytes;
+        b.replace(s * seite, seite, QByteArray(seite, '\0'));
+        faelle.emplace_back("Seite " + std::to_string(s + 1) + " genullt", b);
+        faelle.emplace_back("abgeschnitten nach Seite " + std::to_string(s), bytes.left(s * seite));
+        faelle.emplace_back("abgeschnitten in Seite " + std::to_string(s + 1), bytes.left(s * seite + seite / 2));
+    }
+    const Zeilenzahl ganz(Gross());
+    int abgelehnt = 0;
+    const QString p = Pfad("kaputt.qdr");
+    for (const auto& [name, b] : faelle) {
+        SCOPED_TRACE(name);
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        f.close();
+        const Leseergebnis r = Lesen(p);
+        if (r.fehler != Lesefehler::Keiner) {
+            ++abgelehnt;
+            EXPECT_EQ(r.mandant, Mandant{});
+            EXPECT_FALSE(r.grund.isEmpty());
+        } else {
+            EXPECT_TRUE(Zeilenzahl(r.mandant) == ganz);
+        }
+    }
+    EXPECT_GT(abgelehnt, static_cast<int>(faelle.size()) / 3);
+}
+
+// Rows this program never writes: a tree without a node for the values, a key cell that is Null,
+// a version that does not fit the 32 bits it is stored in.
+TEST_F(ClientFileTest, ATreeThatCannotHoldItsValuesIsRefused)
+{
+    struct Fall {
+        const char* name;
+        std::vector<QByteArray> sql;
+        Lesefehler erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {"Masken leer", {"DELETE FROM Masken"}, Lesefehler::Beschaedigt},
+        {"Masken leer, nur Belege", {"DELETE FROM Masken", "DELETE FROM Felder", "DELETE FROM BelegeAus"},
+         Lesefehler::Beschaedigt},
+        {"Masken und Werte leer", {"DELETE FROM Masken", "DELETE FROM Felder", "DELETE FROM BelegeEin", "DELETE FROM BelegeAus"},
+         Lesefehler::Keiner},
+        {"MaskKey Null", {"UPDATE Masken SET MaskKey = NULL WHERE MaskKey = 'Kind|1'"}, Lesefehler::Beschaedigt},
+        {"Feldkey Null", {"UPDATE Felder SET Feldkey = NULL WHERE Feldkey = 'NameKind|1'"}, Lesefehler::Beschaedigt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString p = Pfad("baum.qdr");
+        QFile::remove(p);
+        ASSERT_FALSE(Schreiben(p, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+        for (const QByteArray& s : f.sql)
+            ClientFileFixture::Sql(p, {s});
+        const Leseergebnis r = Lesen(p);
+        EXPECT_EQ(r.fehler, f.erwartet) << r.grund.toStdString();
+    }
+
+    const QString p = Pfad("version.qdr");
+    ASSERT_FALSE(Schreiben(p, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+    ClientFileFixture::Sql(p, {"UPDATE Version SET Haupt = 4294967317"});   // 2^32 + 21
+    const Leseergebnis r = Lesen(p);
+    ASSERT_EQ(r.fehler, Lesefehler::Keiner);
+    EXPECT_FALSE(r.mandant.version.has_value());
+}
+
+TEST_F(ClientFileTest, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo)
+{
+    QDir(dir_.path()).mkdir(QStringLiteral("echt"));
+    const QString echt = Pfad("echt/a.qdr");
+    ASSERT_FALSE(Schreiben(echt, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+    const QString link = Pfad("link.qdr");
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt/a.qdr"), link));
+    Mandant neu = Beispiel();
+    neu.Felder.push_back({"Neu", "1"});
+    ASSERT_FALSE(Schreiben(link, link, neu).has_value());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Lesen(echt).mandant, neu);
+    EXPECT_EQ(Ziel(link), QFileInfo(echt).canonicalFilePath());
+
+    // A link to a file that is not there yet makes the file where it points.
+    const QString offen = Pfad("offen.qdr");
+    ASSERT_TRUE(QFile::link(Pfad("echt/b.qdr"), offen));
+    ASSERT_FALSE(Schreiben(offen, ClientFileFixture::Vorlage(), neu).has_value());
+    EXPECT_TRUE(QFileInfo(offen).isSymLink());
+    EXPECT_EQ(Lesen(Pfad("echt/b.qdr")).mandant, neu);
+    EXPECT_EQ(QDir(Pfad("echt")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(ClientFileTest, TheLeftoversOfCutSavesGoAndNothingElse)
+{
+    const QString a = Pfad("a.qdr");
+    ASSERT_FALSE(Schreiben(a, ClientFileFixture::Vorlage(), Beispiel()).has_value());
+    const QStringList reste{".a.qdr.Ab3dE9", ".a.qdr.000000"};
+    const QStringList bleiben{".a.qdr.lock", ".a.qdr.lock.rmlock", ".a.qdr.Ab3dE", ".a.qdr.Ab3d-9", ".b.qdr.Ab3dE9",
+                              "a.qdr.Ab3dE9"};
+    for (const QString& n : reste + bleiben) {
+        QFile f(dir_.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    EXPECT_EQ(ResteEntfernen(a), 2);
+    for (const QString& n : reste)
+        EXPECT_FALSE(QFileInfo::exists(dir_.filePath(n))) << n.toStdString();
+    for (const QString& n : bleiben)
+        EXPECT_TRUE(QFileInfo::exists(dir_.filePath(n))) << n.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(a));
+}

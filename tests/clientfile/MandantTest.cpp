@@ -22,12 +22,18 @@
 #include <algorithm>
 #include <array>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace clientfile;
 
@@ -282,6 +288,42 @@ struct Abgelehnt {
     const char* meldung;
 };
 
+// Where a table's first page starts in the file, and the page size.
+std::pair<qint64, int> ErsteSeite(const QString& path, const char* tabelle)
+{
+    std::pair<qint64, int> r{-1, 0};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seite"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA page_size"));
+            r.second = q.next() ? q.value(0).toInt() : 0;
+            q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(QLatin1String(tabelle)));
+            r.first = q.next() ? (q.value(0).toLongLong() - 1) * r.second : -1;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seite"));
+    return r;
+}
+
+// A copy of `quelle` at p with bytes of the table's first page changed.
+std::function<void(const QString&)> Beschaedigt(const QString& quelle, const char* tabelle,
+                                                std::function<void(QByteArray&, qint64, int)> aendern)
+{
+    return [=](const QString& p) {
+        QFile::copy(quelle, p);
+        const auto [start, groesse] = ErsteSeite(p, tabelle);
+        QFile f(p);
+        f.open(QIODevice::ReadWrite);
+        QByteArray b = f.readAll();
+        aendern(b, start, groesse);
+        f.resize(0);
+        f.seek(0);
+        f.write(b);
+    };
+}
+
 TEST_F(MandantTest, ARefusedFileLeavesTheOpenClientAsItWas)
 {
     Let(QStringLiteral("Namestpfl"), QStringLiteral("Alt"));
@@ -316,6 +358,45 @@ TEST_F(MandantTest, ARefusedFileLeavesTheOpenClientAsItWas)
              f.write(jet);
          },
          "im Datenbankformat älterer Programmversionen gespeichert und kann nicht gelesen werden."},
+        // Damaged files: each would open with part of its data, or none, and the next save would
+        // make the loss for good.
+        {"bit.qdr", Beschaedigt(offen, "Felder", [](QByteArray& b, qint64 s, int) { b[s] = static_cast<char>(b[s] ^ 0x08); }),
+         "ist beschädigt und kann nicht geöffnet werden."},
+        {"genullt.qdr", Beschaedigt(offen, "Masken", [](QByteArray& b, qint64 s, int n) { b.replace(s, n, QByteArray(n, '\0')); }),
+         "ist beschädigt und kann nicht geöffnet werden."},
+        {"abgeschnitten.qdr", Beschaedigt(offen, "Felder", [](QByteArray& b, qint64 s, int) { b.truncate(s); }),
+         "ist beschädigt und kann nicht geöffnet werden."},
+        {"ohne-baum.qdr",
+         [&](const QString& p) {
+             QFile::copy(offen, p);
+             ClientFileFixture::Sql(p, {"DELETE FROM Masken"});
+         },
+         "ist beschädigt und kann nicht geöffnet werden."},
+        // Something that cannot be read is no missing file; a file whose table a save cannot
+        // write is refused before it is open; a version of 2^32 + 21 is no 21.
+        {"fifo.qdr", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
+         "kann nicht gelesen werden (keine gewöhnliche Datei)."},
+        {"kreis.qdr", [](const QString& p) { QFile::link(p, p); },
+         "kann nicht gelesen werden (Verknüpfung ohne erreichbares Ziel)."},
+        {"sicht.qdr",
+         [&](const QString& p) {
+             QFile::copy(offen, p);
+             ClientFileFixture::Sql(p, {"DROP TABLE Felder",
+                                        "CREATE VIEW Felder AS SELECT 1 AS Nr, 'Namestpfl' AS Feldkey, 'X' AS FeldInhalt"});
+         },
+         "Dies ist keine gültige Pellinor 2015 Datei."},
+        {"version-64.qdr",
+         [&](const QString& p) {
+             QFile::copy(offen, p);
+             ClientFileFixture::Sql(p, {"UPDATE Version SET Haupt = 4294967317"});
+         },
+         "Dies ist keine gültige Pellinor 2015 Datei."},
+        {"null-knoten.qdr",
+         [&](const QString& p) {
+             QFile::copy(offen, p);
+             ClientFileFixture::Sql(p, {"UPDATE Masken SET MaskKey = NULL WHERE Nr = (SELECT max(Nr) FROM Masken)"});
+         },
+         "ist beschädigt und kann nicht geöffnet werden."},
     };
     for (const Abgelehnt& a : faelle) {
         SCOPED_TRACE(a.name);
@@ -362,6 +443,101 @@ TEST_F(MandantTest, AFileLockedElsewhereIsRefusedAndADeadProcesssLockTakenOver)
     EXPECT_FALSE(zweiter.tryLock(0));
     modMandant::Freigeben();
     EXPECT_TRUE(zweiter.tryLock(0));
+}
+
+// A program killed between making its lock file and writing its number into it leaves the file
+// empty; so does a kill while Qt takes a stale lock away (".rmlock"). Neither may block the
+// client: once older than a moment, neither names anyone. A fresh empty lock is a program at
+// work and still blocks.
+TEST_F(MandantTest, ALockLeftEmptyByAKillBlocksOnlyForAMoment)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    const auto leer = [](const QString& datei, int sekunden) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-sekunden), QFileDevice::FileModificationTime));
+    };
+    const QString sperre = SperrDatei(QFileInfo(a).canonicalFilePath());
+
+    leer(sperre, 0);
+    prompts_.clear();
+    EXPECT_FALSE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(Gefragt(QStringLiteral("wird bereits von einem anderen Programm oder Benutzer bearbeitet.")));
+
+    leer(sperre, 60);
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
+    EXPECT_TRUE(modMandant::Mandant_Speichern());
+    QLockFile anderer(sperre);
+    EXPECT_FALSE(anderer.tryLock(0));
+    modMandant::Freigeben();
+
+    // A dead program's lock beside an empty ".rmlock" a kill left ten seconds ago.
+    QFile tot(sperre);
+    ASSERT_TRUE(tot.open(QIODevice::WriteOnly));
+    tot.write("999999\nPelnor15\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    tot.close();
+    leer(sperre + QStringLiteral(".rmlock"), 10);
+    EXPECT_TRUE(modMandant::Mandant_Oeffnen(a));
+    modMandant::Freigeben();
+    EXPECT_FALSE(QFileInfo::exists(sperre + QStringLiteral(".rmlock")));
+}
+
+// Opened or saved through a link, the client is the file the link leads to: the save writes it
+// and leaves the link, and the lock is the file's own, so that no alias opens it twice.
+TEST_F(MandantTest, AClientReachedThroughALinkIsTheFileItLeadsTo)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    const QString echt = Gespeichert(QStringLiteral("echt.qdr"));
+    modMandant::Freigeben();
+    const QString link = Pfad(QStringLiteral("link.qdr"));
+    ASSERT_TRUE(QFile::link(echt, link));
+
+    QLockFile anderer(SperrDatei(echt));
+    ASSERT_TRUE(anderer.tryLock(0));
+    prompts_.clear();
+    EXPECT_FALSE(modMandant::Mandant_Oeffnen(link));
+    EXPECT_TRUE(Gefragt(QStringLiteral("wird bereits von einem anderen Programm oder Benutzer bearbeitet.")));
+    anderer.unlock();
+
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(link));
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Berger"));
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Lesen(echt).mandant.Felder, Lesen(link).mandant.Felder);
+    bool gefunden = false;
+    for (const FeldZeile& f : Lesen(echt).mandant.Felder)
+        gefunden = gefunden || (f.Feldkey == QLatin1String("Namestpfl") && f.FeldInhalt == QLatin1String("Berger"));
+    EXPECT_TRUE(gefunden);
+    EXPECT_FALSE(anderer.tryLock(0));
+    modMandant::Freigeben();
+}
+
+// Saves cut short by a kill leave full hidden copies of the client beside it; the next open or
+// save of the client removes them, and leaves those of other clients.
+TEST_F(MandantTest, AnOpenOrSaveRemovesTheLeftoversOfItsClient)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Freigeben();
+    const auto rest = [&](const QString& name) {
+        QFile f(Pfad(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+        return Pfad(name);
+    };
+    const QString eigener = rest(QStringLiteral(".a.qdr.k9Xq2Z"));
+    const QString fremder = rest(QStringLiteral(".b.qdr.k9Xq2Z"));
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_FALSE(QFileInfo::exists(eigener));
+    EXPECT_TRUE(QFileInfo::exists(fremder));
+
+    const QString zweiter = rest(QStringLiteral(".a.qdr.Pq0rSt"));
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+    EXPECT_FALSE(QFileInfo::exists(zweiter));
+    EXPECT_TRUE(QFileInfo::exists(fremder));
 }
 
 TEST_F(MandantTest, TheSaveQuestionLetsTheCommandGoOnOnlyWhenItMay)
@@ -541,6 +717,18 @@ TEST_F(MandantTest, RowsTheProgramDoesNotKnowAreKeptAndWrittenBack)
     EXPECT_EQ(m.Felder.back(), (FeldZeile{"ZukunftsFeld|2", "17"}));
 }
 
+// A value of an instance whose tree row is gone (a row deleted, a key damaged) has no node to
+// be shown in; it stays in the file as it was instead of going at the next save.
+TEST_F(MandantTest, AValueWithoutItsInstanceIsKeptAndWrittenBack)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    ClientFileFixture::Sql(a, {"INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('NameKind|7', 'Lena')"});
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|7")), -1);
+    const Mandant m = Lesen(Gespeichert(QStringLiteral("b.qdr"))).mandant;
+    EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"NameKind|7", "Lena"}), m.Felder.end());
+}
+
 TEST_F(MandantTest, StoredTextsAreBroughtUpToDateOnOpen)
 {
     const QString a = Gespeichert(QStringLiteral("a.qdr"));
@@ -596,12 +784,25 @@ TEST_F(MandantTest, DamagedTreeRowsLoadAndSaveAgain)
     }
 }
 
-TEST_F(MandantTest, AFileWithoutTreeRowsGivesTheEmptyClient)
+// A client without a single node cannot show its values: it is refused, and the values stay in
+// the file. Without values it is the empty client.
+TEST_F(MandantTest, AFileWithoutTreeRowsOpensOnlyWithoutValues)
 {
     const QString a = Gespeichert(QStringLiteral("a.qdr"));
     ClientFileFixture::Sql(a, {"DELETE FROM Masken", "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('Namestpfl', 'X')",
                                "INSERT INTO BelegeEin (Art) VALUES ('1')"});
     Let(QStringLiteral("Namestpfl"), QStringLiteral("Alt"));
+    const auto inhalt = [&a] {
+        QFile f(a);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray vorher = inhalt();
+    EXPECT_FALSE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(Gefragt(QStringLiteral("ist beschädigt und kann nicht geöffnet werden.")));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Alt"));
+    EXPECT_EQ(inhalt(), vorher);
+
+    ClientFileFixture::Sql(a, {"DELETE FROM Felder", "DELETE FROM BelegeEin"});
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
     EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QString());
     EXPECT_EQ(modDaten::XA_BelegeEin.Count(), 0);

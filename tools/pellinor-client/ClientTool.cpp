@@ -241,6 +241,10 @@ QStringList Tabellen(const QString& path, QString& fehler)
     if (r.fehler != clientfile::Lesefehler::Keiner) {
         fehler = r.fehler == clientfile::Lesefehler::NichtGefunden
                      ? QStringLiteral("Datei %1 konnte nicht gefunden werden.").arg(path)
+                 : r.fehler == clientfile::Lesefehler::NichtLesbar
+                     ? QStringLiteral("Die Datei %1 kann nicht gelesen werden (%2).").arg(path, r.grund)
+                 : r.fehler == clientfile::Lesefehler::Beschaedigt
+                     ? QStringLiteral("Die Datei %1 ist beschädigt und kann nicht geöffnet werden (%2).").arg(path, r.grund)
                      : QStringLiteral("Dies ist keine gültige Pellinor 2015 Datei (%1).").arg(r.grund);
         return {};
     }
