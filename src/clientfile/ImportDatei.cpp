@@ -23,7 +23,10 @@ ImportText LiesImportDatei(const QString& path)
 QStringList ImportZeilen(const QString& text)
 {
     QString t = text;
+    // CR LF, LF CR (some exporters write the pair the wrong way round) and a lone CR end a line.
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList zeilen = t.split(u'\n');
     if (zeilen.size() > 1 && zeilen.last().isEmpty())
         zeilen.removeLast();
@@ -51,6 +54,11 @@ BetragsDatei LiesBetragsDatei(const QString& text, LeereZeilen leere)
     if (zeilen.isEmpty() || !LiesPeriode(zeilen.first(), d.beginn, d.ende))
         return d;
     d.periodeGueltig = true;
+    if (zeilen.size() > kMaxBetragsZeilen) {
+        d.fehlerZeile = kMaxBetragsZeilen + 1;
+        d.fehler = QStringLiteral("more than %1 lines").arg(kMaxBetragsZeilen);
+        return d;
+    }
     for (int i = 1; i < zeilen.size(); ++i) {
         const QString& z = zeilen[i];
         const auto schlecht = [&](const QString& warum) {
@@ -73,7 +81,8 @@ BetragsDatei LiesBetragsDatei(const QString& text, LeereZeilen leere)
             schlecht(QStringLiteral("the amount is no number"));
             return d;
         }
-        d.zeilen.push_back({i + 1, z.left(semikolon), vb::CDbl(betrag)});
+        // Blanks around a code are no part of it: " 9040 " is the code 9040.
+        d.zeilen.push_back({i + 1, z.left(semikolon).trimmed(), vb::CDbl(betrag)});
     }
     return d;
 }

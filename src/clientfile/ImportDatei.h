@@ -22,8 +22,9 @@ ImportText LiesImportDatei(const QString& path);
 // those made on Windows). A final line break ends the last line and starts no empty one.
 QStringList ImportZeilen(const QString& text);
 
-// One amount line: its number in the file (from 1), the code before the first ";" (as text, so
-// "001" keeps its zeros) and the amount after it in the Austrian format.
+// One amount line: its number in the file (from 1), the code before the first ";" without the
+// blanks around it (as text, so "001" keeps its zeros) and the amount after it in the Austrian
+// format.
 struct BetragsZeile {
     int zeile = 0;
     QString code;
@@ -42,9 +43,12 @@ struct BetragsDatei {
 
 enum class LeereZeilen { Fehler, Ueberspringen };
 
+// More lines than any form has codes: a file with more is no export of amounts.
+inline constexpr int kMaxBetragsZeilen = 5'000;
+
 // Parses the whole text. An invalid period line leaves periodeGueltig false; the first line
 // without ";" or with an amount that is no number sets fehlerZeile, and so does an empty line
-// between others when `leere` says so.
+// between others when `leere` says so, and a text of more than kMaxBetragsZeilen lines.
 BetragsDatei LiesBetragsDatei(const QString& text, LeereZeilen leere);
 
 // The period line "01.01.2014-31.12.2014", split at its first "-": both parts dates.

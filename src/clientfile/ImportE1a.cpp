@@ -101,9 +101,19 @@ bool ImportE1A(const QString& text, const QString& datei)
     if (!PeriodePasst(d, suffix))
         return false;
 
+    // One look-up per code, not per line: the mask of a field is found by a walk of the masks.
+    QHash<QString, std::pair<QString, QString>> felder;   // code → field, its mask
+    const auto ziel = [&felder](const QString& code) {
+        auto it = felder.constFind(code);
+        if (it == felder.cend()) {
+            const QString feld = Zielfeld(code);
+            it = felder.insert(code, {feld, feld.isEmpty() ? QString() : modMaske::GetMaskeZuFeld(feld)});
+        }
+        return it.value();
+    };
     QString liste;
     for (const BetragsZeile& z : d.zeilen) {
-        const QString feld = Zielfeld(z.code);
+        const QString feld = ziel(z.code).first;
         if (feld.isEmpty() || !Aktiv(feld, suffix))
             continue;
         // A stored 0 is a value too.
@@ -116,13 +126,24 @@ bool ImportE1A(const QString& text, const QString& datei)
                         prompt::vbYesNo | prompt::vbQuestion) != prompt::vbYes)
         return false;
 
+    int eingetragen = 0;
     for (const BetragsZeile& z : d.zeilen) {
-        const QString feld = Zielfeld(z.code);
+        const auto [feld, maske] = ziel(z.code);
         if (feld.isEmpty() || !Aktiv(feld, suffix) ||
             vb::TextOf(modDaten::FeldEVisible.Item(feld + suffix)) != QLatin1String("1") ||
-            !modDaten::MaskenBaum().Exists(modMaske::GetMaskeZuFeld(feld) + suffix))
+            !modDaten::MaskenBaum().Exists(maske + suffix))
             continue;
         intern::Lass(feld, suffix, vb::Variant(z.betrag), QStringLiteral("ImportE1A 2"));
+        ++eingetragen;
+    }
+    // A file none of whose codes reaches a field of the shown business imported nothing: it must
+    // not say it did.
+    if (eingetragen == 0) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("ImportE1A: %1: no code reaches a field").arg(datei));
+        intern::Meldung(QStringLiteral("In der Datei wurde keine Kennzahl gefunden, die in diesen Betrieb importiert "
+                                       "werden kann. Es wurde nichts importiert."),
+                        prompt::vbOKOnly | prompt::vbInformation);
+        return false;
     }
     modDaten::DatenGeaendert = true;
     intern::Meldung(QStringLiteral("E1a-Import erfolgreich."), prompt::vbOKOnly | prompt::vbInformation);

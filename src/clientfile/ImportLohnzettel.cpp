@@ -11,6 +11,8 @@
 #include "Instanzbefehle.h"
 #include "MandantIntern.h"
 #include "MaskData.h"
+#include "MaskKeys.h"
+#include "MaskLimits.h"
 #include "MaskTree.h"
 #include "MaskVisibility.h"
 #include "Prompt.h"
@@ -256,6 +258,29 @@ bool LohnzettelEinlesen(const QString& ordner)
                         prompt::vbOKOnly | prompt::vbInformation);
         return false;
     }
+    // The first slip may go into the shown instance; every further one gets its own. Whether
+    // the first does is asked before anything is written, so that the count of new instances is
+    // known and checked against the employers' limit first: a refusal half-way left the client
+    // with the employers before it.
+    const auto slipZahl = std::count_if(g.zettel.begin(), g.zettel.end(), [](const Lohnzettel& z) { return !z.ams; });
+    int neue = 0;
+    if (slipZahl > 0) {
+        const bool ersterNeu =
+            !vb::TextOf(intern::Hole(QStringLiteral("EinkNsaAg"), Suffix(key), QStringLiteral("ImportL1 1"))).isEmpty()
+            && intern::Meldung(QStringLiteral("Soll der angezeigte Lohnzettel überschrieben werden?"),
+                               prompt::vbYesNo | prompt::vbQuestion) != prompt::vbYes;
+        neue = static_cast<int>(slipZahl) - (ersterNeu ? 0 : 1);
+        QString vorlage;
+        QString suffix;
+        modMaske::ZerlegeKey(key, vorlage, suffix);
+        try {
+            modMaske::PruefeInstanzAnzahl(vorlage, vorlage + QLatin1Char('|'), neue);
+        } catch (const vb::VbError& e) {
+            modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ImportL1: %1 Lohnzettel: ").arg(slipZahl) + e.description());
+            intern::Meldung(e.description(), prompt::vbOKOnly | prompt::vbExclamation);
+            return false;
+        }
+    }
     bool erster = true;
     bool zettel = false;
     for (const Lohnzettel& z : g.zettel) {
@@ -263,15 +288,8 @@ bool LohnzettelEinlesen(const QString& ordner)
             ArbeitslosSchreiben(z);
             continue;
         }
-        // The first slip may go into the shown instance; every further one gets its own.
-        if (!erster) {
+        if (!erster || neue == slipZahl)
             key = Instanzbefehle::Hinzufuegen(key);
-        } else if (!vb::TextOf(intern::Hole(QStringLiteral("EinkNsaAg"), Suffix(key), QStringLiteral("ImportL1 1")))
-                        .isEmpty() &&
-                   intern::Meldung(QStringLiteral("Soll der angezeigte Lohnzettel überschrieben werden?"),
-                                   prompt::vbYesNo | prompt::vbQuestion) != prompt::vbYes) {
-            key = Instanzbefehle::Hinzufuegen(key);
-        }
         erster = false;
         Schreiben(z, Suffix(key));
         zettel = true;

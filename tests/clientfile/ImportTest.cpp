@@ -67,6 +67,7 @@ protected:
 TEST(ImportDatei, LinesSplitAtCrLfAndLfAndAmountsReadTheAustrianWay)
 {
     EXPECT_EQ(modImport::ImportZeilen("a\r\nb\nc\r\n"), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(modImport::ImportZeilen("a\n\rb\n\r\n\rc\rd\n\r"), (QStringList{"a", "b", "", "c", "d"}));
     EXPECT_EQ(modImport::ImportZeilen(""), (QStringList{""}));
     const auto d = modImport::LiesBetragsDatei("01.01.2014-31.12.2014\r\n001;12.345,67\r\n\r\n011;-1\r\n",
                                                modImport::LeereZeilen::Ueberspringen);
@@ -264,6 +265,44 @@ TEST_F(E1aTest, TheOverwriteQuestionListsFilledTargetsAndOnlyTheGatesLetValuesIn
     EXPECT_DOUBLE_EQ(vb::CDbl(Get("BetriebKZ9021", "|1")), 4.0);
     EXPECT_TRUE(vb::TextOf(Get("KZ9230", "|1")).isEmpty());   // hidden
     EXPECT_TRUE(modDaten::DatenGeaendert);
+}
+
+// Codes padded with blanks and lines ended by LF CR import like plain ones; a file none of whose
+// codes reaches a field says so instead of "erfolgreich"; a file longer than any export is
+// refused before a line is taken.
+TEST_F(E1aTest, PaddedCodesImportAndOnlyAnImportSaysItSucceeded)
+{
+    const struct {
+        const char* name;
+        QString text;
+        bool ok;
+        const char* meldung;
+    } faelle[] = {
+        {"padded", "01.01.2014-31.12.2014\r\n 9040 ;5,00\r\n\t9021\t; 4 \r\n", true, "E1a-Import erfolgreich."},
+        {"LF CR", "01.01.2014-31.12.2014\n\r9040;5,00\n\r9021;4\n\r", true, "E1a-Import erfolgreich."},
+        {"no code reaches a field", "01.01.2014-31.12.2014\r\n1234;5,00\r\nKZ;4\r\n", false,
+         "In der Datei wurde keine Kennzahl gefunden, die in diesen Betrieb importiert werden kann. Es wurde nichts "
+         "importiert."},
+        {"too many lines",
+         "01.01.2014-31.12.2014\r\n" + QStringLiteral("9040;1\r\n").repeated(modImport::kMaxBetragsZeilen), false,
+         "Fehler beim Importieren"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Let("KZ9040", vb::Variant(), "|1");
+        Let("BetriebKZ9021", vb::Variant(), "|1");
+        modDaten::DatenGeaendert = false;
+        prompts_.clear();
+        EXPECT_EQ(modImport::ImportE1A(f.text, "e1a.txt"), f.ok);
+        EXPECT_EQ(Meldung(), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(modDaten::DatenGeaendert, f.ok);
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(vb::CDbl(Get("KZ9040", "|1")), 5.0);
+            EXPECT_DOUBLE_EQ(vb::CDbl(Get("BetriebKZ9021", "|1")), 4.0);
+        } else {
+            EXPECT_TRUE(vb::TextOf(Get("KZ9040", "|1")).isEmpty());
+        }
+    }
 }
 
 TEST_F(E1aTest, AFileWithABadLineChangesNothing)

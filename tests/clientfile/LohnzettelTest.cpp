@@ -8,6 +8,7 @@
 #include "ImportLohnzettel.h"
 #include "InstanceAdd.h"
 #include "MaskData.h"
+#include "MaskLimits.h"
 #include "MaskTree.h"
 #include "modImport.h"
 #include "modMandant.h"
@@ -120,6 +121,26 @@ TEST_F(LohnzettelTest, AFolderWithABadFileChangesNothing)
         EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
         EXPECT_FALSE(modDaten::DatenGeaendert);
     }
+}
+
+// An employer per slip, up to the mask's limit of 30: one slip more is refused with the add
+// command's message before the first employer is made, and the client stays as it was.
+TEST_F(LohnzettelTest, MoreSlipsThanEmployersMayBeChangeNothing)
+{
+    for (int i = 1; i <= 31; ++i)
+        Datei(QStringLiteral("LZ%1.txt").arg(i, 2, 10, QLatin1Char('0')),
+              "Firma " + QByteArray::number(i) + ";Wien;01.01.-31.12.\r\n210;1\r\n");
+    EXPECT_FALSE(modImport::LohnzettelEinlesen(dir_.path()));
+    EXPECT_EQ(Meldung(), modMaske::MultipleMaxText(QStringLiteral("Arbeitsgeber")));
+    EXPECT_TRUE(vb::TextOf(Get("EinkNsaAg", "|1")).isEmpty());
+    EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
+    EXPECT_FALSE(modDaten::DatenGeaendert);
+
+    QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("LZ31.txt")));
+    prompts_.clear();
+    EXPECT_TRUE(modImport::LohnzettelEinlesen(dir_.path()));
+    EXPECT_EQ(Meldung(), QStringLiteral("Lohnzettel-Import erfolgreich."));
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|30")), QStringLiteral("Firma 30, Wien"));
 }
 
 TEST_F(LohnzettelTest, AnEmptyDownloadSaysSoWithTheTaxYear)
