@@ -187,6 +187,16 @@ TEST_F(CalcStore, ValuesAreTypedAsIntoTheTextBoxTable)
         {"UnbStpflEK1=1.234,5.6", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
         {"UnbStpflEK1=1234,5", "UnbStpflEK1", "1.234,50", ""},
         {"UnbStpflEK1=-7", "UnbStpflEK1", "-7,00", ""},
+        // thousands points only between groups of three, no exponent, no more than a form holds
+        {"UnbStpflEK1=31.02.2014", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=1.5", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=1e308", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=1,5E3", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=&H10", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
+        {"UnbStpflEK1=10000000000000", "UnbStpflEK1", nullptr,
+         "Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf."},
+        {"UnbStpflEK1=-9.999.999.999.999,99", "UnbStpflEK1", "-9.999.999.999.999,99", ""},
+        {"UnbStpflEK1=1.234.567,5", "UnbStpflEK1", "1.234.567,50", ""},
         {"SoAuKirch=400,01", "SoAuKirch", nullptr, "Es dürfen maximal 400 EUR der Kirchenbeiträge geltend gemacht werden!"},
         {"SoAuKirch=400", "SoAuKirch", "400,00", ""},
         // date (9)

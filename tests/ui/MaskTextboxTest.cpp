@@ -87,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EingabeFall{"Zahl", "Namestpfl", 5, "abc", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
         EingabeFall{"Betrag", "Namestpfl", 5, "1234,5", "", 0, false, "1.234,50"},
+        EingabeFall{"Betrag wie ein Datum", "Namestpfl", 5, "31.02.2014", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
+        EingabeFall{"Betrag mit Exponent", "Namestpfl", 5, "1e308", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
+        EingabeFall{"Betrag zu groß", "Namestpfl", 5, "10.000.000.000.000",
+                    "Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf.", kFehler, true, "-"},
         EingabeFall{"Ganzzahl", "Namestpfl", 3, "12", "", 0, false, "12"},
         EingabeFall{"Ganzzahl null vorn", "Namestpfl", 3, "012", "Dies ist keine gültige Ganzzahl!", kFehler, true, "-"},
         EingabeFall{"Ganzzahl Komma", "Namestpfl", 3, "12,5", "Dies ist keine gültige Ganzzahl!", kFehler, true, "-"},

@@ -8,6 +8,8 @@
 #include "Prompt.h"
 #include "modKonstante.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -27,6 +29,21 @@ bool IstZahl(const QString& text)
 bool IstDatum(const QString& text)
 {
     return !text.isEmpty() && vb::IsDate(vb::Variant(text));
+}
+
+// The largest amount a form box holds (13 digits before the comma); anything beyond it would be
+// cut or printed in another notation on every form and export.
+constexpr double kHoechsterBetrag = 9'999'999'999'999.99;
+
+// An amount as people write it: the general number reading takes "31.02.2014" (points anywhere
+// in the whole part) as 31.022.014 and "1e308" as a number no form holds. An amount takes the
+// thousands point only between groups of three digits, and no exponent, hexadecimal or octal.
+bool IstBetragsform(const QString& text)
+{
+    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive) || text.contains(QLatin1Char('&')))
+        return false;
+    static const QRegularExpression form(QStringLiteral(R"(^[^0-9.,]*(\d{1,3}(\.\d{3})+|\d*)(,\d*)?[^0-9.,]*$)"));
+    return form.match(text).hasMatch();
 }
 
 // Both limits 0 is how the loader keeps a row without limits, so that pair means none (a row
@@ -169,10 +186,17 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
         return Fehler(text, QStringLiteral("Der Text ist länger als die %1 Zeichen, die das Feld aufnimmt.").arg(hoechstens),
                       true);
 
+    const auto zuGross = [](const QString& t) {
+        return std::abs(vb::CDbl(vb::Variant(t))) > kHoechsterBetrag;
+    };
+    const QString zuGrossMeldung =
+        QStringLiteral("Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf.");
     if (typ == QLatin1String("5")) {
         if (!text.isEmpty()) {
-            if (!IstZahl(text))
+            if (!IstZahl(text) || !IstBetragsform(text))
                 return Fehler(text, QStringLiteral("Dies ist keine gültige Zahl!"), true);
+            if (zuGross(text))
+                return Fehler(text, zuGrossMeldung, true);
             text = vb::Format(vb::Variant(text), u"##,##0.00");
             const double wert = vb::CDbl(vb::Variant(text));
             if (key == QLatin1String("SoAuKirch")) {
@@ -194,8 +218,14 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
             }
         }
     } else if (typ == QLatin1String("15")) {
-        if (IstZahl(text))
+        // Any text passes, but a number that is no amount must not pass as one.
+        if (IstZahl(text)) {
+            if (!IstBetragsform(text))
+                return Fehler(text, QStringLiteral("Dies ist keine gültige Zahl!"), true);
+            if (zuGross(text))
+                return Fehler(text, zuGrossMeldung, true);
             text = vb::Format(vb::Variant(text), u"##,##0.00");
+        }
     } else if (typ == QLatin1String("3")) {
         if (!text.isEmpty()) {
             if (!IstZahl(text) || text != QString::number(static_cast<qlonglong>(std::trunc(FuehrenderWert(text)))))
