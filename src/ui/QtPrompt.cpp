@@ -41,6 +41,9 @@ QMessageBox::Icon IconOf(int style)
 int QtPrompt::MsgBox(const QString& text, int style, const QString& title)
 {
     QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent_);
+    // The texts name files and show stored values: a client named "<b>X.qdr" is shown as named,
+    // never as markup.
+    box.setTextFormat(Qt::PlainText);
     const QList<int> answers = prompt::Buttons(style);
     for (int a : answers)
         box.addButton(ToQt(a));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,4 +58,25 @@ TEST(QtPrompt, FiltersInQtForm)
     EXPECT_EQ(QtPrompt::QtFilter(QStringLiteral("Mandanten (*.qdr)|*.qdr|Alle Dateien (*.*)|*.*")),
               QStringLiteral("Mandanten (*.qdr);;Alle Dateien (*.*)"));
     EXPECT_EQ(QtPrompt::QtFilter(QStringLiteral("Textdateien|*.txt;*.csv")), QStringLiteral("Textdateien (*.txt *.csv)"));
+}
+
+// A file name with markup in it is shown as the name it is: no picture, no bold text.
+TEST(QtPrompt, AFileNameWithMarkupIsShownLiterally)
+{
+    QtPrompt prompts;
+    const QString text = QStringLiteral("Die Datei /tmp/<img src=x><b>X.qdr ist beschädigt und kann nicht geöffnet werden.");
+    QString gezeigt;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->text() == text)
+                gezeigt = l->text(), format = l->textFormat();
+        box->accept();
+    });
+    prompts.MsgBox(text, prompt::vbOKOnly, QStringLiteral("Pellinor 2015"));
+    EXPECT_EQ(gezeigt, text);
+    EXPECT_EQ(format, Qt::PlainText);
 }
