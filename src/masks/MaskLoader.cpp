@@ -1,5 +1,6 @@
 #include "MaskLoader.h"
 
+#include "BescheidAusdruck.h"
 #include "Conversion.h"
 #include "HeapVorrat.h"
 #include "JahresParameter.h"
@@ -352,6 +353,19 @@ public:
         LiesFelderAktivSichtbar();
         LiesBescheid();
         LiesAnfangszustaende();
+        // An emptied rule table loads as a database without those rules: the masks they switch
+        // on never show, the notice is blank, new instances start unlocked. The program needs a
+        // row in each. (The field-state rules may be empty: nothing evaluates them.)
+        const std::pair<const char*, bool> leer[] = {
+            {"MaskeSichtbar", d_.maskeSichtbar.Count() == 0},
+            {"Bescheid", d_.bescheidZeilen.empty()},
+            {"Anfangszustand", d_.anfangszustaende.empty()},
+            {"Combo", d_.comboListe.size() <= 1},
+            {"ComboBezeichnung", d_.comboBezeichnungen.size() <= 1},
+        };
+        for (const auto& [tabelle, istLeer] : leer)
+            if (istLeer)
+                Fehler(QStringLiteral("Die Tabelle %1 ist leer.").arg(QString::fromUtf8(tabelle)));
         return std::move(d_);
     }
 
@@ -543,8 +557,17 @@ private:
     {
         MaskenControl m;
         m.TabIndex = z.Int("TabIndex");
-        m.ControlType = static_cast<::ControlType>(z.Int("ControlType"));
+        // A kind or a check the program does not know would show no box, or a box that takes
+        // any text, for a field whose value the tax needs: no row of the database is without
+        // a meaning.
+        const std::int16_t art = z.Int("ControlType");
+        if (art < static_cast<std::int16_t>(ControlType::TextBox) || art > static_cast<std::int16_t>(ControlType::Frame))
+            z.Problem("ControlType", QStringLiteral("unbekannte Art %1 (1 bis 5)").arg(art));
+        m.ControlType = static_cast<::ControlType>(art);
         m.ValidationType = z.Int("ValidationType");
+        static const QSet<std::int16_t> pruefungen{0, 3, 5, 7, 9, 12, 14, 15};
+        if (!pruefungen.contains(m.ValidationType))
+            z.Problem("ValidationType", QStringLiteral("unbekannte Prüfung %1").arg(m.ValidationType));
         m.EVisible = z.Bool("EVisible");
         m.LVisible = z.Bool("LVisible");
         m.GlobalVar = z.Bool("GlobalVar");
@@ -714,6 +737,17 @@ private:
             // A Null here used to drop the row silently, as a filter in SQL does.
             if (!z.Bool("Ausgeben"))
                 continue;
+            // Every expression evaluates: a garbled one showed only at the end of an assessment,
+            // as a notice line missing or in error. The value columns of a "---" row are text.
+            const bool strich = z.TextNz("text") == QLatin1String("---");
+            for (const char* spalte : {"Anzeigen wenn", "Spalte1", "Spalte2", "Spalte3"}) {
+                if (strich && qstrcmp(spalte, "Anzeigen wenn") != 0)
+                    continue;
+                const QString ausdruck = z.TextNz(spalte);
+                if (!ausdruck.trimmed().isEmpty())
+                    if (const auto fehler = masks::AusdruckFehler(ausdruck))
+                        z.Problem(spalte, *fehler);
+            }
             // Only blanks are trimmed (a line may begin with a tab on purpose).
             QString t = z.TextNz("text");
             qsizetype a = 0, e = t.size();
