@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace formulardb {
 
@@ -129,6 +130,24 @@ std::int32_t NullToZeroLong(const QVariant& v, const QString& wo)
     return static_cast<std::int32_t>(r);
 }
 
+// The sane ranges of what a form's page holds, in twips and points: a page of the size of the
+// largest paper a printer takes, a box of no more characters than any field of the program
+// gives. A damaged value beyond them froze the forms window in a loop over 2^31 cells, and
+// products of two such values overflowed the renderer's numbers.
+constexpr std::int32_t kSeitenmass = 32'767;
+constexpr std::int32_t kMaxLaenge = 1'000;
+constexpr std::int32_t kMaxSchrift = 72;
+constexpr std::int32_t kMaxLinie = 1'000;
+constexpr std::int32_t kMaxGrau = 255;
+constexpr std::int32_t kMaxSeiten = 99;
+
+std::int32_t ImBereich(std::int32_t wert, std::int32_t min, std::int32_t max, const QString& wo)
+{
+    if (wert < min || wert > max)
+        Wirf(kAbfrageFehler, QStringLiteral("Der Wert %1 liegt nicht zwischen %2 und %3 (%4)").arg(wert).arg(min).arg(max).arg(wo));
+    return wert;
+}
+
 bool NullToFalse(const QVariant& v, const QString& wo)
 {
     if (v.isNull())
@@ -177,8 +196,10 @@ std::optional<Seitenbeschreibung> SeiteLesen(Verbindung& db, const QString& name
     Seitenbeschreibung s;
     s.name = name;
     s.vorhanden = true;
-    s.breite = NullToZeroLong(kopf.value(ks[0]), Wo(QStringLiteral("Seitenbild"), 1, QStringLiteral("Breite")));
-    s.hoehe = NullToZeroLong(kopf.value(ks[1]), Wo(QStringLiteral("Seitenbild"), 1, QStringLiteral("Hoehe")));
+    const QString kw = Wo(QStringLiteral("Seitenbild"), 1, QStringLiteral("Breite"));
+    s.breite = ImBereich(NullToZeroLong(kopf.value(ks[0]), kw), 0, kSeitenmass, kw);
+    const QString kh = Wo(QStringLiteral("Seitenbild"), 1, QStringLiteral("Hoehe"));
+    s.hoehe = ImBereich(NullToZeroLong(kopf.value(ks[1]), kh), 0, kSeitenmass, kh);
     // A page needs a size: the fit zooms divide by it.
     if (s.breite <= 0 || s.hoehe <= 0)
         Wirf(vb::ErrInvalidCall, QStringLiteral("Seitenbild \"%1\" hat keine Größe").arg(name));
@@ -195,22 +216,28 @@ std::optional<Seitenbeschreibung> SeiteLesen(Verbindung& db, const QString& name
         const QString wo = QStringLiteral("%1 \"%2\" Nr %3").arg(t, name).arg(nr);
         Seitenelement e;
         e.art = ElementArt(NullToEmpty(q.value(c[1])), wo);
-        e.x = NullToZeroLong(q.value(c[2]), wo);
-        e.y = NullToZeroLong(q.value(c[3]), wo);
-        e.breite = NullToZeroLong(q.value(c[4]), wo);
-        e.hoehe = NullToZeroLong(q.value(c[5]), wo);
+        const auto zahl = [&](int i, std::int32_t min, std::int32_t max) {
+            const QString spalte = wo + QStringLiteral(", Spalte ") + namen[i];
+            return ImBereich(NullToZeroLong(q.value(c[static_cast<std::size_t>(i)]), spalte), min, max, spalte);
+        };
+        // A line may run up or left from its point: its width and height may be negative.
+        e.x = zahl(2, 0, kSeitenmass);
+        e.y = zahl(3, 0, kSeitenmass);
+        e.breite = zahl(4, -kSeitenmass, kSeitenmass);
+        e.hoehe = zahl(5, -kSeitenmass, kSeitenmass);
         e.text = NullToEmpty(q.value(c[6]));
         if (!q.value(c[7]).isNull()) {
             bool ok = false;
             e.schriftgroesse = q.value(c[7]).toDouble(&ok);
-            if (!ok || e.schriftgroesse <= 0)
-                Wirf(vb::ErrTypeMismatch, vb::ErrorText(vb::ErrTypeMismatch) + QStringLiteral(" (") + wo + QStringLiteral(")"));
+            if (!ok || !(e.schriftgroesse > 0) || e.schriftgroesse > kMaxSchrift)
+                Wirf(vb::ErrTypeMismatch, vb::ErrorText(vb::ErrTypeMismatch) + QStringLiteral(" (") + wo
+                                              + QStringLiteral(", Spalte Schriftgroesse)"));
         }
         e.fett = NullToFalse(q.value(c[8]), wo);
         e.ausrichtung = Ausrichtung(NullToEmpty(q.value(c[9])), wo);
         if (!q.value(c[10]).isNull())
-            e.linienstaerke = NullToZeroLong(q.value(c[10]), wo);
-        e.grauwert = NullToZeroLong(q.value(c[11]), wo);
+            e.linienstaerke = zahl(10, 0, kMaxLinie);
+        e.grauwert = zahl(11, 0, kMaxGrau);
         s.elemente.push_back(std::move(e));
     }
     return s;
@@ -231,7 +258,8 @@ void Lesen(Verbindung& db, FormularDefinition& d, int jahr)
         }
         if (q.value(c[0]).isNull())
             NullFehler(Wo(QStringLiteral("Formulare"), 1, QStringLiteral("Anz_Seiten")));
-        d.AnzSeiten = NullToZeroLong(q.value(c[0]), Wo(QStringLiteral("Formulare"), 1, QStringLiteral("Anz_Seiten")));
+        const QString wo = Wo(QStringLiteral("Formulare"), 1, QStringLiteral("Anz_Seiten"));
+        d.AnzSeiten = ImBereich(NullToZeroLong(q.value(c[0]), wo), 0, kMaxSeiten, wo);
     }
 
     // The pages in Seite order.
@@ -282,14 +310,17 @@ void Lesen(Verbindung& db, FormularDefinition& d, int jahr)
     int k = 0;
     while (q.next()) {
         ++k;
-        auto zahl = [&](int i) { return NullToZeroLong(q.value(c[i]), Wo(t, k, namen[i])); };
+        auto zahl = [&](int i, std::int32_t min = std::numeric_limits<std::int32_t>::min(),
+                        std::int32_t max = std::numeric_limits<std::int32_t>::max()) {
+            return ImBereich(NullToZeroLong(q.value(c[i]), Wo(t, k, namen[i])), min, max, Wo(t, k, namen[i]));
+        };
         d.FeldName.append(NullToEmpty(q.value(c[0])));
         d.FeldTyp.append(NullToEmpty(q.value(c[1])));
-        d.X.push_back(zahl(2));
-        d.Y.push_back(zahl(3));
-        d.Breite.push_back(zahl(4));
-        d.Hoehe.push_back(zahl(5));
-        d.Seite.push_back(zahl(6));
+        d.X.push_back(zahl(2, 0, kSeitenmass));
+        d.Y.push_back(zahl(3, 0, kSeitenmass));
+        d.Breite.push_back(zahl(4, 0, kSeitenmass));
+        d.Hoehe.push_back(zahl(5, 0, kSeitenmass));
+        d.Seite.push_back(zahl(6, 0, kMaxSeiten));
         d.NullwertMoeglich.push_back(NullToFalse(q.value(c[7]), Wo(t, k, namen[7])));
         d.WertIst.append(NullToEmpty(q.value(c[8])));
         d.AnzeigenWenn.append(NullToEmpty(q.value(c[9])));
@@ -297,8 +328,8 @@ void Lesen(Verbindung& db, FormularDefinition& d, int jahr)
         d.Format.append(NullToEmpty(q.value(c[11])));
         d.TabReihenfolge.push_back(zahl(12));
         d.Standardwert.append(NullToEmpty(q.value(c[13])));
-        d.MaxLaenge.push_back(zahl(14));
-        const std::int32_t groesse = zahl(15);
+        d.MaxLaenge.push_back(zahl(14, 0, kMaxLaenge));
+        const std::int32_t groesse = zahl(15, 0, kMaxSchrift);
         d.Schriftgroesse.push_back(groesse == 0 ? 10 : groesse);
     }
 }

@@ -5,10 +5,15 @@
 #include "FormularModell.h"
 #include "Seitenrenderer.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <algorithm>
+#include <vector>
 #include <map>
 
 namespace formularpruefung {
@@ -96,11 +101,37 @@ void PruefeFormular(const FormularDefinition& d, QStringList& p)
         if (!vorhanden.contains(name))
             p << QStringLiteral("Felder (%1): die Box \"%2\" fehlt").arg(d.Kuerzel, name);
 
+    // The boxes of each page by their top edge: a box can overlap only those that begin above
+    // its bottom edge, so each is compared with its neighbours in that order, not with all.
+    std::vector<int> nachOben;
+    for (int k = 1; k <= n; ++k)
+        nachOben.push_back(k);
+    std::stable_sort(nachOben.begin(), nachOben.end(), [&d](int a, int b) {
+        const auto sa = d.Seite[static_cast<size_t>(a)], sb = d.Seite[static_cast<size_t>(b)];
+        return sa != sb ? sa < sb : d.Y[static_cast<size_t>(a)] < d.Y[static_cast<size_t>(b)];
+    });
+    std::vector<std::vector<int>> ueberdeckt(static_cast<size_t>(n) + 1);
+    for (size_t a = 0; a < nachOben.size(); ++a) {
+        const int k = nachOben[a];
+        const QRect r = seitenbild::Rechteck(d, k);
+        for (size_t b = a + 1; b < nachOben.size(); ++b) {
+            const int j = nachOben[b];
+            if (d.Seite[static_cast<size_t>(j)] != d.Seite[static_cast<size_t>(k)] || d.Y[static_cast<size_t>(j)] > r.bottom())
+                break;
+            if (Ueberlappt(r, seitenbild::Rechteck(d, j)))
+                ueberdeckt[static_cast<size_t>(std::min(j, k))].push_back(std::max(j, k));
+        }
+    }
+
+    static const QStringList feldtypen{feldtyp::Textbox, feldtyp::Checkbox, feldtyp::Optionbox,
+                                       feldtyp::FinanzamtKuerzel, feldtyp::FinanzamtAdresse, feldtyp::DropDown};
     QHash<QString, int> gruppen;
     for (int k = 1; k <= n; ++k) {
         const size_t i = static_cast<size_t>(k);
         const QRect r = seitenbild::Rechteck(d, k);
         const int seite = d.Seite[i];
+        if (!feldtypen.contains(d.FeldTyp[k]))
+            p << Feldzeile(d, k) + QStringLiteral(": unbekannter FeldTyp \"%1\"").arg(d.FeldTyp[k]);
         if (seite < 1 || seite > d.AnzahlSeitenbilder()) {
             p << Feldzeile(d, k) + QStringLiteral(": Seite %1 gibt es nicht").arg(seite);
             continue;
@@ -111,9 +142,9 @@ void PruefeFormular(const FormularDefinition& d, QStringList& p)
             p << Feldzeile(d, k) + QStringLiteral(": liegt nicht ganz auf der Seite");
         else if (r.y() + r.height() > s.hoehe - kFussfrei)
             p << Feldzeile(d, k) + QStringLiteral(": liegt im untersten Zentimeter der Seite");
-        for (int j = k + 1; j <= n; ++j)
-            if (d.Seite[static_cast<size_t>(j)] == seite && Ueberlappt(r, seitenbild::Rechteck(d, j)))
-                p << Feldzeile(d, k) + QStringLiteral(": überdeckt die Box \"%1\"").arg(d.FeldName[j]);
+        std::sort(ueberdeckt[i].begin(), ueberdeckt[i].end());
+        for (int j : ueberdeckt[i])
+            p << Feldzeile(d, k) + QStringLiteral(": überdeckt die Box \"%1\"").arg(d.FeldName[j]);
         bool nummer = false;
         static const QRegularExpression kz(QStringLiteral("^KZ(\\d+)$"));
         const QRegularExpressionMatch m = kz.match(d.FeldName[k]);
@@ -196,6 +227,31 @@ const QStringList& Boxnamen(const QString& kuerzel)
 QStringList Pruefe(const QString& pfad, int jahr)
 {
     QStringList p;
+    // A Null reads as an empty text when a form is loaded; here it is a fault of its own: every
+    // box has a kind, and a format (empty for none).
+    {
+        const QString name = QStringLiteral("formularpruefung");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(pfad);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (QFileInfo(pfad).isFile() && db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT FormularKuerzel, FeldName, FeldTyp IS NULL, Format IS NULL FROM Felder "
+                                         "WHERE Jahr = ? AND (FeldTyp IS NULL OR Format IS NULL) ORDER BY rowid"));
+                q.addBindValue(jahr);
+                if (q.exec())
+                    while (q.next())
+                        for (const auto& [spalte, leer] : {std::pair{"FeldTyp", q.value(2).toBool()},
+                                                            std::pair{"Format", q.value(3).toBool()}})
+                            if (leer)
+                                p << QStringLiteral("Felder (%1, \"%2\"): %3 fehlt")
+                                         .arg(q.value(0).toString(), q.value(1).toString(), QLatin1String(spalte));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
     for (long nummer = 1; nummer <= 3; ++nummer) {
         formulardb::Fehler f;
         const std::optional<FormularDefinition> d = formulardb::Lade(pfad, nummer, 0, jahr, f);

@@ -33,6 +33,10 @@ for sql in [
     "UPDATE Felder SET x = 8000 WHERE FeldName = 'KZ725'",
     "UPDATE Felder SET maxLaenge = 40 WHERE FeldName = 'MandantOrt'",
     "UPDATE Felder SET Y = 1630 WHERE FeldName = 'FaNr' AND FormularKuerzel = 'L1i'",
+    "UPDATE Felder SET FeldTyp = 'Knopf' WHERE FeldName = 'MandantTitel'",
+    "UPDATE Felder SET FeldTyp = NULL WHERE FeldName = 'MandantPLZ'",
+    "UPDATE Felder SET Format = NULL WHERE FeldName = 'MandantHausNr'",
+    "UPDATE Felder SET maxLaenge = 2147483647 WHERE FormularKuerzel = 'L1k' AND FeldName = 'FaKuerzel'",
 ]:
     c.execute(sql)
 c.commit()
@@ -49,7 +53,11 @@ for erwartet in \
     '"Barauszahlung"): liegt im untersten Zentimeter der Seite' \
     '"KZ725"): die Kennzahl 725 steht nicht links daneben' \
     '"MandantOrt"): 40 Zellen zu 192 Twips sind breiter als die Box' \
-    'Felder (L1i, Zeile 1, "FaKuerzel"): überdeckt die Box "FaNr"'; do
+    'Felder (L1i, Zeile 1, "FaKuerzel"): überdeckt die Box "FaNr"' \
+    '"MandantTitel"): unbekannter FeldTyp "Knopf"' \
+    'Felder (L1, "MandantPLZ"): FeldTyp fehlt' \
+    'Felder (L1, "MandantHausNr"): Format fehlt' \
+    'L1k: lässt sich nicht laden: 3001 - Der Wert 2147483647 liegt nicht zwischen 0 und 1000'; do
     grep -qF "$erwartet" "$tmp/kaputt.txt" || { echo "FAIL: missing problem: $erwartet"; fail=1; }
 done
 
