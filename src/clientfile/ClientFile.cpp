@@ -295,6 +295,41 @@ bool SechsTabellenLesbar(const QString& path)
 
 namespace {
 
+// What a failed save says to the user: SQLite's and the system's own texts are English, so the
+// message names the cause in German and the log keeps the original.
+Schreibfehler Sqlfehler(const QString& tabelle, const QSqlError& e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok) & 0xff;
+    QString text;
+    switch (ok ? code : -1) {
+    case 5: case 6: text = QStringLiteral("Die Datei wird gerade von einem anderen Programm verwendet."); break;
+    case 8: text = QStringLiteral("Die Datei ist schreibgeschützt."); break;
+    case 10: text = QStringLiteral("Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten."); break;
+    case 11: case 26: text = QStringLiteral("Die Datei ist beschädigt."); break;
+    case 13: text = QStringLiteral("Der Datenträger ist voll."); break;
+    case 14: text = QStringLiteral("Die Datei lässt sich nicht öffnen."); break;
+    case 1: text = QStringLiteral("Eine Tabelle der Datei hat nicht den erwarteten Aufbau."); break;
+    default: text = QStringLiteral("Die Datenbank meldet den Fehler %1.").arg(ok ? QString::number(code) : QStringLiteral("?"));
+    }
+    return Schreibfehler{tabelle, text, e.text()};
+}
+
+Schreibfehler Systemfehler(const QString& tabelle, const QString& original)
+{
+    const int nummer = errno;
+    QString text;
+    switch (nummer) {
+    case ENOSPC: case EDQUOT: text = QStringLiteral("Der Datenträger ist voll."); break;
+    case EACCES: case EPERM: text = QStringLiteral("Für den Ordner fehlt die Berechtigung zum Schreiben."); break;
+    case EROFS: text = QStringLiteral("Der Datenträger ist schreibgeschützt."); break;
+    case ENOENT: case ENOTDIR: text = QStringLiteral("Den Ordner gibt es nicht."); break;
+    case EIO: text = QStringLiteral("Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten."); break;
+    default: text = QStringLiteral("Die Datei lässt sich nicht schreiben (Systemfehler %1).").arg(nummer);
+    }
+    return Schreibfehler{tabelle, text, original};
+}
+
 class Schreiber {
 public:
     explicit Schreiber(QSqlDatabase& db) : db_(db) {}
@@ -306,7 +341,7 @@ public:
     {
         QSqlQuery q(db_);
         if (!q.exec(sql))
-            throw Schreibfehler{tabelle_, q.lastError().text()};
+            throw Sqlfehler(tabelle_, q.lastError());
     }
 
     // Rows go in blocks of up to kBlock per statement ("VALUES (?, ?), (?, ?), …"): a statement
@@ -330,7 +365,7 @@ public:
             if (n != vorbereitet) {
                 block = QSqlQuery(db_);
                 if (!block.prepare(anweisung(n)))
-                    throw Schreibfehler{tabelle_, block.lastError().text()};
+                    throw Sqlfehler(tabelle_, block.lastError());
                 vorbereitet = n;
             }
             int stelle = 0;
@@ -338,7 +373,7 @@ public:
                 for (const QVariant& wert : zeilen[r])
                     block.bindValue(stelle++, wert);
             if (!block.exec())
-                throw Schreibfehler{tabelle_, block.lastError().text()};
+                throw Sqlfehler(tabelle_, block.lastError());
         }
     }
 
@@ -368,7 +403,7 @@ void Tabellen(QSqlDatabase& db, const Mandant& m, QString& tabelle)
         tabelle = s.tabelle();
     };
     if (!db.transaction())
-        throw Schreibfehler{QString(), db.lastError().text()};
+        throw Sqlfehler(QString(), db.lastError());
     for (const char* t : {"Masken", "Felder", "BelegeEin", "BelegeAus", "AktuelleMaske", "Version"})
         s.Ausfuehren(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(t)));
 
@@ -405,7 +440,7 @@ void Tabellen(QSqlDatabase& db, const Mandant& m, QString& tabelle)
                 {{v.Haupt, v.Neben, v.Revision}});
 
     if (!db.commit())
-        throw Schreibfehler{tabelle, db.lastError().text()};
+        throw Sqlfehler(tabelle, db.lastError());
 }
 
 QString SystemFehler()
@@ -465,9 +500,9 @@ std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorla
     const QString ordner = ziel.absolutePath();
     QTemporaryFile neu(ordner + QStringLiteral("/.") + ziel.fileName() + QStringLiteral(".XXXXXX"));
     if (!neu.open())
-        return Schreibfehler{QString(), neu.errorString()};
+        return Systemfehler(QString(), neu.errorString());
     if (const auto fehler = Kopieren(vorlage, neu))
-        return Schreibfehler{QString(), *fehler};
+        return Systemfehler(QString(), *fehler);
     // A replaced file keeps its permissions; a new one is its owner's alone (the temporary
     // file is created so).
     if (ziel.exists())
@@ -478,7 +513,7 @@ std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorla
     {
         SqlVerbindung verbindung(neu.fileName(), false);
         if (!verbindung.offen())
-            return Schreibfehler{QString(), verbindung.fehler()};
+            return Schreibfehler{QString(), QStringLiteral("Die neue Datei lässt sich nicht öffnen."), verbindung.fehler()};
         QSqlDatabase& db = verbindung.db();
         try {
             // The new file is a private copy that replaces the client only once it is complete
@@ -494,9 +529,9 @@ std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorla
         }
     }
     if (!Sync(neu.fileName(), O_RDWR))
-        return Schreibfehler{tabelle, SystemFehler()};
+        return Systemfehler(tabelle, SystemFehler());
     if (std::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return Schreibfehler{QString(), SystemFehler()};
+        return Systemfehler(QString(), SystemFehler());
     neu.setAutoRemove(false);
     // The rename is durable only once the folder is.
     Sync(ordner, O_RDONLY | O_DIRECTORY);

@@ -83,10 +83,12 @@ Leseergebnis Lesen(const QString& path);
 // Whether the six tables of a client can be read (tabFormulare is not needed).
 bool SechsTabellenLesbar(const QString& path);
 
-// A failed save: the table being written ("" before the first table) and the reason.
+// A failed save: the table being written ("" before the first table), the reason in German for
+// the message, and the database's or the system's own text for the log.
 struct Schreibfehler {
     QString tabelle;
     QString grund;
+    QString protokoll;
 };
 
 // Writes the client into target: copies `vorlage` (the current client file, or the empty

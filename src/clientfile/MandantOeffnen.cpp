@@ -364,30 +364,33 @@ void intern::NichtGefunden(const QString& path)
     Meldung(QStringLiteral("Datei ") + path + QStringLiteral(" konnte nicht gefunden werden."), prompt::vbOKOnly);
 }
 
+namespace {
+
+// The log line of a refused file and a warning that names the file, then what is the matter.
+void Warnen(const QString& path, const QString& grund, const QString& was)
+{
+    intern::Abgelehnt(path, grund);
+    intern::Meldung(QStringLiteral("Die Datei ") + path + QLatin1Char(' ') + was, prompt::vbOKOnly | prompt::vbExclamation);
+}
+
+}  // namespace
+
 void intern::AltesFormat(const QString& path, const QString& grund)
 {
-    Abgelehnt(path, grund);
-    Meldung(QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" ist im Datenbankformat älterer Programmversionen gespeichert und kann nicht gelesen "
-                                 "werden."),
-            prompt::vbOKOnly | prompt::vbExclamation);
+    Warnen(path, grund,
+           QStringLiteral("ist im Datenbankformat älterer Programmversionen gespeichert und kann nicht gelesen werden."));
 }
 
 void intern::NichtLesbar(const QString& path, const QString& grund)
 {
-    Abgelehnt(path, grund);
-    Meldung(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (") + grund
-                + QStringLiteral(")."),
-            prompt::vbOKOnly | prompt::vbExclamation);
+    Warnen(path, grund, QStringLiteral("kann nicht gelesen werden (") + grund + QStringLiteral(")."));
 }
 
 void intern::Beschaedigt(const QString& path, const QString& grund)
 {
-    Abgelehnt(path, grund);
-    Meldung(QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" ist beschädigt und kann nicht geöffnet werden. Bitte verwenden Sie eine "
-                                 "Sicherungskopie der Datei."),
-            prompt::vbOKOnly | prompt::vbExclamation);
+    Warnen(path, grund,
+           QStringLiteral("ist beschädigt und kann nicht geöffnet werden. Bitte verwenden Sie eine Sicherungskopie der "
+                          "Datei."));
 }
 
 bool Mandant_Oeffnen(const QString& path)

@@ -185,7 +185,8 @@ bool Schreiben(const QString& target, QString vorlage)
 
     if (const auto fehler = clientfile::Schreiben(target, vorlage, s.m)) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmApplication.Mandant_Speichern: ") + target
-                                    + QStringLiteral(": ") + fehler->grund);
+                                    + QStringLiteral(": ") + fehler->grund + QStringLiteral(" (") + fehler->protokoll
+                                    + QLatin1Char(')'));
         intern::Meldung(Datenbankfehler(*fehler), prompt::vbOKOnly);
         return false;
     }
