@@ -10,6 +10,13 @@
 
 namespace modDaten {
 std::unique_ptr<clsSAF> SAF;
+
+const clsSAF& SAFGeprueft()
+{
+    if (!SAF)
+        vb::Raise(vb::ErrObjectNotSet);
+    return *SAF;
+}
 }  // namespace modDaten
 
 namespace {

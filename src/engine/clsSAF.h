@@ -32,4 +32,7 @@ namespace modDaten {
 // The one instance the dependency rules ask; start-up creates it, the main window's unload
 // releases it.
 extern std::unique_ptr<clsSAF> SAF;
+// The instance, or error 91 when there is none (after the unload, or in a test without it): a
+// rule never calls through a null one.
+const clsSAF& SAFGeprueft();
 }  // namespace modDaten

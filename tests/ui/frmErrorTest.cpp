@@ -203,7 +203,7 @@ TEST_F(FrmErrorTest, KeysAnswerEvenWhileTheListHasTheFocus)
         {Qt::Key_Escape, Qt::NoModifier, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(c.key | c.mods)));
+        SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
         frmError dlg;
         WennGezeigt(dlg, [&] {
             dlg.txtError->setFocus();

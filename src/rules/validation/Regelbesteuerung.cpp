@@ -16,7 +16,7 @@ void RegelbesteuerungLock(const QString& name)
         ef.URegelbesteuerung = false;
 
     // Both limits of § 6 Abs. 1 Z 27 UStG include their bounds.
-    if (modDaten::SAF->UmsatzUeberschreitungKleinerGleich15Prozent()) {
+    if (modDaten::SAFGeprueft().UmsatzUeberschreitungKleinerGleich15Prozent()) {
         Aktivieren(QStringLiteral("Inflab80_1"));
         Aktivieren(QStringLiteral("URegelErstmaligUeberschr"));
     } else {
@@ -24,7 +24,7 @@ void RegelbesteuerungLock(const QString& name)
         Deaktivieren(QStringLiteral("URegelErstmaligUeberschr"));
         ef.URegelErstmaligUeberschr = false;
     }
-    if (modDaten::SAF->UmsatzKleinerGleichRegelumsatz()) {
+    if (modDaten::SAFGeprueft().UmsatzKleinerGleichRegelumsatz()) {
         Aktivieren(QStringLiteral("URegelbest"));
         Aktivieren(QStringLiteral("URegelbesteuerung"));
     } else {
