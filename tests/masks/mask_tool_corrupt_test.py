@@ -39,7 +39,7 @@ CASES = [
     ("EmptyInitialStates", ["DELETE FROM Anfangszustand"], "Die Tabelle Anfangszustand ist leer."),
     ("EmptyCombo", ["DELETE FROM Combo"], "Die Tabelle Combo ist leer."),
     ("GarbledCondition", ["UPDATE Bescheid SET [Anzeigen wenn] = 'Abgabenschuld 0 > >' WHERE rowid = "
-                          "(SELECT min(rowid) FROM Bescheid WHERE [Anzeigen wenn] <> '')"],
+                          "(SELECT min(rowid) FROM Bescheid WHERE [Anzeigen wenn] <> '' AND Ausgeben = 1)"],
      "Spalte Anzeigen wenn: \">\" fehlen Werte"),
     ("IstFeldNull", without_constraints("FelderAktivSichtbar",
                                         "INSERT INTO FelderAktivSichtbar VALUES ('PersDaten', NULL, '1', 'PersDaten', "
