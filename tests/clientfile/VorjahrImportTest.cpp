@@ -323,6 +323,14 @@ TEST_F(VorjahrImport, RefusedSourcesLeaveTheClientAlone)
     // Sparse: the size counts, not the content.
     const QString riesig = datei("riesig.qdr", QByteArray("SQLite format 3", 16), modMain::kMaxReadBytes + 1);
     const QString fehlt = dir_.filePath(QStringLiteral("fehlt.qdr"));
+    // A previous year's file cut off in its middle: it reported "erfolgreich" with most of its
+    // fields missing.
+    const QString gekappt = dir_.filePath(QStringLiteral("gekappt.qdr"));
+    Schreibe(gekappt, Vorjahr());
+    {
+        QFile f(gekappt);
+        f.resize(f.size() / 2);
+    }
 
     const QString pellinorn = QStringLiteral("Die ist keine für den Import gültige Datei aus dem Pellinorn 2014.");
     struct Fall {
@@ -339,6 +347,9 @@ TEST_F(VorjahrImport, RefusedSourcesLeaveTheClientAlone)
                        + QStringLiteral(" ist im Datenbankformat älterer Programmversionen gespeichert und kann nicht "
                                         "gelesen werden.")},
              {fehlt, QStringLiteral("Datei ") + fehlt + QStringLiteral(" konnte nicht gefunden werden.")},
+             {gekappt, QStringLiteral("Die Datei ") + gekappt
+                           + QStringLiteral(" ist beschädigt und kann nicht geöffnet werden. Bitte verwenden Sie eine "
+                                            "Sicherungskopie der Datei.")},
          }) {
         SCOPED_TRACE(f.path.toStdString());
         modMandant::Mandant_Neu(false);
