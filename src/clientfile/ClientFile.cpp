@@ -160,8 +160,12 @@ void LiesMasken(QSqlDatabase& db, Mandant& m)
 {
     Zeilen(db, QStringLiteral("SELECT MaskKey, ParentKey, Expanded, WasSeen, NodeText FROM Masken ORDER BY Nr"), "Masken",
            [&](const QSqlQuery& q) {
-               m.Masken.push_back({Schluessel(q.value(0), "Masken"), Text(q.value(1)), JaNein(q.value(2)),
-                                   Text(q.value(4)), JaNein(q.value(3))});
+               const QString key = Schluessel(q.value(0), "Masken");
+               // Every repeatable mask has a parent, so the node of an instance is always written
+               // with one; without it the instance and its values would not find their place.
+               if (key.contains(QLatin1Char('|')) && q.value(1).isNull())
+                   throw Ungueltig{QStringLiteral("Masken: Instanz %1 ohne ParentKey").arg(key.left(80)), true};
+               m.Masken.push_back({key, Text(q.value(1)), JaNein(q.value(2)), Text(q.value(4)), JaNein(q.value(3))});
            });
 }
 

@@ -395,6 +395,9 @@ TEST_F(ClientFileTest, ATreeThatCannotHoldItsValuesIsRefused)
          Lesefehler::Keiner},
         {"MaskKey Null", {"UPDATE Masken SET MaskKey = NULL WHERE MaskKey = 'Kind|1'"}, Lesefehler::Beschaedigt},
         {"Feldkey Null", {"UPDATE Felder SET Feldkey = NULL WHERE Feldkey = 'NameKind|1'"}, Lesefehler::Beschaedigt},
+        {"ParentKey einer Instanz Null", {"UPDATE Masken SET ParentKey = NULL WHERE MaskKey = 'Kind|1'"},
+         Lesefehler::Beschaedigt},
+        {"ParentKey oben Null", {"UPDATE Masken SET ParentKey = NULL WHERE MaskKey = 'PersDaten'"}, Lesefehler::Keiner},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

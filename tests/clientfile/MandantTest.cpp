@@ -397,6 +397,13 @@ TEST_F(MandantTest, ARefusedFileLeavesTheOpenClientAsItWas)
              ClientFileFixture::Sql(p, {"UPDATE Masken SET MaskKey = NULL WHERE Nr = (SELECT max(Nr) FROM Masken)"});
          },
          "ist beschädigt und kann nicht geöffnet werden."},
+        {"null-eltern.qdr",
+         [&](const QString& p) {
+             QFile::copy(offen, p);
+             ClientFileFixture::Sql(p, {"INSERT INTO Masken (MaskKey, ParentKey) VALUES ('Kind|1', NULL)",
+                                        "INSERT INTO Felder (Feldkey, FeldInhalt) VALUES ('NameKind|1', 'Lena')"});
+         },
+         "ist beschädigt und kann nicht geöffnet werden."},
     };
     for (const Abgelehnt& a : faelle) {
         SCOPED_TRACE(a.name);
