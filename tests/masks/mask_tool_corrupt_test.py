@@ -42,8 +42,8 @@ CASES = [
                           "(SELECT min(rowid) FROM Bescheid WHERE [Anzeigen wenn] <> '' AND Ausgeben = 1)"],
      "Spalte Anzeigen wenn: \">\" fehlen Werte"),
     ("IstFeldNull", without_constraints("FelderAktivSichtbar",
-                                        "INSERT INTO FelderAktivSichtbar VALUES ('PersDaten', NULL, '1', 'PersDaten', "
-                                        "'Namestpfl', '1', 0)"),
+                                        "INSERT INTO FelderAktivSichtbar VALUES ('PersDaten', '1', '1', 'PersDaten', "
+                                        "'Namestpfl', '1', 0)") + ["UPDATE FelderAktivSichtbar SET IstFeld = NULL"],
      "Tabelle FelderAktivSichtbar, Datensatz 1, Spalte IstFeld: Wert fehlt"),
     ("ControlType99", ["UPDATE Controls SET ControlType = 99 WHERE rowid = 1"],
      "Spalte ControlType: unbekannte Art 99 (1 bis 5)"),
