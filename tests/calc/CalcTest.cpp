@@ -195,7 +195,7 @@ TEST_F(CalcStore, ValuesAreTypedAsIntoTheTextBoxTable)
         {"UnbStpflEK1=&H10", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
         {"UnbStpflEK1=10000000000000", "UnbStpflEK1", nullptr,
          "Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf."},
-        {"UnbStpflEK1=-9.999.999.999.999,99", "UnbStpflEK1", "-9.999.999.999.999,99", ""},
+        {"UnbStpflEK1=-9.999.999.999.999", "UnbStpflEK1", "-9.999.999.999.999,00", ""},
         {"UnbStpflEK1=1.234.567,5", "UnbStpflEK1", "1.234.567,50", ""},
         {"SoAuKirch=400,01", "SoAuKirch", nullptr, "Es dürfen maximal 400 EUR der Kirchenbeiträge geltend gemacht werden!"},
         {"SoAuKirch=400", "SoAuKirch", "400,00", ""},

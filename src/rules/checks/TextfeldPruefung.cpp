@@ -195,7 +195,8 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
         if (!text.isEmpty()) {
             if (!IstZahl(text) || !IstBetragsform(text))
                 return Fehler(text, QStringLiteral("Dies ist keine gültige Zahl!"), true);
-            if (zuGross(text))
+            // The shown and stored text counts: the format rounds to 15 digits.
+            if (zuGross(vb::Format(vb::Variant(text), u"##,##0.00")))
                 return Fehler(text, zuGrossMeldung, true);
             text = vb::Format(vb::Variant(text), u"##,##0.00");
             const double wert = vb::CDbl(vb::Variant(text));
@@ -222,7 +223,7 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
         if (IstZahl(text)) {
             if (!IstBetragsform(text))
                 return Fehler(text, QStringLiteral("Dies ist keine gültige Zahl!"), true);
-            if (zuGross(text))
+            if (zuGross(vb::Format(vb::Variant(text), u"##,##0.00")))
                 return Fehler(text, zuGrossMeldung, true);
             text = vb::Format(vb::Variant(text), u"##,##0.00");
         }
