@@ -171,7 +171,7 @@ TEST_F(ClientFileTest, IncomeReceiptsOfEqualNumberFollowTheirOwner)
 {
     const QString ziel = Pfad("belege.qdr");
     ASSERT_TRUE(QFile::copy(ClientFileFixture::Vorlage(), ziel));
-    ClientFileFixture::Sql(ziel, {"INSERT INTO Masken (MaskKey) VALUES ('Betrieb|1')",
+    ClientFileFixture::Sql(ziel, {"INSERT INTO Masken (MaskKey, ParentKey) VALUES ('Betrieb|1', 'Einkuenfte')",
                                   "INSERT INTO BelegeEin (Nr, Belegtext, Art) VALUES (2, 'b', '|1')",
                                   "INSERT INTO BelegeEin (Nr, Belegtext, Art) VALUES (1, 'a', '|2')"});
     const Leseergebnis r = Lesen(ziel);
