@@ -2,6 +2,7 @@
 // mask), one field per line. --all adds the accessor pairs without a member; --header a first
 // line with the column names.
 
+#include "Befehlszeile.h"
 #include "RegistryAccess.h"
 
 #include <cstdio>
@@ -9,18 +10,20 @@
 
 int main(int argc, char** argv)
 {
-    bool all = false, header = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--all") == 0) {
-            all = true;
-        } else if (std::strcmp(argv[i], "--header") == 0) {
-            header = true;
-        } else {
-            std::fprintf(stderr, "usage: pellinor-fields [--all] [--header]\n");
-            return 2;
-        }
+    werkzeug::Befehlszeile zeile(QStringLiteral("pellinor-fields"),
+                                 QStringLiteral("Aufruf: pellinor-fields [--all] [--header]\n"
+                                                "  Die Feldtabelle des Registers als TSV (Name, Zugriff, Art, Maske).\n"
+                                                "  --all     auch die Zugriffspaare ohne eigenes Feld\n"
+                                                "  --header  zuerst eine Zeile mit den Spaltennamen\n"));
+    zeile.Schalter(QStringLiteral("all")).Schalter(QStringLiteral("header"));
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
+    if (!zeile.Frei().isEmpty()) {
+        QTextStream err(stderr);
+        return zeile.Falsch(err, QStringLiteral("überzählige Angabe %1").arg(zeile.Frei().first()));
     }
-    if (header)
+    const bool all = zeile.Hat(QStringLiteral("all"));
+    if (zeile.Hat(QStringLiteral("header")))
         std::printf("name\taccessor\tkind\tmask\n");
     for (const RegistryField& f : RegistryFields()) {
         if (!all && std::strcmp(f.kind, "accessor") == 0)

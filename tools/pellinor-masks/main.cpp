@@ -5,37 +5,34 @@
 //
 //   pellinor-masks [--fields fields.tsv] [vareri.dll]
 //
-// Exit status: 0 consistent, 1 inconsistencies found, 2 the database cannot be read.
+// Exit status: 0 consistent, 1 inconsistencies found, 2 a bad call or the database cannot be read.
 
+#include "Befehlszeile.h"
 #include "MaskReport.h"
 #include "VbError.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv)
 {
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-masks"),
+        QStringLiteral("Aufruf: pellinor-masks [--fields DATEI] [DATENBANK]\n"
+                       "  Zeigt den Baum der Masken einer Maskendatenbank (vareri.dll) mit ihren Elementen und prüft sie.\n"
+                       "  --fields DATEI  Feldtabelle des Registers (erste Spalte: Feldname)\n"
+                       "  Ende: 0 stimmig, 1 Unstimmigkeiten, 2 falscher Aufruf oder Datenbank nicht lesbar\n"));
+    zeile.Option(QStringLiteral("fields"));
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zeigt und prüft die Masken einer Maskendatenbank."));
-    parser.addHelpOption();
-    const QCommandLineOption fieldsOption(QStringLiteral("fields"),
-                                         QStringLiteral("Feldtabelle des Registers (erste Spalte: Feldname)."),
-                                         QStringLiteral("datei"), QStringLiteral(PELLINOR_DEFAULT_FIELD_TABLE));
-    parser.addOption(fieldsOption);
-    parser.addPositionalArgument(QStringLiteral("datenbank"), QStringLiteral("Maskendatenbank (vareri.dll)."));
-    parser.process(app);
-
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = parser.positionalArguments();
-    if (args.size() > 1) {
-        err << parser.helpText();
-        return 2;
-    }
+    const QStringList args = zeile.Frei();
+    if (args.size() > 1)
+        return zeile.Falsch(err, QStringLiteral("mehr als eine Datenbank"));
     const QString path = args.isEmpty() ? QStringLiteral(PELLINOR_DEFAULT_MASK_DATABASE) : args.first();
-    const QString fieldsPath = parser.value(fieldsOption);
+    const QString fieldsPath = zeile.Wert(QStringLiteral("fields"), QStringLiteral(PELLINOR_DEFAULT_FIELD_TABLE));
     const auto fields = ReadFieldNames(fieldsPath);
 
     MaskReport report;

@@ -173,8 +173,30 @@ def tsv(pfad, kopf, zeilen):
             f.write("\t".join(feld(z.get(k)) for k in kopf) + "\n")
 
 
+AUFRUF = """Aufruf: seitenplan.py [--jahr JAHR] PLAN AUSGABE
+  Setzt die Seiten, die PLAN (data/mfaurrlo/FORMS.md) plant, und schreibt die Tabellen der
+  Formulardatenbank nach AUSGABE (Formulare, SpeicherOrt, Seitenbild, Felder.<Form>,
+  Seitenelement.<Form>).
+  --jahr JAHR  das Steuerjahr der Formulare (Vorgabe 2014)
+"""
+
+
+class Befehlszeile(argparse.ArgumentParser):
+    """The command line as every developer tool answers it: the German usage on standard output
+    for --help (exit 0), on standard error with the reason for a bad call (exit 2)."""
+
+    def format_help(self):
+        return AUFRUF
+
+    def format_usage(self):
+        return AUFRUF
+
+    def error(self, message):
+        self.exit(2, f"seitenplan: falscher Aufruf ({message})\n{AUFRUF}")
+
+
 def main():
-    ap = argparse.ArgumentParser()
+    ap = Befehlszeile(prog="seitenplan.py")
     ap.add_argument("--jahr", type=int, default=2014)
     ap.add_argument("plan")
     ap.add_argument("ausgabe")

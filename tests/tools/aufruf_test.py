@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""The command line of every developer tool, as one table: "--help" prints the German usage on
+standard output and ends with 0; a bad call prints it on standard error and ends with 2; and
+each mode that shows no window runs without a display (no DISPLAY, no platform chosen).
+
+    aufruf_test.py SOURCE_DIR NAME=PATH ...
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+SRC = sys.argv[1]
+WERKZEUGE = dict(a.split("=", 1) for a in sys.argv[2:])
+PLAN = os.path.join(SRC, "data/mfaurrlo/FORMS.md")
+
+# Per tool: the window-less calls, each with the exit statuses it may end with ({T}: a fresh
+# temporary folder). Each row runs in order, so a later call may read what an earlier one wrote.
+OHNE_FENSTER = {
+    "pellinor-fields": [(["--header"], {0})],
+    "pellinor-masks": [([], {0})],
+    "seitenplan.py": [([PLAN, "{T}"], {0})],
+}
+
+# Calls each tool refuses before it reads anything.
+FALSCH = [["--gibt-es-nicht"], ["--help=ja"]]
+
+fehler = []
+
+
+def ohne_anzeige():
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["PELLINOR_CACHE_CHECK"] = "1"
+    return env
+
+
+def starte(name, args):
+    pfad = WERKZEUGE[name]
+    befehl = [sys.executable, pfad] if pfad.endswith(".py") else [pfad]
+    return subprocess.run(befehl + args, env=ohne_anzeige(), capture_output=True, text=True, timeout=300)
+
+
+def pruefe(bedingung, text):
+    if not bedingung:
+        fehler.append(text)
+
+
+for name in WERKZEUGE:
+    aufruf = f"Aufruf: {name}"
+    for hilfe in (["--help"], ["-h"], ["--gibt-es-nicht", "--help"]):
+        r = starte(name, hilfe)
+        pruefe(r.returncode == 0, f"{name} {' '.join(hilfe)}: status {r.returncode}, not 0 ({r.stderr.strip()})")
+        pruefe(r.stdout.startswith(aufruf), f"{name} {' '.join(hilfe)}: no usage on stdout: {r.stdout[:80]!r}")
+        pruefe(r.stderr == "", f"{name} {' '.join(hilfe)}: stderr not empty: {r.stderr[:200]!r}")
+    for falsch in FALSCH:
+        r = starte(name, falsch)
+        pruefe(r.returncode == 2, f"{name} {' '.join(falsch)}: status {r.returncode}, not 2")
+        pruefe(r.stdout == "", f"{name} {' '.join(falsch)}: stdout not empty: {r.stdout[:80]!r}")
+        pruefe(aufruf in r.stderr, f"{name} {' '.join(falsch)}: no usage on stderr: {r.stderr[:200]!r}")
+    with tempfile.TemporaryDirectory() as t:
+        for args, erlaubt in OHNE_FENSTER[name]:
+            args = [a.replace("{T}", t) for a in args]
+            r = starte(name, args)
+            pruefe(r.returncode in erlaubt,
+                   f"{name} {' '.join(args)} without a display: status {r.returncode} ({r.stderr.strip()[:300]})")
+            pruefe(r.stdout != "" or name == "seitenplan.py", f"{name} {' '.join(args)}: no output")
+
+pruefe(set(WERKZEUGE) == set(OHNE_FENSTER), f"tools without a row: {set(WERKZEUGE) ^ set(OHNE_FENSTER)}")
+for f in fehler:
+    print("FAIL:", f)
+sys.exit(1 if fehler else 0)
