@@ -1,7 +1,8 @@
 // Adding the n-th instance of a repeatable mask to a client that has n − 1 children and n − 1
 // wage slips, with the shipped masks: the add command's work on the masks model (records, rule
-// rows, defaults, initial states, tree node). The 200th child or wage slip should cost about
-// what the third costs. The masks' own limits (20 children, 30 wage slips) are lifted for the
+// rows, defaults, initial states, tree node). Budget: the 200th child or wage slip costs at most
+// twice what the third costs (no add may scan all instances); 1,000 children are added one after
+// the other in at most 1 s. The masks' own limits (20 children, 30 wage slips) are lifted for the
 // measurement.
 //
 // Each measured add follows an add of the same mask, as in a run of adds by the user: the last
@@ -13,7 +14,6 @@
 // node with it).
 
 #include "CalcInput.h"
-#include "HeapVorrat.h"
 #include "InstanceAdd.h"
 #include "InstanceRemoval.h"
 #include "MaskData.h"
@@ -72,15 +72,28 @@ void BM_LohnzettelHinzufuegen(benchmark::State& state)
 }
 BENCHMARK(BM_LohnzettelHinzufuegen)->Arg(3)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-int main(int argc, char** argv)
+// 1,000 children added one after the other, each after the one added last, to a new client.
+void BM_TausendKinder(benchmark::State& state)
 {
-    // The heap as the program sets it up before its start: with the C library's defaults every
-    // removal gave the top of the heap back and the next add faulted the pages in anew.
-    heapvorrat::ProgrammHeapEinrichten();
-    const heapvorrat::Vorrat heap(heapvorrat::kProgrammVorrat);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scoped(prompts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString grund;
+        if (!calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund))
+            std::abort();
+        OhneGrenze(QStringLiteral("Kind"));
+        state.ResumeTiming();
+        QString letztes = QStringLiteral("Kind");
+        for (int i = 0; i < 1000; ++i)
+            letztes = modMaske::InstanzHinzufuegen(letztes);
+        state.PauseTiming();
+        if (letztes != QStringLiteral("Kind|1000"))
+            state.SkipWithError("the 1,000th child has another key");
+        modDaten::Reset();
+        state.ResumeTiming();
+    }
 }
+BENCHMARK(BM_TausendKinder)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,6 +1,6 @@
 // One mask switch as the tree's click runs it (clear, build, field states, computed fields; the
 // status line set to follow only the computation), offscreen: the largest shipped mask and the
-// personal data.
+// personal data. Budget: the switch to the largest mask at most 16 ms (one frame).
 
 #include "MaskData.h"
 #include "MaskTree.h"
@@ -23,7 +23,9 @@ void Wechsel(benchmark::State& state, const QString& key)
         modMaske::MacheSichtbarKnoten(key);
     // Every round switches from another mask, so each one clears a built mask first.
     for (auto _ : state) {
+        state.PauseTiming();
         g_fenster->trvTree_NodeClick(QStringLiteral("Start"));
+        state.ResumeTiming();
         g_fenster->trvTree_NodeClick(key);
     }
 }

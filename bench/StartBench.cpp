@@ -1,11 +1,12 @@
-// The start's work without the splash's fixed wait, offscreen: the objects, the settings of a
-// fixture file, the mask database, the main window shown with the node "Start" built; against a
-// bare Qt main window with a tree in the same run. And the load of the mask database alone.
-// BM_ProgrammStart compares whole program starts (process launch to the shown window and the
-// end): the program's start against the baseline program, launched in turns.
+// The start as the user meets it: BM_StartMitSplash launches the program's start with the
+// splash's 2.5 s and times, from the launch, the moment its work behind the splash is done (the
+// masks loaded, the main window complete; budget: before the splash's end) and its end once the
+// main window has shown. BM_ProgrammStart launches the start with the splash's wait 0 and a bare
+// Qt main window with a tree in turns, as information (goal: at most twice the baseline).
+// In-process, offscreen: the start's work without the splash's wait and the baseline window
+// (BM_Start, BM_QtHauptfenster), and the load of the mask database alone.
 
 #include "BasisFenster.h"
-#include "MaskDatabase.h"
 #include "MaskLoader.h"
 #include "Start.h"
 #include "StartUp.h"
@@ -33,11 +34,9 @@ void BM_Start(benchmark::State& state)
     for (auto _ : state) {
         modDaten::Reset();
         modMain::CreateProgramObjects();
-        // As the program's entry does: the mask database is read while the window is built.
-        MaskLoader::Vorlauf vorlauf(MaskDatabase::Path());
         frmApplication fenster;
         frmStartL splash;
-        if (!modMain::StartFormLoad(splash, fenster, vorlauf, std::chrono::milliseconds(0)))
+        if (!modMain::StartFormLoad(splash, fenster, std::chrono::milliseconds(0)))
             state.SkipWithError("the masks could not be loaded");
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(fenster.isVisible());
@@ -93,21 +92,33 @@ struct Startumgebung {
         QFile::copy(QStringLiteral(PELLINOR_BENCH_SETTINGS), ziel);
     }
 
-    // Wall time in ms from the launch to the program's end; negative when it failed.
-    double Starten(const QString& programm, QString& ausgabe) const
+    // Wall times in ms from the launch: to the line "bereit" on the program's output (-1 when
+    // it wrote none) and to its end; the end is -1 when it failed.
+    struct Zeiten {
+        double bereit = -1;
+        double ende = -1;
+    };
+    Zeiten Starten(const QString& programm, const QStringList& argumente, QString& ausgabe) const
     {
         QProcess prozess;
         prozess.setProcessEnvironment(umgebung);
         prozess.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer uhr;
         uhr.start();
-        prozess.start(programm, QStringList());
+        prozess.start(programm, argumente);
+        Zeiten zeiten;
+        QByteArray gelesen;
+        while (prozess.waitForReadyRead(60000)) {
+            gelesen += prozess.readAll();
+            if (zeiten.bereit < 0 && gelesen.contains("bereit\n"))
+                zeiten.bereit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        }
         const bool fertig = prozess.waitForFinished(60000);
-        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        ausgabe = QString::fromLocal8Bit(prozess.readAll());
-        if (!fertig || prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0)
-            return -1;
-        return ms;
+        const double ende = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        ausgabe = QString::fromLocal8Bit(gelesen + prozess.readAll());
+        if (fertig && prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0)
+            zeiten.ende = ende;
+        return zeiten;
     }
 };
 
@@ -130,7 +141,7 @@ void BM_ProgrammStart(benchmark::State& state)
     QString ausgabe;
     // One start of each first: the disk cache and the font cache are warm for every timed one.
     start.EinstellungenErneuern();
-    if (start.Starten(programm, ausgabe) < 0 || start.Starten(basis, ausgabe) < 0) {
+    if (start.Starten(programm, {}, ausgabe).ende < 0 || start.Starten(basis, {}, ausgabe).ende < 0) {
         state.SkipWithError(("a start failed: " + ausgabe).toStdString().c_str());
         return;
     }
@@ -138,8 +149,8 @@ void BM_ProgrammStart(benchmark::State& state)
     std::vector<double> basisZeiten;
     for (auto _ : state) {
         start.EinstellungenErneuern();
-        const double p = start.Starten(programm, ausgabe);
-        const double b = p < 0 ? -1 : start.Starten(basis, ausgabe);
+        const double p = start.Starten(programm, {}, ausgabe).ende;
+        const double b = p < 0 ? -1 : start.Starten(basis, {}, ausgabe).ende;
         if (p < 0 || b < 0) {
             state.SkipWithError(("a start failed: " + ausgabe).toStdString().c_str());
             break;
@@ -155,10 +166,48 @@ void BM_ProgrammStart(benchmark::State& state)
     state.counters["Verhaeltnis"] = basisMedian > 0 ? programmMedian / basisMedian : 0;
 }
 
+// The program's start with the splash's while: the counters give the medians from the launch to
+// the start's work done behind the splash (Bereit_ms, budget: under Splash_ms) and to the end of
+// the run once the main window has shown (Ende_ms).
+void BM_StartMitSplash(benchmark::State& state)
+{
+    constexpr int kSplash = 2500;
+    Startumgebung start;
+    const QString programm = QStringLiteral(PELLINOR_START_PROGRAMM);
+    const QStringList argumente{QString::number(kSplash)};
+    std::vector<double> bereit;
+    std::vector<double> ende;
+    QString ausgabe;
+    for (auto _ : state) {
+        start.EinstellungenErneuern();
+        const Startumgebung::Zeiten z = start.Starten(programm, argumente, ausgabe);
+        if (z.bereit < 0 || z.ende < 0) {
+            state.SkipWithError(("the start failed: " + ausgabe).toStdString().c_str());
+            break;
+        }
+        bereit.push_back(z.bereit);
+        ende.push_back(z.ende);
+        state.SetIterationTime(z.ende / 1000);
+    }
+    state.counters["Bereit_ms"] = Median(bereit);
+    state.counters["Ende_ms"] = Median(ende);
+    state.counters["Splash_ms"] = kSplash;
+}
+
 BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_QtHauptfenster)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MaskenLaden)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ProgrammStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
+
+// Whether the run is the tests' short one (a minimal time): the programs are then launched once.
+bool KurzerLauf(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--benchmark_min_time="))
+            return arg.mid(int(qstrlen("--benchmark_min_time="))).toDouble() < 0.1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -173,6 +222,15 @@ int main(int argc, char** argv)
     QDir().mkpath(ordner.filePath(QStringLiteral("Pelnor15")));
     QFile::copy(QStringLiteral(PELLINOR_BENCH_SETTINGS), ordner.filePath(QStringLiteral("Pelnor15/Pelnor15.ini")));
     modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    const bool kurz = KurzerLauf(argc, argv);
+    benchmark::RegisterBenchmark("BM_ProgrammStart", BM_ProgrammStart)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kurz ? 1 : 21);
+    benchmark::RegisterBenchmark("BM_StartMitSplash", BM_StartMitSplash)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kurz ? 1 : 5);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,8 +17,7 @@ void Differs(Pure computation, QStringView name, const QString& remembered, cons
                        : computation == Pure::TableEntry ? "TableEntry"
                        : computation == Pure::MaskIndex  ? "MaskIndex"
                        : computation == Pure::Pruefberechnung ? "Pruefberechnung"
-                       : computation == Pure::InstanzEintraege ? "InstanzEintraege"
-                                                               : "SvgBild";
+                                                              : "InstanzEintraege";
     std::fprintf(stderr, "PELLINOR_CACHE_CHECK: %s(%s) remembered %s, computed afresh %s\n", what,
                  name.toUtf8().constData(), remembered.toUtf8().constData(), fresh.toUtf8().constData());
     std::fflush(stderr);

@@ -30,8 +30,6 @@ enum class Pure {
     // starts the check to its routines; the routines write no input of the engine, and every
     // member is compared with a new run.
     Pruefberechnung,
-    // bilder::SvgIcon: an SVG resource drawn at a size; the resource is compiled into the program.
-    SvgBild,
     // An instance's dictionary entries (modMaske::InstanzEintraege): the frozen entries of a mask,
     // kept under the mask's name and compared with every control of the record before each use;
     // and which of them a dictionary holds already (StringDictionary::AddBlock), from the names

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The list of the worker thread's Umleitung; none on the main thread.
-thread_local QStringList* t_umleitung = nullptr;
-
 QString FoldLineBreaks(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -90,19 +87,8 @@ void clsErrorLog::Append(const QString& entry)
     entries_.append(entry);
 }
 
-clsErrorLog::Umleitung::Umleitung(QStringList& ziel) : vorher_(std::exchange(t_umleitung, &ziel)) {}
-
-clsErrorLog::Umleitung::~Umleitung()
-{
-    t_umleitung = vorher_;
-}
-
 void clsErrorLog::AddToLog(const QString& line)
 {
-    if (t_umleitung != nullptr) {
-        t_umleitung->append(line);
-        return;
-    }
     ++added_;
     const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
     if (!moveNotice_.isEmpty() && !filePath_.isEmpty()) {

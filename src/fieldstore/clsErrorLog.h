@@ -40,20 +40,6 @@ public:
 
     static QString Stamp(const QDateTime& when);
 
-    // The log is kept by the program's main thread. While an Umleitung lives on a worker thread,
-    // every line that thread logs (to any log) goes to its list instead; the main thread writes
-    // the lines when it takes the worker's result, so no two threads ever touch one log.
-    class Umleitung {
-    public:
-        explicit Umleitung(QStringList& ziel);
-        ~Umleitung();
-        Umleitung(const Umleitung&) = delete;
-        Umleitung& operator=(const Umleitung&) = delete;
-
-    private:
-        QStringList* vorher_;
-    };
-
 private:
     bool WriteFile(const QString& path) const;
     QString FallbackPath() const;

@@ -2,7 +2,6 @@
 
 #include "BescheidAusdruck.h"
 #include "Conversion.h"
-#include "HeapVorrat.h"
 #include "JahresParameter.h"
 #include "MaskDatabase.h"
 #include "MaskDirectory.h"
@@ -16,19 +15,15 @@
 #include "modDaten.h"
 #include "modMain.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <QVariant>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -349,8 +344,17 @@ public:
     MaskDefinitionen Lies()
     {
         LiesMasken();
-        LiesMaskeSichtbar();
-        LiesFelderAktivSichtbar();
+        LiesRegeltabelle("MaskeSichtbar", d_.maskeSichtbar,
+                         {{"MName", masks::MName}, {"MNameChkbox", masks::MNameChkbox}, {"ChkboxName", masks::ChkboxName}});
+        LiesRegeltabelle("FelderAktivSichtbar", d_.felderAktivSichtbar,
+                         {{"AufMaske", masks::AufMaske},
+                          {"IstFeld", masks::IstFeld},
+                          {"AktivSichtbar", masks::AktivSichtbar},
+                          {"WennAufMaske", masks::WennAufMaske},
+                          {"DasFeld", masks::DasFeld},
+                          {"Wert", masks::Wert},
+                          {"OderID", masks::OderID, true}});
+        masks::SortiereFelderAktivSichtbar(d_.felderAktivSichtbar);
         LiesBescheid();
         LiesAnfangszustaende();
         // An emptied rule table loads as a database without those rules: the masks they switch
@@ -681,47 +685,30 @@ private:
         d_.comboListe.emplace_back();
     }
 
-    void LiesMaskeSichtbar()
-    {
-        QSqlQuery q(db_);
-        Spalten sq(q);
-        q.setForwardOnly(true);
-        Ausfuehren(q, "MaskeSichtbar", "rowid");
-        XArrayDB& t = d_.maskeSichtbar;
-        int n = 0;
-        while (q.next()) {
-            ZeilenZaehlen(n, QStringLiteral("MaskeSichtbar"));
-            const Zeile z(q, sq, QStringLiteral("MaskeSichtbar"));
-            const int row = t.Count();
-            t.AppendRow();
-            t.SetValue(row, masks::MName, vb::Variant(z.Text("MName")));
-            t.SetValue(row, masks::MNameChkbox, vb::Variant(z.Text("MNameChkbox")));
-            t.SetValue(row, masks::ChkboxName, vb::Variant(z.Text("ChkboxName")));
-        }
-    }
+    // A column of a rule table and the column of its XArrayDB; a number or a text.
+    struct RegelSpalte {
+        const char* name;
+        int spalte;
+        bool zahl = false;
+    };
 
-    void LiesFelderAktivSichtbar()
+    // Reads a rule table row by row into its XArrayDB, every column required.
+    void LiesRegeltabelle(const char* tabelle, XArrayDB& t, std::initializer_list<RegelSpalte> spalten)
     {
+        const QString name = QString::fromUtf8(tabelle);
         QSqlQuery q(db_);
         Spalten sq(q);
         q.setForwardOnly(true);
-        Ausfuehren(q, "FelderAktivSichtbar", "rowid");
-        XArrayDB& t = d_.felderAktivSichtbar;
+        Ausfuehren(q, tabelle, "rowid");
         int n = 0;
         while (q.next()) {
-            ZeilenZaehlen(n, QStringLiteral("FelderAktivSichtbar"));
-            const Zeile z(q, sq, QStringLiteral("FelderAktivSichtbar"));
+            ZeilenZaehlen(n, name);
+            const Zeile z(q, sq, name);
             const int row = t.Count();
             t.AppendRow();
-            t.SetValue(row, masks::AufMaske, vb::Variant(z.Text("AufMaske")));
-            t.SetValue(row, masks::IstFeld, vb::Variant(z.Text("IstFeld")));
-            t.SetValue(row, masks::AktivSichtbar, vb::Variant(z.Text("AktivSichtbar")));
-            t.SetValue(row, masks::WennAufMaske, vb::Variant(z.Text("WennAufMaske")));
-            t.SetValue(row, masks::DasFeld, vb::Variant(z.Text("DasFeld")));
-            t.SetValue(row, masks::Wert, vb::Variant(z.Text("Wert")));
-            t.SetValue(row, masks::OderID, vb::Variant::Integer(z.Int("OderID")));
+            for (const RegelSpalte& s : spalten)
+                t.SetValue(row, s.spalte, s.zahl ? vb::Variant::Integer(z.Int(s.name)) : vb::Variant(z.Text(s.name)));
         }
-        masks::SortiereFelderAktivSichtbar(t);
     }
 
     void LiesBescheid()
@@ -904,38 +891,6 @@ MaskDefinitionen Lies(const QString& path)
     }
 }
 
-Vorlauf::Vorlauf(const QString& path)
-{
-    QThread* ziel = QThread::currentThread();
-    // The reading needs about ten times the database's size; a damaged size claims no more
-    // than 32 MB.
-    const qint64 vorrat = std::clamp<qint64>(QFileInfo(path).size() * 12, 0, qint64(32) << 20);
-    auto lesen = [this, path, ziel, vorrat] {
-        std::optional<heapvorrat::Vorrat> heap;
-        if (QThread::currentThread() != ziel)
-            heap.emplace(vorrat);
-        const clsErrorLog::Umleitung umleitung(log_);
-        MaskDefinitionen d = Lies(path);
-        // The tree model is handed to the thread that shows it.
-        d.baum->moveToThread(ziel);
-        return d;
-    };
-    try {
-        lesen_ = std::async(std::launch::async, lesen);
-    } catch (const std::system_error&) {
-        // No thread to be had: the database is read when the definitions are asked for.
-        lesen_ = std::async(std::launch::deferred, lesen);
-    }
-}
-
-MaskDefinitionen Vorlauf::Ergebnis()
-{
-    lesen_.wait();
-    for (const QString& zeile : std::exchange(log_, QStringList()))
-        modDaten::ErrorLog.AddToLog(zeile);
-    return lesen_.get();
-}
-
 void Uebernehmen(MaskDefinitionen&& d)
 {
     modDaten::MyBaumKnoten = std::move(d.records);
@@ -974,15 +929,10 @@ void Uebernehmen(MaskDefinitionen&& d)
 
 namespace modMain {
 
-namespace {
-
-// Takes the definitions that `lesen` gives; a database that cannot be read leaves the mask state
-// as it was.
-template <class Lesen>
-bool Laden(Lesen lesen)
+bool GetDataFromMDB()
 {
     try {
-        MaskLoader::Uebernehmen(lesen());
+        MaskLoader::Uebernehmen(MaskLoader::Lies(MaskDatabase::Path()));
         return true;
     } catch (const vb::VbError& e) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modMain.GetDataFromMDB: ") + QString::number(e.number())
@@ -994,19 +944,6 @@ bool Laden(Lesen lesen)
                    prompt::vbOKOnly | prompt::vbCritical);
         return false;
     }
-}
-
-}  // namespace
-
-bool GetDataFromMDB()
-{
-    const QString path = MaskDatabase::Path();
-    return Laden([&path] { return MaskLoader::Lies(path); });
-}
-
-bool GetDataFromMDB(MaskLoader::Vorlauf& vorlauf)
-{
-    return Laden([&vorlauf] { return vorlauf.Ergebnis(); });
 }
 
 }  // namespace modMain

@@ -12,8 +12,6 @@
 #include "XArrayDB.h"
 
 #include <QString>
-#include <QStringList>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -51,26 +49,6 @@ MaskDefinitionen Lies(const QString& path);
 // The tables the loader reads and their columns, checked before the first query.
 QList<std::pair<QString, QStringList>> GeleseneSpalten();
 
-// The mask database read on a thread of its own while the start builds its windows. The thread
-// has its own connection and fills its own definitions with the same checks as Lies; the
-// program's mask state is not touched until the caller's thread takes the finished definitions,
-// whole or not at all. Lines the reading logs reach the log when they are taken.
-class Vorlauf {
-public:
-    explicit Vorlauf(const QString& path);
-    // Waits for the reading; definitions not taken are dropped.
-    ~Vorlauf() = default;
-    Vorlauf(const Vorlauf&) = delete;
-    Vorlauf& operator=(const Vorlauf&) = delete;
-
-    // Waits for the reading and gives its definitions, or raises what Lies raised. Once only.
-    MaskDefinitionen Ergebnis();
-
-private:
-    QStringList log_;
-    std::future<MaskDefinitionen> lesen_;
-};
-
 // Makes the definitions the program's mask state (modDaten), installs the mask directory in
 // modDaten::Masken and sets the initial field values in the registry.
 void Uebernehmen(MaskDefinitionen&& definitionen);
@@ -84,7 +62,5 @@ namespace modMain {
 // the program cannot start without its masks. An empty database (no masks) is refused the same
 // way.
 bool GetDataFromMDB();
-// The same with the definitions that a Vorlauf of the program folder's database has read.
-bool GetDataFromMDB(MaskLoader::Vorlauf& vorlauf);
 
 }  // namespace modMain

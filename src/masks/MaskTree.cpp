@@ -4,7 +4,6 @@
 #include "VbError.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 
 struct MaskTree::Node {
@@ -50,9 +49,7 @@ QModelIndex MaskTree::IndexOf(const QString& key) const
 
 quint64 MaskTree::KeyOrder::Next()
 {
-    // A tree is also built on the thread that reads the mask database during the start: a
-    // generation stays unique across threads.
-    static std::atomic<quint64> last{0};
+    static quint64 last = 0;
     return ++last;
 }
 

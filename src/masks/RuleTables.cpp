@@ -9,7 +9,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -18,11 +17,10 @@ namespace masks {
 namespace {
 
 // The generation of modDaten::XA_FelderAktivSichtbar (any table's generations are unique) at
-// which it was last known to be in its sort order; 0 for none. The mask database's reading
-// thread sorts its own table during the start, so the mark is shared between threads.
-std::atomic<quint64>& SortiertBei()
+// which it was last known to be in its sort order; 0 for none.
+quint64& SortiertBei()
 {
-    static std::atomic<quint64> generation{0};
+    static quint64 generation = 0;
     return generation;
 }
 

@@ -5,13 +5,10 @@
 #include "modMain.h"
 
 #include <algorithm>
-#include <atomic>
 
 quint64 XArrayDB::NextGeneration()
 {
-    // Tables are also filled on the thread that reads the mask database during the start: a
-    // generation stays unique across threads.
-    static std::atomic<quint64> last{0};
+    static quint64 last = 0;
     return ++last;
 }
 

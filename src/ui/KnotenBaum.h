@@ -5,7 +5,6 @@
 // mask family (1, 2, 4) or the checks' error mark (6).
 
 #include "MaskTree.h"
-#include "SvgBild.h"
 
 #include <QFile>
 #include <QHash>
@@ -26,13 +25,12 @@ protected:
         const int bild = index.data(MaskTree::ImageRole).toInt();
         if (bild <= 0)
             return;
-        // The pictures are resources of the program, the same for its whole run.
-        static QHash<int, QIcon> baumBilder;
-        auto it = baumBilder.find(bild);
-        if (it == baumBilder.end()) {
+        // The pictures are resources of the program, the same for the tree's whole life.
+        auto it = bilder_.find(bild);
+        if (it == bilder_.end()) {
             // A picture that is missing shows no picture; the node works on.
             const QString datei = QStringLiteral(":/icons/baum%1.svg").arg(bild);
-            it = baumBilder.insert(bild, bilder::SvgIcon(datei));
+            it = bilder_.insert(bild, QFile::exists(datei) ? QIcon(datei) : QIcon());
         }
         const QIcon& icon = it.value();
         if (icon.isNull())
@@ -41,6 +39,9 @@ protected:
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(16, 16);
     }
+
+private:
+    mutable QHash<int, QIcon> bilder_;
 };
 
 class KnotenBaum : public QTreeView {

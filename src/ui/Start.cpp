@@ -2,17 +2,14 @@
 
 #include "Einstellungen.h"
 #include "Fehlerfenster.h"
-#include "HeapVorrat.h"
 #include "Laendereinstellungen.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
 #include "MaskBuilderHilfen.h"
-#include "MaskDatabase.h"
 #include "MaskLoader.h"
 #include "MaskData.h"
 #include "MaskTree.h"
 #include "Nachbarn.h"
-#include "ProgrammStil.h"
 #include "QtPrompt.h"
 #include "Settings.h"
 #include "StartUp.h"
@@ -30,7 +27,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -39,8 +35,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
-#include <cstdio>
-#include <cstdlib>
 
 namespace modMain {
 
@@ -74,35 +68,21 @@ void KnotenZeigen(frmApplication& window, const QString& key)
     window.trvTree_NodeClick(key);
 }
 
-// The end of the process once Main has returned. Everything the run keeps is kept by then: the
-// settings are written when they change, the error log after each entry, the main window's unload
-// has released the client and Main the single-instance lock. What is left is memory, and taking
-// Qt, the windows and the program's objects apart one by one cost several ms at every exit, which
-// the system does at once. The client's lock is given up here once more (a run that never unloads
-// its window still holds it) and the standard streams are flushed. While the clipboard holds what
-// the user copied from the program, Qt's teardown still runs: it hands the clipboard over to the
-// desktop's clipboard manager, so that the copy outlives the program.
-void Beenden(int rc)
-{
-    if (const QClipboard* ablage = QGuiApplication::clipboard(); ablage && ablage->ownsClipboard())
-        return;
-    modMandant::Freigeben();
-    std::fflush(nullptr);
-    std::_Exit(rc);
-}
-
 }  // namespace
 
 std::unique_ptr<QLockFile> InstanzSperre()
 {
     // The lock lies in the user's runtime folder, a memory file system on a Linux desktop that
     // empties at logout: QLockFile flushes each lock it writes to disk, which held the start up
-    // for 40-80 ms on a busy disk in the data folder. Without a runtime folder, the data folder.
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (ordner.isEmpty())
+    // for 40-80 ms on a busy disk in the data folder. A session without one (XDG_RUNTIME_DIR
+    // unset) keeps it in the per-user data folder: asked for a runtime folder then, Qt would make
+    // one under the temporary folder with a warning.
+    QString ordner;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         ordner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     else
-        ordner = QDir(ordner).filePath(QCoreApplication::applicationName());
+        ordner = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                     .filePath(QCoreApplication::applicationName());
     QDir().mkpath(ordner);
     auto sperre = std::make_unique<QLockFile>(QDir(ordner).filePath(QStringLiteral("Pelnor.lock")));
     // Only a living process holds the lock; the lock of a run that crashed is taken over.
@@ -129,14 +109,8 @@ void ReopenLastClient()
         modMandant::Mandant_Oeffnen(pfad);
 }
 
-bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::milliseconds mindestens)
-{
-    MaskLoader::Vorlauf vorlauf(MaskDatabase::Path());
-    return StartFormLoad(frm, window, vorlauf, mindestens);
-}
-
-bool StartFormLoad(frmStartL& frm, frmApplication& window, MaskLoader::Vorlauf& vorlauf,
-                   std::chrono::milliseconds mindestens)
+bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::milliseconds mindestens,
+                   const std::function<void()>& bereit)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     frm.setWindowTitle(Titel());
@@ -144,9 +118,8 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, MaskLoader::Vorlauf& 
     frm.show();
     QElapsedTimer uhr;
     uhr.start();
-    QCoreApplication::processEvents();
-    // The splash stays at least its while: the monotonic clock knows no midnight.
-    Warten(mindestens - std::chrono::milliseconds(uhr.elapsed()));
+    // The user sees the splash before the start reads anything.
+    frm.BisGezeichnet();
 
     maskui::Schritt(kStart, QString(), [] {
         CreateGlobalObjects();
@@ -158,7 +131,7 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, MaskLoader::Vorlauf& 
         window.EinstellungenAnzeigen();
         window.ZuletztGeoeffnet(ZuletztGeoeffnet::Programm().Pfade());
     });
-    if (!GetDataFromMDB(vorlauf)) {
+    if (!GetDataFromMDB()) {
         // The masks are the program: without them it ends, after the loader's message.
         QApplication::restoreOverrideCursor();
         frm.close();
@@ -168,14 +141,19 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, MaskLoader::Vorlauf& 
     for (const char* name : {"Mnu_Mandant1", "Mnu_Mandant2"})
         if (QAction* a = window.Aktion(QString::fromLatin1(name)))
             a->setVisible(false);
-    QApplication::restoreOverrideCursor();
-    QCoreApplication::processEvents();
-    modFenster::PlatzWiederherstellen(window);
-    window.show();
     maskui::Schritt(kStart, QString(), [] { RegelnStartzustand(); });
     // The client of the start is the empty one: the initial values the masks stored are not the
     // user's changes, and File/Open must not ask to save them.
     modMandant::intern::AlsUnveraendertMarkieren();
+    modFenster::PlatzWiederherstellen(window);
+    QCoreApplication::processEvents();
+    if (bereit)
+        bereit();
+    // The splash stays at least its while: the monotonic clock knows no midnight.
+    Warten(mindestens - std::chrono::milliseconds(uhr.elapsed()));
+
+    QApplication::restoreOverrideCursor();
+    window.show();
     frm.close();
 
     if (modDaten::Optionen.Startbildschirm) {
@@ -222,16 +200,13 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
         return 0;
 
     maskui::Schritt(kMain, QString(), [] { CreateProgramObjects(); });
-    // The mask database is read while the window is built and the splash waits; its masks are
-    // taken at their place in the start sequence.
-    MaskLoader::Vorlauf vorlauf(MaskDatabase::Path());
     frmApplication window;
     window.setWindowTitle(Titel());
     prompts.SetParent(&window);
     bool gestartet = false;
     {
         frmStartL splash;
-        gestartet = StartFormLoad(splash, window, vorlauf, weise.splash);
+        gestartet = StartFormLoad(splash, window, weise.splash, weise.bereit);
     }
     if (!gestartet)
         return 1;
@@ -242,17 +217,16 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
     } else {
         QCoreApplication::processEvents();
     }
+    // The client's lock goes first (a run without the event loop never unloads its window), then,
+    // as Main returns, the single-instance lock.
+    modMandant::Freigeben();
     MainForm = nullptr;
     return rc;
 }
 
 int Programm(int& argc, char** argv, const StartWeise& weise)
 {
-    // Before Qt starts a thread of its own. The start writes about 10 MB into the main heap.
-    heapvorrat::ProgrammHeapEinrichten();
-    const heapvorrat::Vorrat heap(heapvorrat::kProgrammVorrat);
     QApplication app(argc, argv);
-    QApplication::setStyle(new ProgrammStil);
     QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelnor15"));
     InstallGermanTranslations();
@@ -265,7 +239,6 @@ int Programm(int& argc, char** argv, const StartWeise& weise)
     const int rc = Main(prompts, weise);
     prompts.SetParent(nullptr);
     prompt::Install(nullptr);
-    Beenden(rc);
     return rc;
 }
 

@@ -8,7 +8,6 @@
 #include "modDaten.h"
 #include "modMain.h"
 #include "modVonPallik.h"
-#include "SvgBild.h"
 
 #include <QEvent>
 #include <QFile>
@@ -65,7 +64,7 @@ frmAbout::frmAbout(QWidget* parent)
     auto* kopf = new QHBoxLayout;
     picVeltrane = new QLabel(this);
     picVeltrane->setObjectName(QStringLiteral("picVeltrane(0)"));
-    picVeltrane->setPixmap(bilder::SvgIcon(QStringLiteral(":/bilder/logo.svg")).pixmap(64, 64));
+    picVeltrane->setPixmap(QIcon(QStringLiteral(":/bilder/logo.svg")).pixmap(64, 64));
     picVeltrane->setCursor(Qt::PointingHandCursor);
     picVeltrane->installEventFilter(this);
     kopf->addWidget(picVeltrane);

@@ -20,7 +20,6 @@
 #include "frmMusterbrief.h"
 #include "Nachbarn.h"
 #include "Settings.h"
-#include "SvgBild.h"
 #include "modMandant.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
@@ -334,7 +333,7 @@ void frmApplication::MenuesAufbauen()
     panSymbol_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const aktionen::Knopf& k : aktionen::Knoepfe()) {
         const QString key = QString::fromUtf8(k.key);
-        QAction* knopf = panSymbol_->addAction(bilder::SvgIcon(QStringLiteral(":/icons/") + key + QStringLiteral(".svg")),
+        QAction* knopf = panSymbol_->addAction(QIcon(QStringLiteral(":/icons/") + key + QStringLiteral(".svg")),
                                                QString::fromUtf8(k.caption));
         knopf->setObjectName(key);
         knopf->setToolTip(QString::fromUtf8(k.tooltip));

@@ -19,7 +19,6 @@
 #include "modMain.h"
 #include "modFenster.h"
 #include "modMandant.h"
-#include "SvgBild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,7 +232,7 @@ void frmFormulare::BaueMenues()
     leiste->setIconSize(QSize(16, 16));
     // Each button shows the picture named by its key.
     auto knopf = [leiste](const QString& text, const char* key, const QString& tip) {
-        QAction* a = leiste->addAction(bilder::SvgIcon(QStringLiteral(":/icons/") + QLatin1String(key) + QStringLiteral(".svg")), text);
+        QAction* a = leiste->addAction(QIcon(QStringLiteral(":/icons/") + QLatin1String(key) + QStringLiteral(".svg")), text);
         a->setObjectName(QLatin1String(key));
         a->setToolTip(tip);
         return a;

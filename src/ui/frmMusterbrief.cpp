@@ -11,7 +11,6 @@
 #include "modMain.h"
 #include "modPrinter.h"
 #include "modRtfPrint.h"
-#include "SvgBild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +77,7 @@ frmMusterbrief::frmMusterbrief(QWidget* parent) : QDialog(parent)
     };
     for (const Knopf& k : knoepfe) {
         const QString key = QString::fromLatin1(k.key);
-        QAction* a = toolbar_->addAction(bilder::SvgIcon(QStringLiteral(":/icons/") + QLatin1String(k.bild) + QStringLiteral(".svg")),
+        QAction* a = toolbar_->addAction(QIcon(QStringLiteral(":/icons/") + QLatin1String(k.bild) + QStringLiteral(".svg")),
                                          QString::fromUtf8(k.caption));
         a->setObjectName(key);
         a->setToolTip(QString::fromUtf8(k.tooltip));

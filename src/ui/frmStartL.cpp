@@ -1,46 +1,49 @@
 #include "frmStartL.h"
 
-#include "StartLBild.h"
 #include "modDaten.h"
 
+#include <QEventLoop>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
+
+namespace {
+constexpr const char* kBild = ":/bilder/startl.svg";
+}
 
 frmStartL::frmStartL(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , vorgezeichnet_(startlbild::Vorgezeichnet())
 {
     setObjectName(QStringLiteral("frmStartL"));
     // The design's pixels stay pixels on any screen: Qt's device-independent pixels already
     // carry the screen's scale, as the twips per pixel did.
     setFixedSize(kBreite, kHoehe);
-    // Each paint covers the whole window: no ground drawn under it first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    // The SVG is read when the build's drawing is missing, or drawn at another ratio.
-    if (vorgezeichnet_.isNull())
-        Bild();
+    bild_ = new QSvgRenderer(QString::fromLatin1(kBild), this);
+    if (!bild_->isValid())
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmStartL: the picture ") + QString::fromLatin1(kBild) +
+                                    QStringLiteral(" cannot be read."));
 }
 
-QSvgRenderer& frmStartL::Bild()
+void frmStartL::BisGezeichnet()
 {
-    if (bild_ == nullptr) {
-        const QString pfad = QString::fromLatin1(startlbild::kSvg);
-        bild_ = new QSvgRenderer(pfad, this);
-        if (!bild_->isValid())
-            modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmStartL: the picture ") + pfad +
-                                        QStringLiteral(" cannot be read."));
-    }
-    return *bild_;
+    if (gezeichnet_ || !isVisible())
+        return;
+    QEventLoop schleife;
+    warten_ = &schleife;
+    QTimer::singleShot(1000, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    warten_ = nullptr;
 }
 
 void frmStartL::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!vorgezeichnet_.isNull() && devicePixelRatioF() == 1.0) {
-        p.drawImage(0, 0, vorgezeichnet_);
-        return;
-    }
-    startlbild::Zeichnen(p, Bild(), QRectF(rect()));
+    p.fillRect(rect(), QColor(0x1d, 0x3f, 0x6e));
+    if (bild_->isValid())
+        bild_->render(&p, QRectF(rect()));
+    gezeichnet_ = true;
+    if (warten_ != nullptr)
+        warten_->quit();
 }
 
 frmStartL::~frmStartL() = default;

@@ -2,11 +2,9 @@
 // The splash window of the start: one picture of 355 × 295 pixels, the program title as its
 // caption. It shows while the start sequence loads the masks.
 
-#include "StartLBild.h"
-
-#include <QImage>
 #include <QWidget>
 
+class QEventLoop;
 class QSvgRenderer;
 
 class frmStartL : public QWidget {
@@ -16,17 +14,21 @@ public:
     ~frmStartL() override;
 
     // The picture's size in pixels of the design (at 15 twips per pixel).
-    static constexpr int kBreite = startlbild::kBreite;
-    static constexpr int kHoehe = startlbild::kHoehe;
+    static constexpr int kBreite = 355;
+    static constexpr int kHoehe = 295;
+
+    // Lets the event loop run until the shown splash has painted its picture once: the start's
+    // work that follows keeps the event loop from running. At most a second, for a window system
+    // that never shows the window.
+    void BisGezeichnet();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The picture's SVG, read once when it is first needed.
-    QSvgRenderer& Bild();
-
-    // The build's drawing of the picture at one device pixel per pixel.
-    QImage vorgezeichnet_;
+    // The picture, read once: each paint draws it.
     QSvgRenderer* bild_ = nullptr;
+    bool gezeichnet_ = false;
+    // The loop of BisGezeichnet while it waits.
+    QEventLoop* warten_ = nullptr;
 };

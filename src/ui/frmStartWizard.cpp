@@ -5,7 +5,6 @@
 #include "frmApplication.h"
 #include "modDaten.h"
 #include "modMain.h"
-#include "SvgBild.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,7 +41,7 @@ frmStartWizard::frmStartWizard(QWidget* parent)
     Toolbar1->setIconSize(QSize(32, 32));
     for (const Knopf& k : kKnoepfe) {
         const QString key = QString::fromLatin1(k.key);
-        QAction* a = Toolbar1->addAction(bilder::SvgIcon(QString::fromLatin1(k.bild)), QString::fromUtf8(k.caption));
+        QAction* a = Toolbar1->addAction(QIcon(QString::fromLatin1(k.bild)), QString::fromUtf8(k.caption));
         a->setObjectName(key);
         a->setToolTip(QString::fromUtf8(k.tooltip));
         connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });

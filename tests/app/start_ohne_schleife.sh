@@ -3,8 +3,8 @@
 # of its fixture, without the start screen): the run ends by itself once the main window shows, with exit code 0 and its start in the log, and the
 # single-instance lock lay in the runtime folder and is gone afterwards.
 # With a client tool and a client's input, last time's client is a file written from that input:
-# the run opens it and puts it at the head of the recent files, and its end (the process ends
-# without tearing its objects down) leaves the client's lock behind no more than its own.
+# the run opens it and puts it at the head of the recent files, and its end leaves the client's
+# lock behind no more than its own.
 #   start_ohne_schleife.sh START_PROGRAM LOG SETTINGS [CLIENT_TOOL CLIENT_INPUT]
 set -euo pipefail
 program="$1"

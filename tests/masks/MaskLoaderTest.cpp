@@ -1,7 +1,6 @@
 // Loading the mask definitions from the test mask database.
 
 #include "MaskFixture.h"
-#include "MaskDatabase.h"
 #include "MaskDirectory.h"
 #include "MaskErrors.h"
 #include "MaskKeys.h"
@@ -15,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -304,41 +302,6 @@ TEST_F(MaskLoaderTest, LoadingTwiceGivesIdenticalTables)
     EXPECT_EQ(MaskState::Now(), first);
 }
 
-// The start reads the database on a thread of its own while the window is built: the same
-// definitions, the same initial values, and the reading's log lines in the program's log.
-TEST_F(MaskLoaderTest, ReadOnAThreadOfItsOwnGivesTheSameState)
-{
-    const MaskState first = MaskState::Now();
-    ASSERT_TRUE(modMain::GetDataFromMDB());
-    const QList<FieldRegistry::Let> lets = registry.lets;
-    registry.lets.clear();
-    modDaten::Reset();
-    modDaten::Eingabefelder = &registry;
-    {
-        MaskLoader::Vorlauf lesen(MaskDatabase::Path());
-        // The reading fills definitions of its own; the program's state changes when they are taken.
-        EXPECT_EQ(modDaten::MyBaumKnoten.size(), 1u);
-        EXPECT_EQ(modDaten::MaskenBaum().Count(), 0);
-        ASSERT_TRUE(modMain::GetDataFromMDB(lesen));
-    }
-    EXPECT_EQ(MaskState::Now(), first);
-    EXPECT_EQ(registry.lets, lets);
-    EXPECT_EQ(modDaten::MaskenBaum().thread(), QThread::currentThread());
-    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
-}
-
-TEST_F(MaskLoaderTest, AReadingNotTakenChangesNothing)
-{
-    const MaskState first = MaskState::Now();
-    modDaten::ErrorLog.Clear();
-    {
-        MaskLoader::Vorlauf lesen(MaskDatabase::Path());
-    }
-    EXPECT_EQ(MaskState::Now(), first);
-    EXPECT_TRUE(LogLines().isEmpty());
-    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
-}
-
 TEST_F(MaskLoaderTest, InstallsTheMaskDirectoryForTheFieldStore)
 {
     ASSERT_EQ(modDaten::Masken, &MaskTableDirectory::Instance());
@@ -405,20 +368,6 @@ TEST_F(MaskLoaderTest, AMalformedPlaceholderEmptiesOnlyItsText)
     EXPECT_EQ(LogLines(), QStringList{QStringLiteral("Warning in modMaske.ReplaceConstants: Ungültige Formel: Geboren {SJ")});
 }
 
-TEST_F(MaskLoaderTest, LinesLoggedWhileReadingOnAThreadReachTheLogWhenTaken)
-{
-    QTemporaryDir dir;
-    modMain::SetProgramFolder(
-        Statements(dir, {"UPDATE Controls SET ControlLabel = 'Geboren {SJ' WHERE Bezeichnung = 'KindGeburt'"}));
-    modDaten::ErrorLog.Clear();
-    MaskLoader::Vorlauf lesen(MaskDatabase::Path());
-    modDaten::ErrorLog.AddToLog(QStringLiteral("vorher"));
-    ASSERT_TRUE(modMain::GetDataFromMDB(lesen));
-    EXPECT_EQ(Control("Kind", "KindGeburt").ControlLabel, QString());
-    EXPECT_EQ(LogLines(), (QStringList{QStringLiteral("vorher"),
-                                       QStringLiteral("Warning in modMaske.ReplaceConstants: Ungültige Formel: Geboren {SJ")}));
-}
-
 struct RefusalCase {
     const char* name;
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -433,9 +382,8 @@ TEST_P(MaskLoaderRefusalTest, RefusesWithAMessageAndKeepsTheStateItHad)
 {
     QTemporaryDir keep;
     const QString folder = GetParam().folder(keep);
-    for (const auto& [loadedBefore, vorlauf] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const bool loadedBefore : {false, true}) {
         SCOPED_TRACE(loadedBefore ? "after a good load" : "at start");
-        SCOPED_TRACE(vorlauf ? "read on a thread of its own" : "read at once");
         modMain::SetProgramFolder(FixtureFolder());
         if (loadedBefore)
             Load();
@@ -445,12 +393,7 @@ TEST_P(MaskLoaderRefusalTest, RefusesWithAMessageAndKeepsTheStateItHad)
         const MaskState before = MaskState::Now();
 
         modMain::SetProgramFolder(folder);
-        if (vorlauf) {
-            MaskLoader::Vorlauf lesen(MaskDatabase::Path());
-            EXPECT_FALSE(modMain::GetDataFromMDB(lesen));
-        } else {
-            EXPECT_FALSE(modMain::GetDataFromMDB());
-        }
+        EXPECT_FALSE(modMain::GetDataFromMDB());
 
         EXPECT_EQ(MaskState::Now(), before);
         EXPECT_TRUE(registry.lets.isEmpty());

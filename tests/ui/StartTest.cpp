@@ -10,7 +10,6 @@
 #include "Prompt.h"
 #include "Settings.h"
 #include "Start.h"
-#include "StartLBild.h"
 #include "StartUp.h"
 #include "frmApplication.h"
 #include "frmLaendereinstellungen.h"
@@ -27,10 +26,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLockFile>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -319,25 +316,6 @@ TEST(Bilder, EachTextNamesOneInstalledFamily)
     }
 }
 
-// The splash copies the build's drawing of its picture: the same pixels as the SVG drawn with the
-// installed fonts at start, which laid its texts out at every start.
-TEST(Bilder, TheSplashShowsItsPictureAsTheSvgDrawsIt)
-{
-    const QImage vorgezeichnet = startlbild::Vorgezeichnet();
-    ASSERT_FALSE(vorgezeichnet.isNull()) << "the build's drawing is missing from the resources";
-    QImage gezeichnet(startlbild::kBreite, startlbild::kHoehe, QImage::Format_RGB32);
-    {
-        QSvgRenderer svg(QString::fromLatin1(startlbild::kSvg));
-        ASSERT_TRUE(svg.isValid());
-        QPainter p(&gezeichnet);
-        startlbild::Zeichnen(p, svg, QRectF(gezeichnet.rect()));
-    }
-    EXPECT_TRUE(vorgezeichnet == gezeichnet);
-    frmStartL splash;
-    ASSERT_EQ(splash.devicePixelRatioF(), 1.0);
-    EXPECT_TRUE(splash.grab().toImage().convertToFormat(QImage::Format_RGB32) == gezeichnet);
-}
-
 TEST(Instanz, ASecondInstanceFindsTheLockHeld)
 {
     const auto erste = modMain::InstanzSperre();
@@ -345,6 +323,39 @@ TEST(Instanz, ASecondInstanceFindsTheLockHeld)
     EXPECT_FALSE(modMain::InstanzSperre());
     erste->unlock();
     EXPECT_TRUE(modMain::InstanzSperre());
+}
+
+QStringList& Meldungen()
+{
+    static QStringList meldungen;
+    return meldungen;
+}
+
+// A session without a runtime folder: the lock lies in the per-user data folder, and taking it
+// writes no warning (asked for a runtime folder, Qt makes one in the temporary folder and warns).
+TEST(Instanz, WithoutARuntimeFolderTheLockLiesInTheDataFolder)
+{
+    QTemporaryDir daten;
+    const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray datenVorher = qgetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(daten.path()));
+    Meldungen().clear();
+    const QtMessageHandler vorher =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { Meldungen().append(text); });
+    auto sperre = modMain::InstanzSperre();
+    qInstallMessageHandler(vorher);
+    const auto zurueck = [](const char* name, const QByteArray& wert) {
+        if (wert.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, wert);
+    };
+    zurueck("XDG_RUNTIME_DIR", laufzeit);
+    zurueck("XDG_DATA_HOME", datenVorher);
+    ASSERT_TRUE(sperre);
+    EXPECT_TRUE(QFile::exists(daten.filePath(QStringLiteral("Pelnor15/Pelnor15/Pelnor.lock"))));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
