@@ -113,7 +113,8 @@ struct Startumgebung {
             if (zeiten.bereit < 0 && gelesen.contains("bereit\n"))
                 zeiten.bereit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         }
-        const bool fertig = prozess.waitForFinished(60000);
+        // The reading above ends when the program's output ends, mostly with the program.
+        const bool fertig = prozess.state() == QProcess::NotRunning || prozess.waitForFinished(60000);
         const double ende = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         ausgabe = QString::fromLocal8Bit(gelesen + prozess.readAll());
         if (fertig && prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0)

@@ -22,12 +22,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -335,26 +337,18 @@ QStringList& Meldungen()
 // writes no warning (asked for a runtime folder, Qt makes one in the temporary folder and warns).
 TEST(Instanz, WithoutARuntimeFolderTheLockLiesInTheDataFolder)
 {
-    QTemporaryDir daten;
     const QByteArray laufzeit = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray datenVorher = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(daten.path()));
     Meldungen().clear();
     const QtMessageHandler vorher =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { Meldungen().append(text); });
     auto sperre = modMain::InstanzSperre();
     qInstallMessageHandler(vorher);
-    const auto zurueck = [](const char* name, const QByteArray& wert) {
-        if (wert.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, wert);
-    };
-    zurueck("XDG_RUNTIME_DIR", laufzeit);
-    zurueck("XDG_DATA_HOME", datenVorher);
+    if (!laufzeit.isNull())
+        qputenv("XDG_RUNTIME_DIR", laufzeit);
     ASSERT_TRUE(sperre);
-    EXPECT_TRUE(QFile::exists(daten.filePath(QStringLiteral("Pelnor15/Pelnor15/Pelnor.lock"))));
+    const QString daten = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    EXPECT_TRUE(QFile::exists(QDir(daten).filePath(QStringLiteral("Pelnor.lock")))) << daten.toStdString();
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(QLatin1Char('\n')).toStdString();
 }
 
