@@ -1,4 +1,5 @@
 #include "Conversion.h"
+#include "MonthNumber.h"
 
 #include "Dates.h"
 #include "Decimal.h"
@@ -373,6 +374,50 @@ double NumberOrZero(const Variant& input, const char* logAs)
         log(QString::number(e.number()) + QStringLiteral(" - ") + e.description());
         return 0.0;
     }
+}
+
+namespace {
+
+// The whole number a month field holds, nothing for any other value.
+std::optional<double> StoredWholeNumber(const Variant& v)
+{
+    switch (v.type()) {
+    case VarType::Integer:
+    case VarType::Long: return static_cast<double>(v.longValue());
+    case VarType::Double:
+        if (std::isfinite(v.doubleValue()) && v.doubleValue() == std::trunc(v.doubleValue()))
+            return v.doubleValue();
+        return std::nullopt;
+    case VarType::String: {
+        const QString t = v.stringValue().trimmed();
+        if (t.isEmpty() || t.size() > 9)
+            return std::nullopt;
+        for (const QChar c : t)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+        return t.toDouble();
+    }
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+double MonthOrZero(const Variant& input, const char* logAs)
+{
+    try {
+        Variant held;
+        const Variant& v = Resolved(input, held);
+        if (v.isNull() || IsEmptyText(v))
+            return 0.0;
+        if (const auto n = StoredWholeNumber(v); n && *n >= 0.0 && *n <= 12.0)
+            return *n;
+    } catch (const VbError&) {
+        // an object that is not set: no month, logged below
+    }
+    if (logAs != nullptr)
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ") + QString::fromLatin1(logAs) + QStringLiteral(": 0 - "));
+    return 0.0;
 }
 
 bool IsTicked(const Variant& input)

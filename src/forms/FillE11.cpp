@@ -15,7 +15,7 @@ namespace {
 // The 20 boxes of one participation line: the stem, then the line's place 1 to 4 on its page.
 using Getter = QString (clsE11Items::*)(int) const;
 struct Spalte {
-    const char* stamm;
+    const char* stamm;   // UTF-8: "SaldoEinkünfte"
     Getter getter;
 };
 const Spalte kSpalten[] = {
@@ -104,7 +104,7 @@ void FillE11(FormBuildKontext& k, clsE11Items& items)
             Kopf(k, id, anzahl);
         }
         for (const Spalte& s : kSpalten)
-            fill::Text(id, QLatin1String(s.stamm) + QString::number(p), (items.*s.getter)(i));
+            fill::Text(id, QString::fromUtf8(s.stamm) + QString::number(p), (items.*s.getter)(i));
     }
 }
 

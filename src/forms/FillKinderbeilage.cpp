@@ -32,7 +32,7 @@ clsKeys Liste(E& ef, bool (*gehoert)(E&, const vb::Variant&), const clsKeys& key
 
 // The diet reasons the annex has a box group for; any other text marks nothing.
 struct Diaet {
-    const char* text;
+    const char* text;   // UTF-8: "Zöliakie"
     const char* suffix;
 };
 const Diaet kDiaeten[] = {
@@ -87,7 +87,7 @@ void Platz(E& ef, int n, const QString& key)
                ef.AgBelKiPassNr.item(k));
     const vb::Variant diaet = ef.AgBelKiDiaet.item(k);
     for (const Diaet& d : kDiaeten)
-        fill::Marke(kE1f, p + QLatin1String(d.suffix), diaet.isString() && diaet.stringValue() == QLatin1String(d.text));
+        fill::Marke(kE1f, p + QLatin1String(d.suffix), diaet.isString() && diaet.stringValue() == QString::fromUtf8(d.text));
     fill::Text(kE1f, p + QLatin1String("FBvon"), ef.AgBelKieFB.item(k));
     fill::Text(kE1f, p + QLatin1String("FBbis"), ef.AgBelKieFBBis.item(k));
     fill::Betrag(kE1f, p + QLatin1String("PflegeBetrag"), ef.AgBelKiPflGH.item(k), false);

@@ -2,7 +2,6 @@
 
 #include "Conversion.h"
 #include "Dates.h"
-#include "VariantOps.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -52,15 +51,11 @@ bool AnlageGelistet(const vb::Variant& anschaffungsdatum, const vb::Variant& pra
     }
     if (jahr != steuerJahr)
         return false;
-    if (praemie.isEmpty())
-        return true;
     if (praemie.isNull())
         return false;
-    try {
-        return vb::Eq(praemie, vb::Variant(false));
-    } catch (const vb::VbError&) {
-        return false;   // a flag that is no truth value is not "not set"
-    }
+    // The masks store an unticked premium box as the text "0", which a comparison with False
+    // never matched: every business asset was dropped. Only a ticked box keeps it off the list.
+    return !vb::IsTicked(praemie);
 }
 
 namespace {

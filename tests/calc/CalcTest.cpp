@@ -210,6 +210,12 @@ TEST_F(CalcStore, ValuesAreTypedAsIntoTheTextBoxTable)
         {"FBStPflMonate=-1", "FBStPflMonate", nullptr, "Dieser Wert darf nicht kleiner als 0 sein!"},
         {"FBStPflMonate=12", "FBStPflMonate", "12", ""},
         {"FBStPflMonate=0", "FBStPflMonate", "0", ""},
+        // a disabled child's months: the month's number, never a date
+        {"AgBelKieFB|1=01.03.2014", "AgBelKieFB|1", nullptr, "Der Text ist länger als die 2 Zeichen, die das Feld aufnimmt."},
+        {"AgBelKiPFlgBis_1|1=3.", "AgBelKiPFlgBis_1|1", nullptr, "Dies ist keine gültige Ganzzahl!"},
+        {"AgBelKieFBBis|1=13", "AgBelKieFBBis|1", nullptr, "Dieser Wert darf nicht größer als 12 sein!"},
+        {"AgBelKiPflG|1=0", "AgBelKiPflG|1", nullptr, "Dieser Wert darf nicht kleiner als 1 sein!"},
+        {"AgBelKieFB|1=3", "AgBelKieFB|1", "3", ""},
         {"Pendlerpauschmonate|1=1,5", "Pendlerpauschmonate|1", nullptr,
          "\"1,5\" wird für Pendlerpauschmonate|1 nicht angenommen: Dies ist keine gültige Ganzzahl!"},
         // SV number (7): ten digits with their check digit, or the birth date alone

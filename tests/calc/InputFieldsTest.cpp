@@ -116,8 +116,26 @@ TEST_F(CalcInputFields, AnInstanceBeyondTheMasksLimitIsRefusedAtOnce)
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Message(),
               QStringLiteral("Zeile 1: Instanz |32767 nicht angelegt: Von der Maske \"Lohnzettel\" können höchstens "
-                             "30 Einträge angelegt werden."));
+                             "99 Einträge angelegt werden."));
     EXPECT_EQ(modMaske::AnzahlBaumKnoten(), before);
+}
+
+// A family with 21 children, a worker with 31 wage slips and a trader with 11 businesses are
+// entered whole; the limit lies where no real return goes, and its message stays.
+TEST_F(CalcInputFields, LargeFamiliesAndManyEmployersFitTheMasks)
+{
+    const calc::ParsedInput input
+        = calc::Parse(QStringLiteral("NameKind|21=Anna\nEinkNsaAg|31=Werkstatt\nBetriebName|11=Laden\nNameKind|99=Max"));
+    ASSERT_TRUE(input.problems.empty());
+    ASSERT_TRUE(calc::Store(input.assignments).empty());
+    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    EXPECT_EQ(ef.NameKind.Count(), 99);
+    EXPECT_EQ(ef.EinkNsaAg.Count(), 31);
+    EXPECT_EQ(ef.BetriebName.Count(), 11);
+    const std::vector<calc::Problem> problems = calc::Store(calc::Parse(QStringLiteral("NameKind|100=Zu viel")).assignments);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Message(), QStringLiteral("Zeile 1: Instanz |100 nicht angelegt: Von der Maske \"Kind\" können "
+                                                    "höchstens 99 Einträge angelegt werden."));
 }
 
 // The benchmark's client (bench/InstanceBench.cpp), with the masks' limits lifted as there: 200

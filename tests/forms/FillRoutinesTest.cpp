@@ -154,17 +154,24 @@ TEST(FormTextHelpers, CutAtDash)
     EXPECT_EQ(CutAtDash(QString()), QString());
 }
 
-// Form 16's selection: acquired in the tax year, no premium, not excluded. A date that is a text
-// but no date is no date: not listed, one log line, and the build goes on.
+// Form 16's selection: acquired in the tax year, no premium, not excluded. The boxes' values are
+// as the client file stores them: the text "0" or "1" (an old file may hold a number or a
+// Boolean). A date that is a text but no date is no date: not listed, one log line, and the
+// build goes on.
 TEST(FormTextHelpers, AnlageGelistet)
 {
     using modFormulare::AnlageGelistet;
     const vb::Variant datum(QStringLiteral("01.04.2014"));
     const QString logAs = QStringLiteral("WriteLnvWG");
+    const vb::Variant aus(QStringLiteral("0"));
+    const vb::Variant an(QStringLiteral("1"));
     EXPECT_TRUE(AnlageGelistet(datum, vb::Variant(), vb::Variant(), 2014, logAs));
-    EXPECT_TRUE(AnlageGelistet(datum, vb::Variant(0), vb::Variant(0), 2014, logAs));
-    EXPECT_FALSE(AnlageGelistet(datum, vb::Variant(1), vb::Variant(), 2014, logAs));
-    EXPECT_FALSE(AnlageGelistet(datum, vb::Variant(), vb::Variant(1), 2014, logAs));
+    EXPECT_TRUE(AnlageGelistet(datum, aus, aus, 2014, logAs));
+    EXPECT_TRUE(AnlageGelistet(datum, aus, vb::Variant(), 2014, logAs));
+    EXPECT_TRUE(AnlageGelistet(datum, vb::Variant(0), vb::Variant(false), 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(datum, an, aus, 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(datum, aus, an, 2014, logAs));
+    EXPECT_FALSE(AnlageGelistet(datum, vb::Variant(true), vb::Variant(), 2014, logAs));
     EXPECT_FALSE(AnlageGelistet(vb::Variant(QStringLiteral("01.04.2013")), vb::Variant(), vb::Variant(), 2014, logAs));
     EXPECT_FALSE(AnlageGelistet(vb::Variant(), vb::Variant(), vb::Variant(), 2014, logAs));
     EXPECT_FALSE(AnlageGelistet(datum, vb::Variant::Null(), vb::Variant(), 2014, logAs));
@@ -190,6 +197,23 @@ TEST_F(FormBuild, ChildrenCostsInTheAppendix)
                                   QStringLiteral("220,00")}));
     EXPECT_TRUE(HatZeile(anhang, {QStringLiteral("Schuldgeld"), QStringLiteral("100,00")}));
     EXPECT_EQ(anhang.filter(QStringLiteral("Zu berücksichtigende Kosten:")).size(), 4);
+}
+
+// Each diet of the list marks its box; "Zöliakie" with its umlaut too.
+TEST_F(FormBuild, EveryDietMarksItsBox)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Zöliakie", "AuBelKind1GrundZ"},
+        {"Gallen/Leber/Nierenkrankheit", "AuBelKind1GrundG"},
+        {"Magenkrankheit", "AuBelKind1GrundM"},
+    };
+    for (const auto& [diaet, box] : faelle) {
+        SCOPED_TRACE(diaet);
+        Store(QStringLiteral("NameKind|1=A\nHabeKindBehinderung|1=1\nAgBelKiGrad|1=50\nAgBelKiDiaet|1=") + QString::fromUtf8(diaet)
+              + QLatin1Char('\n'));
+        Build();
+        EXPECT_EQ(Box(12, box), T("X"));
+    }
 }
 
 TEST_F(FormBuild, ThreeChildrenStayInTheirSlots)

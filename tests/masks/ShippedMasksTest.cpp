@@ -126,6 +126,17 @@ TEST_F(ShippedMasks, RepeatableFieldsSitOnRepeatableMasks)
     }
 }
 
+// The law limits neither children nor wage slips nor businesses: a repeatable mask's limit is
+// one that no real return reaches, and the forms' counts still fit its two digits.
+TEST_F(ShippedMasks, RepeatableMasksTakeWhatARealReturnHas)
+{
+    for (const BaumKnoten* mask : Definitions()) {
+        if (!mask->Multiple && !mask->MultipleMultiple)
+            continue;
+        EXPECT_EQ(mask->MultipleMax, 99) << mask->Name.toStdString();
+    }
+}
+
 TEST_F(ShippedMasks, ControlsDoNotOverlap)
 {
     for (const BaumKnoten* mask : Definitions()) {

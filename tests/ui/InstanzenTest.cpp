@@ -281,14 +281,14 @@ TEST_F(InstanzenTest, AddKindCountsByTheRealInstancesWhenNumbersHaveGaps)
 
 TEST_F(InstanzenTest, AddKindStopsWithOneLogLineWhenTheMaskTakesNoFurtherChild)
 {
-    // The children's mask holds at most 20 instances; the wizard asks for 22.
-    fenster->AddKind(22, 0, 0, false, false, false);
-    EXPECT_EQ(modDaten::AktuelleEingabefelder().NameKind.Count(), 20);
-    EXPECT_TRUE(Baum().Exists(QStringLiteral("Kind|20")));
-    EXPECT_FALSE(Baum().Exists(QStringLiteral("Kind|21")));
+    // The children's mask holds at most 99 instances; the wizard asks for 101.
+    fenster->AddKind(101, 0, 0, false, false, false);
+    EXPECT_EQ(modDaten::AktuelleEingabefelder().NameKind.Count(), 99);
+    EXPECT_TRUE(Baum().Exists(QStringLiteral("Kind|99")));
+    EXPECT_FALSE(Baum().Exists(QStringLiteral("Kind|100")));
     const QStringList zeilen = modDaten::ErrorLog.Entries().filter(QStringLiteral("frmApplication.AddKind"));
     ASSERT_EQ(zeilen.size(), 1);
-    EXPECT_TRUE(zeilen[0].contains(QStringLiteral("(20 von 22)")));
+    EXPECT_TRUE(zeilen[0].contains(QStringLiteral("(99 von 101)")));
 }
 
 TEST_F(InstanzenTest, AnExpenseKindIsFoundAgainExactly)

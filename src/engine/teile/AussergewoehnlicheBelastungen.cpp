@@ -9,6 +9,7 @@
 #include "clsBerechnung.h"
 
 #include "Conversion.h"
+#include "MonthNumber.h"
 #include "Staffel.h"
 #include "VbError.h"
 #include "clsEingabefelder.h"
@@ -55,11 +56,12 @@ double FreibetragNachGrad(const modKonstante::Staffel& staffel, double grad)
 }
 
 // Months from the first to the last month (1 … 12), both included; 0 unless both are entered
-// and the last does not precede the first.
+// and the last does not precede the first. A month field holding anything but a month number (a
+// date from an older mask read as a number was a burden of billions) counts as not entered.
 double Monate(const vb::Variant& erster, const vb::Variant& letzter)
 {
-    const double f = clsBerechnung::V2D(erster);
-    const double l = clsBerechnung::V2D(letzter);
+    const double f = vb::MonthOrZero(erster, "clsBerechnung.AussergewBel");
+    const double l = vb::MonthOrZero(letzter, "clsBerechnung.AussergewBel");
     return f > 0.0 && l > 0.0 && l >= f ? l - f + 1.0 : 0.0;
 }
 

@@ -5,6 +5,7 @@
 #include "clsBerechnung.h"
 
 #include "Conversion.h"
+#include "MonthNumber.h"
 #include "Dates.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -26,11 +27,12 @@ std::int16_t GanzerGrad(const vb::Variant& feld)
     return vb::CInt(vb::Variant(std::trunc(clsBerechnung::V2D(feld))));
 }
 
-// The months from the first to the last month of care allowance, both entered as 1 … 12.
-double Pflegemonate(const vb::Variant& erster, const vb::Variant& letzter)
+// The months from the first to the last month of care allowance, both entered as 1 … 12; a
+// value that is no month number counts as not entered.
+double Pflegemonate(const vb::Variant& erster, const vb::Variant& letzter, const char* logAs)
 {
-    const double f = clsBerechnung::V2D(erster);
-    const double l = clsBerechnung::V2D(letzter);
+    const double f = vb::MonthOrZero(erster, logAs);
+    const double l = vb::MonthOrZero(letzter, logAs);
     return f > 0.0 && l > 0.0 && l >= f ? l - f + 1.0 : 0.0;
 }
 
@@ -108,8 +110,8 @@ std::int16_t clsBerechnung::EheBeh_Grad()
 // spouse's counts from one month on).
 std::int16_t clsBerechnung::EigBeh_PflegegeldMonate()
 {
-    const double f = V2D(Felder().AgBelEigPflG);
-    const double l = V2D(Felder().AgBelEigPflGBis);
+    const double f = vb::MonthOrZero(Felder().AgBelEigPflG, "clsBerechnung.EigBeh_PflegegeldMonate");
+    const double l = vb::MonthOrZero(Felder().AgBelEigPflGBis, "clsBerechnung.EigBeh_PflegegeldMonate");
     if (!(f > 0.0 && l > 0.0 && l >= f && l - f > 0.0 && l - f <= 11.0))
         return 0;
     return vb::CInt(vb::Variant(l - f + 1.0));
@@ -117,7 +119,7 @@ std::int16_t clsBerechnung::EigBeh_PflegegeldMonate()
 
 std::int16_t clsBerechnung::EheBeh_PflegegeldMonate()
 {
-    return vb::CInt(vb::Variant(Pflegemonate(Felder().AgBelEhePflG, Felder().AgBelEhePflGBis)));
+    return vb::CInt(vb::Variant(Pflegemonate(Felder().AgBelEhePflG, Felder().AgBelEhePflGBis, "clsBerechnung.EheBeh_PflegegeldMonate")));
 }
 
 // The share of the child's costs the taxpayer bears; no share entered means all of them.

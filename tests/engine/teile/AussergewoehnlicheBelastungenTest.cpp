@@ -217,9 +217,48 @@ const KindFall KindFaelle[] = {
      {{{"HabeKindBehinderung", Variant("1")}, {"AgBelKiGrad", Variant("60")}, {"AgBelKiDiaet", Variant("Aids")},
        {"AgBelKieFB", Variant("7")}, {"AgBelKieFBBis", Variant("12")}}},
      6 * 262, 6 * 262, 6 * 262},
+    {"March to December: ten months", {{{"HabeKindBehinderung", Variant("1")}, {"AgBelKieFB", Variant("3")},
+                                        {"AgBelKieFBBis", Variant(12)}}}, 2620, 2620, 2620},
+    {"dates in the month fields are no months: no increased family allowance, the degree's amount",
+     {{{"HabeKindBehinderung", Variant("1")}, {"AgBelKiGrad", Variant("30")}, {"AgBelKieFB", Variant("01.03.2014")},
+       {"AgBelKieFBBis", Variant("31.12.2014")}}},
+     75, 75, 75},
+    {"a care period given as dates reduces nothing",
+     {{{"HabeKindBehinderung", Variant("1")}, {"AgBelKieFB", Variant("1")}, {"AgBelKieFBBis", Variant("12")},
+       {"AgBelKiPflG", Variant("01.01.2014")}, {"AgBelKiPFlgBis", Variant("30.06.2014")}, {"AgBelKiPflGH", Variant("0")}}},
+     3144, 3144, 3144},
+    {"month 13, a fraction and a negative month are no months",
+     {{{"HabeKindBehinderung", Variant("1")}, {"AgBelKieFB", Variant("-3")}, {"AgBelKieFBBis", Variant("13")}},
+      {{"HabeKindBehinderung", Variant("1")}, {"AgBelKieFB", Variant("3,5")}, {"AgBelKieFBBis", Variant(12.5)}}},
+     0, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KindBelastungTest, ::testing::ValuesIn(KindFaelle));
+
+// A month field that holds no month number counts as not entered, with a log line for each read;
+// an empty one, or a month, writes none.
+TEST_F(AbzuegeTestBasis, MonateOhneMonatszahlWerdenGemeldet)
+{
+    Maske(QStringLiteral("Kind"), {"HabeKindBehinderung", "AgBelKieFB", "AgBelKieFBBis", "AgBelKiPflG", "AgBelKiPFlgBis"}, 1);
+    Fuelle({{"HabeKindBehinderung", Variant("1")}, {"AgBelKieFB", Variant("01.03.2014")}, {"AgBelKieFBBis", Variant("12")},
+            {"AgBelKiPflG", Variant("")}},
+           QStringLiteral("|1"));
+    Fuelle({{"AgBelEigPflG", Variant("3")}, {"AgBelEigPflGBis", Variant("1.2014")}, {"AgBelEhePflG", Variant("Mai")}});
+    modDaten::ErrorLog.Clear();
+    double mit = 0, ohne = 0;
+    b->AussergewBel(mit, ohne);
+    EXPECT_DOUBLE_EQ(b->KindPauschBehinderung, 0);
+    EXPECT_EQ(b->EigBeh_PflegegeldMonate(), 0);
+    EXPECT_EQ(b->EheBeh_PflegegeldMonate(), 0);
+    const QStringList log = modDaten::ErrorLog.Entries();
+    // The burdens read the child's months and the taxpayer's (the spouse's only for a sole
+    // earner); the two calls above read the taxpayer's and the spouse's once more.
+    const std::pair<const char*, int> zeilen[] = {
+        {"AussergewBel", 1}, {"EigBeh_PflegegeldMonate", 2}, {"EheBeh_PflegegeldMonate", 1}};
+    for (const auto& [wo, anzahl] : zeilen)
+        EXPECT_EQ(log.filter(QStringLiteral("Error in clsBerechnung.%1: 0 - ").arg(QLatin1String(wo))).size(), anzahl)
+            << wo << "\n" << log.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(AbzuegeTestBasis, AufschluesselungFolgtDerEingabeBeiJedemAufruf)
 {
