@@ -781,7 +781,7 @@ void frmFormulare::Zwischenablage()
     daten->setText(RichTextBox->document()->toPlainText());
     daten->setHtml(RichTextBox->document()->toHtml());
     QApplication::clipboard()->setMimeData(daten);
-    prompt::Current().MsgBox(QStringLiteral("Dieser Text befindet sich jetzt in der Zwischenablage.\nSie können den Text "
+    prompt::Current().MsgBox(QStringLiteral("Dieser Text befindet sich jetzt in der Zwischenablage.\r\nSie können den Text "
                                             "durch Einfügen aus der Zwischenablage in ein anderes Programm übernehmen "
                                             "und dort weiterverarbeiten."),
                              prompt::vbInformation, modMandant::ProgrammTitel());

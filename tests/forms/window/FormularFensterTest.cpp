@@ -224,7 +224,9 @@ TEST_F(FormularFenster, TheAppendixAndItsCopy)
     EXPECT_EQ(kopie->text(), f.RichTextBox->toPlainText());
     EXPECT_TRUE(kopie->hasHtml());
     ASSERT_EQ(prompt_.asked().size(), 1);
-    EXPECT_TRUE(prompt_.asked()[0].text.startsWith(QStringLiteral("Dieser Text befindet sich jetzt in der Zwischenablage.\n")));
+    EXPECT_EQ(prompt_.asked()[0].text,
+              QStringLiteral("Dieser Text befindet sich jetzt in der Zwischenablage.\r\nSie können den Text durch Einfügen "
+                             "aus der Zwischenablage in ein anderes Programm übernehmen und dort weiterverarbeiten."));
     EXPECT_EQ(prompt_.asked()[0].style, prompt::vbInformation);
     f.Mnu_First->trigger();
     EXPECT_FALSE(f.RichTextBox->isVisible());
