@@ -206,6 +206,7 @@ TEST_F(BelegErfassung, DeletedReceiptsStayDeletedAfterSaveAndOpen)
     ASSERT_TRUE(modMandant::Mandant_Speichern());
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(pfad));
     EXPECT_EQ(modDaten::XA_BelegeEin.Count(), 0);
+    modMandant::Freigeben();   // the open file's lock goes before its folder
 }
 
 TEST(WertBetrieblich, PriceLessPrivateShareAndNetOfVat)

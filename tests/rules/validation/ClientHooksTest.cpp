@@ -23,7 +23,7 @@ TEST_F(LoadFixture, NewAndOpenRebuildTheStates)
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(path));
     EXPECT_EQ(States({"U30UeberAbgKonto", "TitelEheg", "famstandseit", "U30UeberrKonto"}), "1 1 0 0");
     EXPECT_FALSE(modDaten::LadeVorgang);
-    modDaten::Reset();   // releases the open file before its folder goes
+    modMandant::Freigeben();   // the open file's lock goes before its folder
 }
 
 // Opening a client with businesses shows them by their instance nodes; the rebuild adds the
