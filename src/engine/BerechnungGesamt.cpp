@@ -216,7 +216,10 @@ void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitA
     }
     Steuer_P33 = SteuerUndAbsetzbetraege(Steuer_vorAB);
 
-    Progressionseinkommen_ungerundet = VerstEink + HinzurEinkArbeitslos + ErhEinkArbeitslos + kz440 - KZ2336;
+    // The income for the rate is the one the tariff taxed. The control computation holds the
+    // benefit in its income already (HinzurEinkArbeitslos only names it): added once more, the
+    // notice showed a rate income higher by the whole benefit.
+    Progressionseinkommen_ungerundet = VerstEink + ErhEinkArbeitslos + kz440 - KZ2336;
     Progressionseinkommen = modMaske::Runden(Progressionseinkommen_ungerundet, stellen);
     Steuer_P67 = SonstigeBezuegeGrenzgaenger();
 }
