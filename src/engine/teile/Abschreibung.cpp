@@ -69,6 +69,18 @@ double clsBerechnung::BerechneAfAWerte(const vb::Variant& anschaffungskosten, co
         return ende();
     }
 
+    // A useful life under one year ends in the year the item is put into service: it is written
+    // off in full then, in either half (the half-year rule halves an annual amount, and such an
+    // item has none). Read like a longer life it was never written off from the first half.
+    if (n < 1) {
+        r = y == sj ? a : 0.0;
+        werte.Zugang = y == sj ? a : 0.0;
+        werte.USt = y == sj ? ustSatz * a / 100 : 0.0;
+        werte.BuchBeginn = y == sj ? a : 0.0;
+        werte.BuchEnde = 0;
+        return ende();
+    }
+
     const bool zweitesHalbjahr = vb::Month(datum) > 6;
     const bool laeuft = (y + n - 1 >= sj && !zweitesHalbjahr) || (y + n >= sj && zweitesHalbjahr);
     if (!laeuft) {
