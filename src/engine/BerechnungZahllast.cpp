@@ -136,11 +136,14 @@ void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
     // re-taxation, which the amount due adds below). The substance gains of business capital
     // assets and of land leave the tariff profit; their 25 % tax is due here, or they were
     // taxed nowhere.
-    SteuerNachzahlung = Steuer_P67 + Steuer_P33 + Steuer_Grenzgaenger
-                        + Steuer_Eigenkapitalverzinsung + Steuer_KZ409 + KZ2331 + Steuer_KapitalAusl
-                        + Steuer_KapitalErtrInland + Steuer_SubstanzgewBetrKapitalAnlagen + Steuer_SubstanzgewBetrGrdst
-                        - (KZ3260() + AnrechKZ375 + KZ3389() + AnrechAuslSt + KZ2274 + AnrechQuellenSt) - KZ309()
-                        - KZ799() - Steuer_BetrKapitalInland - KZ2231 + KZ2227 + KZ2235 + KZ2222;
+    // Stored in cents: a sum of amounts in cents is one in cents, but the doubles add up to a
+    // binary tail (-14,2299999999996) that the notice and the tools would show.
+    SteuerNachzahlung = modMaske::Runden(
+        Steuer_P67 + Steuer_P33 + Steuer_Grenzgaenger + Steuer_Eigenkapitalverzinsung + Steuer_KZ409 + KZ2331
+            + Steuer_KapitalAusl + Steuer_KapitalErtrInland + Steuer_SubstanzgewBetrKapitalAnlagen
+            + Steuer_SubstanzgewBetrGrdst - (KZ3260() + AnrechKZ375 + KZ3389() + AnrechAuslSt + KZ2274 + AnrechQuellenSt)
+            - KZ309() - KZ799() - Steuer_BetrKapitalInland - KZ2231 + KZ2227 + KZ2235 + KZ2222,
+        2);
 
     BerechneFBiG(EinkuenfteLF + EinkuenfteSA + EinkuenfteGW);
 

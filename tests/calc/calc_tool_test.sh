@@ -70,6 +70,10 @@ for client in "$data"/scenario-*.txt; do
         case $line in '#'*|'') continue ;; esac
         expect_out "$line" "$name"
     done < "$expected"
+    # An amount in cents is printed in cents: no binary tail of a sum of doubles
+    # (-14.2299999999996).
+    tails=$(printf '%s\n' "$out" | grep -E '=-?[0-9]+\.[0-9]*(9{6,}|0{6,})[0-9]$')
+    [ -z "$tails" ] || fail "$name: binary tails: $tails"
 done
 
 # The notice of the whole client: complete German text, label and amount on one line, no
