@@ -35,12 +35,13 @@ void Check_Kilometergel()
         Melde(QStringLiteral("Die vom Arbeitgeber geleisteten Kostenersätze können nicht höher sein als die gesamten ")
                   + QStringLiteral("Kilometergelder."),
               key, Fehler);
-    const double mitAuto = Betrag(f.Kmg97);
-    if (Betrag(f.KmgBeif97) > mitAuto)
+    // The kilometres of the year as the mask stores them and the allowance counts them.
+    const double mitAuto = Betrag(f.Kmg08);
+    if (Betrag(f.KmgBeif08) > mitAuto)
         Melde(QStringLiteral("Sie können für den Beifahrer nicht mehr Kilometer angeben wie für den Fahrer."), key,
               Fehler);
-    if (mitAuto > kKilometerArbeitsmittel || Betrag(f.KmgKrad97) > kKilometerArbeitsmittel
-        || Betrag(f.Kmg250Krad97) > kKilometerArbeitsmittel)
+    if (mitAuto > kKilometerArbeitsmittel || Betrag(f.KmgKrad08) > kKilometerArbeitsmittel
+        || Betrag(f.Kmg250Krad08) > kKilometerArbeitsmittel)
         Melde(QStringLiteral("Bei einer beruflichen KM-Leistung von über 30.000 km gilt das KFZ als Arbeitsmittel, ")
                   + QStringLiteral("womit anstelle des pauschalen KM-Geldes alle tatsächlichen Kosten einschl. der "
                                    "Abschreibung geltend zu ")

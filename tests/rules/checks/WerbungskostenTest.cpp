@@ -22,7 +22,7 @@ protected:
     // A mileage allowance of the given amount, as the engine computes it from the kilometres.
     void Kilometergeld(double betrag)
     {
-        Setze("Kmg08", Variant("1"));
+        Setze("KmgFahrrad08", Variant("1"));
         engine->werte["BerechneKilometergeld"] = betrag;
     }
 };
@@ -76,8 +76,9 @@ TEST_F(WerbungskostenTest, Mileage)
         SCOPED_TRACE(f.grund);
         Leeren();
         Kilometergeld(f.kilometergeld);
-        Fuelle({{"zz6kmarbeitgeb", Variant(f.ersatzAg)}, {"Kmg97", Variant(f.pkw)}, {"KmgBeif97", Variant(f.beifahrer)},
-                {"KmgKrad97", Variant(f.krad)}, {"Kmg250Krad97", Variant(f.krad250)}});
+        // The kilometres of the year, which the allowance counts too.
+        Fuelle({{"zz6kmarbeitgeb", Variant(f.ersatzAg)}, {"Kmg08", Variant(f.pkw)}, {"KmgBeif08", Variant(f.beifahrer)},
+                {"KmgKrad08", Variant(f.krad)}, {"Kmg250Krad08", Variant(f.krad250)}});
         modPlausible::Check_Kilometergel();
         EXPECT_EQ(Texte(), f.erwartet);
         for (const Meldung& m : Meldungen())
