@@ -123,12 +123,12 @@ TEST_F(LohnzettelTest, AFolderWithABadFileChangesNothing)
     }
 }
 
-// An employer per slip, up to the mask's limit of 30: one slip more is refused with the add
+// An employer per slip, up to the mask's limit of 99: one slip more is refused with the add
 // command's message before the first employer is made, and the client stays as it was.
 TEST_F(LohnzettelTest, MoreSlipsThanEmployersMayBeChangeNothing)
 {
-    for (int i = 1; i <= 31; ++i)
-        Datei(QStringLiteral("LZ%1.txt").arg(i, 2, 10, QLatin1Char('0')),
+    for (int i = 1; i <= 100; ++i)
+        Datei(QStringLiteral("LZ%1.txt").arg(i, 3, 10, QLatin1Char('0')),
               "Firma " + QByteArray::number(i) + ";Wien;01.01.-31.12.\r\n210;1\r\n");
     EXPECT_FALSE(modImport::LohnzettelEinlesen(dir_.path()));
     EXPECT_EQ(Meldung(), modMaske::MultipleMaxText(QStringLiteral("Arbeitsgeber")));
@@ -136,11 +136,11 @@ TEST_F(LohnzettelTest, MoreSlipsThanEmployersMayBeChangeNothing)
     EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
     EXPECT_FALSE(modDaten::DatenGeaendert);
 
-    QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("LZ31.txt")));
+    QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("LZ100.txt")));
     prompts_.clear();
     EXPECT_TRUE(modImport::LohnzettelEinlesen(dir_.path()));
     EXPECT_EQ(Meldung(), QStringLiteral("Lohnzettel-Import erfolgreich."));
-    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|30")), QStringLiteral("Firma 30, Wien"));
+    EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|99")), QStringLiteral("Firma 99, Wien"));
 }
 
 TEST_F(LohnzettelTest, AnEmptyDownloadSaysSoWithTheTaxYear)

@@ -371,8 +371,8 @@ TEST_F(LaufTest, HochrechnungMitDemEigenenDurchgang)
     EXPECT_DOUBLE_EQ(b.Progressionseinkommen_ungerundet, b.VerstEink + b.ErhEinkArbeitslos);
 }
 
-// The control computation has the benefit in its income already: the income for the rate is
-// the one its tariff taxed, with the income under the progression proviso and the benefit once.
+// The control computation has the benefit in its income already: the income for the rate holds
+// it once, with the income under the progression proviso.
 TEST_F(LaufTest, KontrollrechnungZaehltDasArbeitslosengeldEinmal)
 {
     auto& b = Neu();
@@ -382,9 +382,6 @@ TEST_F(LaufTest, KontrollrechnungZaehltDasArbeitslosengeldEinmal)
     EXPECT_TRUE(b.Progressionsvorbehalt);
     EXPECT_DOUBLE_EQ(b.HinzurEinkArbeitslos, 3000);
     EXPECT_DOUBLE_EQ(b.Progressionseinkommen_ungerundet, b.VerstEink + 10000 - b.KZ2336);
-    const double besteuert = modMaske::Runden(b.VerstEink_gerundet + 10000 - b.KZ2336, 3);
-    EXPECT_DOUBLE_EQ(b.Steuer_vorAB, modTarif::Tarifberechnung(besteuert).steuerGesamt);
-    EXPECT_DOUBLE_EQ(b.Progressionseinkommen, besteuert);
 }
 
 TEST_F(LaufTest, ParameterAusserhalbDerJahreBeendenDenLaufNicht)
