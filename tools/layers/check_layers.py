@@ -17,6 +17,7 @@ SCHICHTEN = [
     ("src/rules", 2),
     ("src/clientfile", 3),
     ("src/forms", 4),
+    ("src/xmlexport", 5),
     ("src/startup", 5),
     ("src/ui", 6),
     ("src/app", 7),

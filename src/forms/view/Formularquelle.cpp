@@ -1,0 +1,194 @@
+#include "Formularquelle.h"
+
+#include "FormularDatenbank.h"
+#include "FormularModell.h"
+#include "clsTaxFormsContent.h"
+#include "modDaten.h"
+#include "modKonstante.h"
+
+namespace {
+
+// The key of the empty instance the forms window appends to a repeated form.
+const QString kVorlage = QStringLiteral("generic");
+
+bool HatText(const clsTaxFormSpecific& f)
+{
+    QString k, v;
+    for (long i = 1; i <= f.Count(); ++i) {
+        f.GetByIndex(i, k, v);
+        if (!v.trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString Formularquelle::GetForeignValueSpecificForm(const QString& fieldName, long formId)
+{
+    const long nummer = formId < 1000 ? formId : formId / 1000;
+    const int instanz = formId < 1000 ? 0 : static_cast<int>(formId % 1000);
+    const int index = Inhalt().GetFormDataIndex(nummer, instanz);
+    if (FormularAngezeigt(index))
+        return GetForeignValue(true, fieldName, index, nullptr);
+    const clsTaxFormSpecific* f = Inhalt().GetSpecificFormObject(nummer, instanz);
+    return f ? f->GetValueByKey(fieldName) : QString();
+}
+
+QString Formularquelle::HauptformularWert(const QString& name, bool& gefunden)
+{
+    gefunden = false;
+    clsTaxFormSpecific* f = hauptformular_ ? Inhalt().GetSpecificFormObject(hauptformular_, 0) : nullptr;
+    long i = 0;
+    if (!f || !f->KeyExists(name, i))
+        return {};
+    gefunden = true;
+    return f->GetValueByKey(name);
+}
+
+bool InhaltHatText(clsTaxFormsContent& inhalt, long n)
+{
+    if (clsTaxFromMultiple* liste = inhalt.ListeDerNummer(n)) {
+        for (int i = 1; i <= liste->Count(); ++i) {
+            if (liste->GetKeyByIndex(i).compare(kVorlage, Qt::CaseInsensitive) != 0 && HatText(*liste->GetSpecificObject(i)))
+                return true;
+        }
+        return false;
+    }
+    const clsTaxFormSpecific* f = inhalt.GetSpecificFormObject(n, 0);
+    return f && HatText(*f);
+}
+
+Formularquelle::Instanzmenue InstanzMenueAusInhalt(clsTaxFormsContent& inhalt, long formNr)
+{
+    if (formNr != 3 && formNr != 8 && formNr != 9 && formNr != 10)
+        return {};
+    clsTaxFromMultiple* liste = inhalt.ListeDerNummer(formNr);
+    int k = 0;
+    for (int i = 1; liste && i <= liste->Count(); ++i) {
+        if (liste->GetKeyByIndex(i).compare(kVorlage, Qt::CaseInsensitive) != 0)
+            ++k;
+    }
+    if (k == 0)
+        return {1, 1, 1};
+    return {1, k + 2, k + 2};
+}
+
+// --- InhaltsFormularquelle ---------------------------------------------------------------
+
+QString InhaltsFormularquelle::GetU30Value(const QString& name)
+{
+    bool gefunden = false;
+    const QString wert = HauptformularWert(name, gefunden);
+    if (!gefunden)
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetU30Value: ") + name + QStringLiteral(" not found!!!"));
+    return wert;
+}
+
+QString InhaltsFormularquelle::GetForeignValue(bool isSaved, const QString& fieldName, int,
+                                               const clsTaxFormSpecific* taxForm)
+{
+    if (isSaved || !taxForm) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetForeignValue: Fieldname not found: ") + fieldName);
+        return {};
+    }
+    return taxForm->GetValueByKey(fieldName);
+}
+
+bool InhaltsFormularquelle::Angeboten(long n)
+{
+    return definiert_.count(n) > 0 || InhaltHatText(inhalt_, n);
+}
+
+Formularquelle::Instanzmenue InhaltsFormularquelle::InstanzMenue(long formNr)
+{
+    return InstanzMenueAusInhalt(inhalt_, formNr);
+}
+
+void InhaltsFormularquelle::GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected)
+{
+    wechsel_ << QStringLiteral("GenericTaxFromClick(%1, %2, %3)")
+                    .arg(index)
+                    .arg(subForm)
+                    .arg(subFormIndexCorrected ? QStringLiteral("True") : QStringLiteral("False"));
+    if (!HatDefinition(index))
+        hauptformular_ = index;
+}
+
+// --- ModellFormularquelle ----------------------------------------------------------------
+
+ModellFormularquelle::ModellFormularquelle(FormularModell& modell, clsTaxFormsContent& inhalt, Wechsel wechsel,
+                                           Angebot angebot)
+    : modell_(modell), inhalt_(inhalt), wechsel_(std::move(wechsel)), angebot_(std::move(angebot))
+{
+}
+
+bool ModellFormularquelle::HatDefinition(long n)
+{
+    if (n == modell_.Def.FormularNr && modell_.Geladen)
+        return true;
+    formulardb::Fehler fehler;
+    return formulardb::Lade(formulardb::Pfad(), n, 0, modKonstante::SteuerJahr(), fehler).has_value();
+}
+
+QString ModellFormularquelle::GetU30Value(const QString& name)
+{
+    if (hauptformular_ == 0)
+        return modell_.GetU30Value(name);
+    bool gefunden = false;
+    const QString wert = HauptformularWert(name, gefunden);
+    if (!gefunden)
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetU30Value: ") + name + QStringLiteral(" not found!!!"));
+    return wert;
+}
+
+QString ModellFormularquelle::GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex,
+                                              const clsTaxFormSpecific* taxForm)
+{
+    return modell_.GetForeignValue(isSaved, fieldName, genericIndex, taxForm);
+}
+
+bool ModellFormularquelle::FormIsEmpty(int genericIndex)
+{
+    if (genericIndex < 0 || static_cast<size_t>(genericIndex) >= modell_.FormularZustaende.size())
+        return true;
+    const FormularZustand& z = modell_.FormularZustaende[static_cast<size_t>(genericIndex)];
+    for (int i = 1; i < z.Werte.size(); ++i)
+        if (!z.Werte[i].isEmpty())
+            return false;
+    for (int i = 1; i < z.MultiWerte.size(); ++i)
+        if (!z.MultiWerte[i].isEmpty())
+            return false;
+    return true;
+}
+
+bool ModellFormularquelle::FormularAngezeigt(int genericIndex)
+{
+    return genericIndex >= 0 && static_cast<size_t>(genericIndex) < modDaten::FormularAngezeigt.size()
+           && modDaten::FormularAngezeigt[static_cast<size_t>(genericIndex)];
+}
+
+bool ModellFormularquelle::Angeboten(long n)
+{
+    if (HatDefinition(n))
+        return angebot_ ? angebot_(n) : true;
+    return InhaltHatText(inhalt_, n);
+}
+
+Formularquelle::Instanzmenue ModellFormularquelle::InstanzMenue(long formNr)
+{
+    return InstanzMenueAusInhalt(inhalt_, formNr);
+}
+
+void ModellFormularquelle::GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected)
+{
+    if (!HatDefinition(index)) {
+        hauptformular_ = index;
+        return;
+    }
+    hauptformular_ = 0;
+    if (wechsel_)
+        wechsel_(index, subForm, subFormIndexCorrected);
+    else
+        modell_.GenericTaxFromClick(index, subForm);
+}

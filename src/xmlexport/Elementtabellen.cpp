@@ -1,0 +1,70 @@
+#include "Elementtabellen.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace xmlexport {
+
+const Unterformular* FindeUnterformular(const QString& formular, const QString& code)
+{
+    for (const Unterformular& u : Unterformulare()) {
+        if (formular.compare(QLatin1String(u.Formular), Qt::CaseInsensitive) == 0
+            && code.compare(QLatin1String(u.Code), Qt::CaseInsensitive) == 0)
+            return &u;
+    }
+    return nullptr;
+}
+
+const ElementZeile* FindeElement(const Unterformular& unterformular, const QString& element)
+{
+    // The element index of every sub-form, built once from the constant tables.
+    static const QHash<const Unterformular*, QHash<QString, const ElementZeile*>> index = [] {
+        QHash<const Unterformular*, QHash<QString, const ElementZeile*>> i;
+        for (const Unterformular& u : Unterformulare()) {
+            auto& elemente = i[&u];
+            for (const ElementZeile& z : u.Zeilen) {
+                const QString name = QString::fromLatin1(z.Element);
+                if (!elemente.contains(name))
+                    elemente.insert(name, &z);
+            }
+        }
+        return i;
+    }();
+    const auto u = index.constFind(&unterformular);
+    if (u == index.constEnd())
+        return nullptr;
+    return u->value(element, nullptr);
+}
+
+QStringList Formularcodes()
+{
+    QStringList codes;
+    for (const Unterformular& u : Unterformulare()) {
+        const QString f = QString::fromLatin1(u.Formular);
+        if (!codes.contains(f))
+            codes.append(f);
+    }
+    return codes;
+}
+
+QString SchemaPfad(const QString& programmOrdner, const QString& formular)
+{
+    return QDir(programmOrdner).filePath(QStringLiteral("xmlexport/") + formular + QStringLiteral(".xsd"));
+}
+
+QString Typname(Werttyp typ)
+{
+    switch (typ) {
+    case Werttyp::Betrag: return QStringLiteral("betrag");
+    case Werttyp::Betrag0: return QStringLiteral("betrag0");
+    case Werttyp::Kennzeichen: return QStringLiteral("kennzeichen");
+    case Werttyp::Datum: return QStringLiteral("datum");
+    case Werttyp::TagMonat: return QStringLiteral("tagmonat");
+    case Werttyp::Zahl: return QStringLiteral("zahl");
+    case Werttyp::Text: return QStringLiteral("text");
+    case Werttyp::Code: return QStringLiteral("code");
+    }
+    return {};
+}
+
+}  // namespace xmlexport

@@ -1,0 +1,56 @@
+#pragma once
+// The element tables of the export library: per sub-form the elements in the order the drivers
+// pass them, with the box each one reads, its value type and length. Generated from
+// data/xmlexport at build time, together with one schema per return in the program folder; the
+// drivers take order and boxes from here, the library the elements and their types.
+
+#include <QString>
+#include <span>
+#include <vector>
+
+namespace xmlexport {
+
+enum class Werttyp {
+    Betrag,       // an amount; zero writes no element
+    Betrag0,      // an amount that keeps zero
+    Kennzeichen,  // a marked box, written "J"
+    Datum,        // TT.MM.JJJJ
+    TagMonat,     // TT.MM. (a period's start or end)
+    Zahl,         // a whole number
+    Text,
+    Code,         // letters and digits
+};
+
+struct ElementZeile {
+    int Nr;                  // the call's number among the driver's calls
+    const char* Element;     // the element name, exactly as the callers pass it
+    const char* Kasten;      // the box whose text the driver reads
+    const char* Umwandlung;  // "" or the driver's conversion of the box text
+    const char* Bedingung;   // "" or the driver's condition for the call
+    Werttyp Typ;
+    int MaxLaenge;           // for text, number and code; 0 for the others
+    bool Gleich;             // the element is passed more than once, always with the same value
+};
+
+struct Unterformular {
+    const char* Formular;    // the return: "E1", "U1" …
+    const char* Code;        // the sub-form code the callers pass
+    const char* XmlName;     // the element that holds one instance
+    const char* Datei;       // the source table, for messages
+    std::span<const ElementZeile> Zeilen;
+};
+
+// Every sub-form of every return, returns in table order, sub-forms in document order.
+const std::vector<Unterformular>& Unterformulare();
+
+// The sub-form of that return with that code (letter case ignored); nullptr when none.
+const Unterformular* FindeUnterformular(const QString& formular, const QString& code);
+// The first row of that element (exact spelling); nullptr when the sub-form has none.
+const ElementZeile* FindeElement(const Unterformular& unterformular, const QString& element);
+// The returns the tables describe, in table order.
+QStringList Formularcodes();
+// The schema of a return in the program folder ("xmlexport/E1.xsd" below it).
+QString SchemaPfad(const QString& programmOrdner, const QString& formular);
+QString Typname(Werttyp typ);
+
+}  // namespace xmlexport

@@ -1,0 +1,156 @@
+#include "Werte.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace xmlexport {
+
+namespace {
+
+// The element of the rental annex that holds the file number of the assessed value.
+constexpr const char* kEinheitswertElement = "AZEinheitswert";
+
+Wertpruefung Gut(QString ausgabe)
+{
+    return {true, std::move(ausgabe), {}};
+}
+
+Wertpruefung Falsch(QString meldung)
+{
+    return {false, {}, std::move(meldung)};
+}
+
+// Blanks around a box text do not count; a line break or tab inside a text counts as a blank,
+// as the file's layout keeps every value on one line.
+QString Einzeilig(const QString& wert)
+{
+    QString t = wert;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return t.trimmed();
+}
+
+Wertpruefung Betrag(const QString& text, bool nullBehalten)
+{
+    // Sign, whole part with or without thousands points, at most two decimals after a comma.
+    static const QRegularExpression muster(
+        QStringLiteral("^(-?)\\s*([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]{1,2}))?$"));
+    const QRegularExpressionMatch m = muster.match(text);
+    if (!m.hasMatch())
+        return Falsch(QStringLiteral("Ungültiger Betrag. Erwartet wird eine Zahl mit höchstens zwei Nachkommastellen, zum Beispiel 1.234,50."));
+    QString ganz = m.captured(2).remove(QLatin1Char('.'));
+    while (ganz.size() > 1 && ganz.startsWith(QLatin1Char('0')))
+        ganz.remove(0, 1);
+    if (ganz.size() > 13)
+        return Falsch(QStringLiteral("Der Betrag ist zu groß (höchstens 9.999.999.999.999,99)."));
+    const QString cent = (m.captured(3) + QStringLiteral("00")).left(2);
+    const bool null = ganz == QLatin1String("0") && cent == QLatin1String("00");
+    if (null && !nullBehalten)
+        return Gut({});
+    const QString vorzeichen = (!null && !m.captured(1).isEmpty()) ? QStringLiteral("-") : QString();
+    return Gut(vorzeichen + ganz + QLatin1Char('.') + cent);
+}
+
+Wertpruefung Datum(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})$"));
+    const QRegularExpressionMatch m = muster.match(text);
+    const QDate d = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()) : QDate();
+    if (!d.isValid())
+        return Falsch(QStringLiteral("Ungültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."));
+    return Gut(d.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+Wertpruefung TagMonat(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^([0-9]{2})\\.([0-9]{2})\\.$"));
+    const QRegularExpressionMatch m = muster.match(text);
+    // A leap year, so that the 29th of February is a day of the period.
+    if (!m.hasMatch() || !QDate(2000, m.captured(2).toInt(), m.captured(1).toInt()).isValid())
+        return Falsch(kMeldungZeitraum);
+    return Gut(text);
+}
+
+Wertpruefung Zahl(const QString& text, int maxLaenge)
+{
+    static const QRegularExpression muster(QStringLiteral("^-?[0-9]+$"));
+    if (!muster.match(text).hasMatch())
+        return Falsch(QStringLiteral("Ungültige Zahl. Erwartet wird eine ganze Zahl ohne Trennzeichen."));
+    if (text.size() > maxLaenge)
+        return Falsch(QStringLiteral("Die Zahl ist länger als %1 Stellen.").arg(maxLaenge));
+    return Gut(text);
+}
+
+Wertpruefung Code(const QString& text, int maxLaenge)
+{
+    static const QRegularExpression muster(QStringLiteral("^[0-9A-Za-z]+$"));
+    if (!muster.match(text).hasMatch())
+        return Falsch(QStringLiteral("Ungültiger Code. Erlaubt sind nur Buchstaben ohne Umlaute und Ziffern."));
+    if (text.size() > maxLaenge)
+        return Falsch(QStringLiteral("Der Code ist länger als %1 Zeichen.").arg(maxLaenge));
+    return Gut(text);
+}
+
+Wertpruefung Text(const QString& text, int maxLaenge, bool einheitswert)
+{
+    if (einheitswert) {
+        static const QRegularExpression muster(QStringLiteral("^[0-9]{2} [0-9]{3}-[0-9]-[0-9]{4}/[0-9]$"));
+        if (!muster.match(text).hasMatch())
+            return Falsch(kMeldungEinheitswert);
+    }
+    if (text.size() > maxLaenge)
+        return Falsch(QStringLiteral("Der Text ist länger als %1 Zeichen.").arg(maxLaenge));
+    return Gut(text);
+}
+
+}  // namespace
+
+bool XmlZeichenErlaubt(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
+                return false;
+            ++i;
+            continue;
+        }
+        if (QChar::isLowSurrogate(c))
+            return false;
+        if (c == 0x9 || c == 0xA || c == 0xD)
+            continue;
+        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+Wertpruefung PruefeWert(const ElementZeile& zeile, const QString& wert)
+{
+    if (!XmlZeichenErlaubt(wert))
+        return Falsch(kMeldungZeichen);
+    const QString text = Einzeilig(wert);
+    if (text.isEmpty())
+        return Gut({});
+    switch (zeile.Typ) {
+    case Werttyp::Betrag: return Betrag(text, false);
+    case Werttyp::Betrag0: return Betrag(text, true);
+    case Werttyp::Kennzeichen:
+        // A marked box shows "X"; a flag the drivers set themselves may come as "J".
+        if (text.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0
+            || text.compare(QLatin1String("J"), Qt::CaseInsensitive) == 0)
+            return Gut(QStringLiteral("J"));
+        return Falsch(QStringLiteral("Ungültiges Kennzeichen. Ein Kästchen ist angekreuzt (X) oder leer."));
+    case Werttyp::Datum: return Datum(text);
+    case Werttyp::TagMonat: return TagMonat(text);
+    case Werttyp::Zahl: return Zahl(text, zeile.MaxLaenge);
+    case Werttyp::Code: return Code(text, zeile.MaxLaenge);
+    case Werttyp::Text:
+        return Text(text, zeile.MaxLaenge, QLatin1String(zeile.Element) == QLatin1String(kEinheitswertElement));
+    }
+    return Falsch(QStringLiteral("Unbekannter Werttyp."));
+}
+
+}  // namespace xmlexport

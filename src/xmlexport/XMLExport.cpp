@@ -1,0 +1,267 @@
+#include "XMLExport.h"
+
+#include "AtomicFile.h"
+#include "CheckDigits.h"
+#include "Werte.h"
+#include "XmlSchreiber.h"
+#include "XsdPruefung.h"
+#include "modKonstante.h"
+#include "modMain.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <map>
+
+namespace {
+
+XMLExport::Uhr& GesetzteUhr()
+{
+    static XMLExport::Uhr uhr;
+    return uhr;
+}
+
+bool NurZiffern(const QString& s)
+{
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+const QString kFeldFinanzamt = QStringLiteral("Finanzamt");
+const QString kFeldSteuernummer = QStringLiteral("Steuernummer");
+
+}  // namespace
+
+namespace xmlexport {
+
+QString Identifikation(QString fa, QString stNr, bool& fehlerFA, bool& fehlerStNr)
+{
+    fehlerFA = fehlerStNr = false;
+    if (fa.size() >= 2 && fa.startsWith(QLatin1String("FA")))
+        fa = fa.mid(2).trimmed();
+    if (fa.size() < 2) {
+        fehlerFA = true;
+        return {};
+    }
+    fa = fa.left(2);
+    stNr.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    if (stNr.size() != 7)
+        fehlerStNr = true;
+    if (!NurZiffern(fa) || fa.toInt() == 0)
+        fehlerFA = true;
+    if (!fehlerStNr && (!NurZiffern(stNr) || stNr.toLongLong() < 10))
+        fehlerStNr = true;
+    if (fehlerFA || fehlerStNr)
+        return {};
+    return fa + stNr;
+}
+
+}  // namespace xmlexport
+
+void XMLExport::SetzeUhr(Uhr uhr)
+{
+    GesetzteUhr() = std::move(uhr);
+}
+
+XMLExport::XMLExport(QString programmOrdner)
+    : programmOrdner_(programmOrdner.isEmpty() ? modMain::ProgramFolder() : std::move(programmOrdner))
+{
+}
+
+void XMLExport::InitDll(const QString& FileName, const QString& FormCode, int Year)
+{
+    dateiname_ = FileName;
+    formCode_ = FormCode;
+    jahrgang_ = Year;
+    vertreterGesetzt_ = false;
+    vertreterFA_.clear();
+    vertreterStNr_.clear();
+    aufrufe_.clear();
+    log_.clear();
+    dokument_.clear();
+}
+
+void XMLExport::SetSteuerlVertreter(const QString& FA, const QString& StNr)
+{
+    vertreterGesetzt_ = true;
+    vertreterFA_ = FA;
+    vertreterStNr_ = StNr;
+}
+
+void XMLExport::AddValue(const QString& ElementName, const QString& Value, const QString& SubFormCode, int Index)
+{
+    aufrufe_.push_back({ElementName, Value, SubFormCode, Index});
+}
+
+void XMLExport::Protokoll(const QString& code, const QString& element, const QString& meldung)
+{
+    // A record is three lines; a line break inside a part would shift every record after it.
+    auto zeile = [](QString t) {
+        t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return t;
+    };
+    log_ += zeile(code) + QLatin1Char('\n') + zeile(element) + QLatin1Char('\n') + zeile(meldung) + QLatin1Char('\n');
+}
+
+void XMLExport::PruefeVertreter(QString& identifikation)
+{
+    if (!vertreterGesetzt_) {
+        Protokoll(formCode_, QStringLiteral("Einreicher"), QStringLiteral("Der einreichende Vertreter wurde nicht angegeben."));
+        return;
+    }
+    bool fehlerFA = false, fehlerStNr = false;
+    identifikation = xmlexport::Identifikation(vertreterFA_, vertreterStNr_, fehlerFA, fehlerStNr);
+    if (fehlerFA)
+        Protokoll(formCode_, QStringLiteral("Einreicher Finanzamt"),
+                  QStringLiteral("Das Finanzamt des Einreichers muss aus zwei Ziffern bestehen."));
+    if (fehlerStNr)
+        Protokoll(formCode_, QStringLiteral("Einreicher Steuernummer"),
+                  QStringLiteral("Die Steuernummer des Einreichers muss genau 7 Ziffern enthalten, eventuell getrennt mit '/' oder '-'."));
+}
+
+void XMLExport::PruefeFastnr(const QHash<QString, QString>& hauptformular, QString& fastnr)
+{
+    const QString fa = hauptformular.value(QStringLiteral("FaKuerzel"));
+    const QString stNr = hauptformular.value(QStringLiteral("ST_NR1")) + hauptformular.value(QStringLiteral("ST_NR2"));
+    bool fehlerFA = false, fehlerStNr = false;
+    const QString id = xmlexport::Identifikation(fa, stNr, fehlerFA, fehlerStNr);
+    if (fehlerFA)
+        Protokoll(formCode_, kFeldFinanzamt,
+                  QStringLiteral("Fehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen."));
+    if (fehlerStNr)
+        Protokoll(formCode_, kFeldSteuernummer,
+                  QStringLiteral("Fehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, eventuell getrennt mit '/' oder '-'."));
+    if (id.isEmpty())
+        return;
+    if (!modPlausible::CheckSteuernummer(id.left(2).toLong(), id.mid(2))) {
+        Protokoll(formCode_, QStringLiteral("Finanzamt und Steuernummer"),
+                  QStringLiteral("Finanzamt und Steuernummer stimmen nicht überein."));
+        return;
+    }
+    fastnr = id;
+}
+
+void XMLExport::CreateXMLFile()
+{
+    log_.clear();
+    dokument_.clear();
+    const auto& tabellen = xmlexport::Unterformulare();
+    if (!xmlexport::Formularcodes().contains(formCode_)) {
+        Protokoll(formCode_, QStringLiteral("Erklärung"),
+                  QStringLiteral("Für die Erklärung „%1“ gibt es keine Elementtabelle.").arg(formCode_));
+        return;
+    }
+    if (jahrgang_ != kFormatjahrgang)
+        Protokoll(formCode_, QStringLiteral("Formatjahrgang"),
+                  QStringLiteral("Der Formatjahrgang %1 wird nicht unterstützt.").arg(jahrgang_));
+
+    QString identifikation;
+    PruefeVertreter(identifikation);
+
+    // (sub-form in table order, index) → element → the text the document holds
+    std::map<std::pair<int, int>, QHash<QString, QString>> werte;
+    QHash<QString, QString> hauptformularRoh;
+    for (const Aufruf& a : aufrufe_) {
+        const xmlexport::Unterformular* u = xmlexport::FindeUnterformular(formCode_, a.code);
+        if (!u) {
+            Protokoll(a.code, a.element, QStringLiteral("Unbekanntes Unterformular „%1“.").arg(a.code));
+            continue;
+        }
+        const xmlexport::ElementZeile* z = xmlexport::FindeElement(*u, a.element);
+        if (!z) {
+            Protokoll(QLatin1String(u->Code), a.element, QStringLiteral("Unbekanntes Element."));
+            continue;
+        }
+        if (a.index < 0) {
+            Protokoll(QLatin1String(u->Code), a.element, QStringLiteral("Ungültiger Index %1.").arg(a.index));
+            continue;
+        }
+        const bool haupt = formCode_.compare(QLatin1String(u->Code), Qt::CaseInsensitive) == 0 && a.index == 0;
+        if (haupt && !a.wert.isEmpty())
+            hauptformularRoh.insert(a.element, a.wert);
+        const xmlexport::Wertpruefung p = xmlexport::PruefeWert(*z, a.wert);
+        if (!p.Gueltig) {
+            Protokoll(QLatin1String(u->Code), a.element, p.Meldung);
+            continue;
+        }
+        if (p.Ausgabe.isEmpty())
+            continue;
+        const int position = static_cast<int>(u - tabellen.data());
+        QHash<QString, QString>& instanz = werte[{position, a.index}];
+        const auto vorher = instanz.constFind(a.element);
+        if (vorher == instanz.constEnd())
+            instanz.insert(a.element, p.Ausgabe);
+        else if (*vorher != p.Ausgabe)
+            Protokoll(QLatin1String(u->Code), a.element,
+                      QStringLiteral("Das Element wurde mehrmals mit verschiedenen Werten übergeben."));
+    }
+    QString fastnr;
+    PruefeFastnr(hauptformularRoh, fastnr);
+
+    const Uhr& uhr = GesetzteUhr();
+    xmlschreiber::InfoDaten info;
+    info.IDENTIFIKATIONSBEGRIFF = identifikation;
+    info.Erstellung = uhr ? uhr() : QDateTime::currentDateTime();
+    xmlschreiber::Dokument d;
+    xmlschreiber::SchreibeKopf(d, info);
+    QXmlStreamWriter& w = d.w();
+    w.writeStartElement(QStringLiteral("ERKLAERUNG"));
+    w.writeAttribute(QStringLiteral("art"), formCode_);
+    d.Element(QStringLiteral("SATZNR"), QStringLiteral("1"));
+    w.writeStartElement(QStringLiteral("ALLGEMEINE_DATEN"));
+    d.Element(QStringLiteral("ANBRINGEN"), formCode_);
+    d.Element(QStringLiteral("ZR"), QString::number(modKonstante::SteuerJahr()));
+    if (!fastnr.isEmpty())
+        d.Element(QStringLiteral("FASTNR"), fastnr);
+    w.writeEndElement();
+    for (const auto& [schluessel, instanz] : werte) {
+        const xmlexport::Unterformular& u = tabellen[static_cast<std::size_t>(schluessel.first)];
+        w.writeStartElement(QLatin1String(u.XmlName));
+        w.writeAttribute(QStringLiteral("index"), QString::number(schluessel.second));
+        QSet<QString> geschrieben;
+        for (const xmlexport::ElementZeile& z : u.Zeilen) {
+            const QString name = QLatin1String(z.Element);
+            const auto wert = instanz.constFind(name);
+            if (wert == instanz.constEnd() || geschrieben.contains(name))
+                continue;
+            geschrieben.insert(name);
+            const bool betrag = z.Typ == xmlexport::Werttyp::Betrag || z.Typ == xmlexport::Werttyp::Betrag0;
+            d.Element(name, *wert,
+                      betrag ? QStringLiteral("kz")
+                             : z.Typ == xmlexport::Werttyp::Datum ? QStringLiteral("datum") : QString());
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();   // ERKLAERUNG
+    w.writeEndElement();   // root
+    dokument_ = d.Fertig();
+}
+
+bool XMLExport::WriteXMLFile(QString& grund)
+{
+    if (dokument_.isEmpty()) {
+        grund = QStringLiteral("Das Dokument wurde nicht erstellt.");
+        return false;
+    }
+    if (!XsdPruefung::PruefeDatei(dokument_, xmlexport::SchemaPfad(programmOrdner_, formCode_), grund))
+        return false;
+    const QByteArray inhalt = dokument_;
+    return modMain::DateiAtomarSchreiben(
+        dateiname_, [&inhalt](QIODevice& d) { return d.write(inhalt) == inhalt.size(); }, grund);
+}
+
+bool XMLExport::Verfuegbar(const QString& programmOrdner, const QString& formCode, QString& grund)
+{
+    if (!xmlexport::Formularcodes().contains(formCode)) {
+        grund = QStringLiteral("Für die Erklärung „%1“ gibt es keine Elementtabelle.").arg(formCode);
+        return false;
+    }
+    const XsdPruefung schema(xmlexport::SchemaPfad(programmOrdner, formCode));
+    if (!schema.Geladen()) {
+        grund = schema.Ladefehler();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,98 @@
+// The value types of the export library: which box texts each accepts and what the document
+// then holds.
+
+#include "Werte.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using xmlexport::ElementZeile;
+using xmlexport::Werttyp;
+
+struct Fall {
+    Werttyp typ;
+    int laenge;
+    const char* eingabe;
+    bool gueltig;
+    const char* ausgabe;   // the document's text ("" writes no element)
+    const char* grund;
+};
+
+class WertTyp : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(WertTyp, AcceptsOrRefuses)
+{
+    const Fall& f = GetParam();
+    const ElementZeile zeile{1, "E", "E", "", "", f.typ, f.laenge, false};
+    const xmlexport::Wertpruefung p = xmlexport::PruefeWert(zeile, QString::fromUtf8(f.eingabe));
+    EXPECT_EQ(p.Gueltig, f.gueltig) << f.grund;
+    if (f.gueltig)
+        EXPECT_EQ(p.Ausgabe, QString::fromUtf8(f.ausgabe)) << f.grund;
+    else
+        EXPECT_FALSE(p.Meldung.isEmpty()) << f.grund;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, WertTyp, ::testing::Values(
+    Fall{Werttyp::Betrag, 0, "1.234,50", true, "1234.50", "thousands point and cents"},
+    Fall{Werttyp::Betrag, 0, "1234,5", true, "1234.50", "one decimal"},
+    Fall{Werttyp::Betrag, 0, "-200,00", true, "-200.00", "negative"},
+    Fall{Werttyp::Betrag, 0, " 17 ", true, "17.00", "blanks around"},
+    Fall{Werttyp::Betrag, 0, "0,00", true, "", "zero writes nothing"},
+    Fall{Werttyp::Betrag, 0, "-0", true, "", "negative zero writes nothing"},
+    Fall{Werttyp::Betrag, 0, "", true, "", "empty"},
+    Fall{Werttyp::Betrag, 0, "9.999.999.999.999,99", true, "9999999999999.99", "the largest amount"},
+    Fall{Werttyp::Betrag, 0, "10.000.000.000.000,00", false, "", "too large"},
+    Fall{Werttyp::Betrag, 0, "1,234", false, "", "three decimals"},
+    Fall{Werttyp::Betrag, 0, "12.34", false, "", "point as decimal separator"},
+    Fall{Werttyp::Betrag, 0, "1.23.456", false, "", "wrong grouping"},
+    Fall{Werttyp::Betrag, 0, "X", false, "", "a cross"},
+    Fall{Werttyp::Betrag0, 0, "0,00", true, "0.00", "zero kept"},
+    Fall{Werttyp::Betrag0, 0, "", true, "", "empty writes nothing even so"},
+    Fall{Werttyp::Kennzeichen, 0, "X", true, "J", "marked box"},
+    Fall{Werttyp::Kennzeichen, 0, "J", true, "J", "flag"},
+    Fall{Werttyp::Kennzeichen, 0, "", true, "", "unmarked box"},
+    Fall{Werttyp::Kennzeichen, 0, "1", false, "", "a digit"},
+    Fall{Werttyp::Kennzeichen, 0, "Ja", false, "", "a word"},
+    Fall{Werttyp::Datum, 0, "20.03.2015", true, "2015-03-20", "date"},
+    Fall{Werttyp::Datum, 0, "29.02.2016", true, "2016-02-29", "leap day"},
+    Fall{Werttyp::Datum, 0, "29.02.2014", false, "", "no such day"},
+    Fall{Werttyp::Datum, 0, "1.3.2014", false, "", "one-digit day and month"},
+    Fall{Werttyp::Datum, 0, "01032014", false, "", "digits only"},
+    Fall{Werttyp::TagMonat, 0, "01.03.", true, "01.03.", "day and month"},
+    Fall{Werttyp::TagMonat, 0, "29.02.", true, "29.02.", "leap day of any year"},
+    Fall{Werttyp::TagMonat, 0, "1.3.", false, "", "one digit"},
+    Fall{Werttyp::TagMonat, 0, "01.03", false, "", "no closing point"},
+    Fall{Werttyp::TagMonat, 0, "ab.cd.", false, "", "letters"},
+    Fall{Werttyp::TagMonat, 0, "31.04.", false, "", "no such day"},
+    Fall{Werttyp::Zahl, 4, "2013", true, "2013", "year"},
+    Fall{Werttyp::Zahl, 4, "07", true, "07", "leading zero kept"},
+    Fall{Werttyp::Zahl, 4, "20134", false, "", "too long"},
+    Fall{Werttyp::Zahl, 4, "1,5", false, "", "decimals"},
+    Fall{Werttyp::Text, 10, "Huber GmbH", true, "Huber GmbH", "text"},
+    Fall{Werttyp::Text, 10, "a\r\nb\tc", true, "a b c", "line breaks and tabs become blanks"},
+    Fall{Werttyp::Text, 10, "Huber & Co GmbH", false, "", "too long"},
+    Fall{Werttyp::Code, 2, "A", true, "A", "country"},
+    Fall{Werttyp::Code, 2, "Ö", false, "", "umlaut"},
+    Fall{Werttyp::Code, 2, "ABC", false, "", "too long"},
+    Fall{Werttyp::Text, 100, "a\x01" "b", false, "", "control character"}));
+
+TEST(WertTyp, EinheitswertFileNumberHasItsFormatAndItsMessage)
+{
+    const ElementZeile az{1, "AZEinheitswert", "AZEinheitswert", "", "", Werttyp::Text, 20, false};
+    EXPECT_TRUE(xmlexport::PruefeWert(az, QStringLiteral("12 345-6-7890/1")).Gueltig);
+    const xmlexport::Wertpruefung p = xmlexport::PruefeWert(az, QStringLiteral("12345-6-7890/1"));
+    EXPECT_FALSE(p.Gueltig);
+    EXPECT_EQ(p.Meldung, xmlexport::kMeldungEinheitswert);
+}
+
+TEST(WertTyp, XmlCharacters)
+{
+    EXPECT_TRUE(xmlexport::XmlZeichenErlaubt(QStringLiteral("<&\"äöüß€\t\r\n")));
+    EXPECT_TRUE(xmlexport::XmlZeichenErlaubt(QString::fromUtf8("\xF0\x9F\x98\x80")));   // outside the BMP
+    EXPECT_FALSE(xmlexport::XmlZeichenErlaubt(QString(QChar(0x1B))));
+    EXPECT_FALSE(xmlexport::XmlZeichenErlaubt(QString(QChar(0xFFFE))));
+    EXPECT_FALSE(xmlexport::XmlZeichenErlaubt(QString(QChar(0xD800))));   // a lone surrogate
+}
+
+}  // namespace
