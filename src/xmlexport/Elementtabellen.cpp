@@ -52,19 +52,4 @@ QString SchemaPfad(const QString& programmOrdner, const QString& formular)
     return QDir(programmOrdner).filePath(QStringLiteral("xmlexport/") + formular + QStringLiteral(".xsd"));
 }
 
-QString Typname(Werttyp typ)
-{
-    switch (typ) {
-    case Werttyp::Betrag: return QStringLiteral("betrag");
-    case Werttyp::Betrag0: return QStringLiteral("betrag0");
-    case Werttyp::Kennzeichen: return QStringLiteral("kennzeichen");
-    case Werttyp::Datum: return QStringLiteral("datum");
-    case Werttyp::TagMonat: return QStringLiteral("tagmonat");
-    case Werttyp::Zahl: return QStringLiteral("zahl");
-    case Werttyp::Text: return QStringLiteral("text");
-    case Werttyp::Code: return QStringLiteral("code");
-    }
-    return {};
-}
-
 }  // namespace xmlexport

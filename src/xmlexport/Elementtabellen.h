@@ -51,6 +51,5 @@ const ElementZeile* FindeElement(const Unterformular& unterformular, const QStri
 QStringList Formularcodes();
 // The schema of a return in the program folder ("xmlexport/E1.xsd" below it).
 QString SchemaPfad(const QString& programmOrdner, const QString& formular);
-QString Typname(Werttyp typ);
 
 }  // namespace xmlexport

@@ -208,7 +208,7 @@ void XMLExport::CreateXMLFile()
     xmlschreiber::SchreibeKopf(d, info);
     QXmlStreamWriter& w = d.w();
     w.writeStartElement(QStringLiteral("ERKLAERUNG"));
-    w.writeAttribute(QStringLiteral("art"), formCode_);
+    w.writeAttribute(xmlschreiber::kXmlArt, formCode_);
     d.Element(QStringLiteral("SATZNR"), QStringLiteral("1"));
     w.writeStartElement(QStringLiteral("ALLGEMEINE_DATEN"));
     d.Element(QStringLiteral("ANBRINGEN"), formCode_);
@@ -229,8 +229,8 @@ void XMLExport::CreateXMLFile()
             geschrieben.insert(name);
             const bool betrag = z.Typ == xmlexport::Werttyp::Betrag || z.Typ == xmlexport::Werttyp::Betrag0;
             d.Element(name, *wert,
-                      betrag ? QStringLiteral("kz")
-                             : z.Typ == xmlexport::Werttyp::Datum ? QStringLiteral("datum") : QString());
+                      betrag ? xmlschreiber::kXmlTypBetrag
+                             : z.Typ == xmlexport::Werttyp::Datum ? xmlschreiber::kXmlTypDatum : QString());
         }
         w.writeEndElement();
     }

@@ -41,9 +41,9 @@ void SchreibeKopf(Dokument& d, const InfoDaten& info)
         d.Element(QStringLiteral("IDENTIFIKATIONSBEGRIFF"), info.IDENTIFIKATIONSBEGRIFF);
     d.Element(QStringLiteral("PAKET_NR"), info.PAKET_NR);
     d.Element(QStringLiteral("DATUM_ERSTELLUNG"), info.Erstellung.date().toString(QStringLiteral("yyyy-MM-dd")),
-              QStringLiteral("datum"));
+              kXmlTypDatum);
     d.Element(QStringLiteral("UHRZEIT_ERSTELLUNG"), info.Erstellung.time().toString(QStringLiteral("HH:mm:ss")),
-              QStringLiteral("uhrzeit"));
+              kXmlTypUhrzeit);
     d.Element(QStringLiteral("ANZAHL_ERKLAERUNGEN"), info.ANZAHL_ERKLAERUNGEN);
     w.writeEndElement();
 }

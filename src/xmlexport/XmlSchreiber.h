@@ -11,6 +11,12 @@
 
 namespace xmlschreiber {
 
+// Words of the portal's files, spelt as the portal spells them.
+inline const QString kXmlArt = QStringLiteral("art");
+inline const QString kXmlTypDatum = QStringLiteral("datum");
+inline const QString kXmlTypUhrzeit = QStringLiteral("uhrzeit");
+inline const QString kXmlTypBetrag = QStringLiteral("kz");
+
 struct InfoDaten {
     QString IDENTIFIKATIONSBEGRIFF;   // "" writes no element
     QString PAKET_NR = QStringLiteral("1");

@@ -43,13 +43,16 @@ def literals(root):
     # So does the caption paired with its control in a window's layout table ({"USt", cboX}): a
     # text the user reads.
     caption_row = re.compile(r'^\s*(Anordnen\(|Eintragszeile\(\w+,)?\s*\{*"[^"]*",\s*(txt|cbo)\w+\}')
+    # So does a word of the portal's XML files (an attribute or its value), which the XML
+    # writers declare once as a kXml constant, spelt as the portal spells it.
+    xml_word = re.compile(r'^\s*inline const QString kXml\w+ = QStringLiteral\("')
     for path in sorted((root / "src").rglob("*")):
         if path.suffix not in (".cpp", ".h", ".inc"):
             continue
         for lineno, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             code = line.split("//", 1)[0]   # comments may name a field any way they like
             matches = list(pattern.finditer(code))
-            if box_row.match(code) or box_write.match(code) or caption_row.match(code):
+            if box_row.match(code) or box_write.match(code) or caption_row.match(code) or xml_word.match(code):
                 matches = matches[1:]
             for m in matches:
                 yield path.relative_to(root), lineno, m.group(1)
