@@ -1,0 +1,56 @@
+#include "Nachbarn.h"
+
+#include "Prompt.h"
+#include "frmApplication.h"
+#include "frmFormulare.h"
+#include "modDaten.h"
+
+namespace Nachbarn {
+
+namespace {
+
+// "&Prüfen" → "Prüfen"; a doubled "&&" stands for the character itself.
+QString OhneKurztaste(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                text += caption[++i];
+            continue;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+void NichtVerfuegbar(const QString& menuText)
+{
+    const QString text = OhneKurztaste(menuText);
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Not available in this version: ") + text);
+    vb::MsgBox(QStringLiteral("„") + text + QStringLiteral("“ steht in dieser Version noch nicht zur Verfügung."),
+               prompt::vbOKOnly | prompt::vbInformation);
+}
+
+// Only the wizard writes "Assistent", so this runs once the wizard is there; until then it says
+// that the wizard is missing.
+void Assistent(frmApplication& /*window*/)
+{
+    NichtVerfuegbar(QStringLiteral("Eingabe&assistent"));
+}
+
+// The automatic check looks for updates only when the user switched it on in the update
+// settings, which arrive with the update part: until then there is nothing to check.
+void RunUpdateCheck(bool /*manual*/) {}
+
+void FormulareZeigen()
+{
+    frmFormulare::Zeige(frmApplication::Aktuell());
+}
+
+// Each showing builds its own window over the contents just built: nothing stays loaded.
+void FormulareEntladen() {}
+
+}  // namespace Nachbarn
