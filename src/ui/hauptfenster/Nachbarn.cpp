@@ -1,8 +1,6 @@
 #include "Nachbarn.h"
 
 #include "Prompt.h"
-#include "frmApplication.h"
-#include "frmFormulare.h"
 #include "modDaten.h"
 
 namespace Nachbarn {
@@ -44,13 +42,5 @@ void Assistent(frmApplication& /*window*/)
 // The automatic check looks for updates only when the user switched it on in the update
 // settings, which arrive with the update part: until then there is nothing to check.
 void RunUpdateCheck(bool /*manual*/) {}
-
-void FormulareZeigen()
-{
-    frmFormulare::Zeige(frmApplication::Aktuell());
-}
-
-// Each showing builds its own window over the contents just built: nothing stays loaded.
-void FormulareEntladen() {}
 
 }  // namespace Nachbarn

@@ -1,11 +1,8 @@
 #pragma once
-// The window's calls into parts of the program that are built separately (client files,
-// dependency rules, checks, forms, printing, update, tools). Each call is forwarded from here, so
-// that one file shows which of them exist yet: one whose part has not arrived tells the user so
-// in one German sentence and does nothing else.
-
-// The check of a social-insurance number is the rules library's modFeldValidierung::CheckSVNummer.
-#include "CheckDigits.h"
+// The window's calls into parts of the program that have not arrived yet (the guided-entry
+// wizard, the update, the exports and the tax portal's downloads). Each tells the user so in one
+// German sentence and does nothing else, or does nothing at all where the user asked for
+// nothing; a part that arrives replaces its call here by a call of its own.
 
 #include <QString>
 
@@ -21,15 +18,5 @@ void NichtVerfuegbar(const QString& menuText);
 // the automatic update check (manual = false).
 void Assistent(::frmApplication& window);
 void RunUpdateCheck(bool manual);
-// The forms window over the form contents just built, shown modally; and its unloading, so that
-// the next showing loads the contents anew. The window opens on L1 and returns when it was
-// closed; it keeps nothing loaded between showings.
-void FormulareZeigen();
-void FormulareEntladen();
 
 }  // namespace Nachbarn
-
-// The dependency rules: ValidateField after a check box or list field stored its value,
-// RegelbesteuerungLock after a text box stored an amount, AskOverwriteKZ794 after one of the
-// section 11a yearly amounts.
-#include "modValidation.h"

@@ -231,7 +231,6 @@ private:
     void NavigiereZu(const QString& key);
     void AlleKnoten(bool aufgeklappt);
     bool BefehlAusfuehren(const QString& name);
-    void UnloadFormsWindow();
     QAction* Knopf(const QString& key) const;
     // The wizard's add step: the last instance (or the template) of the mask shown, then the
     // add button; the new instance's suffix, "" when none was made.

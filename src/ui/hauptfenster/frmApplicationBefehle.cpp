@@ -6,12 +6,12 @@
 #include "FillTaxForms.h"
 #include "MaskData.h"
 #include "MaskTree.h"
-#include "Nachbarn.h"
 #include "Prompt.h"
 #include "ScopeGuards.h"
 #include "clsBerechnung.h"
 #include "frmApplication.h"
 #include "frmBerechnung.h"
+#include "frmFormulare.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
 
@@ -35,8 +35,7 @@ void frmApplication::Mnu_SteuererklaerungAnzeigen_Click()
         vb::MsgBox(e.Meldung(), prompt::vbOKOnly | prompt::vbExclamation);
         return;
     }
-    UnloadFormsWindow();
-    Nachbarn::FormulareZeigen();
+    frmFormulare::Zeige(this);
 }
 
 void frmApplication::Mnu_BerechnungAnzeigen_Click()
@@ -98,15 +97,6 @@ void frmApplication::AskFavourableCapitalTaxation()
         b.strOptKapEKBerechnung = antwort == prompt::vbYes ? QStringLiteral("Tarif") : QStringLiteral("End");
     }
     b.BerechnungHauptebene();
-}
-
-void frmApplication::UnloadFormsWindow()
-{
-    // The next showing loads the forms window again from the contents just built.
-    try {
-        Nachbarn::FormulareEntladen();
-    } catch (...) {
-    }
 }
 
 bool frmApplication::BefehlAusfuehren(const QString& name)

@@ -12,7 +12,7 @@
 #include "MaskPic.h"
 #include "MaskData.h"
 #include "MaskVisibility.h"
-#include "Nachbarn.h"
+#include "modValidation.h"
 #include "Prompt.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The mask code that works on the main window's mask area: building a mask from its record,
 // clearing the area, the field states of the shown mask, refreshing its values and the
-// status-bar totals. The main window that shows the masks is frmApplication::Aktuell(); without
+// status-bar totals. The window that shows the masks is the one installed (MaskFenster.h); without
 // one the refresh calls do nothing.
 
 #include <QPointer>
