@@ -13,6 +13,8 @@ import tempfile
 
 SRC = sys.argv[1]
 WERKZEUGE = dict(a.split("=", 1) for a in sys.argv[2:])
+FAMILIE = os.path.join(SRC, "tests/calc/data/familie.txt")
+REGELN = os.path.join(SRC, "tests/rules/tool/familie.txt")
 PLAN = os.path.join(SRC, "data/mfaurrlo/FORMS.md")
 
 # Per tool: the window-less calls, each with the exit statuses it may end with ({T}: a fresh
@@ -20,6 +22,19 @@ PLAN = os.path.join(SRC, "data/mfaurrlo/FORMS.md")
 OHNE_FENSTER = {
     "pellinor-fields": [(["--header"], {0})],
     "pellinor-masks": [([], {0})],
+    "pellinor-calc": [([FAMILIE], {0}), (["--notice", FAMILIE], {0})],
+    "pellinor-rules": [([REGELN], {0}), (["--neu", REGELN], {0})],
+    "pellinor-client": [(["write", FAMILIE, "{T}/familie.qdr"], {0}), (["show", "{T}/familie.qdr"], {0}),
+                        (["fields", "{T}/familie.qdr"], {0}), (["check", "{T}/familie.qdr"], {0}),
+                        (["copy", "{T}/familie.qdr", "{T}/kopie.qdr"], {0})],
+    "pellinor-maskbild": [(["PersDaten", "Namestpfl=Huber", "--png", "{T}/maske.png"], {0})],
+    "pellinor-forms": [([FAMILIE], {0}), (["--formular", "L1", "--anhang", FAMILIE], {0})],
+    "pellinor-check": [([FAMILIE], {0, 1}), (["--maske", "PersDaten", FAMILIE], {0, 1}),
+                       (["--stufe", "fehler", FAMILIE], {0, 1})],
+    "pellinor-brief": [(["MbFE", "--datum", "03.02.2015"], {0}),
+                       (["MbFE", "--client", FAMILIE, "--pdf", "{T}/brief.pdf"], {0})],
+    "pellinor-page": [(["--pruefen"], {0}), (["--client", FAMILIE, "--png", "{T}/seite.png", "L1", "1"], {0}),
+                      (["--client", FAMILIE, "--druck", "--pdf", "{T}/l1.pdf", "--alle", "--anhang", "L1"], {0})],
     "seitenplan.py": [([PLAN, "{T}"], {0})],
 }
 

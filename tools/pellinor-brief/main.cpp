@@ -11,13 +11,13 @@
 // Exit status: 0 written, 2 wrong call or a client file with bad lines, 3 the template is
 // missing or the PDF cannot be written, 4 the masks cannot be loaded.
 
+#include "Befehlszeile.h"
 #include "CalcInput.h"
 #include "Musterbrief.h"
 #include "frmMusterbrief.h"
 #include "modRtfPrint.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -40,47 +40,45 @@ QStringList Arten()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-brief"),
+        QStringLiteral("Aufruf: pellinor-brief BRIEF [--client DATEI] [--datum TT.MM.JJJJ] [--pdf AUS]\n"
+                       "  Füllt einen Musterbrief an das Finanzamt wie das Brieffenster und zeigt seinen Text.\n"
+                       "  BRIEF            einer der Briefe (%1)\n"
+                       "  --client DATEI   der Mandant (Eingabe wie pellinor-calc); sonst ein leerer Mandant\n"
+                       "  --datum          das Datum von \"%#HEUTE%\" (Vorgabe: heute)\n"
+                       "  --pdf AUS        der Brief als PDF auf A4\n")
+            .arg(Arten().join(QStringLiteral(", "))));
+    zeile.Option(QStringLiteral("client")).Option(QStringLiteral("datum")).Option(QStringLiteral("pdf"));
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
+    werkzeug::OhneFenster();
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-
-    QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("the letter"));
-    const QCommandLineOption client(QStringLiteral("client"), QStringLiteral("client file"), QStringLiteral("FILE"));
-    const QCommandLineOption datum(QStringLiteral("datum"), QStringLiteral("date of the letter"), QStringLiteral("DD.MM.YYYY"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("PDF file to write"), QStringLiteral("OUT"));
-    parser.addOptions({client, datum, pdf});
-    if (!parser.parse(app.arguments()) || parser.positionalArguments().size() != 1) {
-        err << "pellinor-brief: " << (parser.errorText().isEmpty() ? QStringLiteral("Aufruf") : parser.errorText())
-            << "\nAufruf: pellinor-brief KIND [--client FILE] [--datum DD.MM.YYYY] [--pdf OUT]\n";
-        return 2;
-    }
-    const QString kind = parser.positionalArguments().first();
+    if (zeile.Frei().size() != 1)
+        return zeile.Falsch(err, zeile.Frei().isEmpty() ? QStringLiteral("BRIEF fehlt") : QStringLiteral("mehr als ein BRIEF"));
+    const QString client = zeile.Wert(QStringLiteral("client"));
+    const QString pdf = zeile.Wert(QStringLiteral("pdf"));
+    const QString kind = zeile.Frei().first();
     const musterbrief::Art* art = musterbrief::ArtZu(kind);
     if (art == nullptr) {
-        err << "pellinor-brief: unbekannter Brief \"" << kind << "\" (" << Arten().join(QStringLiteral(", ")) << ")\n";
-        return 2;
+        return zeile.Falsch(err, QStringLiteral("unbekannter Brief \"%1\"").arg(kind));
     }
     QDate heute = QDate::currentDate();
-    if (parser.isSet(datum)) {
-        heute = QDate::fromString(parser.value(datum), QStringLiteral("dd.MM.yyyy"));
-        if (!heute.isValid()) {
-            err << "pellinor-brief: \"" << parser.value(datum) << "\" ist kein Datum TT.MM.JJJJ\n";
-            return 2;
-        }
+    if (zeile.Hat(QStringLiteral("datum"))) {
+        heute = QDate::fromString(zeile.Wert(QStringLiteral("datum")), QStringLiteral("dd.MM.yyyy"));
+        if (!heute.isValid())
+            return zeile.Falsch(err, QStringLiteral("\"%1\" ist kein Datum TT.MM.JJJJ").arg(zeile.Wert(QStringLiteral("datum"))));
     }
 
     const QString defaultFolder = QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
-    if (parser.isSet(client)) {
-        if (const int rc = calc::LoadClient(parser.value(client), defaultFolder, QStringLiteral("pellinor-brief"), err); rc != 0)
+    if (!client.isEmpty()) {
+        if (const int rc = calc::LoadClient(client, defaultFolder, QStringLiteral("pellinor-brief"), err); rc != 0)
             return rc;
     } else {
-        const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR") ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                                                                                : defaultFolder;
         QString reason;
-        if (!calc::Start(folder, reason)) {
+        if (!calc::Start(werkzeug::Programmordner(defaultFolder), reason)) {
             err << "pellinor-brief: " << reason << "\n";
             return 4;
         }
@@ -94,12 +92,12 @@ int main(int argc, char* argv[])
     brief.SetHeute(heute);
     brief.Laden(kind, musterbrief::Titel(*art), art->datenPruefung);
 
-    if (!parser.isSet(pdf)) {
+    if (pdf.isEmpty()) {
         out << brief.RTF1()->toPlainText() << "\n";
         return 0;
     }
     // Written beside the target and renamed when whole: a failed run leaves an older file as it was.
-    QSaveFile datei(parser.value(pdf));
+    QSaveFile datei(pdf);
     if (!datei.open(QIODevice::WriteOnly)) {
         err << "pellinor-brief: " << datei.fileName() << ": " << datei.errorString() << "\n";
         return 3;

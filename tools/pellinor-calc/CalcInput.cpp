@@ -1,5 +1,6 @@
 #include "CalcInput.h"
 
+#include "Befehlszeile.h"
 #include "FieldInput.h"
 #include "InstanceAdd.h"
 #include "MaskData.h"
@@ -164,10 +165,8 @@ int LoadClient(const QString& path, const QString& defaultFolder, const QString&
             err << path << ": " << p.Message() << "\n";
         return 2;
     }
-    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR") ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                                                                            : defaultFolder;
     QString reason;
-    if (!Start(folder, reason)) {
+    if (!Start(werkzeug::Programmordner(defaultFolder), reason)) {
         err << toolName << ": " << reason << "\n";
         return 4;
     }

@@ -3,7 +3,7 @@
 //
 //   pellinor-calc FILE            the result members, "Name=value", one per line
 //   pellinor-calc --notice FILE   the assessment notice as text, one output line per line
-//   --gespeichert                 (before FILE) the values as a client file stores them
+//   --gespeichert                 the values as a client file stores them
 //
 // FILE holds one assignment per line (Field=Value, Field|k=Value for instance k of a
 // repeatable mask, Field|n|m=Value for a mask repeated inside instance n of another); "#" starts
@@ -14,10 +14,11 @@
 // that no mask can produce (old or damaged files). The masks come from the program folder's mask
 // database (the build's program folder, or PELLINOR_PROGRAM_DIR when set).
 //
-// Exit status: 0 computed; 2 the file cannot be read or has bad lines (each reported on stderr
+// Exit status: 0 computed; 2 a bad call, or the file cannot be read or has bad lines (each reported on stderr
 // with its line number); 3 the run failed (error number and text on stderr); 4 the mask
 // database cannot be loaded.
 
+#include "Befehlszeile.h"
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "VbError.h"
@@ -28,23 +29,24 @@
 
 int main(int argc, char** argv)
 {
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-calc"),
+        QStringLiteral("Aufruf: pellinor-calc [--notice] [--gespeichert] DATEI\n"
+                       "  Berechnet die Veranlagung eines Mandanten aus DATEI (Feld=Wert je Zeile) und zeigt jedes\n"
+                       "  Ergebnis als Name=Wert.\n"
+                       "  --notice: der Bescheid als Text\n  ")
+            + QString::fromUtf8(calc::kGespeichertHilfe));
+    zeile.Schalter(QStringLiteral("notice")).Schalter(QStringLiteral("gespeichert"));
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
-    bool notice = false;
-    calc::Eingabe eingabe = calc::Eingabe::Getippt;
-    while (!args.isEmpty() && (args.first() == QLatin1String("--notice") || args.first() == QLatin1String("--gespeichert"))) {
-        if (args.takeFirst() == QLatin1String("--notice"))
-            notice = true;
-        else
-            eingabe = calc::Eingabe::Gespeichert;
-    }
-    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
-        err << "Aufruf: pellinor-calc [--notice] [--gespeichert] DATEI\n  " << calc::kGespeichertHilfe << "\n";
-        return 2;
-    }
-    if (const int status = calc::LoadClient(args.first(), QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
+    if (zeile.Frei().size() != 1)
+        return zeile.Falsch(err, zeile.Frei().isEmpty() ? QStringLiteral("DATEI fehlt") : QStringLiteral("mehr als eine DATEI"));
+    const bool notice = zeile.Hat(QStringLiteral("notice"));
+    const calc::Eingabe eingabe = zeile.Hat(QStringLiteral("gespeichert")) ? calc::Eingabe::Gespeichert : calc::Eingabe::Getippt;
+    if (const int status = calc::LoadClient(zeile.Frei().first(), QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
                                             QStringLiteral("pellinor-calc"), err, eingabe))
         return status;
 

@@ -12,9 +12,12 @@
 // value a field's text box would refuse is a bad line. --gespeichert takes them as a client file
 // stores them instead, for tests of stored data no mask can produce (old or damaged files).
 //
+// Without --fenster no window is shown and no display is needed.
+//
 // Exit status: 0 no error among the messages; 1 at least one error; 2 bad call or bad input
 // (each bad line reported on stderr with its number); 4 the mask database cannot be loaded.
 
+#include "Befehlszeile.h"
 #include "CalcInput.h"
 #include "CheckDriver.h"
 #include "Fehlerfenster.h"
@@ -28,13 +31,7 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <optional>
-
 namespace {
-
-const QString kAufruf =
-    QStringLiteral("Aufruf: pellinor-check [--stufe alle|warnungen|fehler] [--maske SCHLÜSSEL] [--fenster [--bild PNG]] "
-                   "[--gespeichert] DATEI\n  ") + QString::fromUtf8(calc::kGespeichertHilfe) + QLatin1Char('\n');
 
 QString Escaped(QString text)
 {
@@ -66,40 +63,51 @@ struct Aufruf {
     calc::Eingabe eingabe = calc::Eingabe::Getippt;
 };
 
-// Nothing when the call is bad.
-std::optional<Aufruf> Lies(QStringList args)
+werkzeug::Befehlszeile Befehlszeile()
 {
-    Aufruf a;
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
-        if (arg == QLatin1String("--stufe") && !args.isEmpty()) {
-            const QString v = args.takeFirst();
-            if (v == QLatin1String("alle"))
-                a.stufe = clsError::kAlle;
-            else if (v == QLatin1String("warnungen"))
-                a.stufe = clsError::kFehlerUndWarnungen;
-            else if (v == QLatin1String("fehler"))
-                a.stufe = clsError::kNurFehler;
-            else
-                return std::nullopt;
-        } else if (arg == QLatin1String("--maske") && !args.isEmpty()) {
-            a.maske = args.takeFirst();
-            a.mitMaske = true;
-        } else if (arg == QLatin1String("--fenster")) {
-            a.fenster = true;
-        } else if (arg == QLatin1String("--gespeichert")) {
-            a.eingabe = calc::Eingabe::Gespeichert;
-        } else if (arg == QLatin1String("--bild") && !args.isEmpty()) {
-            a.bild = args.takeFirst();
-        } else if (arg.startsWith(QLatin1Char('-')) || !a.datei.isEmpty()) {
-            return std::nullopt;
-        } else {
-            a.datei = arg;
-        }
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-check"),
+        QStringLiteral("Aufruf: pellinor-check [--stufe alle|warnungen|fehler] [--maske SCHLÜSSEL] [--fenster [--bild PNG]] "
+                       "[--gespeichert] DATEI\n"
+                       "  Prüft den Mandanten in DATEI (Eingabe wie pellinor-calc) und zeigt jede Meldung als\n"
+                       "  SCHLÜSSEL<TAB>Art<TAB>Text, danach die markierten Knoten.\n"
+                       "  --stufe    welche Meldungen (Vorgabe alle)\n"
+                       "  --maske    nur die Prüfung dieser einen Maske (\"Kind|2\")\n"
+                       "  --fenster  das echte Meldungsfenster der Gesamtprüfung; --bild speichert ein Bild davon\n  ")
+            + QString::fromUtf8(calc::kGespeichertHilfe));
+    zeile.Option(QStringLiteral("stufe")).Option(QStringLiteral("maske")).Option(QStringLiteral("bild"));
+    zeile.Schalter(QStringLiteral("fenster")).Schalter(QStringLiteral("gespeichert"));
+    return zeile;
+}
+
+// The reason when the call is bad, else "".
+QString Lies(const werkzeug::Befehlszeile& zeile, Aufruf& a)
+{
+    if (zeile.Hat(QStringLiteral("stufe"))) {
+        const QString v = zeile.Wert(QStringLiteral("stufe"));
+        if (v == QLatin1String("alle"))
+            a.stufe = clsError::kAlle;
+        else if (v == QLatin1String("warnungen"))
+            a.stufe = clsError::kFehlerUndWarnungen;
+        else if (v == QLatin1String("fehler"))
+            a.stufe = clsError::kNurFehler;
+        else
+            return QStringLiteral("unbekannte Stufe \"%1\"").arg(v);
     }
-    if (a.datei.isEmpty() || (!a.bild.isEmpty() && !a.fenster) || (a.fenster && a.mitMaske))
-        return std::nullopt;
-    return a;
+    a.mitMaske = zeile.Hat(QStringLiteral("maske"));
+    a.maske = zeile.Wert(QStringLiteral("maske"));
+    a.fenster = zeile.Hat(QStringLiteral("fenster"));
+    a.bild = zeile.Wert(QStringLiteral("bild"));
+    if (zeile.Hat(QStringLiteral("gespeichert")))
+        a.eingabe = calc::Eingabe::Gespeichert;
+    if (zeile.Frei().size() != 1)
+        return zeile.Frei().isEmpty() ? QStringLiteral("DATEI fehlt") : QStringLiteral("mehr als eine DATEI");
+    a.datei = zeile.Frei().first();
+    if (!a.bild.isEmpty() && !a.fenster)
+        return QStringLiteral("--bild nur mit --fenster");
+    if (a.fenster && a.mitMaske)
+        return QStringLiteral("--fenster und --maske schließen sich aus");
+    return {};
 }
 
 // Saves a picture of the message window as soon as it is shown, then closes it.
@@ -120,36 +128,21 @@ void BildNachDemZeigen(const QString& pfad, bool& gespeichert)
     timer->start();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The message window of the whole-client check, shown for real (and pictured with --bild).
+bool PruefeImFenster(const Aufruf& a)
 {
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const std::optional<Aufruf> aufruf = Lies(app.arguments().mid(1));
-    if (!aufruf) {
-        err << kAufruf;
-        return 2;
-    }
-    if (const int status = calc::LoadClient(aufruf->datei, QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
-                                            QStringLiteral("pellinor-check"), err, aufruf->eingabe))
-        return status;
-
-    modDaten::Optionen.Meldungsstufe = aufruf->stufe;
     bool gespeichert = false;
-    if (aufruf->mitMaske) {
-        modPlausible::Check_Plausible_Mask(aufruf->maske);
-    } else if (aufruf->fenster) {
-        modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
-        if (!aufruf->bild.isEmpty())
-            BildNachDemZeigen(aufruf->bild, gespeichert);
-        modPlausible::Check_Plausible_All(true, true);
-        modPlausible::SetzeFehlerfensterFabrik({});
-    } else {
-        modPlausible::Check_Plausible_All(false, false);
-    }
+    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
+    if (!a.bild.isEmpty())
+        BildNachDemZeigen(a.bild, gespeichert);
+    modPlausible::Check_Plausible_All(true, true);
+    modPlausible::SetzeFehlerfensterFabrik({});
+    return gespeichert;
+}
 
+// The messages, and after the whole-client check the marked nodes. Whether an error is among them.
+bool DruckeMeldungen(const Aufruf& a, QTextStream& out)
+{
     const clsError& liste = modDaten::AktuelleFehlerliste();
     bool fehler = false;
     for (int i = 1; i <= liste.Count(); ++i) {
@@ -157,7 +150,7 @@ int main(int argc, char** argv)
         fehler |= art == clsError::Fehler;
         out << Escaped(liste.GetMaskenKey(i)) << '\t' << Art(art) << '\t' << Escaped(liste.GetErrText(i)) << '\n';
     }
-    if (!aufruf->mitMaske) {
+    if (!a.mitMaske) {
         QStringList markiert;
         const MaskTree& baum = modDaten::MaskenBaum();
         for (const QString& key : baum.Keys())
@@ -166,7 +159,38 @@ int main(int argc, char** argv)
         out << "Markiert: " << markiert.join(QStringLiteral(", ")) << '\n';
     }
     out.flush();
-    if (!aufruf->bild.isEmpty() && !gespeichert) {
+    return fehler;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    werkzeug::Befehlszeile zeile = Befehlszeile();
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Aufruf aufruf;
+    if (const QString grund = Lies(zeile, aufruf); !grund.isEmpty())
+        return zeile.Falsch(err, grund);
+    if (!aufruf.fenster)
+        werkzeug::OhneFenster();
+    QApplication app(argc, argv);
+    if (const int status = calc::LoadClient(aufruf.datei, QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
+                                            QStringLiteral("pellinor-check"), err, aufruf.eingabe))
+        return status;
+
+    modDaten::Optionen.Meldungsstufe = aufruf.stufe;
+    bool gespeichert = false;
+    if (aufruf.mitMaske)
+        modPlausible::Check_Plausible_Mask(aufruf.maske);
+    else if (aufruf.fenster)
+        gespeichert = PruefeImFenster(aufruf);
+    else
+        modPlausible::Check_Plausible_All(false, false);
+    const bool fehler = DruckeMeldungen(aufruf, out);
+    if (!aufruf.bild.isEmpty() && !gespeichert) {
         err << "pellinor-check: kein Bild gespeichert (das Fenster wurde nicht gezeigt)\n";
         return 2;
     }

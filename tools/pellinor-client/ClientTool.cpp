@@ -1,5 +1,6 @@
 #include "ClientTool.h"
 
+#include "Befehlszeile.h"
 #include "CalcInput.h"
 #include "ClientFile.h"
 #include "MandantDaten.h"
@@ -62,11 +63,8 @@ QString Ja(bool b)
 
 bool Starten(QTextStream& err)
 {
-    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
-                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
     QString reason;
-    if (!calc::Start(folder, reason)) {
+    if (!calc::Start(werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR)), reason)) {
         err << "pellinor-client: " << reason << "\n";
         return false;
     }
@@ -275,11 +273,33 @@ QStringList Tabellen(const QString& path, QString& fehler)
     return out;
 }
 
-int Ausfuehren(const QStringList& args, QTextStream& out, QTextStream& err)
+int Ausfuehren(const QStringList& worte, QTextStream& out, QTextStream& err)
 {
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-client"),
+        QStringLiteral("Aufruf: pellinor-client show DATEI | fields DATEI | write EINGABE AUSGABE [--version N] [--gespeichert] | "
+                       "copy DATEI AUSGABE | import STUFE DATEI AUSGABE | check DATEI\n"
+                       "  show    jede Tabelle der Mandantendatei\n"
+                       "  fields  die gespeicherten Feldwerte als Eingabe für pellinor-calc\n"
+                       "  write   ein Mandant aus EINGABE (Feld=Wert, BelegEin|k=…, BelegAus|k=…, @AktuelleMaske=…),\n"
+                       "          gespeichert als AUSGABE; --version N: Version.Haupt N, unter 21 wie jene Ausgabe\n"
+                       "  copy    DATEI geöffnet wie im Programm, gespeichert als AUSGABE\n"
+                       "  import  die Vorjahresdatei DATEI übernommen (STUFE 0 Stammdaten, 2 alle Daten)\n"
+                       "  check   ob sich DATEI als Mandantendatei öffnen lässt\n  ")
+            + QString::fromUtf8(calc::kGespeichertHilfe));
+    zeile.Option(QStringLiteral("version")).Schalter(QStringLiteral("gespeichert"));
+    if (const auto status = zeile.Lies(worte, out, err))
+        return *status;
+
     Meldungen meldungen(err);
     prompt::ScopedPrompt scope(meldungen);
+    const QStringList& args = zeile.Frei();
     const QString befehl = args.value(0);
+    const bool schreiben = befehl == QLatin1String("write");
+    // Only write takes options: a client of another edition (--version) or an old file's data
+    // comes in as stored (--gespeichert), its values need not be what this year's masks take.
+    if (!schreiben && (zeile.Hat(QStringLiteral("version")) || zeile.Hat(QStringLiteral("gespeichert"))))
+        return zeile.Falsch(err, QStringLiteral("nur write nimmt --version und --gespeichert"));
     if ((befehl == QLatin1String("show") || befehl == QLatin1String("fields") || befehl == QLatin1String("check"))
         && args.size() == 2) {
         if (befehl == QLatin1String("check"))
@@ -303,28 +323,19 @@ int Ausfuehren(const QStringList& args, QTextStream& out, QTextStream& err)
         return Kopieren(args[1], args[2], err);
     if (befehl == QLatin1String("import") && args.size() == 4)
         return Importieren(args[1], args[2], args[3], err);
-    // A client of another edition (--version) or an old file's data comes in as stored
-    // (--gespeichert): its values need not be what this year's masks take.
-    QStringList schreiben = args;
-    const calc::Eingabe art =
-        schreiben.removeAll(QStringLiteral("--gespeichert")) > 0 ? calc::Eingabe::Gespeichert : calc::Eingabe::Getippt;
-    if (befehl == QLatin1String("write")
-        && (schreiben.size() == 3 || (schreiben.size() == 5 && schreiben[3] == QLatin1String("--version")))) {
+    if (schreiben && args.size() == 3) {
         std::optional<int> version;
-        if (schreiben.size() == 5) {
+        if (zeile.Hat(QStringLiteral("version"))) {
             bool ok = false;
-            version = schreiben[4].toInt(&ok);
-            if (!ok) {
-                err << "pellinor-client: --version braucht eine Zahl\n";
-                return SchlechteZeilen;
-            }
+            version = zeile.Wert(QStringLiteral("version")).toInt(&ok);
+            if (!ok)
+                return zeile.Falsch(err, QStringLiteral("--version braucht eine Zahl"));
         }
-        return Schreiben(schreiben[1], schreiben[2], version, art, err);
+        const calc::Eingabe art = zeile.Hat(QStringLiteral("gespeichert")) ? calc::Eingabe::Gespeichert : calc::Eingabe::Getippt;
+        return Schreiben(args[1], args[2], version, art, err);
     }
-    err << "Aufruf: pellinor-client show DATEI | fields DATEI | write EINGABE AUSGABE [--version N] [--gespeichert] | "
-           "copy DATEI AUSGABE | import STUFE DATEI AUSGABE | check DATEI\n  "
-        << calc::kGespeichertHilfe << "\n";
-    return SchlechteZeilen;
+    return zeile.Falsch(err, befehl.isEmpty() ? QStringLiteral("Befehl fehlt")
+                                              : QStringLiteral("falsche Angaben zu %1").arg(befehl));
 }
 
 }  // namespace clienttool

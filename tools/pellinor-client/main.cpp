@@ -16,7 +16,7 @@
 // carries Version.Haupt N; for an earlier year (N below 21) it is written as that year's edition
 // wrote it, without the node "Ust". The tool writes no settings.
 //
-// Exit status: 0 done; 1 the file was refused; 2 bad lines or a bad call; 4 the mask database
+// Exit status: 0 done (and after --help); 1 the file was refused; 2 bad lines or a bad call; 4 the mask database
 // cannot be loaded. Messages are German, on stderr.
 
 #include "ClientTool.h"

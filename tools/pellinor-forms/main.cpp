@@ -9,10 +9,11 @@
 // The tool stores the fields, runs the assessment on a new engine, builds the forms and prints
 // them (FormsOutput.h).
 //
-// Exit status: 0 built; 2 bad input (each problem on stderr with its line number, nothing
+// Exit status: 0 built; 2 a bad call or bad input (each problem on stderr with its line number, nothing
 // computed); 3 the run or the build failed (step and error on stderr); 4 the mask database
 // cannot be loaded.
 
+#include "Befehlszeile.h"
 #include "CalcRun.h"
 #include "FillTaxForms.h"
 #include "FormsInput.h"
@@ -30,38 +31,28 @@
 
 int main(int argc, char** argv)
 {
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-forms"),
+        QStringLiteral("Aufruf: pellinor-forms [--formular CODE]... [--anhang] DATEI\n"
+                       "  Baut die Formulare für den Mandanten in DATEI (Eingabe wie pellinor-calc) und zeigt sie Feld für Feld.\n"
+                       "  --formular CODE  nur dieses Formular (E1, L1, L1k, E1a …), mehrfach möglich\n"
+                       "  --anhang         die Erläuterungen nach den Feldern jedes Formulars\n"));
+    zeile.Option(QStringLiteral("formular")).Schalter(QStringLiteral("anhang"));
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
     // The appendix measures its texts in fonts; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    werkzeug::OhneFenster();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
-    QStringList codes;
-    bool anhang = false;
-    QString datei;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--formular") && i + 1 < args.size()) {
-            const QString code = args[++i];
-            if (FormularNummer(code) == 0) {
-                err << "pellinor-forms: unbekanntes Formular \"" << code << "\"\n";
-                return 2;
-            }
-            codes << code;
-        } else if (a == QLatin1String("--anhang")) {
-            anhang = true;
-        } else if (!a.startsWith(QLatin1Char('-')) && datei.isEmpty()) {
-            datei = a;
-        } else {
-            datei.clear();
-            break;
-        }
-    }
-    if (datei.isEmpty()) {
-        err << "Aufruf: pellinor-forms [--formular CODE]... [--anhang] DATEI\n";
-        return 2;
-    }
+    if (zeile.Frei().size() != 1)
+        return zeile.Falsch(err, zeile.Frei().isEmpty() ? QStringLiteral("DATEI fehlt") : QStringLiteral("mehr als eine DATEI"));
+    const QStringList codes = zeile.Werte(QStringLiteral("formular"));
+    for (const QString& code : codes)
+        if (FormularNummer(code) == 0)
+            return zeile.Falsch(err, QStringLiteral("unbekanntes Formular \"%1\"").arg(code));
+    const bool anhang = zeile.Hat(QStringLiteral("anhang"));
+    const QString datei = zeile.Frei().first();
     QFile file(datei);
     if (!file.open(QIODevice::ReadOnly)) {
         err << "pellinor-forms: " << datei << ": " << file.errorString() << "\n";
@@ -74,11 +65,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
-                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
     QString reason;
-    if (!calc::Start(folder, reason)) {
+    if (!calc::Start(werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR)), reason)) {
         err << "pellinor-forms: " << reason << "\n";
         return 4;
     }

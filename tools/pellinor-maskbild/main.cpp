@@ -1,14 +1,16 @@
 // pellinor-maskbild: builds the mask of a node key offscreen, as the program shows it, after
 // storing the given values by field, and prints one line per element of the mask area:
 //
-//   pellinor-maskbild KEY [Feld=Wert …] [--png FILE]
+//   pellinor-maskbild KEY [Feld=Wert …] [--png FILE] [--fenster FILE]
 //
 // A field of an instance is written with its numbers ("NameKind|2=Anna"); the instances the
 // key and the fields need are made as the add command makes them. --png writes the mask area
-// as a picture. The program folder is PELLINOR_PROGRAM_DIR when set, else the build's.
+// as a picture (offscreen, no display needed); --fenster the whole window as a screen shows it,
+// on the display. The program folder is PELLINOR_PROGRAM_DIR when set, else the build's.
 //
 // Exit status: 0 built, 1 a value could not be stored or the key has no mask, 2 wrong call.
 
+#include "Befehlszeile.h"
 #include "ControlArray.h"
 #include "FieldInput.h"
 #include "InstanceAdd.h"
@@ -27,7 +29,6 @@
 #include "modMaskeFenster.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTreeView>
@@ -86,89 +87,63 @@ void Drucke(QTextStream& out, const MaskPic& pic, const maskui::ControlArray<T>&
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+werkzeug::Befehlszeile Befehlszeile()
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Baut eine Maske wie das Programm und zeigt ihre Elemente."));
-    parser.addHelpOption();
-    const QCommandLineOption pngOption(QStringLiteral("png"), QStringLiteral("Bild der Maskenfläche."),
-                                       QStringLiteral("datei"));
-    parser.addOption(pngOption);
-    const QCommandLineOption fensterOption(QStringLiteral("fenster"),
-                                           QStringLiteral("Bild des ganzen Fensters, wie der Bildschirm es zeigt."),
-                                           QStringLiteral("datei"));
-    parser.addOption(fensterOption);
-    parser.addPositionalArgument(QStringLiteral("schluessel"), QStringLiteral("Knoten der Maske (PersDaten, Kind|2)."));
-    parser.addPositionalArgument(QStringLiteral("Feld=Wert"), QStringLiteral("Werte, die vorher gespeichert werden."),
-                                 QStringLiteral("[Feld=Wert …]"));
-    parser.process(app);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QStringList args = parser.positionalArguments();
-    if (args.isEmpty()) {
-        err << parser.helpText();
-        return 2;
-    }
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-maskbild"),
+        QStringLiteral("Aufruf: pellinor-maskbild SCHLÜSSEL [Feld=Wert …] [--png DATEI] [--fenster DATEI]\n"
+                       "  Baut die Maske des Knotens SCHLÜSSEL (PersDaten, Kind|2) wie das Programm, nachdem die Werte\n"
+                       "  gespeichert sind (\"NameKind|2=Anna\"), und zeigt eine Zeile je Element der Maskenfläche.\n"
+                       "  --png DATEI      Bild der Maskenfläche\n"
+                       "  --fenster DATEI  Bild des ganzen Fensters, wie der Bildschirm es zeigt (braucht eine Anzeige)\n"));
+    zeile.Option(QStringLiteral("png")).Option(QStringLiteral("fenster"));
+    return zeile;
+}
 
-    // Messages of the model go to standard error and take their default answer.
-    prompt::Install(nullptr);
-    modMain::SetProgramFolder(qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
-                                  ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                                  : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR));
-    if (!modMain::StartModel())
-        return 1;
-
-    const QString key = args.first();
+// The instances the key needs, made as the add command makes them, and the node shown.
+// The reason when the key names no mask, else "".
+QString MacheKnoten(const QString& key, int& status)
+{
+    status = 2;
+    QString maske;
+    QList<int> nummern;
+    if (!ZerlegeFeld(key, maske, nummern))
+        return QStringLiteral("kein Maskenschlüssel: %1").arg(key);
+    status = 1;
     try {
-        QString maske;
-        QList<int> nummern;
-        if (!ZerlegeFeld(key, maske, nummern)) {
-            err << "pellinor-maskbild: kein Maskenschlüssel: " << key << "\n";
-            return 2;
-        }
         if (!nummern.isEmpty())
             modMaske::EnsureInstance(maske, nummern);
         else if (!modDaten::MaskenBaum().Exists(key) && modMaske::ErmittleBKArrInd(key) >= 0 &&
                  !modMaske::IstMultipleVorlage(modMaske::ErmittleBKArrInd(key)))
             modMaske::MacheSichtbarKnoten(key);
     } catch (const vb::VbError& e) {
-        err << "pellinor-maskbild: " << key << ": " << e.description() << "\n";
-        return 1;
+        return QStringLiteral("%1: %2").arg(key, e.description());
     }
-    if (modMaske::ErmittleBKArrInd(key) < 0) {
-        err << "pellinor-maskbild: keine Maske " << key << "\n";
-        return 1;
-    }
+    if (modMaske::ErmittleBKArrInd(key) < 0)
+        return QStringLiteral("keine Maske %1").arg(key);
+    return {};
+}
 
-    for (int i = 1; i < args.size(); ++i) {
-        const qsizetype gleich = args[i].indexOf(QLatin1Char('='));
-        QString feld;
-        QList<int> nummern;
-        if (gleich < 1 || !ZerlegeFeld(args[i].left(gleich), feld, nummern)) {
-            err << "pellinor-maskbild: kein Feld=Wert: " << args[i] << "\n";
-            return 2;
-        }
-        FieldInput::Target ziel;
-        QString grund = FieldInput::Check(feld, nummern, args[i].mid(gleich + 1), ziel);
-        if (grund.isEmpty())
-            grund = FieldInput::Store(ziel, args[i].mid(gleich + 1));
-        if (!grund.isEmpty()) {
-            err << "pellinor-maskbild: " << args[i] << ": " << grund << "\n";
-            return 1;
-        }
-    }
+// Stores "Feld=Wert" as a typed value. The reason when it cannot, else "" (status: 2 not an
+// assignment, 1 refused).
+QString Speichere(const QString& zuweisung, int& status)
+{
+    status = 2;
+    const qsizetype gleich = zuweisung.indexOf(QLatin1Char('='));
+    QString feld;
+    QList<int> nummern;
+    if (gleich < 1 || !ZerlegeFeld(zuweisung.left(gleich), feld, nummern))
+        return QStringLiteral("kein Feld=Wert: %1").arg(zuweisung);
+    status = 1;
+    FieldInput::Target ziel;
+    QString grund = FieldInput::Check(feld, nummern, zuweisung.mid(gleich + 1), ziel);
+    if (grund.isEmpty())
+        grund = FieldInput::Store(ziel, zuweisung.mid(gleich + 1));
+    return grund.isEmpty() ? grund : QStringLiteral("%1: %2").arg(zuweisung, grund);
+}
 
-    frmApplication fenster;
-    fenster.show();
-    // The mask switch selects the node and builds its mask, as a click on the node does.
-    fenster.trvTree_NodeClick(key);
-    QCoreApplication::processEvents();
-
+void DruckeElemente(QTextStream& out, const QString& key, frmApplication& fenster)
+{
     MaskPic& pic = *fenster.Pic();
     const auto& akt = modDaten::AktMaske;
     out << "Maske " << key << " (" << fenster.Bereich()->lbl_Ueberschrift->text() << "), Fläche " << pic.width() << " x "
@@ -182,30 +157,71 @@ int main(int argc, char** argv)
     Drucke(out, pic, pic.AComboLabel, akt.AnzahlCombo);
     Drucke(out, pic, pic.AInfolabel, akt.AnzahlInfolabel);
     Drucke(out, pic, pic.AFrame, akt.AnzahlFrame);
+}
 
-    if (parser.isSet(pngOption)) {
-        const QString datei = parser.value(pngOption);
-        if (!pic.grab().save(datei)) {
-            err << "pellinor-maskbild: kann " << datei << " nicht schreiben\n";
-            return 1;
+// The whole window as the screen shows it, once the window manager and the server have drawn it.
+QPixmap Bildschirmbild(frmApplication& fenster)
+{
+    QElapsedTimer warten;
+    warten.start();
+    while (warten.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QScreen* screen = fenster.screen();
+    const QRect rahmen = fenster.frameGeometry();
+    return screen != nullptr ? screen->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height()) : fenster.grab();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    werkzeug::Befehlszeile zeile = Befehlszeile();
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = zeile.Frei();
+    if (args.isEmpty())
+        return zeile.Falsch(err, QStringLiteral("SCHLÜSSEL fehlt"));
+    if (!zeile.Hat(QStringLiteral("fenster")))
+        werkzeug::OhneFenster();
+    QApplication app(argc, argv);
+
+    // Messages of the model go to standard error and take their default answer.
+    prompt::Install(nullptr);
+    modMain::SetProgramFolder(werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR)));
+    if (!modMain::StartModel())
+        return 1;
+
+    const QString key = args.first();
+    int status = 0;
+    if (const QString grund = MacheKnoten(key, status); !grund.isEmpty()) {
+        err << "pellinor-maskbild: " << grund << "\n";
+        return status;
+    }
+    for (int i = 1; i < args.size(); ++i) {
+        if (const QString grund = Speichere(args[i], status); !grund.isEmpty()) {
+            err << "pellinor-maskbild: " << grund << "\n";
+            return status;
         }
     }
-    if (parser.isSet(fensterOption)) {
-        // Give the window manager and the server time to draw the window.
-        QElapsedTimer warten;
-        warten.start();
-        while (warten.elapsed() < 1500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        const QString datei = parser.value(fensterOption);
-        QScreen* screen = fenster.screen();
-        const QPixmap bild = screen != nullptr ? screen->grabWindow(0, fenster.frameGeometry().x(), fenster.frameGeometry().y(),
-                                                                   fenster.frameGeometry().width(),
-                                                                   fenster.frameGeometry().height())
-                                               : fenster.grab();
-        if (!bild.save(datei)) {
-            err << "pellinor-maskbild: kann " << datei << " nicht schreiben\n";
-            return 1;
-        }
+
+    frmApplication fenster;
+    fenster.show();
+    // The mask switch selects the node and builds its mask, as a click on the node does.
+    fenster.trvTree_NodeClick(key);
+    QCoreApplication::processEvents();
+    DruckeElemente(out, key, fenster);
+
+    const QString png = zeile.Wert(QStringLiteral("png"));
+    if (!png.isEmpty() && !fenster.Pic()->grab().save(png)) {
+        err << "pellinor-maskbild: kann " << png << " nicht schreiben\n";
+        return 1;
+    }
+    const QString bild = zeile.Wert(QStringLiteral("fenster"));
+    if (!bild.isEmpty() && !Bildschirmbild(fenster).save(bild)) {
+        err << "pellinor-maskbild: kann " << bild << " nicht schreiben\n";
+        return 1;
     }
     return 0;
 }

@@ -24,10 +24,11 @@
 // appendix pages were written.
 //
 // Exit status: 0 done (no problem found); 1 an unknown form or page, an output that cannot be
-// written, or problems found by --pruefen; 2 a client file that cannot be read or has bad lines;
-// 3 the computation or the form build failed; 4 the masks cannot be loaded.
+// written, or problems found by --pruefen; 2 a bad call, or a client file that cannot be read or
+// has bad lines; 3 the computation or the form build failed; 4 the masks cannot be loaded.
 
 #include "Ausdruck.h"
+#include "Befehlszeile.h"
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "FillTaxForms.h"
@@ -135,127 +136,102 @@ int Drucke(const Aufruf& a, const FormularModell& m, QTextStream& out, QTextStre
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+werkzeug::Befehlszeile Befehlszeile()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString aufrufText = QStringLiteral(
-        "Aufruf: pellinor-page [--client DATEI] [--png AUS | --pdf AUS] [--zoom PROZENT] [--namen] [--liste] "
-        "[--formeln] [--pruefen] FORMULAR[:INSTANZ] SEITE\n"
-        "       pellinor-page [--client DATEI] (--druck | --kontroll [--modus 1-4] [--raender L,R,O,U] "
-        "[--skalierung PROZENT] [--bereich BxH]) [--png AUS | --pdf AUS] [--liste] [--formeln] "
-        "FORMULAR[:INSTANZ] (SEITE | --alle [--anhang])");
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-page"),
+        QStringLiteral(
+            "Aufruf: pellinor-page [--client DATEI] [--png AUS | --pdf AUS] [--zoom PROZENT] [--namen] [--liste] "
+            "[--formeln] [--pruefen] FORMULAR[:INSTANZ] SEITE\n"
+            "       pellinor-page [--client DATEI] (--druck | --kontroll [--modus 1-4] [--raender L,R,O,U] "
+            "[--skalierung PROZENT] [--bereich BxH]) [--png AUS | --pdf AUS] [--liste] [--formeln] "
+            "FORMULAR[:INSTANZ] (SEITE | --alle [--anhang])\n"
+            "  Zeichnet eine Seite von L1, L1i oder L1k wie das Formularfenster, oder druckt das Formular wie\n"
+            "  dessen Druck- und PDF-Befehle.\n"
+            "  --client DATEI  der Mandant (Eingabe wie pellinor-calc): berechnet und in die Formulare gefüllt\n"
+            "  --png, --pdf    die Seite als Bild (--zoom, 100 % = 96 dpi) oder als PDF\n"
+            "  --namen         der Name jedes Feldes in seinem Rahmen; --liste: jedes Feld der Seite\n"
+            "  --formeln       die Feldformeln ausgewertet\n"
+            "  --pruefen       prüft die ganze Formulardatenbank; FORMULAR und SEITE dürfen dann fehlen\n"
+            "  --druck         der amtliche Ausdruck; --kontroll die Kontrollausgabe mit der Seiteneinrichtung\n"
+            "                  (--modus 1 Originalgröße, 2 Ränder in cm, 3 skaliert, 4 eingepasst)\n"
+            "  --alle          alle Seiten, --anhang mit dem Anhang des Formulars\n"));
+    for (const char* schalter : {"namen", "liste", "formeln", "pruefen", "druck", "kontroll", "alle", "anhang"})
+        zeile.Schalter(QString::fromLatin1(schalter));
+    for (const char* option : {"client", "png", "pdf", "zoom", "modus", "raender", "skalierung", "bereich"})
+        zeile.Option(QString::fromLatin1(option));
+    return zeile;
+}
 
-    Aufruf a;
-    a.einrichtung.Skalierung = 100;
-    bool modusGesetzt = false;
-    QStringList frei;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& s = args[i];
-        auto wert = [&](QString& ziel) {
-            if (i + 1 >= args.size())
-                return false;
-            ziel = args[++i];
-            return true;
-        };
-        bool ok = true;
-        if (s == QLatin1String("--client"))
-            ok = wert(a.client);
-        else if (s == QLatin1String("--png"))
-            ok = wert(a.png);
-        else if (s == QLatin1String("--pdf"))
-            ok = wert(a.pdf);
-        else if (s == QLatin1String("--zoom")) {
-            QString z;
-            ok = wert(z);
-            a.zoom = z.toDouble(&ok);
-            ok = ok && a.zoom >= 1 && a.zoom <= 1000;
-        } else if (s == QLatin1String("--namen"))
-            a.namen = true;
-        else if (s == QLatin1String("--liste"))
-            a.liste = true;
-        else if (s == QLatin1String("--formeln"))
-            a.formeln = true;
-        else if (s == QLatin1String("--pruefen"))
-            a.pruefen = true;
-        else if (s == QLatin1String("--druck"))
-            a.druck = true;
-        else if (s == QLatin1String("--kontroll"))
-            a.kontroll = true;
-        else if (s == QLatin1String("--alle"))
-            a.alle = true;
-        else if (s == QLatin1String("--anhang"))
-            a.anhang = true;
-        else if (s == QLatin1String("--modus")) {
-            QString z;
-            ok = wert(z);
-            const int modus = z.toInt(&ok);
-            ok = ok && modus >= 1 && modus <= 4;
-            modusGesetzt = true;
-            a.einrichtung.ModusOriginalgroesse = modus == 1;
-            a.einrichtung.ModusSeitenraender = modus == 2;
-            a.einrichtung.ModusSkalierung = modus == 3;
-            a.einrichtung.ModusOptimal = modus == 4;
-        } else if (s == QLatin1String("--raender")) {
-            QString z;
-            ok = wert(z);
-            const QStringList r = z.split(QLatin1Char(','));
-            ok = ok && r.size() == 4;
-            double* ziel[] = {&a.einrichtung.RandLinks, &a.einrichtung.RandRechts, &a.einrichtung.RandOben,
-                              &a.einrichtung.RandUnten};
-            for (int k = 0; ok && k < 4; ++k)
-                *ziel[k] = Zahl(r[k], ok);
-        } else if (s == QLatin1String("--skalierung")) {
-            QString z;
-            ok = wert(z);
-            a.einrichtung.Skalierung = ok ? Zahl(z, ok) : 0;
-        } else if (s == QLatin1String("--bereich")) {
-            QString z;
-            ok = wert(z);
-            const QStringList r = z.split(QLatin1Char('x'));
-            ok = ok && r.size() == 2;
-            if (ok)
-                a.bereich = QSize(r[0].toInt(&ok), ok ? r[1].toInt(&ok) : 0);
-            ok = ok && a.bereich.width() > 0 && a.bereich.height() > 0;
-        }
-        else if (s.startsWith(QLatin1Char('-')))
-            ok = false;
-        else
-            frei << s;
+// The call as the tool runs it; the reason when it is bad, else "". The form and page words are
+// read later, once the database check (which needs none) has run.
+QString Lies(const werkzeug::Befehlszeile& zeile, Aufruf& a)
+{
+    a.client = zeile.Wert(QStringLiteral("client"));
+    a.png = zeile.Wert(QStringLiteral("png"));
+    a.pdf = zeile.Wert(QStringLiteral("pdf"));
+    a.namen = zeile.Hat(QStringLiteral("namen"));
+    a.liste = zeile.Hat(QStringLiteral("liste"));
+    a.formeln = zeile.Hat(QStringLiteral("formeln"));
+    a.pruefen = zeile.Hat(QStringLiteral("pruefen"));
+    a.druck = zeile.Hat(QStringLiteral("druck"));
+    a.kontroll = zeile.Hat(QStringLiteral("kontroll"));
+    a.alle = zeile.Hat(QStringLiteral("alle"));
+    a.anhang = zeile.Hat(QStringLiteral("anhang"));
+    bool ok = true;
+    if (zeile.Hat(QStringLiteral("zoom"))) {
+        a.zoom = zeile.Wert(QStringLiteral("zoom")).toDouble(&ok);
+        if (!ok || a.zoom < 1 || a.zoom > 1000)
+            return QStringLiteral("--zoom braucht eine Zahl von 1 bis 1000");
+    }
+    SeitenEinrichtung& e = a.einrichtung;
+    e.Skalierung = 100;
+    e.ModusOptimal = true;
+    if (zeile.Hat(QStringLiteral("modus"))) {
+        const int modus = zeile.Wert(QStringLiteral("modus")).toInt(&ok);
+        if (!ok || modus < 1 || modus > 4)
+            return QStringLiteral("--modus braucht 1, 2, 3 oder 4");
+        e.ModusOriginalgroesse = modus == 1;
+        e.ModusSeitenraender = modus == 2;
+        e.ModusSkalierung = modus == 3;
+        e.ModusOptimal = modus == 4;
+    }
+    if (zeile.Hat(QStringLiteral("raender"))) {
+        const QStringList r = zeile.Wert(QStringLiteral("raender")).split(QLatin1Char(','));
+        ok = r.size() == 4;
+        double* ziel[] = {&e.RandLinks, &e.RandRechts, &e.RandOben, &e.RandUnten};
+        for (int k = 0; ok && k < 4; ++k)
+            *ziel[k] = Zahl(r[k], ok);
         if (!ok)
-            return Fehler(err, aufrufText, 1);
+            return QStringLiteral("--raender braucht vier Zahlen L,R,O,U");
+    }
+    if (zeile.Hat(QStringLiteral("skalierung"))) {
+        e.Skalierung = Zahl(zeile.Wert(QStringLiteral("skalierung")), ok);
+        if (!ok)
+            return QStringLiteral("--skalierung braucht eine Zahl");
+    }
+    if (zeile.Hat(QStringLiteral("bereich"))) {
+        const QStringList r = zeile.Wert(QStringLiteral("bereich")).split(QLatin1Char('x'));
+        ok = r.size() == 2;
+        if (ok)
+            a.bereich = QSize(r[0].toInt(&ok), ok ? r[1].toInt(&ok) : 0);
+        if (!ok || a.bereich.width() <= 0 || a.bereich.height() <= 0)
+            return QStringLiteral("--bereich braucht Breite x Höhe in Twips");
     }
     const bool bericht = a.druck || a.kontroll;
-    if (!modusGesetzt)
-        a.einrichtung.ModusOptimal = true;
     if ((!a.png.isEmpty() && !a.pdf.isEmpty()) || (a.druck && a.kontroll) || (!bericht && (a.alle || a.anhang))
         || (a.anhang && !a.alle) || (a.alle && !a.png.isEmpty()))
-        return Fehler(err, aufrufText, 1);
+        return QStringLiteral("diese Optionen passen nicht zusammen");
+    return {};
+}
 
-    const QString ordner = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
-                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
-    modMain::SetProgramFolder(ordner);
-
-    int status = 0;
-    if (a.pruefen) {
-        const QStringList probleme = formularpruefung::Pruefe(formulardb::Pfad(), modKonstante::SteuerJahr());
-        for (const QString& p : probleme)
-            out << p << "\n";
-        if (!probleme.isEmpty())
-            status = 1;
-        if (frei.isEmpty())
-            return status;
-    }
+// FORMULAR[:INSTANZ] and SEITE of the free words. The status when they name nothing, else 0.
+int LiesFormular(const werkzeug::Befehlszeile& zeile, Aufruf& a, QTextStream& err)
+{
+    const QStringList& frei = zeile.Frei();
     if (frei.size() != (a.alle ? 1 : 2))
-        return Fehler(err, aufrufText, 1);
-
+        return zeile.Falsch(err, a.alle ? QStringLiteral("FORMULAR erwartet") : QStringLiteral("FORMULAR und SEITE erwartet"));
+    a.formular = frei[0];
     const QStringList teile = frei[0].split(QLatin1Char(':'));
     a.nummer = Nummer(teile[0]);
     if (a.nummer == 0 || teile.size() > 2)
@@ -272,36 +248,56 @@ int main(int argc, char** argv)
         if (!ok)
             return Fehler(err, QStringLiteral("unbekannte Seite \"%1\"").arg(frei[1]), 1);
     }
+    return 0;
+}
 
-    if (!a.client.isEmpty()) {
-        const int s = calc::LoadClient(a.client, ordner, QStringLiteral("pellinor-page"), err);
-        if (s != 0)
-            return s;
-        try {
-            calc::RunAssessment();
-        } catch (const vb::VbError& e) {
-            return Fehler(err, QStringLiteral("Berechnung abgebrochen: Fehler %1: %2").arg(e.number()).arg(e.description()), 3);
-        }
-        const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
-        if (!ergebnis.Erfolg)
-            return Fehler(err, ergebnis.Meldung(), 3);
-    } else {
+// --pruefen: every problem of the forms database, one a line. 1 when there is one, else 0.
+int PruefeDatenbank(QTextStream& out)
+{
+    const QStringList probleme = formularpruefung::Pruefe(formulardb::Pfad(), modKonstante::SteuerJahr());
+    for (const QString& p : probleme)
+        out << p << "\n";
+    return probleme.isEmpty() ? 0 : 1;
+}
+
+// The form content: the client's, computed and built, or an empty one. The status of a failure,
+// else 0.
+int BaueInhalt(const Aufruf& a, const QString& ordner, QTextStream& err)
+{
+    if (a.client.isEmpty()) {
         modDaten::NeueTaxFormsContent();
+        return 0;
     }
+    if (const int s = calc::LoadClient(a.client, ordner, QStringLiteral("pellinor-page"), err); s != 0)
+        return s;
+    try {
+        calc::RunAssessment();
+    } catch (const vb::VbError& e) {
+        return Fehler(err, QStringLiteral("Berechnung abgebrochen: Fehler %1: %2").arg(e.number()).arg(e.description()), 3);
+    }
+    const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
+    return ergebnis.Erfolg ? 0 : Fehler(err, ergebnis.Meldung(), 3);
+}
 
-    FormularModell m;
+// The form in the model, as the forms window opens it. The status of a failure, else 0.
+int LadeFormular(const Aufruf& a, FormularModell& m, QTextStream& err)
+{
     if (!m.Oeffne())
         return Fehler(err, QStringLiteral("die Formulardatenbank lässt sich nicht lesen"), 1);
     if (a.nummer == 3 && a.instanz > modDaten::AktuellerTaxFormsContent().L1k.Count())
-        return Fehler(err, QStringLiteral("unbekannte Instanz \"%1\"").arg(frei[0]), 1);
+        return Fehler(err, QStringLiteral("unbekannte Instanz \"%1\"").arg(a.formular), 1);
     if (a.nummer != 1 && !m.GenericTaxFromClick(a.nummer, a.instanz))
         return Fehler(err, QStringLiteral("das Formular lässt sich nicht laden"), 1);
     if (a.formeln)
         m.Wertformeln(true);
-    if (bericht)
-        return Drucke(a, m, out, err);
+    return 0;
+}
+
+// One page as the forms window shows it: its boxes listed, pictured or written as a PDF.
+int ZeichneSeite(const Aufruf& a, const FormularModell& m, QTextStream& out, QTextStream& err)
+{
     if (a.seite < 1 || a.seite > m.Def.AnzahlSeitenbilder())
-        return Fehler(err, QStringLiteral("das Formular %1 hat keine Seite %2").arg(m.Def.Kuerzel).arg(frei[1]), 1);
+        return Fehler(err, QStringLiteral("das Formular %1 hat keine Seite %2").arg(m.Def.Kuerzel).arg(a.seite), 1);
 
     QStringList texte{QString()};
     for (int k = 1; k <= m.Def.AnzahlFelder(); ++k) {
@@ -353,5 +349,42 @@ int main(int argc, char** argv)
         QPainter p(&pdf);
         seitenbild::Zeichne(p, m.Def, a.seite, pdf.resolution() / 1440.0, o);
     }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    werkzeug::Befehlszeile zeile = Befehlszeile();
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Aufruf a;
+    if (const QString grund = Lies(zeile, a); !grund.isEmpty())
+        return zeile.Falsch(err, grund);
+    werkzeug::OhneFenster();
+    QGuiApplication app(argc, argv);
+    const QString ordner = werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR));
+    modMain::SetProgramFolder(ordner);
+
+    int status = 0;
+    if (a.pruefen) {
+        status = PruefeDatenbank(out);
+        if (zeile.Frei().isEmpty())
+            return status;
+    }
+    if (const int s = LiesFormular(zeile, a, err))
+        return s;
+    if (const int s = BaueInhalt(a, ordner, err))
+        return s;
+    FormularModell m;
+    if (const int s = LadeFormular(a, m, err))
+        return s;
+    if (a.druck || a.kontroll)
+        return Drucke(a, m, out, err);
+    if (const int s = ZeichneSeite(a, m, out, err))
+        return s;
     return status;
 }

@@ -10,10 +10,11 @@
 // "BetriebFelderAktiv KEY=1"), every value the rules changed ("Wert FIELD|k=…") and the tree's
 // node keys.
 //
-// Exit status: 0 run; 2 the file cannot be read or has bad lines (each on stderr with its line
+// Exit status: 0 run; 2 a bad call, or the file cannot be read or has bad lines (each on stderr with its line
 // number); 3 a rule failed (error number and text on stderr); 4 the mask database cannot be
 // loaded.
 
+#include "Befehlszeile.h"
 #include "CalcInput.h"
 #include "RulesScript.h"
 #include "VbError.h"
@@ -25,17 +26,22 @@
 
 int main(int argc, char** argv)
 {
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-rules"),
+        QStringLiteral("Aufruf: pellinor-rules [--neu] DATEI\n"
+                       "  Führt die Abhängigkeitsregeln auf dem Mandanten und dem Skript in DATEI aus und zeigt,\n"
+                       "  was sie getan haben (Meldungen, Fragen, Feldzustände, Werte, Baumknoten).\n"
+                       "  --neu: die Zustände eines neuen Mandanten statt die einer geöffneten Datei\n"));
+    zeile.Schalter(QStringLiteral("neu"));
+    if (const auto status = zeile.Lies(argc, argv))
+        return *status;
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
-    const bool neu = !args.isEmpty() && args.first() == QLatin1String("--neu");
-    if (neu)
-        args.removeFirst();
-    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
-        err << "Aufruf: pellinor-rules [--neu] DATEI\n";
-        return 2;
-    }
+    if (zeile.Frei().size() != 1)
+        return zeile.Falsch(err, zeile.Frei().isEmpty() ? QStringLiteral("DATEI fehlt") : QStringLiteral("mehr als eine DATEI"));
+    const bool neu = zeile.Hat(QStringLiteral("neu"));
+    const QStringList args = zeile.Frei();
     QFile file(args.first());
     if (!file.open(QIODevice::ReadOnly)) {
         err << "pellinor-rules: " << args.first() << ": " << file.errorString() << "\n";
@@ -47,11 +53,8 @@ int main(int argc, char** argv)
             err << args.first() << ": " << p.Message() << "\n";
         return 2;
     }
-    const QString folder = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR")
-                               ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                               : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
     QString reason;
-    if (!calc::Start(folder, reason)) {
+    if (!calc::Start(werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR)), reason)) {
         err << "pellinor-rules: " << reason << "\n";
         return 4;
     }
