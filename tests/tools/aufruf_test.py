@@ -17,25 +17,33 @@ FAMILIE = os.path.join(SRC, "tests/calc/data/familie.txt")
 REGELN = os.path.join(SRC, "tests/rules/tool/familie.txt")
 PLAN = os.path.join(SRC, "data/mfaurrlo/FORMS.md")
 
-# Per tool: the window-less calls, each with the exit statuses it may end with ({T}: a fresh
-# temporary folder). Each row runs in order, so a later call may read what an earlier one wrote.
+# Per tool: the window-less calls, each with the exit statuses it may end with and what it must
+# leave behind: AUSGABE (text on standard output), a file that must not be empty, or None when
+# the status alone says it ({T}: a fresh temporary folder). Each row runs in order, so a later
+# call may read what an earlier one wrote.
+AUSGABE = "stdout"
 OHNE_FENSTER = {
-    "pellinor-fields": [(["--header"], {0})],
-    "pellinor-masks": [([], {0})],
-    "pellinor-calc": [([FAMILIE], {0}), (["--notice", FAMILIE], {0})],
-    "pellinor-rules": [([REGELN], {0}), (["--neu", REGELN], {0})],
-    "pellinor-client": [(["write", FAMILIE, "{T}/familie.qdr"], {0}), (["show", "{T}/familie.qdr"], {0}),
-                        (["fields", "{T}/familie.qdr"], {0}), (["check", "{T}/familie.qdr"], {0}),
-                        (["copy", "{T}/familie.qdr", "{T}/kopie.qdr"], {0})],
-    "pellinor-maskbild": [(["PersDaten", "Namestpfl=Huber", "--png", "{T}/maske.png"], {0})],
-    "pellinor-forms": [([FAMILIE], {0}), (["--formular", "L1", "--anhang", FAMILIE], {0})],
-    "pellinor-check": [([FAMILIE], {0, 1}), (["--maske", "PersDaten", FAMILIE], {0, 1}),
-                       (["--stufe", "fehler", FAMILIE], {0, 1})],
-    "pellinor-brief": [(["MbFE", "--datum", "03.02.2015"], {0}),
-                       (["MbFE", "--client", FAMILIE, "--pdf", "{T}/brief.pdf"], {0})],
-    "pellinor-page": [(["--pruefen"], {0}), (["--client", FAMILIE, "--png", "{T}/seite.png", "L1", "1"], {0}),
-                      (["--client", FAMILIE, "--druck", "--pdf", "{T}/l1.pdf", "--alle", "--anhang", "L1"], {0})],
-    "seitenplan.py": [([PLAN, "{T}"], {0})],
+    "pellinor-fields": [(["--header"], {0}, AUSGABE)],
+    "pellinor-masks": [([], {0}, AUSGABE)],
+    "pellinor-calc": [([FAMILIE], {0}, AUSGABE), (["--notice", FAMILIE], {0}, AUSGABE)],
+    "pellinor-rules": [([REGELN], {0}, AUSGABE), (["--neu", REGELN], {0}, AUSGABE)],
+    "pellinor-client": [(["write", FAMILIE, "{T}/familie.qdr"], {0}, "{T}/familie.qdr"),
+                        (["show", "{T}/familie.qdr"], {0}, AUSGABE),
+                        (["fields", "{T}/familie.qdr"], {0}, AUSGABE),
+                        (["check", "{T}/familie.qdr"], {0}, AUSGABE),
+                        (["copy", "{T}/familie.qdr", "{T}/kopie.qdr"], {0}, "{T}/kopie.qdr")],
+    "pellinor-maskbild": [(["PersDaten", "Namestpfl=Huber", "--png", "{T}/maske.png"], {0}, "{T}/maske.png")],
+    "pellinor-forms": [([FAMILIE], {0}, AUSGABE), (["--formular", "L1", "--anhang", FAMILIE], {0}, AUSGABE)],
+    "pellinor-check": [([FAMILIE], {0, 1}, AUSGABE), (["--maske", "PersDaten", FAMILIE], {0, 1}, AUSGABE),
+                       (["--stufe", "fehler", FAMILIE], {0, 1}, AUSGABE)],
+    "pellinor-brief": [(["MbFE", "--datum", "03.02.2015"], {0}, AUSGABE),
+                       (["MbFE", "--client", FAMILIE, "--pdf", "{T}/brief.pdf"], {0}, "{T}/brief.pdf")],
+    # Status 0 of the database check means: no problem found, and nothing printed.
+    "pellinor-page": [(["--pruefen"], {0}, None),
+                      (["--client", FAMILIE, "--png", "{T}/seite.png", "L1", "1"], {0}, "{T}/seite.png"),
+                      (["--client", FAMILIE, "--druck", "--pdf", "{T}/l1.pdf", "--alle", "--anhang", "L1"], {0},
+                       "{T}/l1.pdf")],
+    "seitenplan.py": [([PLAN, "{T}"], {0}, "{T}/Formulare.tsv")],
 }
 
 # Calls each tool refuses before it reads anything.
@@ -74,12 +82,16 @@ for name in WERKZEUGE:
         pruefe(r.stdout == "", f"{name} {' '.join(falsch)}: stdout not empty: {r.stdout[:80]!r}")
         pruefe(aufruf in r.stderr, f"{name} {' '.join(falsch)}: no usage on stderr: {r.stderr[:200]!r}")
     with tempfile.TemporaryDirectory() as t:
-        for args, erlaubt in OHNE_FENSTER[name]:
+        for args, erlaubt, ergebnis in OHNE_FENSTER[name]:
             args = [a.replace("{T}", t) for a in args]
             r = starte(name, args)
             pruefe(r.returncode in erlaubt,
                    f"{name} {' '.join(args)} without a display: status {r.returncode} ({r.stderr.strip()[:300]})")
-            pruefe(r.stdout != "" or name == "seitenplan.py", f"{name} {' '.join(args)}: no output")
+            if ergebnis == AUSGABE:
+                pruefe(r.stdout != "", f"{name} {' '.join(args)}: nothing on stdout")
+            elif ergebnis is not None:
+                datei = ergebnis.replace("{T}", t)
+                pruefe(os.path.isfile(datei) and os.path.getsize(datei) > 0, f"{name} {' '.join(args)}: no {datei}")
 
 pruefe(set(WERKZEUGE) == set(OHNE_FENSTER), f"tools without a row: {set(WERKZEUGE) ^ set(OHNE_FENSTER)}")
 for f in fehler:
