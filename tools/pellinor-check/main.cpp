@@ -167,13 +167,11 @@ bool DruckeMeldungen(const Aufruf& a, QTextStream& out)
 int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile = Befehlszeile();
-    if (const auto status = zeile.Lies(argc, argv))
+    Aufruf aufruf;
+    if (const auto status = zeile.Lies(argc, argv, [&] { return Lies(zeile, aufruf); }))
         return *status;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    Aufruf aufruf;
-    if (const QString grund = Lies(zeile, aufruf); !grund.isEmpty())
-        return zeile.Falsch(err, grund);
     if (!aufruf.fenster)
         werkzeug::OhneFenster();
     QApplication app(argc, argv);

@@ -176,13 +176,12 @@ QPixmap Bildschirmbild(frmApplication& fenster)
 int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile = Befehlszeile();
-    if (const auto status = zeile.Lies(argc, argv))
+    const auto schluesselFehlt = [&] { return zeile.Frei().isEmpty() ? QStringLiteral("SCHLÜSSEL fehlt") : QString(); };
+    if (const auto status = zeile.Lies(argc, argv, schluesselFehlt))
         return *status;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = zeile.Frei();
-    if (args.isEmpty())
-        return zeile.Falsch(err, QStringLiteral("SCHLÜSSEL fehlt"));
     if (!zeile.Hat(QStringLiteral("fenster")))
         werkzeug::OhneFenster();
     QApplication app(argc, argv);

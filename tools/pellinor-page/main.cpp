@@ -357,13 +357,11 @@ int ZeichneSeite(const Aufruf& a, const FormularModell& m, QTextStream& out, QTe
 int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile = Befehlszeile();
-    if (const auto status = zeile.Lies(argc, argv))
+    Aufruf a;
+    if (const auto status = zeile.Lies(argc, argv, [&] { return Lies(zeile, a); }))
         return *status;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    Aufruf a;
-    if (const QString grund = Lies(zeile, a); !grund.isEmpty())
-        return zeile.Falsch(err, grund);
     werkzeug::OhneFenster();
     QGuiApplication app(argc, argv);
     const QString ordner = werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR));

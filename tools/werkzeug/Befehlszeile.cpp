@@ -32,6 +32,17 @@ std::optional<int> Befehlszeile::Lies(int argc, char** argv)
     return Lies(worte, out, err);
 }
 
+std::optional<int> Befehlszeile::Lies(int argc, char** argv, const std::function<QString()>& deute)
+{
+    if (const auto status = Lies(argc, argv))
+        return status;
+    if (const QString grund = deute(); !grund.isEmpty()) {
+        QTextStream err(stderr);
+        return Falsch(err, grund);
+    }
+    return std::nullopt;
+}
+
 std::optional<int> Befehlszeile::Lies(const QStringList& worte, QTextStream& out, QTextStream& err)
 {
     // Help wins over everything else on the line, a bad word included.

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 namespace werkzeug {
@@ -27,6 +28,9 @@ public:
     // status, with the usage or the bad call already reported.
     std::optional<int> Lies(int argc, char** argv);
     std::optional<int> Lies(const QStringList& worte, QTextStream& out, QTextStream& err);
+    // The same, then the tool's own reading of the words (`deute`), which returns the reason it
+    // refuses the call, or nothing.
+    std::optional<int> Lies(int argc, char** argv, const std::function<QString()>& deute);
 
     bool Hat(const QString& name) const;
     // The option's last value, or the default when it was not given.
