@@ -2,7 +2,10 @@
 
 #include "RulesFixture.h"
 
+#include "InstanceRemoval.h"
 #include "MaskTree.h"
+
+#include <array>
 
 using vb::Variant;
 
@@ -66,6 +69,33 @@ TEST_F(FamilieTest, AChildCountsByItsOwnKeyNotByWhereItsValueIsStored)
     modValidation::EhepartnerLock();
     EXPECT_EQ(Zustand(QStringLiteral("AEAB")), QStringLiteral("0"));
 }
+
+// Three children with their allowance boxes, the middle one deleted.
+struct Mitte {
+    std::array<const char*, 3> fbBezug;
+    const char* aeab;
+};
+
+class FamilieMitte : public FamilieTest, public ::testing::WithParamInterface<Mitte> {};
+
+TEST_P(FamilieMitte, AfterTheMiddleChildIsDeletedTheOthersCountAndItsValueDoesNot)
+{
+    for (int i = 1; i <= 3; ++i) {
+        Eingabe(QStringLiteral("NameKind"), {i}, QStringLiteral("Kind %1").arg(i));
+        Ef().FBBezug.SetValue(Variant(QString::fromLatin1(GetParam().fbBezug[static_cast<std::size_t>(i - 1)])),
+                              Variant(QStringLiteral("|%1").arg(i)));
+    }
+    modMaske::LoescheAlleDatenZuMaske(QStringLiteral("Kind|2"));
+    ASSERT_EQ(Ef().NameKind.GetMaskKeys().Count(), 2);
+    Ef().ZBinAllein = true;
+    Ef().Eheg = false;
+    modValidation::EhepartnerLock();
+    EXPECT_EQ(Zustand(QStringLiteral("AEAB")), QString::fromLatin1(GetParam().aeab));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FamilieMitte,
+                         ::testing::Values(Mitte{{"0", "0", "1"}, "1"}, Mitte{{"1", "0", "0"}, "1"},
+                                           Mitte{{"0", "1", "0"}, "0"}));
 
 TEST_F(FamilieTest, WithoutTheSoleEarnerSwitchTheSpouseOpensOnlyItsIncomeOptions)
 {
