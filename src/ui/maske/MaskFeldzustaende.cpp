@@ -56,20 +56,19 @@ void SetzeLabel(QWidget* label, bool aktiv)
 }
 
 // Empties the field of a disabled control: the instance's value for a field kept per instance,
-// else the field (a check box's as 0). A control without a field name (the key parts of a
-// template node are empty) has nothing to empty.
+// else the field (a check box's as 0). A template node has no key parts and so no instance to
+// empty. A control whose name maps to no field still makes its call: the failure line in the
+// log names the control's tag, which is how a gap in the mask data shows.
 void Leere(const MaskenControl& c, const QString& basis, const QString& suffix, const vb::Variant& leer,
            const QString& tagMulti, const QString& tagPlain)
 {
     if (IstMultiple(c.Variable)) {
-        const QString feld = vb::TextOf(modDaten::BezeichnungZuVariable.Item(basis));
-        if (feld.isEmpty())
+        if (basis.isEmpty())
             return;
+        const QString feld = vb::TextOf(modDaten::BezeichnungZuVariable.Item(basis));
         SchreibeFeld(feld + suffix, true, leer, tagMulti, tagPlain);
     } else {
         const QString feld = vb::TextOf(modDaten::BezeichnungZuVariable.Item(c.Bezeichnung));
-        if (feld.isEmpty())
-            return;
         SchreibeFeld(feld, false, leer, tagMulti, tagPlain);
     }
 }

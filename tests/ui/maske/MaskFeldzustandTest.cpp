@@ -92,6 +92,49 @@ TEST_F(MaskFensterTest, TheTemplateOfARepeatableMaskIsLockedWithTheAddButtonInBo
     }
 }
 
+// The failure lines of lets of a field with an empty name since the given count.
+QStringList LeereNamen(quint64 vorher)
+{
+    QStringList zeilen;
+    const QStringList& alle = modDaten::ErrorLog.Entries();
+    const quint64 neu = modDaten::ErrorLog.Added() - vorher;
+    for (qsizetype i = std::max<qsizetype>(0, alle.size() - static_cast<qsizetype>(neu)); i < alle.size(); ++i)
+        if (alle.at(i).contains(QStringLiteral("Property ZZZ_ ")))
+            zeilen << alle.at(i);
+    return zeilen;
+}
+
+TEST_F(MaskFensterTest, ADisabledComboOfATemplateEmptiesNoField)
+{
+    ASSERT_TRUE(IstMultiple(QStringLiteral("NameKind")));
+    NeueMaske(QStringLiteral("T"), {Zeile(ControlType::ComboBox, QStringLiteral("NameKind"), QStringLiteral("NameKind"), 3000, 300)},
+              true);
+    modDaten::FelderAktiv.SetItem(QStringLiteral("NameKind"), vb::Variant(0));
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    Waehle(QStringLiteral("T"));
+    EXPECT_TRUE(IstGesperrt(Pic().ACombo[0]));
+    EXPECT_EQ(LeereNamen(vorher), QStringList());
+}
+
+TEST_F(MaskFensterTest, ADisabledControlWithoutAFieldIsLoggedAndTheOthersAreStillEmptied)
+{
+    NeueMaske(QStringLiteral("T"), {Zeile(ControlType::ComboBox, QStringLiteral("Verwaist"), QStringLiteral("Verwaist"), 3000, 300),
+                                    Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 700)});
+    modDaten::BezeichnungZuVariable.Remove(QStringLiteral("Verwaist"));
+    Speichere(QStringLiteral("Namestpfl"), vb::Variant(QStringLiteral("Muster")));
+    modDaten::FelderAktiv.SetItem(QStringLiteral("Verwaist"), vb::Variant(0));
+    modDaten::FelderAktiv.SetItem(QStringLiteral("Namestpfl"), vb::Variant(0));
+    const quint64 vorher = modDaten::ErrorLog.Added();
+    Waehle(QStringLiteral("T"));
+    const QStringList zeilen = LeereNamen(vorher);
+    // One line for each run of the field states: the builder's and the click's.
+    ASSERT_EQ(zeilen.size(), 2) << zeilen.join('\n').toStdString();
+    for (const QString& z : zeilen)
+        EXPECT_TRUE(z.contains(QStringLiteral("Error in MyCallByName with Property ZZZ_ SetzeAktivSichtbarAktMaskenFelder 6")))
+            << z.toStdString();
+    EXPECT_TRUE(vb::IsEmptyText(Gespeichert(QStringLiteral("Namestpfl"))));
+}
+
 TEST_F(MaskFensterTest, TheImportButtonAndThePositionsOfAddAndDeleteFollowTheNode)
 {
     struct Fall {
@@ -143,6 +186,94 @@ TEST_F(MaskFensterTest, AValueMissingFromTheListIsShownMarkedAndKept)
     Zeigen();
     combo->setCurrentIndex(1);
     EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("famstand"))), combo->itemText(1));
+}
+
+// The first element of the array whose field key is the given one.
+template <class W>
+W* Element(const ControlArray<W>& elemente, int anzahl, const QString& key)
+{
+    for (int i = 0; i < anzahl; ++i)
+        if (elemente.Exists(i) && Tag(elemente[i]) == key)
+            return elemente[i];
+    return nullptr;
+}
+
+TEST_F(MaskFensterTest, ARefreshShowsWhatTheRulesStoredBehindTheScreen)
+{
+    modMaske::EnsureInstance(QStringLiteral("Kind"), {2});
+    struct Fall {
+        QString knoten;
+        QString text;   // a text box's field
+        QString liste;  // a list-only combo's field, "" when the mask has none to test
+    };
+    const Fall faelle[] = {{QStringLiteral("PersDaten"), QStringLiteral("Namestpfl"), QStringLiteral("famstand")},
+                           {QStringLiteral("Kind|2"), QStringLiteral("NameKind|2"), QString()}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.knoten.toStdString());
+        Waehle(f.knoten);
+        const auto& akt = modDaten::AktMaske;
+        QLineEdit* box = Element(Pic().ATextbox, akt.AnzahlTextbox, f.text);
+        ASSERT_NE(box, nullptr);
+        // The first bound check box, stored as the opposite of what it shows.
+        QCheckBox* check = nullptr;
+        for (int i = 0; i < akt.AnzahlCheckbox && check == nullptr; ++i)
+            if (!Tag(Pic().ACheckbox[i]).isEmpty())
+                check = Pic().ACheckbox[i];
+        ASSERT_NE(check, nullptr);
+        const bool vorher = check->isChecked();
+        Speichere(f.text, vb::Variant(QStringLiteral("Hinterrücks")));
+        Speichere(Tag(check), IstMultiple(Tag(check)) ? vb::Variant(vorher ? QString() : QStringLiteral("1"))
+                                                      : vb::Variant(!vorher));
+        QComboBox* combo = f.liste.isEmpty() ? nullptr : Element(Pic().AComboNurWerte, akt.AnzahlComboNurWerte, f.liste);
+        if (!f.liste.isEmpty()) {
+            ASSERT_NE(combo, nullptr);
+            ASSERT_GT(combo->count(), 2);
+            Speichere(f.liste, vb::Variant(combo->itemText(2)));
+        }
+        EXPECT_NE(box->text(), QStringLiteral("Hinterrücks"));
+        modDaten::Beschaeftigt = true;
+        modMaske::AktualisiereMaske();
+        modDaten::Beschaeftigt = false;
+        EXPECT_EQ(box->text(), QStringLiteral("Hinterrücks"));
+        EXPECT_EQ(check->isChecked(), !vorher);
+        if (combo != nullptr) {
+            EXPECT_EQ(combo->currentText(), combo->itemText(2));
+            // An emptied list field leaves the shown entry as it is.
+            Speichere(f.liste, vb::Variant());
+            modMaske::AktualisiereMaske();
+            EXPECT_EQ(combo->currentText(), combo->itemText(2));
+        }
+    }
+}
+
+TEST_F(MaskFensterTest, ARefreshOfTheComputedFieldsFormatsAmountsAndWaitsForBuildAndOpen)
+{
+    MaskenControl betrag = Zeile(ControlType::TextBox, QStringLiteral("EinkEheg"), QStringLiteral("EinkEheg"), 300, 300);
+    betrag.WertFormel = true;
+    betrag.Waehrung = true;
+    MaskenControl text = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 300, 700);
+    text.WertFormel = true;
+    MaskenControl eingabe = Zeile(ControlType::TextBox, QStringLiteral("Vornamestpfl"), QStringLiteral("Vornamestpfl"), 300, 1100);
+    NeueMaske(QStringLiteral("T"), {betrag, text, eingabe});
+    Waehle(QStringLiteral("T"));
+    QLineEdit* b = Element(Pic().ATextbox, modDaten::AktMaske.AnzahlTextbox, QStringLiteral("EinkEheg"));
+    QLineEdit* t = Element(Pic().ATextbox, modDaten::AktMaske.AnzahlTextbox, QStringLiteral("Namestpfl"));
+    QLineEdit* e = Element(Pic().ATextbox, modDaten::AktMaske.AnzahlTextbox, QStringLiteral("Vornamestpfl"));
+    ASSERT_TRUE(b != nullptr && t != nullptr && e != nullptr);
+    Speichere(QStringLiteral("EinkEheg"), vb::Variant(1234.5));
+    Speichere(QStringLiteral("Namestpfl"), vb::Variant(QStringLiteral("Muster")));
+    Speichere(QStringLiteral("Vornamestpfl"), vb::Variant(QStringLiteral("Eva")));
+    // While a client is opened, nothing is refreshed.
+    modDaten::LadeVorgang = true;
+    modMaske::AktulisiereWertFormelFelder();
+    modDaten::LadeVorgang = false;
+    EXPECT_EQ(b->text(), QString());
+    EXPECT_EQ(t->text(), QString());
+    modMaske::AktulisiereWertFormelFelder();
+    EXPECT_EQ(b->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(t->text(), QStringLiteral("Muster"));
+    // An input field is not the refresh's business.
+    EXPECT_EQ(e->text(), QString());
 }
 
 // An engine whose run gives fixed results, for the status-bar totals.
