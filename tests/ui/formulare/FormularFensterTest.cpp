@@ -42,7 +42,10 @@ TEST_F(FormularFenster, OpensOnL1WithItsMenus)
     ASSERT_NE(B(f, "MandantName"), nullptr);
     EXPECT_EQ(B(f, "MandantName")->text(), "Huber");
     EXPECT_EQ(f.cmbNav->itemText(0), "Seite 1");
-    EXPECT_EQ(f.cmbNav->count(), modDaten::AktuellerTaxFormsContent().L1.UseAnhang ? 5 : 4);
+    // The four pages of L1 and, for this client's entries, the appendix.
+    ASSERT_EQ(f.cmbNav->count(), 5);
+    EXPECT_EQ(f.cmbNav->itemText(3), "Seite 4");
+    EXPECT_EQ(f.cmbNav->itemText(4), "Anhang");
     EXPECT_EQ(f.panelSeite->text(), QStringLiteral("1 / %1").arg(f.cmbNav->count()));
     EXPECT_FALSE(f.Mnu_First->isEnabled());
     EXPECT_TRUE(f.Mnu_Next->isEnabled());
@@ -300,8 +303,14 @@ TEST_F(FormularFenster, BildschirmfotoAnhang)
     f.resize(1000, 800);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_EQ(f.cmbNav->itemText(f.cmbNav->count() - 1), "Anhang");
     f.cmbNav->setCurrentIndex(f.cmbNav->count() - 1);
     QApplication::processEvents();
+    // The picture is of the appendix: its text in place of the form's page.
+    EXPECT_TRUE(f.RichTextBox->isVisible());
+    EXPECT_FALSE(f.picRahmen->isVisible());
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("%1 / %1").arg(f.cmbNav->count()));
+    EXPECT_TRUE(f.RichTextBox->toPlainText().contains(QStringLiteral("Arbeitnehmerveranlagung")));
     EXPECT_TRUE(f.grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-anhang.png")));
 }
 
