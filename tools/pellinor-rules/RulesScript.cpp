@@ -269,8 +269,9 @@ Ergebnis Run(const Skript& skript, bool neu)
                 e.problems.push_back({z.line, grund});
                 return e;
             }
+            // The entry as the field holds it (a ticked box reads "Wahr"), before its rules ran.
             const QString key = t.field + modMaske::InstanceSuffix(t.numbers);
-            eingegeben.insert(key, wert);
+            eingegeben.insert(key, Werte().value(key));
             // Unticking a switch takes its masks away, as the check-box handler does.
             if (t.check && wert != QLatin1String("1") && modMaske::HatMaskeSichtbarRegel(key))
                 modMaske::Maskensichtbarkeit(key, false);
@@ -290,7 +291,7 @@ Ergebnis Run(const Skript& skript, bool neu)
         if (startWerte.value(it.key()) == it.value())
             continue;
         // The user's own entries are no change of the rules.
-        if (eingegeben.contains(it.key()) && vb::TextOf(vb::Variant(eingegeben.value(it.key()))) == it.value())
+        if (eingegeben.contains(it.key()) && eingegeben.value(it.key()) == it.value())
             continue;
         e.zeilen.append(QStringLiteral("Wert %1=%2").arg(it.key(), it.value()));
     }
