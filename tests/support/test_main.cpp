@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     std::atexit([] {
         if (sperreNachTestende) {
             std::fputs("FAIL: a client was still open when its test removed its folder\n", stderr);
-            std::_Exit(1);
+            // exit() may not run again from inside an exit handler; an abort still fails the run.
+            std::abort();
         }
     });
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
