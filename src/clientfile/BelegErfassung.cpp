@@ -68,7 +68,7 @@ void Nachbereiten(Journal j, const QString& besitzer)
     if (modDaten::Berechnung != nullptr)
         modDaten::Berechnung->BerechneBelegeNeu(besitzer, QString::fromLatin1(Seite(j)));
     modDaten::AktuelleEingabefelder().Changed = true;
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
 }
 
 void Schreiben(Journal j, std::int32_t zeile, const QStringList& zellen)

@@ -145,7 +145,7 @@ bool ImportE1A(const QString& text, const QString& datei)
                         prompt::vbOKOnly | prompt::vbInformation);
         return false;
     }
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
     intern::Meldung(QStringLiteral("E1a-Import erfolgreich."), prompt::vbOKOnly | prompt::vbInformation);
     return true;
 }

@@ -294,7 +294,7 @@ bool LohnzettelEinlesen(const QString& ordner)
         Schreiben(z, Suffix(key));
         zettel = true;
     }
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
     if (modMandant::MandantAnsicht* a = modMandant::intern::Ansicht())
         a->MaskeAnzeigen(key);
     if (zettel)

@@ -86,7 +86,7 @@ bool ImportU1(const QString& text, const QString& datei)
         if (z.code == QLatin1String("065") || z.code == QLatin1String("066"))
             modMaske::SetzeGesehen(modMaske::ErmittleBKArrInd(QStringLiteral("VStBer")));
     }
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
     return true;
 }
 

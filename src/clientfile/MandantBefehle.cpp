@@ -92,7 +92,7 @@ bool IstOffeneDatei(const QString& path)
 
 void AlsUnveraendertMarkieren()
 {
-    modDaten::DatenGeaendert = false;
+    modDaten::SetzeDatenGeaendert(false);
     if (clsEingabefelder* registry = CurrentPlainRegistry())
         registry->Changed = false;
 }
@@ -130,7 +130,7 @@ QString Vorlage()
 bool DatenGeaendert()
 {
     const clsEingabefelder* registry = CurrentPlainRegistry();
-    return modDaten::DatenGeaendert || (registry != nullptr && registry->Changed);
+    return modDaten::DatenGeaendert() || (registry != nullptr && registry->Changed);
 }
 
 void SetfrmApplicationCaption()

@@ -157,7 +157,7 @@ bool Mandant_Oeffnen(const QString& path, bool isImport, int importArt, int impo
     SetfrmApplicationCaption();
     intern::GeladenZeigen(zuViele);
     intern::Meldung(modImport::ImportSchlussmeldung(), prompt::vbOKOnly);
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
     return true;
 }
 

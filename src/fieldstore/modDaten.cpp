@@ -10,7 +10,6 @@ clsErrorLog ErrorLog;
 byname::ByNameObject* Eingabefelder = nullptr;
 MaskDirectory* Masken = nullptr;
 ShownMaskTextBoxes* ATextbox = nullptr;
-bool DatenGeaendert = false;
 bool Beschaeftigt = false;
 bool LadeVorgang = false;
 bool MaskeWirdAufgebaut = false;
@@ -19,12 +18,24 @@ ProgrammOptionen Optionen;
 ShownMask* AngezeigteMaske = nullptr;
 
 namespace {
+bool datenGeaendert = false;
+
 std::vector<std::function<void()>>& Hooks()
 {
     static std::vector<std::function<void()>> hooks;
     return hooks;
 }
 }  // namespace
+
+void SetzeDatenGeaendert(bool geaendert)
+{
+    datenGeaendert = geaendert;
+}
+
+bool DatenGeaendert()
+{
+    return datenGeaendert;
+}
 
 void AddResetHook(std::function<void()> hook)
 {
@@ -37,7 +48,7 @@ void Reset()
     Eingabefelder = nullptr;
     Masken = nullptr;
     ATextbox = nullptr;
-    DatenGeaendert = false;
+    SetzeDatenGeaendert(false);
     Beschaeftigt = false;
     LadeVorgang = false;
     MaskeWirdAufgebaut = false;

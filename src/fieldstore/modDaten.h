@@ -20,8 +20,10 @@ extern byname::ByNameObject* Eingabefelder;
 // The mask records and the tree of masks.
 extern MaskDirectory* Masken;
 
-// The client's data changed since it was last saved.
-extern bool DatenGeaendert;
+// The client's data changed since it was last saved (the registry's own Changed flag aside).
+// Only this setter writes the flag, so that every change of it can be found in one place.
+void SetzeDatenGeaendert(bool geaendert);
+bool DatenGeaendert();
 // Guards that keep the mask controls' events quiet while code sets values.
 extern bool Beschaeftigt;
 extern bool LadeVorgang;

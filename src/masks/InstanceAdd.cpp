@@ -101,7 +101,7 @@ QString InstanzHinzufuegen(const QString& selectedKey)
             newKey = KeyOhneSuffix(selectedKey, true) + NeuerMultipleKey(newKey);
         // A refused instance leaves the client unchanged.
         PruefeMultipleMax(selectedKey, newKey);
-        modDaten::DatenGeaendert = true;
+        modDaten::SetzeDatenGeaendert(true);
         MyBaumKnotenNewEntry(selectedKey, newKey, nested ? tree.Parent(selectedKey) : QString(), false);
         tree.Rekey(selectedKey, newKey);
         SpeichereVorgaben(newKey, true);
@@ -113,7 +113,7 @@ QString InstanzHinzufuegen(const QString& selectedKey)
     const QString base = KeyOhneSuffix(selectedKey, false);
     const QString newKey = base + NeuerMultipleKey(selectedKey);
     PruefeMultipleMax(base, newKey);
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
     MyBaumKnotenNewEntry(base, newKey, tree.Parent(selectedKey), false);
     SpeichereVorgaben(newKey, false);
     const QString caption = Record(selectedKey)->Caption;

@@ -135,7 +135,7 @@ TEST_F(BelegErfassung, ExpenseShareIsKeinerOrARateFromZeroToHundred)
 
 TEST_F(BelegErfassung, ANewReceiptIsWrittenBackTotalledAndMarksTheClientChanged)
 {
-    modDaten::DatenGeaendert = false;
+    modDaten::SetzeDatenGeaendert(false);
     modDaten::AktuelleEingabefelder().Changed = false;
     ASSERT_TRUE(Ein("15.03.2014", "120,00", "20%", "1"));
     EXPECT_EQ(Zeile(modDaten::XA_BelegeEinMaske, 0),
@@ -143,7 +143,7 @@ TEST_F(BelegErfassung, ANewReceiptIsWrittenBackTotalledAndMarksTheClientChanged)
     ASSERT_EQ(modDaten::XA_BelegeEin.Count(), 1);
     EXPECT_EQ(Zeile(modDaten::XA_BelegeEin, 0), Zeile(modDaten::XA_BelegeEinMaske, 0));
     EXPECT_DOUBLE_EQ(vb::AmountOrZero(modDaten::AktuelleEingabefelder().KZ9040.item(vb::Variant("|1"))), 120.0);
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
     EXPECT_TRUE(modDaten::AktuelleEingabefelder().Changed);
     EXPECT_EQ(ansicht_.rufe, (QStringList{"neu 0"}));
 }
@@ -195,12 +195,12 @@ TEST_F(BelegErfassung, DeletedReceiptsStayDeletedAfterSaveAndOpen)
     ASSERT_TRUE(Ein("15.03.2014", "1", "20", "1"));
     ASSERT_TRUE(Ein("16.03.2014", "2", "20", "2"));
     ASSERT_TRUE(modMandant::SpeichernUnter(pfad));
-    modDaten::DatenGeaendert = false;
+    modDaten::SetzeDatenGeaendert(false);
 
     clientfile::BelegeFuerMaskeLaden(Journal::Ein, "BelegeEin|1");
     clientfile::BelegLoeschen(Journal::Ein, 2, "1");
     clientfile::BelegLoeschen(Journal::Ein, 1, "1");
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
     EXPECT_EQ(modDaten::XA_BelegeEin.Count(), 0);
     EXPECT_DOUBLE_EQ(vb::AmountOrZero(modDaten::AktuelleEingabefelder().KZ9040.item(vb::Variant("|1"))), 0.0);
     ASSERT_TRUE(modMandant::Mandant_Speichern());

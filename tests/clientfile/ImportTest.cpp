@@ -45,7 +45,7 @@ protected:
     {
         ClientProgram::SetUp();
         modMandant::Mandant_Neu(false);
-        modDaten::DatenGeaendert = false;
+        modDaten::SetzeDatenGeaendert(false);
     }
     QString Meldung() const { return prompts_.asked().isEmpty() ? QString() : prompts_.asked().last().text; }
     bool Gesehen(const QString& maske) const
@@ -118,7 +118,7 @@ TEST_F(ImportTest, U1CodesGoToTheirFieldsAndFlags)
     EXPECT_TRUE(Gesehen("VStBer"));
     EXPECT_DOUBLE_EQ(vb::CDbl(Get("U022")), 2.0);   // the later line wins
     EXPECT_FALSE(vb::IsTicked(Get("UHabeIE")));
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
     EXPECT_EQ(prompts_.count("MsgBox"), 0);
 }
 
@@ -150,7 +150,7 @@ TEST_F(ImportTest, AU1FileWithABadLineChangesNothing)
         EXPECT_FALSE(vb::IsTicked(Get("UHabeUStFr")));
         EXPECT_TRUE(vb::TextOf(Get("U011")).isEmpty());
         EXPECT_FALSE(modDaten::MaskenBaum().Exists("U1"));
-        EXPECT_FALSE(modDaten::DatenGeaendert);
+        EXPECT_FALSE(modDaten::DatenGeaendert());
     }
 }
 
@@ -194,7 +194,7 @@ protected:
                 modMaske::MacheSichtbarKnoten(knoten);
         }
         modDaten::MaskenBaum().Select("Betrieb|1");
-        modDaten::DatenGeaendert = false;
+        modDaten::SetzeDatenGeaendert(false);
     }
     void Flag(const char* feld) { Let(QString::fromLatin1(feld), vb::Variant("1"), "|1"); }
 };
@@ -264,7 +264,7 @@ TEST_F(E1aTest, TheOverwriteQuestionListsFilledTargetsAndOnlyTheGatesLetValuesIn
     EXPECT_DOUBLE_EQ(vb::CDbl(Get("SUBGEW_1", "|1")), 3.0);
     EXPECT_DOUBLE_EQ(vb::CDbl(Get("BetriebKZ9021", "|1")), 4.0);
     EXPECT_TRUE(vb::TextOf(Get("KZ9230", "|1")).isEmpty());   // hidden
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
 }
 
 // Codes padded with blanks and lines ended by LF CR import like plain ones; a file none of whose
@@ -313,7 +313,7 @@ TEST_F(E1aTest, AFileWithABadLineChangesNothing)
     EXPECT_FALSE(modImport::ImportE1A("9040;1\r\n", "e1a.txt"));
     EXPECT_EQ(Meldung(), kKeineDatei);
     EXPECT_TRUE(vb::TextOf(Get("KZ9040", "|1")).isEmpty());
-    EXPECT_FALSE(modDaten::DatenGeaendert);
+    EXPECT_FALSE(modDaten::DatenGeaendert());
 }
 
 }  // namespace

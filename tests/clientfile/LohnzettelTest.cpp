@@ -36,7 +36,7 @@ protected:
         modMandant::Mandant_Neu(false);
         modMaske::EnsureInstance(QStringLiteral("Arbeitsgeber"), {1});
         modDaten::MaskenBaum().Select("Arbeitsgeber|1");
-        modDaten::DatenGeaendert = false;
+        modDaten::SetzeDatenGeaendert(false);
     }
     void Datei(const QString& name, const QByteArray& inhalt)
     {
@@ -81,7 +81,7 @@ TEST_F(LohnzettelTest, TwoSlipsAndABenefitFileFillInstancesOneAndTwo)
     EXPECT_DOUBLE_EQ(vb::CDbl(Get("ArbeitslosUntTag")), 30.0);
     EXPECT_DOUBLE_EQ(vb::CDbl(Get("ArbeitslosUntH")), 1234.56);
     EXPECT_EQ(Meldung(), "Lohnzettel-Import erfolgreich.");
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
 }
 
 TEST_F(LohnzettelTest, APensionSetsItsSwitchAndNoPutsTheSlipIntoANewInstance)
@@ -119,7 +119,7 @@ TEST_F(LohnzettelTest, AFolderWithABadFileChangesNothing)
         EXPECT_EQ(Meldung(), QString::fromUtf8(f.meldung)) << f.inhalt;
         EXPECT_TRUE(vb::TextOf(Get("EinkNsaAg", "|1")).isEmpty());
         EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
-        EXPECT_FALSE(modDaten::DatenGeaendert);
+        EXPECT_FALSE(modDaten::DatenGeaendert());
     }
 }
 

@@ -329,7 +329,7 @@ TEST_F(MandantTest, ARefusedFileLeavesTheOpenClientAsItWas)
     Let(QStringLiteral("Namestpfl"), QStringLiteral("Alt"));
     const QString offen = Gespeichert(QStringLiteral("offen.qdr"));
     Let(QStringLiteral("Vornamestpfl"), QStringLiteral("ungespeichert"));
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
     const auto version = [&](int haupt) {
         return [haupt](const QString& p) {
             QFile::copy(ClientFileFixture::Vorlage(), p);

@@ -257,7 +257,7 @@ TEST_F(VorjahrImport, BothLevelsTakeOverTheirShare)
         EXPECT_FALSE(baum.Exists(QStringLiteral("BeteiligungL|1")));
         EXPECT_EQ(modDaten::XA_BelegeEin.Count(), 0);
         EXPECT_TRUE(modDaten::MandantDatei.isEmpty());
-        EXPECT_TRUE(modDaten::DatenGeaendert);
+        EXPECT_TRUE(modDaten::DatenGeaendert());
         ASSERT_FALSE(prompts_.asked().isEmpty());
         EXPECT_EQ(prompts_.asked().last().text, modImport::ImportSchlussmeldung());
         EXPECT_EQ(prompts_.asked().last().style, prompt::vbOKOnly);
@@ -354,14 +354,14 @@ TEST_F(VorjahrImport, RefusedSourcesLeaveTheClientAlone)
         SCOPED_TRACE(f.path.toStdString());
         modMandant::Mandant_Neu(false);
         Let(QStringLiteral("Namestpfl"), QStringLiteral("Offen"));
-        modDaten::DatenGeaendert = false;
+        modDaten::SetzeDatenGeaendert(false);
         modDaten::MandantDatei = QStringLiteral("/daten/offen.qdr");
         prompts_.clear();
         EXPECT_FALSE(Importieren(modImport::kAlleDaten, f.path));
         ASSERT_EQ(prompts_.asked().size(), 1);
         EXPECT_EQ(prompts_.asked()[0].text, f.meldung);
         EXPECT_EQ(Text(QStringLiteral("Namestpfl")), QStringLiteral("Offen"));
-        EXPECT_FALSE(modDaten::DatenGeaendert);
+        EXPECT_FALSE(modDaten::DatenGeaendert());
         EXPECT_EQ(modDaten::MandantDatei, QStringLiteral("/daten/offen.qdr"));
     }
     modDaten::MandantDatei.clear();
@@ -429,7 +429,7 @@ TEST_F(VorjahrImport, DialogFolderIsKeptInImportPathL)
     ASSERT_EQ(dialog.ordner.size(), 1);
     EXPECT_EQ(dialog.ordner[0], QDir::homePath());
     EXPECT_EQ(pfad(), anderer.path() + QLatin1Char('/'));
-    EXPECT_FALSE(modDaten::DatenGeaendert);
+    EXPECT_FALSE(modDaten::DatenGeaendert());
 
     modImport::Mnu_StammdatenL_Click();   // cancelled
     dialog.AnswerFile(quelle_);

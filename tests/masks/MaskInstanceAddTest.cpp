@@ -51,14 +51,14 @@ TEST_F(MaskInstanceAddTest, TheTemplateBecomesInstanceOneInPlace)
     const auto siblings = [&] { return parent.isEmpty() ? tree.TopLevelKeys() : tree.ChildKeys(parent); };
     const qsizetype place = siblings().indexOf(QStringLiteral("Kind"));
     ASSERT_GE(place, 0);
-    modDaten::DatenGeaendert = false;
+    modDaten::SetzeDatenGeaendert(false);
 
     EXPECT_EQ(modMaske::InstanzHinzufuegen(QStringLiteral("Kind")), QStringLiteral("Kind|1"));
 
     EXPECT_FALSE(tree.Exists(QStringLiteral("Kind")));
     EXPECT_EQ(siblings().indexOf(QStringLiteral("Kind|1")), place);
     EXPECT_EQ(tree.Text(QStringLiteral("Kind|1")), QStringLiteral("Kinder"));
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
     EXPECT_EQ(modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")))].Parent,
               QString());
     // The first instance's states, its sub-mask's among them; a further-instance row stays out.

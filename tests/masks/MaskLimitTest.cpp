@@ -28,7 +28,7 @@ protected:
     void ExpectRefused(const std::function<void()>& create, const QString& text)
     {
         const MaskState before = MaskState::Now();
-        modDaten::DatenGeaendert = false;
+        modDaten::SetzeDatenGeaendert(false);
         registry.lets.clear();
         try {
             create();
@@ -38,7 +38,7 @@ protected:
             EXPECT_EQ(e.description(), text);
         }
         EXPECT_EQ(MaskState::Now(), before);
-        EXPECT_FALSE(modDaten::DatenGeaendert);
+        EXPECT_FALSE(modDaten::DatenGeaendert());
         EXPECT_TRUE(registry.lets.isEmpty());
     }
 };

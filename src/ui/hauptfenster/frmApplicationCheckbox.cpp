@@ -135,7 +135,7 @@ void frmApplication::ACheckbox_Click(int Index)
                                  name == QLatin1String("BetriebSaCheck");
         const QString regelKey = betriebsart ? name : key;
         modDaten::AktMaske.Geaendert = true;
-        modDaten::DatenGeaendert = true;
+        modDaten::SetzeDatenGeaendert(true);
         if (!bolVerwerfenAbgelehnt_)
             modValidation::ValidateField(key);
         modMaske::Maskensichtbarkeit(regelKey, wert() != 0);

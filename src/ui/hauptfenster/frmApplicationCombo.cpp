@@ -124,7 +124,7 @@ void frmApplication::ACombo_Validate(int Index, bool& Cancel)
         SchreibeFeld(key, multi, vb::Variant(text), QStringLiteral("ACombo_Validate 5"), QStringLiteral("ACombo_Validate 6"));
     if (!modDaten::MaskeWirdAufgebaut) {
         modDaten::AktMaske.Geaendert = true;
-        modDaten::DatenGeaendert = true;
+        modDaten::SetzeDatenGeaendert(true);
     }
     InstanzBeschriften(key, text);
     if (const auto u = UebertragungZu(key)) {
@@ -163,7 +163,7 @@ void frmApplication::AComboNurWerte_Click(int Index)
                  QStringLiteral("AComboNurWerte_Click 2"));
     if (!modDaten::MaskeWirdAufgebaut) {
         modDaten::AktMaske.Geaendert = true;
-        modDaten::DatenGeaendert = true;
+        modDaten::SetzeDatenGeaendert(true);
         if (!text.isEmpty())
             modMaske::SetzeGesehen(modDaten::AktMaske.Index);
     }

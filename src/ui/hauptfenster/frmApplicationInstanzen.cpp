@@ -83,7 +83,7 @@ void frmApplication::cmd_Loeschen_Click()
     modDaten::Beschaeftigt = true;
     modDaten::AktMaske.Name.clear();
     pic->hide();
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
 
     // The neighbours that are instances of the same mask; the next one is shown first.
     const QString maske = modMaske::KeyOhneSuffix(key, false);

@@ -83,7 +83,7 @@ void frmApplication::ATextbox_Validate(int Index, bool& Cancel)
 
     if (!IstGesperrt(box)) {
         modDaten::AktMaske.Geaendert = true;
-        modDaten::DatenGeaendert = true;
+        modDaten::SetzeDatenGeaendert(true);
         modMaske::AktulisiereWertFormelFelder();
     }
     if (!text.isEmpty())

@@ -104,7 +104,7 @@ TEST_F(InstanzenTest, TheTemplateBecomesTheFirstInstanceInPlace)
     EXPECT_EQ(vb::CLng(modDaten::FelderAktiv.Item(QStringLiteral("FBVon|1"))), 0);
     EXPECT_TRUE(Bereich().cmd_Loeschen->isEnabled());
     EXPECT_TRUE(Pic().isVisible());
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
 }
 
 TEST_F(InstanzenTest, AFurtherInstanceStandsRightAfterTheSelectedOneAndTakesTheNextNumber)
@@ -172,7 +172,7 @@ TEST_P(DeleteTest, TheNeighbourIsShownAndTheOthersKeepTheirNumbers)
         EXPECT_TRUE(Baum().Exists(k)) << k.toStdString();
     EXPECT_TRUE(Pic().isVisible());
     EXPECT_FALSE(modDaten::Beschaeftigt);
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest,

@@ -76,7 +76,7 @@ TEST_F(MaskCheckboxTest, UntickingASwitchAsksAndNoKeepsEverything)
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(vb::CBool(Gespeichert(QStringLiteral("OptionStPflichtUnbeschr"))));
     EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("UnbStpfl")));
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
 }
 
 TEST_F(MaskCheckboxTest, TickingPPAGUnticksTheCommuterBoxAfterTheQuestion)

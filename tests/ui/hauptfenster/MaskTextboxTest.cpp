@@ -159,7 +159,7 @@ TEST_F(MaskFensterTest, EnterStoresAndLeavesTheFocusWhereItIs)
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), QStringLiteral("42"));
     EXPECT_EQ(QApplication::focusWidget(), box);
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
     // An invalid text with Enter: the message, and the focus still there.
     QTest::keyClicks(box, QStringLiteral("x"));
     QTest::keyClick(box, Qt::Key_Return);

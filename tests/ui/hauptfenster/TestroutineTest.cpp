@@ -203,7 +203,7 @@ TEST_F(TestroutineTest, ChangedDataAreOfferedForSavingBeforeACaseReplacesTheClie
     Mandant(QStringLiteral("a.qdr"), QStringLiteral("Anna"));
     Schreibe(QDir(btest).filePath(QStringLiteral("a.pdf")), "x");
     frmApplication fenster;
-    modDaten::DatenGeaendert = true;
+    modDaten::SetzeDatenGeaendert(true);
     prompts.AnswerMsgBox(prompt::vbCancel);
     fenster.Mnu_Testroutine_Click();
     ASSERT_GE(prompts.asked().size(), 1);
