@@ -30,7 +30,7 @@ void OhneGrenze(const QString& maske)
     const int i = modMaske::ErmittleBKArrInd(maske);
     if (i < 0)
         std::abort();
-    modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].MultipleMax = 0;
+    modDaten::Maskentabelle().Aendern(i, [](BaumKnoten& r) { r.MultipleMax = 0; });
 }
 
 void Hinzufuegen(benchmark::State& state, const QString& maske)

@@ -4,7 +4,6 @@
 
 #include "BelegJournal.h"
 #include "BelegModell.h"
-#include "CacheCheck.h"
 #include "ClientFile.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -17,11 +16,8 @@
 #include "modDaten.h"
 #include "modMain.h"
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <array>
-#include <optional>
 
 namespace modMandant {
 
@@ -33,113 +29,15 @@ void Log(const vb::VbError& e)
                                 + QStringLiteral(" - ") + e.description());
 }
 
-// The nine field dictionaries, in the order Mandant_Neu fills them per control.
-enum Woerterbuch : std::size_t {
-    kFeldEVisible,
-    kFelderAktiv,
-    kBetriebFelderAktiv,
-    kVariableMultiple,
-    kVariableValidationType,
-    kVariableControlType,
-    kBezeichnungZuVariable,
-    kVariableZuBezeichnung,
-    kVariableVorgabe,
-    kWoerterbuecher
-};
-
-std::array<StringDictionary*, kWoerterbuecher> Woerterbuecher()
-{
-    return {&modDaten::FeldEVisible,           &modDaten::FelderAktiv,         &modDaten::BetriebFelderAktiv,
-            &modDaten::VariableMultiple,       &modDaten::VariableValidationType, &modDaten::VariableControlType,
-            &modDaten::BezeichnungZuVariable,  &modDaten::VariableZuBezeichnung, &modDaten::VariableVorgabe};
-}
-
-// What filling the dictionaries reads of one control.
-struct Gelesen {
-    QString Bezeichnung;
-    QString Variable;
-    bool EVisible = false;
-    std::int16_t ValidationType = 0;
-    ControlType Typ = ControlType::None;
-    bool einfach = false;   // a control of a mask that does not repeat
-
-    Gelesen() = default;
-    Gelesen(const MaskenControl& c, bool einfachMaske)
-        : Bezeichnung(c.Bezeichnung), Variable(c.Variable), EVisible(c.EVisible), ValidationType(c.ValidationType),
-          Typ(c.ControlType), einfach(einfachMaske)
-    {
-    }
-
-    static bool Gleich(const QString& a, const QString& b)
-    {
-        // The remembered text shares its storage with the control's until either changes.
-        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-    }
-    bool Gleich(const MaskenControl& c, bool einfachMaske) const
-    {
-        return einfach == einfachMaske && EVisible == c.EVisible && ValidationType == c.ValidationType
-               && Typ == c.ControlType && Gleich(Bezeichnung, c.Bezeichnung) && Gleich(Variable, c.Variable);
-    }
-};
-
-// The log lines of refused entries of one control: before and after its field's empty value.
-struct Abgewiesen {
-    QStringList vorher;
-    QStringList nachher;
-    friend bool operator==(const Abgewiesen&, const Abgewiesen&) = default;
-};
-
-// The dictionaries of an empty client as the masks' records give them. They depend on nothing
-// else: the same records give the same dictionaries. A new client starts from a copy of the
-// dictionaries filled last time, as long as every control reads as it did then; otherwise, and
-// the first time, they are filled again. With PELLINOR_CACHE_CHECK=1 the copy is compared with
-// a fresh fill.
-struct LeererMandant {
-    std::vector<int> controlsJeRecord;
-    std::vector<Gelesen> controls;
-    std::array<StringDictionary::Vorlage, kWoerterbuecher> woerterbuecher;
-    QHash<std::size_t, Abgewiesen> abgewiesen;   // by the control's place in `controls`
-
-    bool PasstZu(const std::vector<BaumKnoten>& records, int anzahl) const
-    {
-        if (static_cast<int>(controlsJeRecord.size()) != anzahl)
-            return false;
-        std::size_t k = 0;
-        for (int i = 0; i < anzahl; ++i) {
-            const BaumKnoten& r = records[static_cast<std::size_t>(i)];
-            const bool einfach = !r.Multiple && !r.KindofMultipe;
-            if (r.ControlCount() != controlsJeRecord[static_cast<std::size_t>(i)])
-                return false;
-            for (int j = 0; j < r.ControlCount(); ++j, ++k)
-                if (!controls[k].Gleich(r.Controls[static_cast<std::size_t>(j)], einfach))
-                    return false;
-        }
-        return true;
-    }
-};
-
-std::optional<LeererMandant>& Vorlage()
-{
-    static std::optional<LeererMandant> vorlage;
-    return vorlage;
-}
-
 // Adds to a dictionary; a second control with the same name or field keeps the first entry and
-// the refusal goes to `log`.
-void Eintragen(StringDictionary& d, const QString& key, const vb::Variant& value, QStringList& log)
+// the refusal is logged.
+void Eintragen(StringDictionary& d, const QString& key, const vb::Variant& value)
 {
     try {
         d.Add(key, value);
     } catch (const vb::VbError& e) {
-        log.append(QStringLiteral("Error in frmApplication.Mandant_Neu: ") + QString::number(e.number())
-                   + QStringLiteral(" - ") + e.description());
+        Log(e);
     }
-}
-
-void Protokollieren(const QStringList& zeilen)
-{
-    for (const QString& z : zeilen)
-        modDaten::ErrorLog.AddToLog(z);
 }
 
 // The masks a new client shows: those offered in this program, without the partner firm's
@@ -166,14 +64,15 @@ void Knoten(MaskTree& baum, const BaumKnoten& r)
     }
 }
 
-void LeererWert(const Gelesen& c)
+// The empty value of a single mask's field.
+void LeererWert(const MaskenControl& c)
 {
     vb::Variant wert;
     QString tag;
-    if (c.Typ == ControlType::TextBox || c.Typ == ControlType::ComboBox) {
+    if (c.ControlType == ControlType::TextBox || c.ControlType == ControlType::ComboBox) {
         wert = vb::Variant(QString());
         tag = QStringLiteral("Mandant_Neu 2");
-    } else if (c.Typ == ControlType::CheckBox) {
+    } else if (c.ControlType == ControlType::CheckBox) {
         wert = vb::Variant::Integer(0);
         tag = QStringLiteral("Mandant_Neu 1");
     } else {
@@ -182,86 +81,23 @@ void LeererWert(const Gelesen& c)
     modMain::RegistryLet(c.Variable, tag, nullptr, wert);
 }
 
-// Fills the dictionaries d with the entries of one control; the refusals go to `abgewiesen`.
-void Eintraege(const Gelesen& c, const std::array<StringDictionary*, kWoerterbuecher>& d, Abgewiesen& abgewiesen)
+// The dictionaries' entries of one control, and between them the empty value of a single mask's
+// field.
+void Eintraege(const MaskenControl& c, bool einfach)
 {
     const vb::Variant eins = vb::Variant::Integer(1);
-    Eintragen(*d[kFeldEVisible], c.Bezeichnung, vb::Variant::Integer(c.EVisible ? 1 : 0), abgewiesen.vorher);
-    Eintragen(*d[kFelderAktiv], c.Bezeichnung, eins, abgewiesen.vorher);
-    Eintragen(*d[kBetriebFelderAktiv], c.Bezeichnung, eins, abgewiesen.vorher);
+    Eintragen(modDaten::FeldEVisible, c.Bezeichnung, vb::Variant::Integer(c.EVisible ? 1 : 0));
+    Eintragen(modDaten::FelderAktiv, c.Bezeichnung, eins);
+    Eintragen(modDaten::BetriebFelderAktiv, c.Bezeichnung, eins);
     if (c.Variable.isEmpty())
         return;
-    Eintragen(*d[kVariableMultiple], c.Variable, c.einfach ? vb::Variant::Integer(0) : eins, abgewiesen.vorher);
-    // The field's empty value comes between these entries.
-    Eintragen(*d[kVariableValidationType], c.Variable, vb::Variant::Integer(c.ValidationType), abgewiesen.nachher);
-    Eintragen(*d[kVariableControlType], c.Variable, vb::Variant::Integer(static_cast<std::int16_t>(c.Typ)),
-              abgewiesen.nachher);
-    Eintragen(*d[kBezeichnungZuVariable], c.Bezeichnung, vb::Variant(c.Variable), abgewiesen.nachher);
-    Eintragen(*d[kVariableZuBezeichnung], c.Variable, vb::Variant(c.Bezeichnung), abgewiesen.nachher);
-}
-
-// The dictionaries of the records 0..anzahl-1, filled afresh into d.
-LeererMandant Fuellen(const std::vector<BaumKnoten>& records, int anzahl,
-                      const std::array<StringDictionary*, kWoerterbuecher>& d)
-{
-    LeererMandant m;
-    for (int i = 0; i < anzahl; ++i) {
-        const BaumKnoten& r = records[static_cast<std::size_t>(i)];
-        const bool einfach = !r.Multiple && !r.KindofMultipe;
-        m.controlsJeRecord.push_back(r.ControlCount());
-        for (int j = 0; j < r.ControlCount(); ++j) {
-            m.controls.emplace_back(r.Controls[static_cast<std::size_t>(j)], einfach);
-            Abgewiesen a;
-            Eintraege(m.controls.back(), d, a);
-            if (!a.vorher.isEmpty() || !a.nachher.isEmpty())
-                m.abgewiesen.insert(m.controls.size() - 1, a);
-        }
-    }
-    for (std::size_t w = 0; w < kWoerterbuecher; ++w)
-        m.woerterbuecher[w] = d[w]->Einfrieren();
-    return m;
-}
-
-// The remembered dictionaries against a fresh fill, in the checking mode.
-void Pruefen(const LeererMandant& vorlage, const std::vector<BaumKnoten>& records, int anzahl)
-{
-    std::array<StringDictionary, kWoerterbuecher> frisch;
-    std::array<StringDictionary*, kWoerterbuecher> ziel{};
-    for (std::size_t w = 0; w < kWoerterbuecher; ++w)
-        ziel[w] = &frisch[w];
-    const LeererMandant neu = Fuellen(records, anzahl, ziel);
-    const auto woerterbuecher = Woerterbuecher();
-    for (std::size_t w = 0; w < kWoerterbuecher; ++w) {
-        if (!(frisch[w] == *woerterbuecher[w]))
-            CacheCheck::Differs(CacheCheck::Pure::MaskIndex, u"LeererMandant",
-                                QStringLiteral("Wörterbuch %1 mit %2 Einträgen").arg(w).arg(woerterbuecher[w]->Count()),
-                                QStringLiteral("%1 Einträge").arg(frisch[w].Count()));
-    }
-    if (!(neu.abgewiesen == vorlage.abgewiesen))
-        CacheCheck::Differs(CacheCheck::Pure::MaskIndex, u"LeererMandant",
-                            QStringLiteral("%1 abgewiesene").arg(vorlage.abgewiesen.size()),
-                            QStringLiteral("%1 abgewiesene").arg(neu.abgewiesen.size()));
-}
-
-// The empty client's dictionaries, from the remembered ones where they fit.
-const LeererMandant& LeereWoerterbuecher(const std::vector<BaumKnoten>& records, int anzahl)
-{
-    std::optional<LeererMandant>& vorlage = Vorlage();
-    const auto woerterbuecher = Woerterbuecher();
-    if (vorlage.has_value() && vorlage->PasstZu(records, anzahl)) {
-        for (std::size_t w = 0; w < kWoerterbuecher; ++w)
-            woerterbuecher[w]->Setzen(vorlage->woerterbuecher[w]);
-        if (CacheCheck::On())
-            Pruefen(*vorlage, records, anzahl);
-    } else {
-        for (StringDictionary* d : woerterbuecher)
-            d->RemoveAll();
-        vorlage = Fuellen(records, anzahl, woerterbuecher);
-        // The client's dictionaries share the frozen entries from here on.
-        for (std::size_t w = 0; w < kWoerterbuecher; ++w)
-            woerterbuecher[w]->Setzen(vorlage->woerterbuecher[w]);
-    }
-    return *vorlage;
+    Eintragen(modDaten::VariableMultiple, c.Variable, einfach ? vb::Variant::Integer(0) : eins);
+    if (einfach)
+        LeererWert(c);
+    Eintragen(modDaten::VariableValidationType, c.Variable, vb::Variant::Integer(c.ValidationType));
+    Eintragen(modDaten::VariableControlType, c.Variable, vb::Variant::Integer(static_cast<std::int16_t>(c.ControlType)));
+    Eintragen(modDaten::BezeichnungZuVariable, c.Bezeichnung, vb::Variant(c.Variable));
+    Eintragen(modDaten::VariableZuBezeichnung, c.Variable, vb::Variant(c.Bezeichnung));
 }
 
 bool HatSuffix(const vb::Variant& v)
@@ -305,31 +141,21 @@ void Mandant_Neu(bool forLoading)
     modDaten::NeueEingabefelder();
     modDaten::NeueBerechnung();
 
-    // The instance records go; the spare record stays last.
-    auto& records = modDaten::MyBaumKnoten;
-    records.erase(std::remove_if(records.begin(), records.end() - 1,
-                                 [](const BaumKnoten& r) { return r.Name.contains(QLatin1Char('|')); }),
-                  records.end() - 1);
+    // The instance records go.
+    MaskTable& records = modDaten::Maskentabelle();
+    records.InstanzenEntfernen();
 
-    // Per record its node, then per control the refused dictionary entries and the empty value
-    // of a single mask's field, in the order the fill met them. The empty values are stored
-    // through the registry, which may reach the masks: the controls are the remembered copies.
-    const int anzahl = modMaske::AnzahlBaumKnoten();
-    const LeererMandant& leer = LeereWoerterbuecher(records, anzahl);
-    std::size_t k = 0;
+    // Per record its node, then per control its dictionary entries and the empty value of a
+    // single mask's field. The empty values are stored through the registry, which may reach the
+    // masks: each record is read from a copy.
+    const int anzahl = modDaten::Maskentabelle().Count();
     for (int i = 0; i < anzahl; ++i) {
-        if (HatKnoten(records[static_cast<std::size_t>(i)]))
-            Knoten(baum, records[static_cast<std::size_t>(i)]);
-        for (int j = 0; j < leer.controlsJeRecord[static_cast<std::size_t>(i)]; ++j, ++k) {
-            const auto a = leer.abgewiesen.constFind(k);
-            if (a != leer.abgewiesen.cend())
-                Protokollieren(a->vorher);
-            const Gelesen& c = leer.controls[k];
-            if (c.einfach && !c.Variable.isEmpty())
-                LeererWert(c);
-            if (a != leer.abgewiesen.cend())
-                Protokollieren(a->nachher);
-        }
+        const BaumKnoten r = records[i];
+        if (HatKnoten(r))
+            Knoten(baum, r);
+        const bool einfach = !r.Multiple && !r.KindofMultipe;
+        for (int j = 0; j < r.ControlCount(); ++j)
+            Eintraege(r.Controls[static_cast<std::size_t>(j)], einfach);
     }
     RegelnOhneInstanzen(modDaten::XA_MaskeSichtbar, 0, 1);
     RegelnOhneInstanzen(modDaten::XA_FelderAktivSichtbar, 0, 3);

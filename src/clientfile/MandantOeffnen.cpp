@@ -12,7 +12,7 @@
 #include "MandantIntern.h"
 #include "MaskData.h"
 #include "MaskDirectory.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "MaskKeys.h"
 #include "MaskLimits.h"
 #include "MaskTree.h"
@@ -138,7 +138,7 @@ private:
                     modDaten::UnbekannteMasken.push_back(z);
                 continue;
             }
-            modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].WasSeen = z.WasSeen;
+            modDaten::Maskentabelle().SetzeGesehen(index, z.WasSeen);
             if (baum.Exists(z.MaskKey))
                 aufgeklappt.insert(z.MaskKey, z.Expanded);
         }
@@ -162,7 +162,7 @@ private:
         const int index = modMaske::ErmittleBKArrInd(z.MaskKey);
         if (index < 0)
             return -1;
-        modMaske::SetzeParent(index, z.ParentKey);
+        modDaten::Maskentabelle().SetzeParent(index, z.ParentKey);
         const QString vorlage = VorlagenKnoten(z.MaskKey, name);
         if (!baum.Exists(z.MaskKey) && baum.Exists(vorlage))
             baum.Rekey(vorlage, z.MaskKey);

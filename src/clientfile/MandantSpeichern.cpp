@@ -60,7 +60,7 @@ public:
             z.NodeText = baum.Text(key);
             const int i = modMaske::ErmittleBKArrInd(key);
             if (i >= 0) {
-                z.WasSeen = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].WasSeen;
+                z.WasSeen = modDaten::Maskentabelle()[i].WasSeen;
             } else {
                 // A node without its mask record still keeps its place in the file.
                 modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmApplication.Mandant_Speichern: "
@@ -91,7 +91,7 @@ public:
         if (modMaske::IstMultipleVorlage(index))
             return;
         // A copy: reading a field may compute, and computing may reach the masks.
-        const BaumKnoten r = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+        const BaumKnoten r = modDaten::Maskentabelle()[index];
         const bool einfach = !r.Multiple && !r.KindofMultipe;
         if (!einfach && !r.Name.contains(QLatin1Char('|')))
             return;
@@ -125,8 +125,8 @@ public:
     // and values set without a mask on screen.
     void OhneKnoten(const MaskTree& baum)
     {
-        for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i)
-            if (!baum.Exists(modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name))
+        for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i)
+            if (!baum.Exists(modDaten::Maskentabelle()[i].Name))
                 Var_Speichern(i);
     }
 

@@ -156,7 +156,7 @@ VorjahrDaten VorjahrUmsetzen(const clientfile::Mandant& quelle, const ImportList
             continue;
         }
         if (!z.ParentKey.contains(QLatin1Char('|')))
-            z.ParentKey = modDaten::MyBaumKnoten[static_cast<std::size_t>(definition)].Parent;
+            z.ParentKey = modDaten::Maskentabelle()[definition].Parent;
         const bool ausgelassen = suffix.isEmpty()
                                      ? !listen.masken.contains(z.MaskKey) || r.nieKnoten.contains(z.MaskKey)
                                      : !listen.masken.contains(name) || r.nieInstanz.contains(name);
@@ -207,7 +207,7 @@ void ImportBeschriftungen()
             const int i = modMaske::ErmittleBKArrInd(kind);
             if (i < 0)
                 continue;
-            const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+            const BaumKnoten& k = modDaten::Maskentabelle()[i];
             if (k.KindofMultipe)
                 baum.SetText(kind, k.Caption + QStringLiteral(": ") + vorname);
         }

@@ -23,18 +23,13 @@ enum class Pure {
     InstanceKeys,
     // The registry table's entry of a name (WFGetter): the table is generated and never changes.
     TableEntry,
-    // The mask table's index (MaskIndex.h): kept by the table's own functions, rebuilt when the
-    // table's size or storage changed, and each found record compared with the key it answers.
+    // The mask table's index (MaskTable.h): kept by the table's own methods, the only ones that
+    // change its records.
     MaskIndex,
     // The engine's results of a check run (modPlausible::Pruefdurchlauf): handed from the run that
     // starts the check to its routines; the routines write no input of the engine, and every
     // member is compared with a new run.
     Pruefberechnung,
-    // An instance's dictionary entries (modMaske::InstanzEintraege): the frozen entries of a mask,
-    // kept under the mask's name and compared with every control of the record before each use;
-    // and which of them a dictionary holds already (StringDictionary::AddBlock), from the names
-    // that the blocks it met share.
-    InstanzEintraege,
 };
 
 // Whether PELLINOR_CACHE_CHECK=1 (read once).

@@ -23,8 +23,7 @@ class MaskDirectory {
 public:
     virtual ~MaskDirectory() = default;
 
-    // The mask records in table order (mask definitions and instances), without the spare
-    // record the table keeps at its end.
+    // The mask records in table order (mask definitions and instances).
     virtual int RecordCount() const = 0;
     virtual QString RecordName(int record) const = 0;
     virtual int ControlCount(int record) const = 0;

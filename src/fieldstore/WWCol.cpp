@@ -19,78 +19,8 @@ bool IsPosition(const vb::Variant& v)
 
 int WWCol::FindKey(QStringView key) const
 {
-    if (!indexed_) {
-        // A few values (the instances of one client) are found faster by looking at each.
-        const byname::CaseInsensitiveEqual same;
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].live && same(entries_[i].key, key))
-                return static_cast<int>(i);
-        return -1;
-    }
-    const std::ptrdiff_t cell = Cell(key, byname::CaseInsensitiveHash()(key));
-    return cell < 0 ? -1 : cells_[static_cast<std::size_t>(cell)].slot;
-}
-
-std::ptrdiff_t WWCol::Cell(QStringView key, std::size_t h) const
-{
-    const byname::CaseInsensitiveEqual same;
-    const std::size_t mask = cells_.size() - 1;
-    const std::uint32_t tag = Tag(h);
-    // Half of the cells at least are free, so the search ends. A value is looked at only when
-    // its cell's part of the hash matches: a key not stored yet (each value of a new instance)
-    // is then told from the others by the index alone.
-    for (std::size_t c = h & mask;; c = (c + 1) & mask) {
-        const Zelle z = cells_[c];
-        if (z.slot == kFrei)
-            return -1;
-        if (z.slot >= 0 && z.tag == tag) {
-            const Entry& e = entries_[static_cast<std::size_t>(z.slot)];
-            if (e.hash == h && same(e.key, key))
-                return static_cast<std::ptrdiff_t>(c);
-        }
-    }
-}
-
-void WWCol::IndexSlot(int slot) const
-{
-    if (2 * (usedCells_ + 1) > cells_.size()) {
-        Index();   // holds the slot too: it is stored already
-        return;
-    }
-    Entry& e = entries_[static_cast<std::size_t>(slot)];
-    e.hash = byname::CaseInsensitiveHash()(e.key);
-    const std::size_t mask = cells_.size() - 1;
-    std::size_t c = e.hash & mask;
-    while (cells_[c].slot >= 0)
-        c = (c + 1) & mask;
-    if (cells_[c].slot == kFrei)
-        ++usedCells_;
-    cells_[c] = {slot, Tag(e.hash)};
-}
-
-void WWCol::Index() const
-{
-    std::size_t live = 0;
-    for (const Entry& e : entries_)
-        live += e.live ? 1 : 0;
-    std::size_t size = 16;
-    while (size < 4 * (live + 1))
-        size *= 2;
-    cells_.assign(size, Zelle{});
-    usedCells_ = 0;
-    const std::size_t mask = size - 1;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (!e.live)
-            continue;
-        e.hash = byname::CaseInsensitiveHash()(e.key);
-        std::size_t c = e.hash & mask;
-        while (cells_[c].slot != kFrei)
-            c = (c + 1) & mask;
-        cells_[c] = {static_cast<int>(i), Tag(e.hash)};
-        ++usedCells_;
-    }
-    indexed_ = true;
+    const auto it = slots_.find(key);
+    return it == slots_.end() ? -1 : it->second;
 }
 
 void WWCol::Compact() const
@@ -99,8 +29,8 @@ void WWCol::Compact() const
         return;
     std::erase_if(entries_, [](const Entry& e) { return !e.live; });
     dead_ = 0;
-    if (indexed_)
-        Index();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        slots_.find(QStringView(entries_[i].key))->second = static_cast<int>(i);
 }
 
 int WWCol::SlotOf(int position) const
@@ -112,8 +42,7 @@ int WWCol::SlotOf(int position) const
 void WWCol::RemoveSlot(int slot)
 {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    if (indexed_)
-        cells_[static_cast<std::size_t>(Cell(e.key, e.hash))].slot = kFort;
+    slots_.erase(slots_.find(QStringView(e.key)));
     if (slot + 1 == static_cast<int>(entries_.size())) {
         entries_.pop_back();
     } else {
@@ -134,11 +63,8 @@ void WWCol::Add(const vb::Variant& item, const vb::Variant& Key)
 
 void WWCol::Append(const vb::Variant& item, QString&& key)
 {
+    slots_.emplace(key, static_cast<int>(entries_.size()));
     entries_.push_back({item, std::move(key)});
-    if (indexed_)
-        IndexSlot(static_cast<int>(entries_.size()) - 1);
-    else if (entries_.size() > kOhneIndex)
-        Index();
 }
 
 void WWCol::Remove(const vb::Variant& IndexOrKey)
@@ -164,25 +90,14 @@ void WWCol::SetValue(const vb::Variant& item, const vb::Variant& Key)
         } else if (item.isNull()) {
             RemoveSlot(slot);
         } else if (slot + 1 == static_cast<int>(entries_.size())) {
-            // The last value already: it stays where it is, under the key as given now (whose
-            // hash, letter case ignored, is the one its cell was found by).
+            // The last value already: it stays where it is, under the key as given now.
             Entry& letzter = entries_.back();
             letzter.value = item;
             letzter.key = std::move(key);
         } else {
-            // The value moves to the end; its key keeps its cell in the index.
-            const std::ptrdiff_t cell = indexed_ ? Cell(key, entries_[static_cast<std::size_t>(slot)].hash) : -1;
-            Entry& alt = entries_[static_cast<std::size_t>(slot)];
-            alt.live = false;
-            alt.value = vb::Variant();
-            ++dead_;
-            const int neu = static_cast<int>(entries_.size());
-            const std::size_t hash = alt.hash;
-            entries_.push_back({item, std::move(key), true, hash});
-            if (indexed_)
-                cells_[static_cast<std::size_t>(cell)].slot = neu;
-            if (dead_ > 16 && dead_ > static_cast<int>(entries_.size()) / 2)
-                Compact();
+            // The value moves to the end, under the key as given now.
+            RemoveSlot(slot);
+            Append(item, std::move(key));
         }
     }
     // The flag of the current registry, which is this field's own in practice.
@@ -244,9 +159,7 @@ QString WWCol::Index2Key(int index) const
 
 clsKeys WWCol::GetMaskKeys() const
 {
-    if (maskName_.isEmpty())
-        maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive);
-    return keys_.Get(maskName_);
+    return keys_.Get(MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive));
 }
 
 int WWCol::Count() const

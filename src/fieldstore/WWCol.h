@@ -12,7 +12,7 @@
 
 #include <QString>
 #include <cstddef>
-#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class WWCol : public vb::VbObject {
@@ -54,7 +54,6 @@ private:
         vb::Variant value;
         QString key;
         bool live = true;
-        std::size_t hash = 0;   // of the key, letter case ignored; set once the values are indexed
     };
     int FindKey(QStringView key) const;   // the slot, -1 when not stored
     void Append(const vb::Variant& item, QString&& key);   // a key not stored yet
@@ -62,11 +61,6 @@ private:
     int SlotOf(int position) const;
     void RemoveSlot(int slot);
     void Compact() const;
-    void Index() const;
-    // The cell of the index that holds the slot of key (hash h); -1 when the key is not stored.
-    std::ptrdiff_t Cell(QStringView key, std::size_t h) const;
-    void IndexSlot(int slot) const;   // a slot whose key the index does not hold yet
-    static constexpr std::size_t kOhneIndex = 8;
 
     // The values in the order of the positions 1..n. A removed value leaves a dead slot until a
     // position is asked for or the dead slots outnumber the live ones: storing a value again
@@ -74,25 +68,8 @@ private:
     // removal must not shift every later value, nor a look-up walk them all.
     mutable std::vector<Entry> entries_;
     mutable int dead_ = 0;
-    // The slot of each stored key, letter case ignored; kept once more than kOhneIndex values
-    // were stored. Open addressing over the slots (kFrei: never used, kFort: a key removed), so
-    // that storing a value allocates nothing beside the values themselves; at most half of the
-    // cells are ever used, removed keys counted, before the index is built again.
-    static constexpr int kFrei = -1;
-    static constexpr int kFort = -2;
-    // A cell holds the slot and the upper half of its key's hash, so that a search compares
-    // keys only where the hashes agree.
-    struct Zelle {
-        int slot = kFrei;
-        std::uint32_t tag = 0;
-    };
-    static std::uint32_t Tag(std::size_t h) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32); }
-    mutable bool indexed_ = false;
-    mutable std::vector<Zelle> cells_;
-    mutable std::size_t usedCells_ = 0;
-    // The field's mask, learned at the first key list that finds it and kept for the life of
-    // the object (a field does not move to another mask).
-    mutable QString maskName_;
+    // The slot of each stored key, letter case ignored.
+    mutable std::unordered_map<QString, int, byname::CaseInsensitiveHash, byname::CaseInsensitiveEqual> slots_;
     mutable MaskInstances::RememberedKeys keys_;
 };
 

@@ -34,7 +34,7 @@ const MaskenControl* ControlOf(const QString& mask, const QString& field)
     const int i = modMaske::ErmittleBKArrInd(mask);
     if (i < 0)
         return nullptr;
-    const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    const BaumKnoten& r = modDaten::Maskentabelle()[i];
     for (int c = 0; c < r.ControlCount(); ++c)
         if (r.Controls[static_cast<std::size_t>(c)].Variable == field)
             return &r.Controls[static_cast<std::size_t>(c)];

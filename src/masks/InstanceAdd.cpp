@@ -23,7 +23,7 @@ namespace {
 const BaumKnoten* Record(const QString& key)
 {
     const int i = ErmittleBKArrInd(key);
-    return i < 0 ? nullptr : &modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &modDaten::Maskentabelle()[i];
 }
 
 void Let(const QString& field, const QString& tag, const QString& suffix, const vb::Variant& value)
@@ -38,8 +38,8 @@ void Let(const QString& field, const QString& tag, const QString& suffix, const 
 void SetzeAnfangszustaende(int from, bool first)
 {
     QStringList keys;
-    for (int i = from; i < AnzahlBaumKnoten(); ++i) {
-        const QString& name = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name;
+    for (int i = from; i < modDaten::Maskentabelle().Count(); ++i) {
+        const QString& name = modDaten::Maskentabelle()[i].Name;
         if (!name.endsWith(QLatin1Char('|')))
             keys.append(name);
     }
@@ -85,11 +85,11 @@ QString InstanzHinzufuegen(const QString& selectedKey)
     const int index = ErmittleBKArrInd(selectedKey);
     if (index < 0)
         vb::Raise(vb::ErrSubscript, QStringLiteral("Maske nicht gefunden: ") + selectedKey);
-    if (!modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].Multiple)
+    if (!modDaten::Maskentabelle()[index].Multiple)
         vb::Raise(vb::ErrInvalidCall, QStringLiteral("Die Maske %1 wiederholt sich nicht").arg(selectedKey));
     if (!tree.Exists(selectedKey))
         vb::Raise(masks::ErrNodeNotFound, QStringLiteral("Maske %1 steht nicht im Baum").arg(selectedKey));
-    const int before = AnzahlBaumKnoten();
+    const int before = modDaten::Maskentabelle().Count();
     if (IstMultipleVorlage(index)) {
         // The template turns into instance 1 where it stands. A template inside an instance
         // ("Inner|2|") keeps its parent; a top-level one has none, even under a parent node.

@@ -2,7 +2,7 @@
 
 #include "BelegeHook.h"
 #include "MaskData.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "RuleTables.h"
@@ -23,7 +23,7 @@ void LoescheMyBaumKnotenEintrag(const QString& key)
             QStringLiteral("Warning in modFormeln.LoescheMyBaumKnotenEintrag: zu löschendes Element existiert nicht."));
         return;
     }
-    modMaske::EntferneRecord(i);
+    modDaten::Maskentabelle().Entfernen(i);
 }
 
 }  // namespace modFormeln
@@ -43,8 +43,8 @@ QStringList RecordsBelow(const QString& key)
     QStringList keys{key};
     for (qsizetype k = 0; k < keys.size(); ++k) {
         const QString parent = keys.at(k);
-        for (int i = 0; i < AnzahlBaumKnoten(); ++i) {
-            const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+        for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i) {
+            const BaumKnoten& r = modDaten::Maskentabelle()[i];
             if (r.Parent == parent && !keys.contains(r.Name))
                 keys.append(r.Name);
         }
@@ -121,7 +121,7 @@ void LoescheAlleDatenZuMaske(const QString& key)
     MaskTree& tree = modDaten::MaskenBaum();
     for (const QString& k : keys) {
         const int i = ErmittleBKArrInd(k);
-        ClearFieldsAndEntries(modDaten::MyBaumKnoten[static_cast<std::size_t>(i)]);
+        ClearFieldsAndEntries(modDaten::Maskentabelle()[i]);
         modFormeln::LoescheXA_FelderAktivSichtbar(k);
         modFormeln::LoescheXA_MaskeSichtbar(k);
         RemoveReceipts(k);

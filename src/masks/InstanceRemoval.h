@@ -6,7 +6,7 @@
 
 namespace modFormeln {
 
-// Removes the first record named key from modDaten::MyBaumKnoten (the spare stays last); a key
+// Removes the first record named key from the mask table; a key
 // without a record logs a warning and changes nothing.
 void LoescheMyBaumKnotenEintrag(const QString& key);
 

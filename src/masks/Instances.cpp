@@ -1,13 +1,11 @@
 #include "Instances.h"
 
-#include "InstanceEntries.h"
 #include "MaskData.h"
 #include "MaskErrors.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "MaskKeys.h"
 #include "MaskLimits.h"
 #include "RegistryAccess.h"
-#include "RegistryLet.h"
 #include "RuleTables.h"
 #include "VbError.h"
 #include "modDaten.h"
@@ -23,7 +21,7 @@ namespace {
 
 const BaumKnoten& Record(int i)
 {
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    return modDaten::Maskentabelle()[i];
 }
 
 // Built in one piece: an instance's copy names every control and field of its masks anew.
@@ -68,7 +66,7 @@ void PlanCopies(const QString& source, const QString& newKey, const QString& par
     plan.append({source, newKey, parent, keepValues});
     QString name, suffix;
     ZerlegeKey(newKey, name, suffix);
-    for (const int k : IndexRecordsUnter(source)) {
+    for (const int k : modDaten::Maskentabelle().RecordsUnter(source)) {
         const BaumKnoten& sub = Record(k);
         // The copy takes the new record's suffix in place of the one its source carries: under a
         // per-instance template Inner|2| the sub-mask InnerSub|2| becomes InnerSub|2|1 for the
@@ -81,37 +79,31 @@ void PlanCopies(const QString& source, const QString& newKey, const QString& par
     }
 }
 
-// The registry members of the fields of the controls of each record, by record and control
-// index, found when an instance was made from the record: the next instance copied from it stores
-// its start values without looking the names up again (the instances of a nested mask are copied
-// from its per-instance template, which is made anew with every client, so a new record keeps the
-// members of its source). A look-up aid only: each is served after its name was compared with the
-// field's (modMain::RegistryEntryOf), so a record that moved or changed is served its own members.
-std::vector<std::vector<const RegistryEntry*>>& GemerkteFelder()
+// The field dictionaries' entries of a new instance record: one per control in FelderAktiv,
+// BetriebFelderAktiv and FeldEVisible under the control's name, and for a control with a field
+// in VariableMultiple, VariableValidationType and VariableControlType under the field's name and
+// in BezeichnungZuVariable (the control's name to the field's). Every name carries the
+// instance's suffix; a key that is there already keeps its entry.
+void InstanzEintraege(const BaumKnoten& record)
 {
-    static std::vector<std::vector<const RegistryEntry*>> felder;
-    return felder;
+    const vb::Variant eins = vb::Variant::Integer(1);
+    for (int j = 0; j < record.ControlCount(); ++j) {
+        const MaskenControl& c = record.Controls[static_cast<std::size_t>(j)];
+        modDaten::FelderAktiv.AddIfMissing(c.Bezeichnung, eins);
+        modDaten::BetriebFelderAktiv.AddIfMissing(c.Bezeichnung, eins);
+        modDaten::FeldEVisible.AddIfMissing(c.Bezeichnung, vb::Variant::Integer(c.EVisible ? 1 : 0));
+        if (c.Variable.isEmpty())
+            continue;
+        modDaten::VariableMultiple.AddIfMissing(c.Variable, eins);
+        modDaten::VariableValidationType.AddIfMissing(c.Variable, vb::Variant::Integer(c.ValidationType));
+        modDaten::VariableControlType.AddIfMissing(c.Variable,
+                                                   vb::Variant::Integer(static_cast<std::int16_t>(c.ControlType)));
+        modDaten::BezeichnungZuVariable.AddIfMissing(c.Bezeichnung, vb::Variant(c.Variable));
+    }
 }
 
-const bool registered = [] {
-    modDaten::AddResetHook([] { GemerkteFelder().clear(); });
-    return true;
-}();
-
-std::vector<const RegistryEntry*>& FelderVon(int record, int controls)
-{
-    auto& felder = GemerkteFelder();
-    if (felder.size() <= static_cast<std::size_t>(record))
-        felder.resize(static_cast<std::size_t>(record) + 1);
-    auto& von = felder[static_cast<std::size_t>(record)];
-    if (von.size() < static_cast<std::size_t>(controls))
-        von.resize(static_cast<std::size_t>(controls), nullptr);
-    return von;
-}
-
-// Gives the field of the instance's control c its start value under the instance key; entry is
-// the field's registry member (nullptr for a name the registry does not know).
-void SetInitialValue(const MaskenControl& c, const RegistryEntry* entry, const vb::Variant& key)
+// Gives the field of the instance's control c its start value under the instance key.
+void SetInitialValue(const MaskenControl& c, const vb::Variant& key)
 {
     vb::Variant value;
     QString tag;
@@ -135,14 +127,13 @@ void SetInitialValue(const MaskenControl& c, const RegistryEntry* entry, const v
     // together, computed for every instance) holds nothing to empty: the call was refused and
     // logged on every add of a child. A name the registry does not know still goes to the
     // by-name access, which logs it.
-    modMain::RegistryLet(entry, NameOhneSuffix(c.Variable), tag, &key, value, true);
+    modMain::RegistryLet(NameOhneSuffix(c.Variable), tag, &key, value, true);
 }
 
 void CreateRecord(const Copy& copy)
 {
     const int quelle = ErmittleBKArrInd(copy.source);
     BaumKnoten neu = Record(quelle);
-    std::vector<const RegistryEntry*> felder = FelderVon(quelle, neu.ControlCount());
     QString name, suffix;
     ZerlegeKey(copy.newKey, name, suffix);
     const vb::Variant key = suffix;
@@ -162,19 +153,12 @@ void CreateRecord(const Copy& copy)
             c.Container = Suffixed(c.Container, suffix);
 
         // A control without a field has no value to set.
-        if (!c.Variable.isEmpty()) {
-            const RegistryEntry*& entry = felder[static_cast<std::size_t>(j)];
-            entry = modMain::RegistryEntryOf(NameOhneSuffix(c.Variable), entry);
-            if (!copy.keepValues)
-                SetInitialValue(c, entry, key);
-        }
+        if (!c.Variable.isEmpty() && !copy.keepValues)
+            SetInitialValue(c, key);
     }
-    InstanzEintraege(neu, name, suffix);
+    InstanzEintraege(neu);
 
-    // The spare becomes the new record, and a new spare follows it.
-    const int neuerIndex = HaengeRecordAn(std::move(neu));
-    FelderVon(quelle, 0) = felder;
-    FelderVon(neuerIndex, 0) = std::move(felder);
+    modDaten::Maskentabelle().Anhaengen(std::move(neu));
 
     modFormeln::AddXA_FelderAktivSichtbar(name, suffix);
     modFormeln::ChangeXA_MaskeSichtbar(name, suffix);
@@ -194,7 +178,7 @@ QString NeuerMultipleKey(const QString& key)
     if (r.Multiple && !r.MultipleMultiple) {
         // "Kind|" alone is too short to carry a number.
         const QString prefix = KeyOhneSuffix(key, true) + QLatin1Char('|');
-        return QLatin1Char('|') + NextNumber(IndexHoechsteNummer(prefix));
+        return QLatin1Char('|') + NextNumber(modDaten::Maskentabelle().HoechsteNummer(prefix));
     }
     if (r.MultipleMultiple) {
         // The instances of a nested mask share their key up to the last "|" (Inner|2| for
@@ -207,7 +191,7 @@ QString NeuerMultipleKey(const QString& key)
                 break;
             }
         }
-        const QString joined = prefix + NextNumber(IndexHoechsteNummer(prefix));
+        const QString joined = prefix + NextNumber(modDaten::Maskentabelle().HoechsteNummer(prefix));
         const qsizetype bar = joined.indexOf(QLatin1Char('|'));
         return bar < 0 ? QString() : joined.mid(bar);
     }

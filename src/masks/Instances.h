@@ -1,5 +1,5 @@
 #pragma once
-// Instances of repeatable masks. Each instance is a record of its own in modDaten::MyBaumKnoten,
+// Instances of repeatable masks. Each instance is a record of its own in the mask table,
 // copied from the mask's record with the instance suffix on its key and on its controls' names
 // and fields, together with copies of its sub-masks and of its rows in the two rule tables:
 //

@@ -8,7 +8,6 @@
 namespace modDaten {
 
 AktMaskeZustand AktMaske;
-std::vector<BaumKnoten> MyBaumKnoten{BaumKnoten{}};
 std::vector<ComboEintrag> ComboListe;
 std::vector<ComboBezeichnungEintrag> ComboBezeichnungen;
 XArrayDB XA_MaskeSichtbar(0, 3);
@@ -55,7 +54,6 @@ namespace {
 void MaskenZuruecksetzen()
 {
     AktMaske = AktMaskeZustand();
-    MyBaumKnoten.assign(1, BaumKnoten{});
     ComboListe.clear();
     ComboBezeichnungen.clear();
     XA_MaskeSichtbar.ReDim(0, 3);

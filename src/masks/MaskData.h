@@ -4,6 +4,7 @@
 // database fills them (MaskLoader.h); modDaten::Reset() returns them to the state before loading.
 
 #include "BaumKnoten.h"
+#include "MaskTable.h"
 #include "BescheidZeile.h"
 #include "StringDictionary.h"
 #include "Variant.h"
@@ -47,7 +48,7 @@ struct AktMaskeZustand {
     std::int16_t AnzahlFrame = 0;
     std::int16_t AnzahlInfolabel = 0;
     QString Name;              // key of the shown node
-    std::int16_t Index = 0;    // its record in modDaten::MyBaumKnoten
+    std::int16_t Index = 0;    // its record in the mask table
     std::int16_t Familie = 0;  // icon number of the shown mask (modMaske::GrafikIndex)
     bool Geaendert = false;    // a value of the shown mask changed since it was shown
 };
@@ -57,8 +58,8 @@ namespace modDaten {
 // The shown mask; all empty while no mask is shown.
 extern AktMaskeZustand AktMaske;
 
-// One record per mask and mask instance, in load order, followed by one empty spare record.
-extern std::vector<BaumKnoten> MyBaumKnoten;
+// The mask table (one record per mask and mask instance) is modDaten::Maskentabelle(),
+// MaskTable.h.
 // The combo list entries ascending by ItemData, and the list names; each followed by one empty
 // spare entry once loaded (empty before, and after loading a database without masks).
 extern std::vector<ComboEintrag> ComboListe;
@@ -98,13 +99,3 @@ JahresParameter& AktuelleJahresparameter();
 extern BelegeHook* InstanzBelege;
 
 }  // namespace modDaten
-
-namespace modMaske {
-
-// The records of the mask table without the spare.
-inline int AnzahlBaumKnoten()
-{
-    return static_cast<int>(modDaten::MyBaumKnoten.size()) - 1;
-}
-
-}  // namespace modMaske

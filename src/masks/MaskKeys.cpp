@@ -1,7 +1,7 @@
 #include "MaskKeys.h"
 
 #include "MaskData.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "MaskTree.h"
 #include "VbError.h"
 #include "modDaten.h"
@@ -22,14 +22,12 @@ QString KeyOhneLastSuffix(const QString& key, bool quiet)
 
 int ErmittleBKArrInd(const QString& key)
 {
-    return IndexFindeRecord(key);
+    return modDaten::Maskentabelle().Finde(key);
 }
 
 bool IstMultipleVorlage(int index)
 {
-    if (index < 0 || index >= static_cast<int>(modDaten::MyBaumKnoten.size()))
-        vb::Raise(vb::ErrSubscript);
-    return IstMultipleVorlage(modDaten::MyBaumKnoten[static_cast<std::size_t>(index)]);
+    return IstMultipleVorlage(modDaten::Maskentabelle().At(index));
 }
 
 bool IstMultipleVorlage(const BaumKnoten& r)

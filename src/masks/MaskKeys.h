@@ -18,8 +18,7 @@ namespace modMaske {
 // comes back unchanged.
 QString KeyOhneLastSuffix(const QString& key, bool quiet = false);
 
-// The index of the first record of modDaten::MyBaumKnoten named exactly key; -1 when none is
-// (the spare record at the end is never found).
+// The index of the first record of the mask table named exactly key; -1 when none is.
 int ErmittleBKArrInd(const QString& key);
 
 // Whether the record is the template of a repeatable mask (Multiple or KindofMultipe set, and

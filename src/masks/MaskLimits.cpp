@@ -1,7 +1,7 @@
 #include "MaskLimits.h"
 
 #include "MaskData.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "VbError.h"
 
 namespace modMaske {
@@ -10,8 +10,8 @@ namespace {
 
 const BaumKnoten* Record(const QString& key)
 {
-    const int i = IndexFindeRecord(key);
-    return i < 0 ? nullptr : &modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    const int i = modDaten::Maskentabelle().Finde(key);
+    return i < 0 ? nullptr : &modDaten::Maskentabelle()[i];
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void PruefeInstanzAnzahl(const QString& templateKey, const QString& prefix, int 
     const BaumKnoten* r = Record(templateKey);
     if (r == nullptr || !(r->Multiple || r->MultipleMultiple) || r->MultipleMax <= 0 || neue <= 0)
         return;
-    if (IndexAnzahlMitPraefix(prefix) + neue > r->MultipleMax)
+    if (modDaten::Maskentabelle().AnzahlMitPraefix(prefix) + neue > r->MultipleMax)
         vb::Raise(masks::ErrMultipleMax, MultipleMaxText(templateKey));
 }
 

@@ -421,7 +421,7 @@ private:
                 z.Problem("Name", QStringLiteral("die Maske \"%1\" gibt es bereits (%2)").arg(r.Name, erste));
             erste = Zeilenangabe(sq);
             masken.push_back({index, z.IsNull("Parent"), erste});
-            d_.records.insert(d_.records.end() - 1, std::move(r));
+            d_.records.push_back(std::move(r));
         }
 
         // A database without masks would start a program without masks: it is refused.
@@ -795,7 +795,7 @@ private:
         q.setForwardOnly(true);
         Ausfuehren(q, "Anfangszustand", "rowid");
         QHash<QString, const BaumKnoten*> masken;
-        for (auto r = d_.records.begin(); r + 1 < d_.records.end(); ++r)
+        for (auto r = d_.records.begin(); r != d_.records.end(); ++r)
             masken.insert(r->Name, &*r);
         int n = 0;
         while (q.next()) {
@@ -825,7 +825,7 @@ private:
             // The states are kept by control name and instance suffix, so a row may name a
             // control of a sub-mask too: its record comes with the instance, with the same suffix.
             const auto hatControl = [&](auto feld) {
-                for (auto r = d_.records.begin(); r + 1 < d_.records.end(); ++r) {
+                for (auto r = d_.records.begin(); r != d_.records.end(); ++r) {
                     if (&*r != maske && !(r->KindofMultipe && r->Parent == a.Maske))
                         continue;
                     for (int c = 0; c < r->ControlCount(); ++c)
@@ -893,7 +893,7 @@ MaskDefinitionen Lies(const QString& path)
 
 void Uebernehmen(MaskDefinitionen&& d)
 {
-    modDaten::MyBaumKnoten = std::move(d.records);
+    modDaten::Maskentabelle().Laden(std::move(d.records));
     modDaten::ComboListe = std::move(d.comboListe);
     modDaten::ComboBezeichnungen = std::move(d.comboBezeichnungen);
     modDaten::XA_MaskeSichtbar = std::move(d.maskeSichtbar);

@@ -16,7 +16,7 @@
 #include <vector>
 
 struct MaskDefinitionen {
-    std::vector<BaumKnoten> records{BaumKnoten{}};
+    std::vector<BaumKnoten> records;
     std::vector<ComboEintrag> comboListe;
     std::vector<ComboBezeichnungEintrag> comboBezeichnungen;
     XArrayDB maskeSichtbar{0, 3};

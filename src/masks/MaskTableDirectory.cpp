@@ -1,7 +1,7 @@
 #include "MaskTableDirectory.h"
 
 #include "MaskData.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "MaskKeys.h"
 #include "MaskTree.h"
 #include "VbError.h"
@@ -9,10 +9,7 @@
 namespace {
 const BaumKnoten& Record(int record)
 {
-    // The spare at the end is no record.
-    if (record < 0 || record >= modMaske::AnzahlBaumKnoten())
-        vb::Raise(vb::ErrSubscript);
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(record)];
+    return modDaten::Maskentabelle().At(record);
 }
 
 const MaskenControl& Control(int record, int control)
@@ -26,7 +23,7 @@ const MaskenControl& Control(int record, int control)
 
 int MaskTableDirectory::RecordCount() const
 {
-    return modMaske::AnzahlBaumKnoten();
+    return modDaten::Maskentabelle().Count();
 }
 
 QString MaskTableDirectory::RecordName(int record) const
@@ -56,7 +53,7 @@ int MaskTableDirectory::FindRecord(const QString& name) const
 
 int MaskTableDirectory::FieldRecord(const QString& field, Qt::CaseSensitivity cs) const
 {
-    return modMaske::IndexRecordMitFeld(field, cs);
+    return modDaten::Maskentabelle().RecordMitFeld(field, cs);
 }
 
 bool MaskTableDirectory::IsMultipleTemplate(int record) const
@@ -66,9 +63,9 @@ bool MaskTableDirectory::IsMultipleTemplate(int record) const
 
 bool MaskTableDirectory::RecordIs(int record, const QString& name, bool multipleTemplate) const
 {
-    if (record < 0 || record >= modMaske::AnzahlBaumKnoten())
+    if (record < 0 || record >= modDaten::Maskentabelle().Count())
         return false;
-    const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(record)];
+    const BaumKnoten& r = modDaten::Maskentabelle()[record];
     // A remembered name shares the record's text while the record keeps it.
     const bool gleich = (r.Name.constData() == name.constData() && r.Name.size() == name.size()) || r.Name == name;
     return gleich && modMaske::IstMultipleVorlage(r) == multipleTemplate;

@@ -1,5 +1,5 @@
 #pragma once
-// The field store's view of the masks (MaskDirectory) over modDaten::MyBaumKnoten, the combo
+// The field store's view of the masks (MaskDirectory) over the mask table, the combo
 // lists and the tree of masks. Loading the mask definitions installs it in modDaten::Masken.
 
 #include "MaskDirectory.h"

@@ -70,12 +70,12 @@ const BaumKnoten& RecordOfNode(const QString& key, int& index)
     index = ErmittleBKArrInd(key);
     if (index < 0)
         vb::Raise(vb::ErrSubscript, QStringLiteral("Kein Maskeneintrag zum Knoten ") + key);
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+    return modDaten::Maskentabelle()[index];
 }
 
 bool IstInstanz(int index)
 {
-    return !IstMultipleVorlage(index) && modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].Multiple;
+    return !IstMultipleVorlage(index) && modDaten::Maskentabelle()[index].Multiple;
 }
 
 // Takes the node out of the tree: an instance together with its record and rules; the node of
@@ -87,13 +87,13 @@ void EntferneOderLeere(const QString& node, int b, const QString& procedure, boo
 {
     MaskTree& tree = modDaten::MaskenBaum();
     if (IstInstanz(b)) {
-        const QString name = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)].Name;
+        const QString name = modDaten::Maskentabelle()[b].Name;
         tree.Remove(node);
         LoescheAlleDatenZuMaske(name);
         return;
     }
     const auto tag = [&procedure](int n) { return procedure + QStringLiteral(" %1").arg(n); };
-    const BaumKnoten& record = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
+    const BaumKnoten& record = modDaten::Maskentabelle()[b];
     const bool plain = !record.Multiple && !record.KindofMultipe;
     for (int j = 0; j < record.ControlCount(); ++j) {
         const MaskenControl& c = record.Controls[static_cast<std::size_t>(j)];

@@ -234,7 +234,7 @@ void ChangeXA_MaskeSichtbar(const QString& maskName, const QString& suffix)
         const QString chkboxMaske = vb::TextOf(t.Value(r, MNameChkbox));
         const QString chkbox = vb::TextOf(t.Value(r, ChkboxName));
         const int m = modMaske::ErmittleBKArrInd(mName);
-        const BaumKnoten* rec = m < 0 ? nullptr : &modDaten::MyBaumKnoten[static_cast<std::size_t>(m)];
+        const BaumKnoten* rec = m < 0 ? nullptr : &modDaten::Maskentabelle()[m];
         if (rec != nullptr && rec->MultipleMultiple) {
             // The switch of a nested mask sits on the parent instance.
             t.SetValue(neu, MName, vb::Variant(mName + suffix));

@@ -13,14 +13,12 @@ namespace modMaske {
 
 void WasSeenLoeschen()
 {
-    for (BaumKnoten& r : modDaten::MyBaumKnoten)
-        r.WasSeen = false;
+    modDaten::Maskentabelle().GesehenLoeschen();
 }
 
 void SetzeGesehen(int index)
 {
-    if (index >= 0 && index < static_cast<int>(modDaten::MyBaumKnoten.size()))
-        modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].WasSeen = true;
+    modDaten::Maskentabelle().SetzeGesehen(index, true);
 }
 
 QString GetMaskeZuFeld(const QString& name)

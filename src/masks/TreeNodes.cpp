@@ -18,7 +18,7 @@ const BaumKnoten& RecordOfNode(const QString& key)
     const int i = ErmittleBKArrInd(key);
     if (i < 0)
         vb::Raise(vb::ErrSubscript, QStringLiteral("Kein Maskeneintrag zum Knoten ") + key);
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    return modDaten::Maskentabelle()[i];
 }
 
 void KnotenMitVorfahren(const QString& key, QSet<QString>& unterwegs);
@@ -60,7 +60,7 @@ void KnotenMitVorfahren(const QString& key, QSet<QString>& unterwegs)
         modDaten::ErrorLog.AddToLog(QStringLiteral("MacheSichtbarKnoten: BKArrInd = -1 !"));
         return;
     }
-    const BaumKnoten& gefunden = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
+    const BaumKnoten& gefunden = modDaten::Maskentabelle()[b];
     if (!gefunden.Lohnsteuer)
         return;
     // What the node needs of its record, kept across the ancestors' nodes, without copying the

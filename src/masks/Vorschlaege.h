@@ -9,7 +9,7 @@
 
 namespace modMaske {
 
-// The proposals of the record MaskenName at index BKArrInd of modDaten::MyBaumKnoten; a mask
+// The proposals of the record MaskenName at index BKArrInd of the mask table; a mask
 // without proposals is left as it is. Marks the record as seen where its proposals are done
 // for good. Every failing step is skipped; the messages go through the prompt service.
 void SetzteVorschlaege(const QString& MaskenName, int BKArrInd);

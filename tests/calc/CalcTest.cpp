@@ -301,8 +301,8 @@ TEST_F(CalcStore, AddingChildrenAndWageSlipsWritesNoErrorLine)
 TEST_F(CalcStore, AddingAnInstanceOfAnyMaskWritesNoErrorLine)
 {
     QStringList masken;
-    for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i) {
-        const QString& name = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name;
+    for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i) {
+        const QString& name = modDaten::Maskentabelle()[i].Name;
         if (modMaske::OwnerOf(name).mask == name)
             masken.append(name);
     }

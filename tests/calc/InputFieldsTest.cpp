@@ -58,9 +58,9 @@ QString TypedValue(const MaskenControl& c, const QString& key)
 std::vector<QStringList> InputLines()
 {
     std::vector<QStringList> masks;
-    for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i) {
+    for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i) {
         QStringList& lines = masks.emplace_back();
-        const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+        const BaumKnoten& r = modDaten::Maskentabelle()[i];
         const int depth = modMaske::OwnerOf(r.Name).depth;
         const QString suffix = depth == 0 ? QString() : depth == 1 ? QStringLiteral("|1") : QStringLiteral("|1|1");
         for (int c = 0; c < r.ControlCount(); ++c) {
@@ -111,13 +111,13 @@ TEST_F(CalcInputFields, AnInstanceBeyondTheMasksLimitIsRefusedAtOnce)
 {
     const calc::ParsedInput input = calc::Parse(QStringLiteral("EinkNsaVon|32767=01.01.2014"));
     ASSERT_TRUE(input.problems.empty());
-    const int before = modMaske::AnzahlBaumKnoten();
+    const int before = modDaten::Maskentabelle().Count();
     const std::vector<calc::Problem> problems = calc::Store(input.assignments);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Message(),
               QStringLiteral("Zeile 1: Instanz |32767 nicht angelegt: Von der Maske \"Lohnzettel\" können höchstens "
                              "99 Einträge angelegt werden."));
-    EXPECT_EQ(modMaske::AnzahlBaumKnoten(), before);
+    EXPECT_EQ(modDaten::Maskentabelle().Count(), before);
 }
 
 // A family with 21 children, a worker with 31 wage slips and a trader with 11 businesses are
@@ -143,7 +143,7 @@ TEST_F(CalcInputFields, LargeFamiliesAndManyEmployersFitTheMasks)
 TEST_F(CalcInputFields, TwoHundredChildrenAndWageSlips)
 {
     for (const QString mask : {QStringLiteral("Kind"), QStringLiteral("Arbeitsgeber")})
-        modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(mask))].MultipleMax = 0;
+        modDaten::Maskentabelle().Aendern(modMaske::ErmittleBKArrInd(mask), [](BaumKnoten& r) { r.MultipleMax = 0; });
     const calc::ParsedInput input = calc::Parse(QStringLiteral("NameKind|200=Anna\nEinkNsaAg|200=Werkstatt"));
     ASSERT_TRUE(calc::Store(input.assignments).empty());
     const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();

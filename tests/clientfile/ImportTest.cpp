@@ -50,7 +50,7 @@ protected:
     QString Meldung() const { return prompts_.asked().isEmpty() ? QString() : prompts_.asked().last().text; }
     bool Gesehen(const QString& maske) const
     {
-        return modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(maske))].WasSeen;
+        return modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(maske)].WasSeen;
     }
     QString Datei(const QByteArray& inhalt)
     {
@@ -291,11 +291,11 @@ TEST_F(E1aTest, PaddedCodesImportAndOnlyAnImportSaysItSucceeded)
         SCOPED_TRACE(f.name);
         Let("KZ9040", vb::Variant(), "|1");
         Let("BetriebKZ9021", vb::Variant(), "|1");
-        modDaten::DatenGeaendert = false;
+        modDaten::SetzeDatenGeaendert(false);
         prompts_.clear();
         EXPECT_EQ(modImport::ImportE1A(f.text, "e1a.txt"), f.ok);
         EXPECT_EQ(Meldung(), QString::fromUtf8(f.meldung));
-        EXPECT_EQ(modDaten::DatenGeaendert, f.ok);
+        EXPECT_EQ(modDaten::DatenGeaendert(), f.ok);
         if (f.ok) {
             EXPECT_DOUBLE_EQ(vb::CDbl(Get("KZ9040", "|1")), 5.0);
             EXPECT_DOUBLE_EQ(vb::CDbl(Get("BetriebKZ9021", "|1")), 4.0);

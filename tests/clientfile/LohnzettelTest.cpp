@@ -134,7 +134,7 @@ TEST_F(LohnzettelTest, MoreSlipsThanEmployersMayBeChangeNothing)
     EXPECT_EQ(Meldung(), modMaske::MultipleMaxText(QStringLiteral("Arbeitsgeber")));
     EXPECT_TRUE(vb::TextOf(Get("EinkNsaAg", "|1")).isEmpty());
     EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
-    EXPECT_FALSE(modDaten::DatenGeaendert);
+    EXPECT_FALSE(modDaten::DatenGeaendert());
 
     QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("LZ100.txt")));
     prompts_.clear();

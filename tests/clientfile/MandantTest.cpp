@@ -130,7 +130,7 @@ TEST_F(MandantTest, ANewClientShowsTheMasksOfTheProgramWithEmptyFields)
     ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
     modMandant::Mandant_Neu(false);
     const MaskTree& baum = modDaten::MaskenBaum();
-    for (const BaumKnoten& r : modDaten::MyBaumKnoten)
+    for (const BaumKnoten& r : modDaten::Maskentabelle())
         EXPECT_FALSE(r.Name.contains(QLatin1Char('|'))) << r.Name.toStdString();
     for (const QString& key : baum.Keys()) {
         EXPECT_FALSE(key.startsWith(QLatin1String("kep_"))) << key.toStdString();
@@ -168,21 +168,27 @@ TEST_F(MandantTest, ANewClientsDictionariesFollowTheMasks)
     EXPECT_EQ(eintraege(), leer);
 
     // The first two controls with a field on a single mask.
-    std::vector<MaskenControl*> controls;
-    for (BaumKnoten& r : modDaten::MyBaumKnoten) {
+    MaskTable& tabelle = modDaten::Maskentabelle();
+    std::vector<std::pair<int, std::size_t>> stellen;
+    for (int i = 0; i < tabelle.Count() && stellen.size() < 2; ++i) {
+        const BaumKnoten& r = tabelle[i];
         if (r.Multiple || r.KindofMultipe)
             continue;
-        for (int j = 0; j < r.ControlCount() && controls.size() < 2; ++j)
+        for (int j = 0; j < r.ControlCount() && stellen.size() < 2; ++j)
             if (!r.Controls[static_cast<std::size_t>(j)].Variable.isEmpty())
-                controls.push_back(&r.Controls[static_cast<std::size_t>(j)]);
-        if (controls.size() == 2)
-            break;
+                stellen.emplace_back(i, static_cast<std::size_t>(j));
     }
-    ASSERT_EQ(controls.size(), 2u);
-    const QString alt = controls[0]->Variable;
-    controls[0]->Variable = QStringLiteral("FeldNeuImTest");
-    controls[0]->ControlType = ControlType::CheckBox;
-    controls[1]->Bezeichnung = controls[0]->Bezeichnung;
+    ASSERT_EQ(stellen.size(), 2u);
+    const auto control = [&](std::size_t k) -> const MaskenControl& {
+        return tabelle[stellen[k].first].Controls[stellen[k].second];
+    };
+    const QString alt = control(0).Variable;
+    tabelle.Aendern(stellen[0].first, [&](BaumKnoten& r) {
+        r.Controls[stellen[0].second].Variable = QStringLiteral("FeldNeuImTest");
+        r.Controls[stellen[0].second].ControlType = ControlType::CheckBox;
+    });
+    const QString name = control(0).Bezeichnung;
+    tabelle.Aendern(stellen[1].first, [&](BaumKnoten& r) { r.Controls[stellen[1].second].Bezeichnung = name; });
     std::array<quint64, 2> protokolliert{};
     for (int runde = 0; runde < 2; ++runde) {
         SCOPED_TRACE(runde);
@@ -191,7 +197,7 @@ TEST_F(MandantTest, ANewClientsDictionariesFollowTheMasks)
         EXPECT_FALSE(modDaten::VariableControlType.Exists(alt));
         EXPECT_EQ(modDaten::VariableControlType.Item(QStringLiteral("FeldNeuImTest")),
                   vb::Variant::Integer(static_cast<std::int16_t>(ControlType::CheckBox)));
-        EXPECT_EQ(modDaten::BezeichnungZuVariable.Item(controls[0]->Bezeichnung),
+        EXPECT_EQ(modDaten::BezeichnungZuVariable.Item(name),
                   vb::Variant(QStringLiteral("FeldNeuImTest")));
         // The name twice: FeldEVisible, FelderAktiv, BetriebFelderAktiv and BezeichnungZuVariable
         // keep the first control's entry and log the second's.
@@ -200,7 +206,7 @@ TEST_F(MandantTest, ANewClientsDictionariesFollowTheMasks)
             modDaten::ErrorLog.Count() - static_cast<int>(protokolliert[static_cast<std::size_t>(runde)]));
         int abgewiesen = 0;
         for (const QString& zeile : zeilen)
-            abgewiesen += zeile.contains(QLatin1String("Mandant_Neu: 457")) && zeile.endsWith(controls[0]->Bezeichnung);
+            abgewiesen += zeile.contains(QLatin1String("Mandant_Neu: 457")) && zeile.endsWith(name);
         EXPECT_EQ(abgewiesen, 4);
     }
     EXPECT_EQ(protokolliert[0], protokolliert[1]);
@@ -638,12 +644,13 @@ TEST_F(MandantTest, AFieldThatCannotBeReadIsNamedAndTheRestSaved)
     // A control bound to a field the registry does not have (a damaged mask definition).
     const int i = modMaske::ErmittleBKArrInd(QStringLiteral("PersDaten"));
     ASSERT_GE(i, 0);
-    BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
-    MaskenControl defekt = r.Controls.front();
-    defekt.ControlType = ControlType::TextBox;
-    defekt.Variable = QStringLiteral("GibtEsNicht");
-    defekt.WertFormel = false;
-    r.Controls.insert(r.Controls.begin(), defekt);
+    modDaten::Maskentabelle().Aendern(i, [](BaumKnoten& r) {
+        MaskenControl defekt = r.Controls.front();
+        defekt.ControlType = ControlType::TextBox;
+        defekt.Variable = QStringLiteral("GibtEsNicht");
+        defekt.WertFormel = false;
+        r.Controls.insert(r.Controls.begin(), defekt);
+    });
     Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
     const quint64 log = modDaten::ErrorLog.Added();
     const QString a = Gespeichert(QStringLiteral("a.qdr"));
@@ -670,18 +677,20 @@ TEST_F(MandantTest, AnEmptiedInstanceComboDoesNotTakeItsStartValueAgain)
 {
     // A combo box of a repeatable mask that starts with a value.
     QString maske, feld;
-    for (BaumKnoten& r : modDaten::MyBaumKnoten) {
+    MaskTable& tabelle = modDaten::Maskentabelle();
+    for (int i = 0; i < tabelle.Count() && maske.isEmpty(); ++i) {
+        const BaumKnoten& r = tabelle[i];
         if (!r.Multiple || r.Name.contains(QLatin1Char('|')) || !modDaten::MaskenBaum().Exists(r.Name))
             continue;
-        for (MaskenControl& c : r.Controls)
+        for (std::size_t j = 0; j < r.Controls.size(); ++j) {
+            const MaskenControl& c = r.Controls[j];
             if (c.ControlType == ControlType::ComboBox && !c.Variable.isEmpty()) {
-                c.Vorgabe = vb::Variant(QStringLiteral("Vorgabe"));
                 maske = r.Name;
                 feld = c.Variable;
+                tabelle.Aendern(i, [j](BaumKnoten& k) { k.Controls[j].Vorgabe = vb::Variant(QStringLiteral("Vorgabe")); });
                 break;
             }
-        if (!maske.isEmpty())
-            break;
+        }
     }
     ASSERT_FALSE(maske.isEmpty());
     const QString key = modMaske::InstanzHinzufuegen(maske);
@@ -911,7 +920,7 @@ TEST_F(MandantTest, AClientOpenedAfterAnotherIsTheClientOfAFreshProgram)
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(b));
     const QStringList danach = Zustand();
-    const std::vector<BaumKnoten> recordsDanach = modDaten::MyBaumKnoten;
+    const std::vector<BaumKnoten> recordsDanach = modDaten::Maskentabelle().Records();
 
     modMandant::Freigeben();
     ClientProgram::TearDown();
@@ -929,7 +938,7 @@ TEST_F(MandantTest, AClientOpenedAfterAnotherIsTheClientOfAFreshProgram)
                           << frisch[i].toStdString();
             break;
         }
-    EXPECT_TRUE(modDaten::MyBaumKnoten == recordsDanach);
+    EXPECT_TRUE(modDaten::Maskentabelle().Records() == recordsDanach);
 }
 
 TEST_F(MandantTest, SavesUnderThreeLocalesGiveTheSameTables)
@@ -984,8 +993,8 @@ TEST_F(MandantTest, AFileWithMoreInstancesThanTheMaskMayHoldSaysSoOnce)
     Familie();
     ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
     const QString p = Gespeichert(QStringLiteral("zwei-kinder.qdr"));
-    BaumKnoten& kind = modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Kind")))];
-    kind.MultipleMax = 1;
+    modDaten::Maskentabelle().Aendern(modMaske::ErmittleBKArrInd(QStringLiteral("Kind")),
+                                      [](BaumKnoten& kind) { kind.MultipleMax = 1; });
     const QString text = modMaske::MultipleMaxText(QStringLiteral("Kind"));
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(p));
     const auto gefragt = std::count_if(prompts_.asked().begin(), prompts_.asked().end(),
@@ -1004,7 +1013,8 @@ TEST_F(MandantTest, AFileWithMoreInstancesThanTheMaskMayHoldSaysSoOnce)
             zweites.push_back(f);
     ASSERT_FALSE(zweites.empty());
     const QString wieder = Gespeichert(QStringLiteral("wieder.qdr"));
-    kind.MultipleMax = 99;
+    modDaten::Maskentabelle().Aendern(modMaske::ErmittleBKArrInd(QStringLiteral("Kind")),
+                                      [](BaumKnoten& kind) { kind.MultipleMax = 99; });
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(wieder));
     ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
     for (const FeldZeile& f : zweites) {

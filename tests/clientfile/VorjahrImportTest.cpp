@@ -202,7 +202,7 @@ TEST_F(VorjahrImport, ImportListsOfBothLevels)
     }
     // No currency field at the master-data level.
     int waehrung = 0;
-    for (const BaumKnoten& k : modDaten::MyBaumKnoten)
+    for (const BaumKnoten& k : modDaten::Maskentabelle())
         for (int j = 0; j < k.ControlCount(); ++j) {
             const MaskenControl& c = k.Controls[static_cast<std::size_t>(j)];
             if (c.Waehrung) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <random>
-#include <set>
 
 using vb::Variant;
 
@@ -92,9 +91,9 @@ TEST_F(WWColTest, ManyValuesKeepTheirPositionsThroughChanges)
     }
 }
 
-// The index of many values against a plain list of {key, value} kept as the collection keeps
-// its values: long runs of stores, stores again, removals by key, by position and by Null, in
-// every letter case, so that the index grows, fills with removed keys and is built anew many times.
+// The values against a plain list of {key, value} kept as the collection keeps its values: long
+// runs of stores, stores again, removals by key, by position and by Null, in every letter case,
+// so that removed values leave dead slots and are compacted many times.
 TEST_F(WWColTest, ManyChangesGiveWhatAPlainListGives)
 {
     struct Wert {
@@ -165,28 +164,6 @@ TEST_F(WWColTest, ManyChangesGiveWhatAPlainListGives)
                       Variant(liste[static_cast<std::size_t>(p - 1)].value));
         }
     }
-}
-
-// The index of a field's many values finds a cell by the low bits of the key's hash. Instance
-// keys differ in a digit or two: they must still spread over the cells about as random numbers
-// would (200 keys in 1,024 cells take some 180), or every look-up walks a crowd of values.
-TEST(InstanceKeyHash, InstanceKeysSpreadOverTheCellsOfAnIndex)
-{
-    const byname::CaseInsensitiveHash hash;
-    const auto zellen = [&](const QStringList& keys) {
-        std::set<std::size_t> belegt;
-        for (const QString& k : keys)
-            belegt.insert(hash(k) & 1023);
-        return belegt.size();
-    };
-    QStringList einfach, verschachtelt;
-    for (int i = 1; i <= 200; ++i) {
-        einfach << QStringLiteral("|%1").arg(i);
-        verschachtelt << QStringLiteral("|%1|%2").arg(i % 7 + 1).arg(i);
-    }
-    EXPECT_GE(zellen(einfach), 160u);
-    EXPECT_GE(zellen(verschachtelt), 160u);
-    EXPECT_EQ(hash(QStringLiteral("KindVorname|3")), hash(QStringLiteral("KINDVORNAME|3")));
 }
 
 TEST_F(WWColTest, SetValueSetsTheCurrentRegistrysFlagEvenWhenNothingIsStored)

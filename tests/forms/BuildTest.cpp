@@ -134,7 +134,8 @@ TEST_F(FormBuild, TrainingMonthsUnchecked)
 TEST_F(FormBuild, ManyWageSlipsCutToTwoDigits)
 {
     // The masks take at most 30 wage slips; the form's cut is tested beyond what they allow.
-    modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Arbeitsgeber")))].MultipleMax = 0;
+    modDaten::Maskentabelle().Aendern(modMaske::ErmittleBKArrInd(QStringLiteral("Arbeitsgeber")),
+                                      [](BaumKnoten& r) { r.MultipleMax = 0; });
     Store(QStringLiteral("EinkNsaAg|123=Letzter\n"));
     Build();
     EXPECT_EQ(Box(1, "AnzahlBezugsauszahlendeStellen"), T("12"));

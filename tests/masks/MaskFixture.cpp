@@ -73,15 +73,14 @@ BaumKnoten Rec(const QString& name, const char* flags, const QString& parent, in
 
 void SetRecords(std::vector<BaumKnoten> records)
 {
-    records.emplace_back();
-    modDaten::MyBaumKnoten = std::move(records);
+    modDaten::Maskentabelle().Laden(std::move(records));
 }
 
 QStringList RecordNames()
 {
     QStringList names;
-    for (int i = 0; i + 1 < static_cast<int>(modDaten::MyBaumKnoten.size()); ++i)
-        names.append(modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name);
+    for (const BaumKnoten& r : modDaten::Maskentabelle())
+        names.append(r.Name);
     return names;
 }
 
@@ -106,7 +105,7 @@ QStringList LogLines()
 MaskState MaskState::Now()
 {
     MaskState s;
-    s.records = modDaten::MyBaumKnoten;
+    s.records = modDaten::Maskentabelle().Records();
     s.combo = modDaten::ComboListe;
     s.comboBez = modDaten::ComboBezeichnungen;
     s.maskeSichtbar = modDaten::XA_MaskeSichtbar;
@@ -136,7 +135,7 @@ MaskState MaskState::Now()
 
 void PrintTo(const MaskState& s, std::ostream* os)
 {
-    *os << s.records.size() - 1 << " records, " << s.maskeSichtbar.Count() << "+" << s.felderAktivSichtbar.Count()
+    *os << s.records.size() << " records, " << s.maskeSichtbar.Count() << "+" << s.felderAktivSichtbar.Count()
         << " rule rows, " << s.bescheid.size() << " notice lines, nodes:";
     for (const QString& l : s.nodeLines)
         *os << "\n  " << l.toStdString();
@@ -168,7 +167,7 @@ void MaskFixture::AddNode(const QString& key, const QString& relative, int relat
 {
     const int i = modMaske::ErmittleBKArrInd(key);
     ASSERT_GE(i, 0) << key.toStdString();
-    const BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    const BaumKnoten& r = modDaten::Maskentabelle()[i];
     modDaten::MaskenBaum().Add(relative, relationship, key, r.Caption, modMaske::GrafikIndex(r.Grafik));
 }
 

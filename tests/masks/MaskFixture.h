@@ -83,7 +83,7 @@ void PrintTo(const MaskState& s, std::ostream* os);
 // A mask record for tests that set up the mask table by hand; flags: 'M' Multiple,
 // 'K' KindofMultipe, 'N' MultipleMultiple.
 BaumKnoten Rec(const QString& name, const char* flags = "", const QString& parent = QString(), int reihenfolge = 0);
-// Makes the records the mask table (with the spare after them).
+// Makes the records the mask table.
 void SetRecords(std::vector<BaumKnoten> records);
 QStringList RecordNames();
 

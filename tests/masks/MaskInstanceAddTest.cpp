@@ -20,13 +20,15 @@ protected:
         Load();
         registry.lets.clear();
     }
-    static MaskenControl& ControlOf(const char* mask, const char* name)
+    // Changes the control `name` of the mask's record.
+    static void ChangeControl(const char* mask, const char* name, const std::function<void(MaskenControl&)>& change)
     {
-        BaumKnoten& r = modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QString::fromUtf8(mask)))];
-        for (MaskenControl& c : r.Controls)
-            if (c.Bezeichnung == QString::fromUtf8(name))
-                return c;
-        throw std::runtime_error(std::string("no control ") + name);
+        modDaten::Maskentabelle().Aendern(modMaske::ErmittleBKArrInd(QString::fromUtf8(mask)), [&](BaumKnoten& r) {
+            for (MaskenControl& c : r.Controls)
+                if (c.Bezeichnung == QString::fromUtf8(name))
+                    return change(c);
+            throw std::runtime_error(std::string("no control ") + name);
+        });
     }
     static QString State(const char* key)
     {
@@ -59,7 +61,7 @@ TEST_F(MaskInstanceAddTest, TheTemplateBecomesInstanceOneInPlace)
     EXPECT_EQ(siblings().indexOf(QStringLiteral("Kind|1")), place);
     EXPECT_EQ(tree.Text(QStringLiteral("Kind|1")), QStringLiteral("Kinder"));
     EXPECT_TRUE(modDaten::DatenGeaendert());
-    EXPECT_EQ(modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1")))].Parent,
+    EXPECT_EQ(modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(QStringLiteral("Kind|1"))].Parent,
               QString());
     // The first instance's states, its sub-mask's among them; a further-instance row stays out.
     EXPECT_EQ(State("KindCheck|1"), QStringLiteral("number 0"));
@@ -99,7 +101,7 @@ TEST_F(MaskInstanceAddTest, AMaskInsideAnInstanceCountsItsOwnInstances)
     ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Inner|1|")));
 
     EXPECT_EQ(modMaske::InstanzHinzufuegen(QStringLiteral("Inner|1|")), QStringLiteral("Inner|1|1"));
-    EXPECT_EQ(modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Inner|1|1")))].Parent,
+    EXPECT_EQ(modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(QStringLiteral("Inner|1|1"))].Parent,
               QStringLiteral("Kind|1"));
     EXPECT_EQ(State("BetreuungKosten|1|1"), QStringLiteral("number 0"));
     EXPECT_EQ(modMaske::InstanzHinzufuegen(QStringLiteral("Inner|1|1")), QStringLiteral("Inner|1|2"));
@@ -129,10 +131,11 @@ class MaskInstanceDefaultsTest : public MaskInstanceAddTest, public ::testing::W
 // default is none.
 TEST_P(MaskInstanceDefaultsTest, DefaultsOfTheNewInstance)
 {
-    ControlOf("Kind", "NameKind").Vorgabe = Variant(QStringLiteral("Vorname"));
-    ControlOf("Kind", "KindCheck").Vorgabe = Variant(QStringLiteral("1"));
-    ControlOf("Kind", "KindGeburt").Vorgabe = Variant(QStringLiteral("  "));
-    ControlOf("Kind", "KindArt").NurWerteAusListe = GetParam().listOnly;
+    ChangeControl("Kind", "NameKind", [](MaskenControl& c) { c.Vorgabe = Variant(QStringLiteral("Vorname")); });
+    ChangeControl("Kind", "KindCheck", [](MaskenControl& c) { c.Vorgabe = Variant(QStringLiteral("1")); });
+    ChangeControl("Kind", "KindGeburt", [](MaskenControl& c) { c.Vorgabe = Variant(QStringLiteral("  ")); });
+    const bool listOnly = GetParam().listOnly;
+    ChangeControl("Kind", "KindArt", [listOnly](MaskenControl& c) { c.NurWerteAusListe = listOnly; });
     if (!GetParam().first)
         modMaske::InstanzHinzufuegen(QStringLiteral("Kind"));
     registry.lets.clear();
@@ -195,7 +198,7 @@ TEST_F(MaskInstanceAddTest, EnsureInstanceAddsUpToTheNumber)
     EXPECT_EQ(modDaten::MaskenBaum().Next(QStringLiteral("Betrieb|1")), QStringLiteral("Betrieb|2"));
     EXPECT_EQ(modDaten::MaskenBaum().Next(QStringLiteral("Betrieb|2")), QStringLiteral("Betrieb|3"));
     EXPECT_EQ(modMaske::EnsureInstance(QStringLiteral("Betrieb"), {2}), QStringLiteral("Betrieb|2"));
-    EXPECT_EQ(modMaske::AnzahlBaumKnoten(), 22);
+    EXPECT_EQ(modDaten::Maskentabelle().Count(), 22);
 
     // A sub-mask's field needs its parent's instance; a nested mask its outer instance first, and
     // its template inside that instance is switched on.

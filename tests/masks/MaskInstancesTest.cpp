@@ -18,7 +18,7 @@ const BaumKnoten& Record(const QString& name)
     const int i = modMaske::ErmittleBKArrInd(name);
     if (i < 0)
         throw std::runtime_error("no record " + name.toStdString());
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    return modDaten::Maskentabelle()[i];
 }
 
 QStringList Rows(const XArrayDB& t, std::initializer_list<int> columns)
@@ -91,12 +91,12 @@ MaskenControl Ctl(const char* bezeichnung, const char* variable, ControlType typ
     return c;
 }
 
-class MaskInstanceEntriesTest : public MaskFixture {};
+class MaskInstanzEintraegeTest : public MaskFixture {};
 
 // A mask whose sub-mask has a control of the same name and field, a control named twice, a
 // label without a field, a nested repeatable mask; an entry that a rule set before its instance
 // was made; an instance deleted and made again.
-TEST_F(MaskInstanceEntriesTest, AreEachControlsEntriesAddedUnlessThere)
+TEST_F(MaskInstanzEintraegeTest, AreEachControlsEntriesAddedUnlessThere)
 {
     BaumKnoten kind = Rec(QStringLiteral("Kind"), "M");
     kind.Controls = {Ctl("NameKind", "NameKind", ControlType::TextBox, true, 1),
@@ -119,8 +119,8 @@ TEST_F(MaskInstanceEntriesTest, AreEachControlsEntriesAddedUnlessThere)
     for (std::size_t w = 0; w < 7; ++w)
         ref[w] = *d[w];
     const auto neue = [&](int vorher) {
-        for (int i = vorher; i < modMaske::AnzahlBaumKnoten(); ++i)
-            EintraegeEinzeln(modDaten::MyBaumKnoten[static_cast<std::size_t>(i)], ref);
+        for (int i = vorher; i < modDaten::Maskentabelle().Count(); ++i)
+            EintraegeEinzeln(modDaten::Maskentabelle()[i], ref);
     };
     const auto vergleichen = [&](const char* wann) {
         SCOPED_TRACE(wann);
@@ -130,7 +130,7 @@ TEST_F(MaskInstanceEntriesTest, AreEachControlsEntriesAddedUnlessThere)
         }
     };
 
-    int vorher = modMaske::AnzahlBaumKnoten();
+    int vorher = modDaten::Maskentabelle().Count();
     modMaske::MyBaumKnotenNewEntry(QStringLiteral("Kind"), QStringLiteral("Kind|1"));
     modMaske::MyBaumKnotenNewEntry(QStringLiteral("Kind"), QStringLiteral("Kind|2"));
     modMaske::MyBaumKnotenNewEntry(QStringLiteral("Inner|1|"), QStringLiteral("Inner|1|1"), QStringLiteral("Kind|1"));
@@ -141,14 +141,14 @@ TEST_F(MaskInstanceEntriesTest, AreEachControlsEntriesAddedUnlessThere)
               Variant(QStringLiteral("InnerName|1|1")));
 
     for (const char* key : {"Kind|1", "KindSub|1", "Inner|1|", "Inner|1|1"})
-        EintraegeEntfernt(modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QString::fromUtf8(key)))], ref);
+        EintraegeEntfernt(modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(QString::fromUtf8(key))], ref);
     modMaske::LoescheAlleDatenZuMaske(QStringLiteral("Kind|1"));
     vergleichen("deleted");
 
     // A rule sets an entry of the deleted instance before it is made again.
     modDaten::FeldEVisible.SetItem(QStringLiteral("SubFeld|1"), Variant::Integer(7));
     ref[2].SetItem(QStringLiteral("SubFeld|1"), Variant::Integer(7));
-    vorher = modMaske::AnzahlBaumKnoten();
+    vorher = modDaten::Maskentabelle().Count();
     modMaske::MyBaumKnotenNewEntry(QStringLiteral("Kind"), QStringLiteral("Kind|1"));
     neue(vorher);
     vergleichen("made again");
@@ -172,7 +172,6 @@ TEST_F(MaskInstancesTest, FirstInstanceOfATemplateWithItsSubMasks)
 {
     EXPECT_EQ(AddInstance(QStringLiteral("Kind")), QStringLiteral("Kind|1"));
     EXPECT_EQ(NewRecords(loaded), (QStringList{"Kind|1", "KindSub|1", "Inner|1|", "InnerSub|1|"}));
-    EXPECT_EQ(modDaten::MyBaumKnoten.back(), BaumKnoten{});
 
     const BaumKnoten& kind = Record(QStringLiteral("Kind|1"));
     const BaumKnoten& vorlage = Record(QStringLiteral("Kind"));
@@ -339,8 +338,8 @@ TEST_F(MaskInstancesTest, LookUpsFollowARemovedRecord)
             SCOPED_TRACE(weg.toStdString());
             modFormeln::LoescheMyBaumKnotenEintrag(weg);
             EXPECT_EQ(modMaske::ErmittleBKArrInd(weg), -1);
-            for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i)
-                EXPECT_EQ(modMaske::ErmittleBKArrInd(modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name), i);
+            for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i)
+                EXPECT_EQ(modMaske::ErmittleBKArrInd(modDaten::Maskentabelle()[i].Name), i);
         }
     }
     EXPECT_EQ(modMaske::ErmittleBKArrInd(k3), -1);
@@ -388,7 +387,7 @@ TEST_F(MaskInstancesTest, ACreationThatCannotBeDoneChangesNothing)
     // A stale record that a new sub-mask would collide with.
     BaumKnoten stale = Record(QStringLiteral("KindSub"));
     stale.Name = QStringLiteral("KindSub|7");
-    modDaten::MyBaumKnoten.insert(modDaten::MyBaumKnoten.end() - 1, stale);
+    modDaten::Maskentabelle().Anhaengen(stale);
     registry.lets.clear();
     const MaskState before = MaskState::Now();
 

@@ -6,7 +6,7 @@
 #include "InstanceRemoval.h"
 #include "Instances.h"
 #include "MaskFixture.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "MaskKeys.h"
 #include "MaskLimits.h"
 
@@ -97,8 +97,8 @@ TEST_F(MaskLimitTest, ARemovedInstanceMakesRoomAgain)
     ExpectRefused([] { modMaske::InstanzHinzufuegen(QStringLiteral("Kind|10")); }, kKindVoll);
 }
 
-// The index of the mask table after changes made to the table directly (tests and the new-client
-// command do that): each answer is the one a scan of the table gives.
+// The index of the mask table after each kind of change the table's methods make: each answer is
+// the one a scan of the records gives.
 struct TableChange {
     const char* name;
     std::function<void()> change;
@@ -114,7 +114,7 @@ TEST_P(MaskIndexTest, AnswersAfterTheTableChanged)
                 Rec(QStringLiteral("A|5"), "M")});
     // The index is built before the change.
     ASSERT_EQ(modMaske::ErmittleBKArrInd(QStringLiteral("B")), 2);
-    ASSERT_EQ(modMaske::IndexHoechsteNummer(QStringLiteral("A|")), 5);
+    ASSERT_EQ(modDaten::Maskentabelle().HoechsteNummer(QStringLiteral("A|")), 5);
     GetParam().change();
     for (const auto& [key, index] : GetParam().found) {
         SCOPED_TRACE(key);
@@ -125,15 +125,19 @@ TEST_P(MaskIndexTest, AnswersAfterTheTableChanged)
 INSTANTIATE_TEST_SUITE_P(
     Changes, MaskIndexTest,
     ::testing::Values(
-        TableChange{"Appended",
-                    [] {
-                        auto& t = modDaten::MyBaumKnoten;
-                        t.insert(t.end() - 1, Rec(QStringLiteral("C")));
-                    },
+        TableChange{"Appended", [] { modDaten::Maskentabelle().Anhaengen(Rec(QStringLiteral("C"))); },
                     {{"C", 4}, {"A|5", 3}}},
-        TableChange{"Erased",
-                    [] { modDaten::MyBaumKnoten.erase(modDaten::MyBaumKnoten.begin() + 1); },
-                    {{"A|1", -1}, {"B", 1}, {"A|5", 2}}},
+        TableChange{"Erased", [] { modDaten::Maskentabelle().Entfernen(1); }, {{"A|1", -1}, {"B", 1}, {"A|5", 2}}},
+        TableChange{"Renamed", [] { modDaten::Maskentabelle().Umbenennen(3, QStringLiteral("A|7")); },
+                    {{"A|5", -1}, {"A|7", 3}, {"A|1", 1}}},
+        TableChange{"RenamedToAnEarlierRecordsName",
+                    [] { modDaten::Maskentabelle().Umbenennen(3, QStringLiteral("A")); },
+                    {{"A", 0}, {"A|5", -1}}},
+        TableChange{"ChangedOtherwise",
+                    [] { modDaten::Maskentabelle().Aendern(0, [](BaumKnoten& r) { r.Name = QStringLiteral("B"); }); },
+                    {{"A", -1}, {"B", 0}}},
+        TableChange{"InstancesRemoved", [] { modDaten::Maskentabelle().InstanzenEntfernen(); },
+                    {{"A", 0}, {"B", 1}, {"A|1", -1}, {"A|5", -1}}},
         TableChange{"AssignedAnew",
                     [] {
                         SetRecords({Rec(QStringLiteral("X")), Rec(QStringLiteral("Y")), Rec(QStringLiteral("B")),
@@ -151,9 +155,9 @@ TEST_F(MaskLimitTest, TheNextNumberAndTheSubMasksFollowTheTable)
     EXPECT_EQ(modMaske::NeuerMultipleKey(QStringLiteral("Kind|2")), QStringLiteral("|5"));
     // A record moved under another parent is found there, and no longer under the old one.
     const int sub = modMaske::ErmittleBKArrInd(QStringLiteral("KindSub|2"));
-    modMaske::SetzeParent(sub, QStringLiteral("Kind|3"));
-    EXPECT_TRUE(modMaske::IndexRecordsUnter(QStringLiteral("Kind|3")).contains(sub));
-    EXPECT_FALSE(modMaske::IndexRecordsUnter(QStringLiteral("Kind|2")).contains(sub));
+    modDaten::Maskentabelle().SetzeParent(sub, QStringLiteral("Kind|3"));
+    EXPECT_TRUE(modDaten::Maskentabelle().RecordsUnter(QStringLiteral("Kind|3")).contains(sub));
+    EXPECT_FALSE(modDaten::Maskentabelle().RecordsUnter(QStringLiteral("Kind|2")).contains(sub));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ const BaumKnoten& Record(const char* name)
     const int i = modMaske::ErmittleBKArrInd(QString::fromUtf8(name));
     if (i < 0)
         throw std::runtime_error(std::string("no record ") + name);
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    return modDaten::Maskentabelle()[i];
 }
 
 const MaskenControl& Control(const char* mask, const char* bezeichnung)
@@ -44,12 +44,12 @@ protected:
     }
 };
 
-TEST_F(MaskLoaderTest, MaskRecordsInIndexOrderWithTheSpareAtTheEnd)
+TEST_F(MaskLoaderTest, MaskRecordsInIndexOrder)
 {
     EXPECT_EQ(RecordNames(), (QStringList{"Start", "PersDaten", "Kind", "KindSub", "Inner", "InnerSub", "Einkuenfte",
                                           "Werbungskost", "Betrieb", "LandForst", "Freiberuf", "Gewerbebetri", "Vermietung",
                                           "VermietDetail", "Koest", "PersGes", "Sonstiges", "Ausland", "Gesamt"}));
-    EXPECT_EQ(modDaten::MyBaumKnoten.back(), BaumKnoten{});
+
 
     const BaumKnoten& kind = Record("Kind");
     EXPECT_EQ(kind.Caption, QStringLiteral("Kinder"));
@@ -315,7 +315,7 @@ TEST_F(MaskLoaderTest, ResetReturnsToTheStateBeforeLoading)
 {
     modDaten::Reset();
     const MaskState s = MaskState::Now();
-    EXPECT_EQ(s.records.size(), 1u);
+    EXPECT_TRUE(s.records.empty());
     EXPECT_TRUE(s.combo.empty());
     EXPECT_EQ(s.maskeSichtbar.Count(), 0);
     EXPECT_TRUE(s.nodeKeys.isEmpty());

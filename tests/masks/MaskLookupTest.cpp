@@ -4,7 +4,7 @@
 #include "MaskDatabase.h"
 #include "MaskDirectory.h"
 #include "MaskFixture.h"
-#include "MaskIndex.h"
+#include "MaskTable.h"
 #include "MaskKeys.h"
 #include "SeenFlags.h"
 
@@ -58,10 +58,10 @@ TEST_F(MaskLookupTest, GetMaskeZuFeldWithoutDatabaseRaisesAndClosesItsConnection
 
 TEST_F(MaskLookupTest, WasSeenLoeschenClearsEveryRecord)
 {
-    for (BaumKnoten& r : modDaten::MyBaumKnoten)
-        r.WasSeen = true;
+    for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i)
+        modDaten::Maskentabelle().SetzeGesehen(i, true);
     modMaske::WasSeenLoeschen();
-    for (const BaumKnoten& r : modDaten::MyBaumKnoten)
+    for (const BaumKnoten& r : modDaten::Maskentabelle())
         EXPECT_FALSE(r.WasSeen) << r.Name.toStdString();
 }
 
@@ -78,7 +78,7 @@ TEST_F(MaskLookupTest, FieldStoreFindsInstancesThroughTheDirectory)
     EXPECT_EQ(modDaten::Masken->ControlVariable(modDaten::Masken->FindRecord(QStringLiteral("Kind|3")), 0),
               QStringLiteral("NameKind|3"));
     EXPECT_EQ(modDaten::Masken->RecordCount(), 19 + 12);
-    EXPECT_THROW(modDaten::Masken->RecordName(19 + 12), vb::VbError);   // the spare is no record
+    EXPECT_THROW(modDaten::Masken->RecordName(19 + 12), vb::VbError);   // behind the last record
 }
 
 // The mask table answers whether a record is still what a remembered answer found in one step,
@@ -131,8 +131,8 @@ TEST_F(MaskLookupTest, TheMaskOfAFieldFollowsTheTableAsItChanges)
     for (const Fall& f : faelle)
         EXPECT_EQ(maske(f), QString::fromLatin1(f.vorher)) << f.feld;
 
-    modMaske::EntferneRecord(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|2")));
-    modMaske::EntferneRecord(modMaske::ErmittleBKArrInd(QStringLiteral("PersDaten")));
+    modDaten::Maskentabelle().Entfernen(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|2")));
+    modDaten::Maskentabelle().Entfernen(modMaske::ErmittleBKArrInd(QStringLiteral("PersDaten")));
     for (const Fall& f : faelle)
         EXPECT_EQ(maske(f), QString::fromLatin1(f.nachher)) << f.feld;
 }

@@ -22,8 +22,7 @@ TEST(MaskRecordRemovalTest, RemovesTheFirstRecordOfTheName)
 
     modFormeln::LoescheMyBaumKnotenEintrag(QStringLiteral("R3"));
     EXPECT_EQ(RecordNames(), (QStringList{"R0", "R1", "R2", "R4", "R5", "R6", "R3", "R8", "R9"}));
-    EXPECT_EQ(modDaten::MyBaumKnoten.size(), 10u);
-    EXPECT_EQ(modDaten::MyBaumKnoten.back(), BaumKnoten{});
+    EXPECT_EQ(modDaten::Maskentabelle().Count(), 9);
     EXPECT_TRUE(modDaten::ErrorLog.Entries().isEmpty());
 
     modFormeln::LoescheMyBaumKnotenEintrag(QStringLiteral("R99"));

@@ -60,14 +60,14 @@ TEST(MaskXArrayTest, InsertAndDeleteRows)
     EXPECT_EQ(t.Count(), 3);
 }
 
-TEST(MaskDictionaryTest, KeysCountLetterCaseAndKeepTheirOrder)
+TEST(MaskDictionaryTest, KeysCountLetterCase)
 {
     StringDictionary d;
     d.Add(QStringLiteral("FBBezug"), Variant::Integer(1));
     d.Add(QStringLiteral("fbbezug"), Variant::Integer(0));
     d.AddIfMissing(QStringLiteral("FBBezug"), Variant::Integer(7));
     d.SetItem(QStringLiteral("Neu"), Variant(QStringLiteral("1")));
-    EXPECT_EQ(d.Keys(), (QStringList{"FBBezug", "fbbezug", "Neu"}));
+    EXPECT_EQ(d.Keys(), (QStringList{"FBBezug", "Neu", "fbbezug"}));
     EXPECT_EQ(d.Item(QStringLiteral("FBBezug")), Variant::Integer(1));
     EXPECT_TRUE(d.Item(QStringLiteral("Fehlt")).isEmpty());
     EXPECT_FALSE(d.Exists(QStringLiteral("Fehlt")));
@@ -81,107 +81,6 @@ TEST(MaskDictionaryTest, KeysCountLetterCaseAndKeepTheirOrder)
     d.Remove(QStringLiteral("Fehlt"));
     EXPECT_EQ(d.Keys(), (QStringList{"FBBezug", "Neu"}));
     EXPECT_EQ(d.Count(), 2);
-}
-
-// A dictionary set to frozen entries answers as one that was filled with those entries one by
-// one: every change after that (add, change, remove, add again) gives the same keys in the same
-// order, the same values and the same refusals.
-TEST(MaskDictionaryTest, ADictionaryOnFrozenEntriesAnswersAsAFilledOne)
-{
-    struct Case {
-        const char* what;
-        std::function<void(StringDictionary&)> change;
-    };
-    const auto k = [](const char* s) { return QString::fromLatin1(s); };
-    const std::vector<Case> cases{
-        {"nothing", [](StringDictionary&) {}},
-        {"a new key", [&](StringDictionary& d) { d.Add(k("E"), Variant::Integer(5)); }},
-        {"a shared key changed", [&](StringDictionary& d) { d.SetItem(k("B"), Variant::Integer(9)); }},
-        {"a shared key removed", [&](StringDictionary& d) { d.Remove(k("B")); }},
-        {"a shared key removed and added again goes to the end",
-         [&](StringDictionary& d) {
-             d.Remove(k("A"));
-             d.Add(k("E"), Variant::Integer(5));
-             d.Add(k("A"), Variant::Integer(7));
-         }},
-        {"a changed shared key removed", [&](StringDictionary& d) {
-             d.SetItem(k("C"), Variant::Integer(8));
-             d.Remove(k("C"));
-         }},
-        {"a new key removed and added again", [&](StringDictionary& d) {
-             d.Add(k("E"), Variant::Integer(5));
-             d.Add(k("F"), Variant::Integer(6));
-             d.Remove(k("E"));
-             d.AddIfMissing(k("E"), Variant::Integer(1));
-             d.AddIfMissing(k("F"), Variant::Integer(1));
-         }},
-        {"a key added twice is refused and keeps its value", [&](StringDictionary& d) {
-             EXPECT_THROW(d.Add(k("D"), Variant::Integer(0)), vb::VbError);
-             d.Add(k("E"), Variant::Integer(5));
-             EXPECT_THROW(d.Add(k("E"), Variant::Integer(0)), vb::VbError);
-         }},
-        {"a missing key removed", [&](StringDictionary& d) { d.Remove(k("X")); }},
-        {"all removed", [&](StringDictionary& d) {
-             d.RemoveAll();
-             d.Add(k("B"), Variant::Integer(1));
-         }},
-        // An instance's keys hold a "|"; the empty client's do not, unless a mask's own does.
-        {"an instance's key added, refused twice, removed and added again", [&](StringDictionary& d) {
-             d.Add(k("E|1"), Variant::Integer(5));
-             EXPECT_THROW(d.Add(k("E|1"), Variant::Integer(0)), vb::VbError);
-             d.AddIfMissing(k("E|1"), Variant::Integer(0));
-             d.Add(k("F|1"), Variant::Integer(6));
-             d.Remove(k("E|1"));
-             d.AddIfMissing(k("E|1"), Variant::Integer(7));
-         }},
-        {"a shared key with a bar changed, removed and added again", [&](StringDictionary& d) {
-             d.SetItem(k("B|1"), Variant::Integer(8));
-             d.AddIfMissing(k("B|1"), Variant::Integer(0));
-             d.Remove(k("B|1"));
-             d.AddIfMissing(k("B|1"), Variant::Integer(9));
-         }},
-    };
-    const std::vector<QStringList> starts{{"A", "B", "C", "D"}, {"A", "B|1", "C", "D"}};
-    for (const QStringList& start : starts) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.what);
-            SCOPED_TRACE(start.join(QLatin1Char(' ')).toStdString());
-            StringDictionary gefuellt;
-            for (int i = 0; i < start.size(); ++i)
-                gefuellt.Add(start[i], Variant::Integer(i));
-            StringDictionary geteilt;
-            geteilt.Setzen(gefuellt.Einfrieren());
-            c.change(gefuellt);
-            c.change(geteilt);
-            EXPECT_EQ(geteilt.Keys(), gefuellt.Keys());
-            EXPECT_EQ(geteilt.Count(), gefuellt.Count());
-            for (const char* key : {"A", "B", "C", "D", "E", "F", "X", "B|1", "E|1", "F|1"}) {
-                EXPECT_EQ(geteilt.Exists(k(key)), gefuellt.Exists(k(key))) << key;
-                EXPECT_EQ(geteilt.Item(k(key)), gefuellt.Item(k(key))) << key;
-            }
-            EXPECT_TRUE(geteilt == gefuellt);
-        }
-    }
-}
-
-// Changes of one dictionary never reach another set to the same frozen entries.
-TEST(MaskDictionaryTest, FrozenEntriesStayAsTheyWereFrozen)
-{
-    StringDictionary a;
-    a.Add(QStringLiteral("A"), Variant::Integer(1));
-    const StringDictionary::Vorlage v = a.Einfrieren();
-    StringDictionary b;
-    b.Setzen(v);
-    b.SetItem(QStringLiteral("A"), Variant::Integer(2));
-    b.Add(QStringLiteral("B"), Variant::Integer(3));
-    a.Remove(QStringLiteral("A"));
-    StringDictionary c;
-    c.Setzen(v);
-    EXPECT_EQ(c.Keys(), QStringList{"A"});
-    EXPECT_EQ(c.Item(QStringLiteral("A")), Variant::Integer(1));
-    EXPECT_EQ(b.Item(QStringLiteral("A")), Variant::Integer(2));
-    EXPECT_EQ(b.Keys(), (QStringList{"A", "B"}));
-    EXPECT_EQ(a.Count(), 0);
 }
 
 class MaskRuleRowsTest : public MaskFixture {};

@@ -51,13 +51,13 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(loaded) << "the shipped mask database does not load"; }
 
-    // The definition records (no instances), without the spare record.
+    // The definition records (no instances).
     static std::vector<const BaumKnoten*> Definitions()
     {
         std::vector<const BaumKnoten*> out;
-        for (std::size_t i = 0; i + 1 < modDaten::MyBaumKnoten.size(); ++i)
-            if (!modDaten::MyBaumKnoten[i].Name.contains(QLatin1Char('|')))
-                out.push_back(&modDaten::MyBaumKnoten[i]);
+        for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i)
+            if (!modDaten::Maskentabelle()[i].Name.contains(QLatin1Char('|')))
+                out.push_back(&modDaten::Maskentabelle()[i]);
         return out;
     }
 
@@ -221,11 +221,11 @@ TEST_F(ShippedColumns, MasksAndControlsHoldTheirColumns)
     const Verbindung v;
     const std::vector<QSqlRecord> masken = v.Zeilen("SELECT * FROM Explorerliste ORDER BY \"Index\", rowid");
     const std::vector<QSqlRecord> controls = v.Zeilen("SELECT * FROM Controls WHERE LVisible <> 0 ORDER BY rowid");
-    ASSERT_EQ(modDaten::MyBaumKnoten.size(), masken.size() + 1);
+    ASSERT_EQ(static_cast<std::size_t>(modDaten::Maskentabelle().Count()), masken.size());
     std::size_t geprueft = 0;
     for (std::size_t i = 0; i < masken.size(); ++i) {
         const QSqlRecord& m = masken[i];
-        const BaumKnoten& r = modDaten::MyBaumKnoten[i];
+        const BaumKnoten& r = modDaten::Maskentabelle()[static_cast<int>(i)];
         SCOPED_TRACE(r.Name.toStdString());
         EXPECT_EQ(r.Name, Text(m, "Name"));
         EXPECT_EQ(r.Caption, Text(m, "Caption"));

@@ -107,7 +107,7 @@ protected:
         }
         k.Controls = std::move(zeilen);
         k.Controls.push_back(MaskenControl{});
-        modDaten::MyBaumKnoten.insert(modDaten::MyBaumKnoten.end() - 1, std::move(k));
+        modDaten::Maskentabelle().Anhaengen(std::move(k));
         modDaten::MaskenBaum().Add(QString(), MaskTree::tvwLast, key, key, 0);
     }
 

@@ -236,7 +236,7 @@ void SetzeFehlerMarke(const QString& key, bool fehler)
         return;
     }
     const int record = modMaske::ErmittleBKArrInd(key);
-    tree.SetImage(key, record < 0 ? 0 : modMaske::GrafikIndex(modDaten::MyBaumKnoten[record].Grafik));
+    tree.SetImage(key, record < 0 ? 0 : modMaske::GrafikIndex(modDaten::Maskentabelle()[record].Grafik));
 }
 
 void MarkErrorNodes()

@@ -39,7 +39,7 @@ std::optional<Uebertragung> UebertragungZu(const QString& key)
     const int i = modMaske::ErmittleBKArrInd(modDaten::MaskenBaum().SelectedKey());
     if (i < 0)
         return std::nullopt;
-    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    const BaumKnoten& k = modDaten::Maskentabelle()[i];
     const MaskenControl* quelle = nullptr;
     for (int r = 0; r < k.ControlCount() && quelle == nullptr; ++r) {
         if (k.Controls[static_cast<std::size_t>(r)].Variable == key)

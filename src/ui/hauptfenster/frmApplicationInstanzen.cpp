@@ -123,7 +123,7 @@ void frmApplication::cmd_Loeschen_Click()
         if (umbenannt) {
             const int definition = modMaske::ErmittleBKArrInd(modMaske::KeyOhneSuffix(vorlage, true));
             if (definition >= 0)
-                baum.SetText(vorlage, modDaten::MyBaumKnoten[static_cast<std::size_t>(definition)].Caption);
+                baum.SetText(vorlage, modDaten::Maskentabelle()[definition].Caption);
             KnotenWaehlen(vorlage);
             trvTree_NodeClick(vorlage);
             for (QString kind = baum.Child(vorlage); !kind.isEmpty(); kind = baum.Child(vorlage))

@@ -136,12 +136,12 @@ void frmApplication::trvTree_NodeClick(const QString& key)
 
     // Until a mask is marked as seen, its first visit carries the values that follow from
     // other input into it, so that it shows them at once.
-    if (!modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].WasSeen) {
-        const QString name = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)].Name;
+    if (!modDaten::Maskentabelle()[index].WasSeen) {
+        const QString name = modDaten::Maskentabelle()[index].Name;
         modMaske::SetzteVorschlaege(name, index);
     }
 
-    const BaumKnoten& knoten = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+    const BaumKnoten& knoten = modDaten::Maskentabelle()[index];
     auto& akt = modDaten::AktMaske;
     akt.Index = static_cast<std::int16_t>(index);
     akt.Name = knoten.Name;

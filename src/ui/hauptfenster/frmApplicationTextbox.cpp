@@ -41,9 +41,9 @@ void Meldung(const QString& text, int icon)
 const MaskenControl* ZeileZu(const QString& key)
 {
     const int index = modDaten::AktMaske.Index;
-    if (index < 0 || index >= static_cast<int>(modDaten::MyBaumKnoten.size()))
+    if (index < 0 || index >= modDaten::Maskentabelle().Count())
         return nullptr;
-    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+    const BaumKnoten& k = modDaten::Maskentabelle()[index];
     for (int i = 0; i < k.ControlCount(); ++i) {
         if (k.Controls[static_cast<std::size_t>(i)].Variable == key)
             return &k.Controls[static_cast<std::size_t>(i)];

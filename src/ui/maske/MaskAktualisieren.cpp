@@ -77,7 +77,7 @@ void AktulisiereWertFormelFelder()
     if (IstMultipleVorlage(b))
         return;
     MaskPic& pic = Pic();
-    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(b)];
+    const BaumKnoten& k = modDaten::Maskentabelle()[b];
     const bool proInstanz = k.Multiple || k.KindofMultipe;
     auto tag = [](int n) { return QStringLiteral("AktulisiereWertFormelFelder %1").arg(n); };
     for (int i = 0; i < k.ControlCount(); ++i) {

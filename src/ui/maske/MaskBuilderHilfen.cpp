@@ -87,14 +87,14 @@ void InstanzBeschriften(const QString& key, const QString& text)
     const int i = modMaske::ErmittleBKArrInd(gewaehlt);
     if (i < 0)
         return;
-    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)];
+    const BaumKnoten& k = modDaten::Maskentabelle()[i];
     if (!k.Multiple || key.compare(k.MultipleCountCaption, Qt::CaseInsensitive) != 0)
         return;
     baum.SetText(gewaehlt, k.Caption + QStringLiteral(": ") + text);
     for (const QString& kind : baum.ChildKeys(gewaehlt)) {
         const int j = modMaske::ErmittleBKArrInd(kind);
-        if (j >= 0 && modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].KindofMultipe)
-            baum.SetText(kind, modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].Caption + QStringLiteral(": ") + text);
+        if (j >= 0 && modDaten::Maskentabelle()[j].KindofMultipe)
+            baum.SetText(kind, modDaten::Maskentabelle()[j].Caption + QStringLiteral(": ") + text);
     }
 }
 

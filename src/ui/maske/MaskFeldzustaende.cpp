@@ -21,9 +21,7 @@ namespace {
 
 const BaumKnoten& Knoten(int index)
 {
-    if (index < 0 || index >= static_cast<int>(modDaten::MyBaumKnoten.size()))
-        vb::Raise(vb::ErrSubscript);
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+    return modDaten::Maskentabelle().At(index);
 }
 
 // Equal to 1: the number 1 or the text "1".

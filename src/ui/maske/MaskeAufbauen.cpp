@@ -28,11 +28,9 @@ namespace {
 
 const QString kWo = QStringLiteral("modMaske.MaskeAufbauen");
 
-BaumKnoten& Knoten(int index)
+const BaumKnoten& Knoten(int index)
 {
-    if (index < 0 || index >= static_cast<int>(modDaten::MyBaumKnoten.size()))
-        vb::Raise(vb::ErrSubscript);
-    return modDaten::MyBaumKnoten[static_cast<std::size_t>(index)];
+    return modDaten::Maskentabelle().At(index);
 }
 
 // The text before the first "|", trimmed.
@@ -525,8 +523,8 @@ void MaskeAufbauen(const QString& key)
     Schritt(kWo, suf, [&] { vorlage = IstMultipleVorlage(index); });
     const int anzahl = Knoten(index).ControlCount();
     for (int i = 0; i < anzahl; ++i) {
-        // The row by reference for the kinds: they write ControlIndex and LabelControl.
-        MaskenControl& c = Knoten(index).Controls[static_cast<std::size_t>(i)];
+        // The kinds write ControlIndex and LabelControl into the row, which the table then keeps.
+        MaskenControl c = Knoten(index).Controls[static_cast<std::size_t>(i)];
         switch (c.ControlType) {
         case ControlType::TextBox: BaueTextbox(key, index, vorlage, c); break;
         case ControlType::CheckBox: BaueCheckbox(key, vorlage, c); break;
@@ -540,6 +538,7 @@ void MaskeAufbauen(const QString& key)
         case ControlType::InfoLabel: BaueInfolabel(key, c); break;
         default: break;
         }
+        modDaten::Maskentabelle().SetzeElement(index, i, c.ControlIndex, c.LabelControl);
     }
 
     InFrames(key, index);

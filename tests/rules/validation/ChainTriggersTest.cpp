@@ -49,7 +49,7 @@ struct Ausloeser {
 Ausloeser AusDenMasken()
 {
     Ausloeser a;
-    for (const BaumKnoten& r : modDaten::MyBaumKnoten) {
+    for (const BaumKnoten& r : modDaten::Maskentabelle()) {
         if (r.Name.contains(QLatin1Char('|')))
             continue;   // an instance's copy: its template is counted
         const bool wiederholt = modMaske::OwnerOf(r.Name).depth > 0;

@@ -27,7 +27,7 @@ const QHash<QString, const char*> kOhneControl = {
 QSet<QString> ControlNamen()
 {
     QSet<QString> namen;
-    for (const BaumKnoten& r : modDaten::MyBaumKnoten)
+    for (const BaumKnoten& r : modDaten::Maskentabelle())
         for (const MaskenControl& c : r.Controls)
             namen.insert(c.Bezeichnung.section(QLatin1Char('|'), 0, 0));
     return namen;

@@ -184,7 +184,7 @@ TEST_F(InstanzenTest, DeletingTheOnlyInstanceGivesTheTemplateBackWithEmptyFields
 {
     Kinder(1);
     const QString caption =
-        modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Kind")))].Caption;
+        modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(QStringLiteral("Kind"))].Caption;
     for (int i = 1; i < modDaten::AktMaske.AnzahlTextbox; ++i)
         Pic().ATextbox[i]->setText(QStringLiteral("x"));
     Loeschen();

@@ -210,7 +210,7 @@ TEST_F(MaskCheckboxTest, AnOfficeSelectorOnAnInstanceEmptiesItsLabelOnTheEmptyEn
             fa = Pic().AComboNurWerte[i];
     ASSERT_NE(fa, nullptr);
     QLabel* adresse = nullptr;
-    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(modDaten::AktMaske.Index)];
+    const BaumKnoten& k = modDaten::Maskentabelle()[modDaten::AktMaske.Index];
     for (const MaskenControl& c : k.Controls)
         if (c.Bezeichnung == QStringLiteral("BetEinkGeFAAnschrift|1"))
             adresse = Pic().AInfolabel[c.ControlIndex];

@@ -262,8 +262,8 @@ TEST_F(MaskFensterTest, ANameTypedOnAChildRenamesItsNodeAndItsSubMaskNodes)
     for (const QString& kind : baum.ChildKeys(key)) {
         const int j = modMaske::ErmittleBKArrInd(kind);
         ASSERT_GE(j, 0);
-        if (modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].KindofMultipe)
-            EXPECT_EQ(baum.Text(kind), modDaten::MyBaumKnoten[static_cast<std::size_t>(j)].Caption + QStringLiteral(": Anna"));
+        if (modDaten::Maskentabelle()[j].KindofMultipe)
+            EXPECT_EQ(baum.Text(kind), modDaten::Maskentabelle()[j].Caption + QStringLiteral(": Anna"));
     }
 }
 

@@ -230,7 +230,7 @@ TEST_F(NavigationTest, AMarkGoesWhenTheChangedMaskIsCleanAndStaysWhenItIsUnchang
 {
     MaskTree& baum = modDaten::MaskenBaum();
     const int familie = modMaske::GrafikIndex(
-        modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Einkuenfte")))].Grafik);
+        modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(QStringLiteral("Einkuenfte"))].Grafik);
     Zeigen();
 
     // Unchanged: no check runs, the mark stays.

@@ -96,9 +96,9 @@ QRect TextFlaeche(const Beschriftung& b, const MaskPic& pic)
 QStringList AlleMaskenKeys()
 {
     QStringList keys;
-    for (int i = 0; i < modMaske::AnzahlBaumKnoten(); ++i) {
+    for (int i = 0; i < modDaten::Maskentabelle().Count(); ++i) {
         // A copy: making instances adds records.
-        const QString name = modDaten::MyBaumKnoten[static_cast<std::size_t>(i)].Name;
+        const QString name = modDaten::Maskentabelle()[i].Name;
         if (name.contains(QLatin1Char('|')))
             continue;
         const modMaske::InstanceOwner owner = modMaske::OwnerOf(name);

@@ -124,8 +124,8 @@ TEST_F(MaskFensterTest, TheHeadingFrameIsCentredOnANarrowHeadingAndSpansAWideOne
               Left(b.lbl_Ueberschrift) + Width(b.lbl_Ueberschrift) / 2 - 100 - gemessen / 2);
     EXPECT_FALSE(b.frame_Ueberschrift->isHidden());
 
-    modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("T")))].Caption =
-        QString(200, QLatin1Char('W'));
+    modDaten::Maskentabelle().Aendern(modMaske::ErmittleBKArrInd(QStringLiteral("T")),
+                                      [](BaumKnoten& r) { r.Caption = QString(200, QLatin1Char('W')); });
     Waehle(QStringLiteral("T"));
     EXPECT_EQ(Width(b.frame_Ueberschrift), Width(b.lbl_Ueberschrift));
     EXPECT_EQ(Left(b.frame_Ueberschrift), Left(b.lbl_Ueberschrift));
@@ -147,7 +147,7 @@ TEST_F(MaskFensterTest, ElementsCountsAndIndexesFollowTheRows)
     EXPECT_EQ(akt.AnzahlTextbox, 3);
     EXPECT_EQ(akt.AnzahlCheckbox, 1);
     EXPECT_EQ(akt.AnzahlCombo + akt.AnzahlComboNurWerte + akt.AnzahlFrame + akt.AnzahlInfolabel, 0);
-    const BaumKnoten& k = modDaten::MyBaumKnoten[static_cast<std::size_t>(akt.Index)];
+    const BaumKnoten& k = modDaten::Maskentabelle()[akt.Index];
     const int erwartet[] = {0, 1, 0, 2, 0, 0};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(k.Controls[static_cast<std::size_t>(i)].ControlIndex, erwartet[i]) << i;

@@ -56,7 +56,7 @@ TEST_F(MaskFensterTest, ADisabledFieldOfInstanceTwoEmptiesOnlyThatInstance)
     Speichere(QStringLiteral("NameKind|1"), vb::Variant(QStringLiteral("Berta")));
     Speichere(QStringLiteral("NameKind|2"), vb::Variant(QStringLiteral("Anna")));
     QString bezeichnung;
-    for (const MaskenControl& c : modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(QStringLiteral("Kind|2")))].Controls)
+    for (const MaskenControl& c : modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(QStringLiteral("Kind|2"))].Controls)
         if (c.Variable == QLatin1String("NameKind|2"))
             bezeichnung = c.Bezeichnung;
     ASSERT_FALSE(bezeichnung.isEmpty());

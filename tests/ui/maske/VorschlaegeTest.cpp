@@ -38,7 +38,7 @@ protected:
     }
     static bool Gesehen(const QString& maske)
     {
-        return modDaten::MyBaumKnoten[static_cast<std::size_t>(modMaske::ErmittleBKArrInd(maske))].WasSeen;
+        return modDaten::Maskentabelle()[modMaske::ErmittleBKArrInd(maske)].WasSeen;
     }
     static void Vorschlagen(const QString& maske) { modMaske::SetzteVorschlaege(maske, modMaske::ErmittleBKArrInd(maske)); }
 
