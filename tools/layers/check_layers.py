@@ -16,10 +16,12 @@ SCHICHTEN = [
     ("src/engine", 1),
     ("src/rules", 2),
     ("src/clientfile", 3),
+    ("src/wizard/modell", 3),
     ("src/forms", 4),
     ("src/xmlexport", 5),
     ("src/startup", 5),
     ("src/ui", 6),
+    ("src/wizard", 6),
     ("src/app", 7),
 ]
 
