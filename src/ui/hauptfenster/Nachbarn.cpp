@@ -32,13 +32,6 @@ void NichtVerfuegbar(const QString& menuText)
                prompt::vbOKOnly | prompt::vbInformation);
 }
 
-// Only the wizard writes "Assistent", so this runs once the wizard is there; until then it says
-// that the wizard is missing.
-void Assistent(frmApplication& /*window*/)
-{
-    NichtVerfuegbar(QStringLiteral("Eingabe&assistent"));
-}
-
 // The automatic check looks for updates only when the user switched it on in the update
 // settings, which arrive with the update part: until then there is nothing to check.
 void RunUpdateCheck(bool /*manual*/) {}

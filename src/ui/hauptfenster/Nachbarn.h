@@ -1,8 +1,8 @@
 #pragma once
-// The window's calls into parts of the program that have not arrived yet (the guided-entry
-// wizard, the update, the exports and the tax portal's downloads). Each tells the user so in one
-// German sentence and does nothing else, or does nothing at all where the user asked for
-// nothing; a part that arrives replaces its call here by a call of its own.
+// The window's calls into parts of the program that have not arrived yet (the update, the
+// exports and the tax portal's downloads). Each tells the user so in one German sentence and
+// does nothing else, or does nothing at all where the user asked for nothing; a part that
+// arrives replaces its call here by a call of its own.
 
 #include <QString>
 
@@ -14,9 +14,7 @@ namespace Nachbarn {
 // (the menu text without its accelerator marks), and one line in the error log.
 void NichtVerfuegbar(const QString& menuText);
 
-// The start's calls into the guided-entry wizard (when the setting "Assistent" is "1") and into
-// the automatic update check (manual = false).
-void Assistent(::frmApplication& window);
+// The start's call into the automatic update check (manual = false).
 void RunUpdateCheck(bool manual);
 
 }  // namespace Nachbarn

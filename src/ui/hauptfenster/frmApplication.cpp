@@ -1,5 +1,7 @@
 #include "frmApplication.h"
 
+#include "AssistentAnbindung.h"
+
 #include "Aktionen.h"
 #include "Einstellungen.h"
 #include "ProgrammEinstellungen.h"
@@ -132,6 +134,8 @@ frmApplication::frmApplication(QWidget* parent)
 
 frmApplication::~frmApplication()
 {
+    // The wizard's summary has no owner: it goes with the window it leads into.
+    delete zusammenfassung_.data();
     modMandant::SetAnsicht(nullptr);
     Instanzbefehle::Installieren({});
     if (maskui::AktuellesFenster() == this) {
@@ -451,6 +455,10 @@ void frmApplication::AktionAusfuehren(const QString& name)
     }
     if (name == QLatin1String("Mnu_Beenden")) {
         close();
+        return;
+    }
+    if (name == QLatin1String("Mnu_Assistent")) {
+        Mnu_Assistent_Click();
         return;
     }
     if (WerkzeugAusfuehren(name))

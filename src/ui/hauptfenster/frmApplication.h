@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -56,6 +57,12 @@ public:
     void Mnu_ZahlenL_Click();
     // Runs the command of a toolbar button by its key (compared exactly); other keys do nothing.
     void panSymbol_ButtonClick(const QString& key);
+    // "Eingabe&assistent" and the toolbar's "assistent", and the start when the setting
+    // "Assistent" is "1": the wizard (modal, without owner), then the mask "PersDaten", then the
+    // wizard's summary beside the window (modeless, without owner) with the focus.
+    void Mnu_Assistent_Click();
+    // The open summary of the wizard; nullptr when none is open.
+    QWidget* AssistentZusammenfassung() const;
 
     // The status bar's panels by key: "allgemein", "S1t", "S1", "S2t", "S2", "S3t", "S3".
     QString PanelText(const QString& key) const;
@@ -216,6 +223,9 @@ private:
     QString strLastHelpPage_;
 
 private:
+    // The wizard's link to this window, kept while its summary is open.
+    std::unique_ptr<class AssistentAnbindung> assistentZiel_;
+    QPointer<QWidget> zusammenfassung_;
     void MenuesAufbauen();
     // The tools of the menu "&?" (frmApplicationWerkzeuge.cpp): true when name is one of them.
     bool WerkzeugAusfuehren(const QString& name);

@@ -177,7 +177,7 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
         maskui::Schritt(kStart, QString(), [&window] { KnotenZeigen(window, QStringLiteral("Start")); });
 
     if (vb::GetSetting(kAppName, kSettingsSection, QStringLiteral("Assistent")) == QLatin1String("1"))
-        maskui::Schritt(kStart, QString(), [&window] { Nachbarn::Assistent(window); });
+        maskui::Schritt(kStart, QString(), [&window] { window.Mnu_Assistent_Click(); });
     return true;
 }
 

@@ -92,6 +92,7 @@ public:
     void Form_Unload();
     // The control the last check put the focus on; "" when it left the focus alone.
     const QString& Fokus() const { return fokus_; }
+    void FokusErledigt() { fokus_.clear(); }
     // The texts of the welcome page and of the closing page's four labels (1 … 4), set by LadeWerte.
     const QString& VorschaltText() const { return vorschaltText_; }
     const QString& NachschaltText(int i) const { return nachschaltTexte_.at(i - 1); }

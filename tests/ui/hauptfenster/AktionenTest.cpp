@@ -259,11 +259,6 @@ TEST_F(AktionenTest, CommandsStillToComeSayNotAvailableAndPrintDoesNothing)
     w.panSymbol_ButtonClick(QStringLiteral("drucken"));
     w.panSymbol_ButtonClick(QStringLiteral("Drucken"));  // keys are compared exactly
     EXPECT_EQ(prompts.asked().size(), 1);
-
-    prompts.AnswerMsgBox(prompt::vbOK);
-    w.panSymbol_ButtonClick(QStringLiteral("assistent"));
-    ASSERT_EQ(prompts.asked().size(), 2);
-    EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("„Eingabeassistent“ steht in dieser Version noch nicht zur Verfügung."));
 }
 
 TEST_F(AktionenTest, EachSeamStillToComeNamesItsCommandOnceAndWritesOneLogLine)
@@ -274,10 +269,6 @@ TEST_F(AktionenTest, EachSeamStillToComeNamesItsCommandOnceAndWritesOneLogLine)
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
     const std::pair<std::function<void()>, const char*> faelle[] = {
-        {[&] { w.AktionAusfuehren(QStringLiteral("Mnu_Assistent")); }, "Eingabeassistent"},
-        {[&] { w.panSymbol_ButtonClick(QStringLiteral("assistent")); }, "Eingabeassistent"},
-        // The start with the setting "Assistent" = "1".
-        {[&] { Nachbarn::Assistent(w); }, "Eingabeassistent"},
         {[&] { w.AktionAusfuehren(QStringLiteral("Mnu_Update")); }, "Update-Manager"},
         // The wage slips' download from the tax portal behind the employer's import button.
         {[&] { w.cmdImport_Click(QStringLiteral("Import Lohnzettel")); }, "Import Lohnzettel"},
