@@ -202,7 +202,7 @@ TEST_F(AssistentTest, FehlerImDienstStopptDenLaufEinmal)
     EXPECT_FALSE(m.ApplyValues());
     EXPECT_EQ(Feld("Eheg"), QStringLiteral("Wahr"));
     EXPECT_EQ(Feld("SoAuKirch"), QStringLiteral("<leer>"));
-    EXPECT_TRUE(modDaten::DatenGeaendert);
+    EXPECT_TRUE(modDaten::DatenGeaendert());
     EXPECT_EQ(Meldungen().size(), 1);
     EXPECT_TRUE(modDaten::ErrorLog.Entries().last().contains(QStringLiteral("Error in frmAssistent.ApplyValues: 91 - Objektvariable")));
 }

@@ -123,7 +123,7 @@ protected:
         const auto probleme = calc::Store(p.assignments, calc::Eingabe::Gespeichert);
         ASSERT_TRUE(probleme.empty()) << probleme.front().Message().toStdString();
         modDaten::AktuelleEingabefelder().Changed = false;
-        modDaten::DatenGeaendert = false;
+        modDaten::SetzeDatenGeaendert(false);
     }
     // Deletes an instance with everything that belongs to it, as the delete command does.
     static void Loesche(const QString& key) { modMaske::LoescheAlleDatenZuMaske(key); }

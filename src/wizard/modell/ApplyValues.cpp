@@ -66,7 +66,7 @@ bool AssistentModell::ApplyValues()
     });
     // What was written before a failure stays, and must not be lost without the save question.
     if (!ok)
-        modDaten::DatenGeaendert = true;
+        modDaten::SetzeDatenGeaendert(true);
     return ok;
 }
 
