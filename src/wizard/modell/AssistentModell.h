@@ -118,6 +118,9 @@ public:
     // The step of the page flow, and the page number (also the income options' reactions use it).
     void ZeigeSeite(bool vorwaerts);
     void SeitenNummerieren(int seitenNr);
+    // Shows a page directly, its checks and the passing over of pages aside (the developer tool's
+    // pictures, and a failing check of another page).
+    void ZeigeSeiteDirekt(int seite);
 
     // Runs fn; a failure inside it is logged as "Error in frmAssistent.<prozedur>: …" and shown
     // once. False when it failed.
@@ -142,7 +145,6 @@ private:
     bool Regel(const QString& art, const QString& name, int kauf);
     bool Meldung(const QString& text, const QString& fokus);
     void KnoepfeFuerSeite(int seite);
-    void ZeigeSeiteDirekt(int seite);
 
     // Loading (LadeWerte.cpp) and applying (ApplyValues.cpp).
     void LadePerson();

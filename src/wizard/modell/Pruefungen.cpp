@@ -16,7 +16,7 @@ namespace assistent {
 namespace {
 
 // The checks of a page, in order. W: a whole number; N: a number; anteil: a share of at most
-// 100 %; datum, preis: of purchase k, only while its boxes show; kirche: the ceiling of the
+// 100 %; kaufdatum, preis: of purchase k, only while its boxes show; kirche: the ceiling of the
 // church contributions.
 struct Pruefregel {
     int seite;
@@ -48,7 +48,7 @@ const std::vector<Pruefregel>& Pruefregeln()
         };
         for (int k = 1; k <= 3; ++k) {
             const auto& b = kauf[k - 1];
-            r.push_back({6, "datum", b[0], k});
+            r.push_back({6, "kaufdatum", b[0], k});
             r.push_back({6, "W", b[0], k});
             r.push_back({6, "N", b[1], k});
             r.push_back({6, "W", b[2], k});
@@ -132,7 +132,7 @@ bool AssistentModell::Regel(const QString& art, const QString& name, int kauf)
         }
         return true;
     }
-    if (art == QLatin1String("datum")) {
+    if (art == QLatin1String("kaufdatum")) {
         if (!s.sichtbar)
             return true;
         if (!vb::IsDate(V(s.text)))

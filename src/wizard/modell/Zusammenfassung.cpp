@@ -38,7 +38,7 @@ int WortZahl(const QString& art)
 int ZielWortZahl(const QString& art)
 {
     static const QHash<QString, int> zahlen = {
-        {QStringLiteral("fest"), 2}, {QStringLiteral("erste"), 3}, {QStringLiteral("art"), 5},
+        {QStringLiteral("fest"), 2}, {QStringLiteral("erste"), 3}, {QStringLiteral("nachart"), 5},
         {QStringLiteral("kauf"), 3}, {QStringLiteral("kredit"), 3},
     };
     return zahlen.value(art, -1);
@@ -166,7 +166,7 @@ QStringList Zusammenfassung::Ziele(const QString& name) const
         return {z.at(1) + (s.isEmpty() ? QString() : s.first())};
     }
     QStringList ziele;
-    if (art == QLatin1String("art")) {
+    if (art == QLatin1String("nachart")) {
         for (const QString& k : Suffixe(Feld(z.at(2))))
             if (vb::TextOf(Wert(Feld(z.at(3)), k)) == z.at(4))
                 ziele << z.at(1) + k;
