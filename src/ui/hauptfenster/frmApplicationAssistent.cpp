@@ -5,6 +5,7 @@
 // operations work with the instances' real suffixes, never with their count.
 
 #include "ByName.h"
+#include "Instanzen.h"
 #include "Dispatcher.h"
 #include "MaskBuilderHilfen.h"
 #include "MaskData.h"
@@ -15,26 +16,11 @@
 #include "modDaten.h"
 #include "modMain.h"
 
-#include <algorithm>
-
 using namespace maskui;
 
 namespace {
 
-int Nummer(const QString& suffix)
-{
-    return suffix.mid(suffix.lastIndexOf(QLatin1Char('|')) + 1).toInt();
-}
-
-// The suffixes ("|1", "|3") of the instances of the field's mask, by their numbers.
-QStringList Suffixe(const WWCol& feld)
-{
-    QStringList suffixe;
-    for (const QString& key : feld.GetMaskKeys().Items())
-        suffixe.append(key.mid(key.indexOf(QLatin1Char('|'))));
-    std::sort(suffixe.begin(), suffixe.end(), [](const QString& a, const QString& b) { return Nummer(a) < Nummer(b); });
-    return suffixe;
-}
+using assistent::Suffixe;
 
 void Speichere(const QString& feld, const QString& suffix, const vb::Variant& wert, const QString& tag)
 {

@@ -147,6 +147,7 @@ private:
     void KnoepfeFuerSeite(int seite);
 
     // Loading (LadeWerte.cpp) and applying (ApplyValues.cpp).
+    void Option(const char* name, bool an);
     void LadePerson();
     void LadeEinkuenfte();
     void LadeAusgaben();

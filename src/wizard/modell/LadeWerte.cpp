@@ -21,6 +21,15 @@ QString TextVon(const vb::Variant& v)
 
 }  // namespace
 
+// An option from a stored answer: selected when it holds, its selection cleared when not.
+void AssistentModell::Option(const char* name, bool an)
+{
+    if (an)
+        Waehle(QString::fromLatin1(name));
+    else
+        Abwaehlen(QString::fromLatin1(name));
+}
+
 void AssistentModell::LadeWerte()
 {
     LadePerson();
@@ -32,16 +41,10 @@ void AssistentModell::LadeWerte()
 void AssistentModell::LadePerson()
 {
     auto& f = modDaten::AktuelleEingabefelder();
-    const auto option = [this](const char* name, bool an) {
-        if (an)
-            Waehle(QString::fromLatin1(name));
-        else
-            Abwaehlen(QString::fromLatin1(name));
-    };
-    option("optPersHeiratJa", f.Eheg);
-    option("optPersHeiratNein", !f.Eheg);
-    option("optPersEinkJa", f.hEinkEheg);
-    option("optPersEinkNein", f.kEinkEheg);
+    Option("optPersHeiratJa", f.Eheg);
+    Option("optPersHeiratNein", !f.Eheg);
+    Option("optPersEinkJa", f.hEinkEheg);
+    Option("optPersEinkNein", f.kEinkEheg);
     if (!f.hEinkEheg && !f.kEinkEheg)
         Waehle(QStringLiteral("optPersEinkJaMehr"));
 
@@ -110,14 +113,8 @@ void AssistentModell::LadeEinkuenfte()
     if (!zettel.isEmpty())
         SetzeListenPosition(liste.name, 1);
 
-    const auto option = [this](const char* name, bool an) {
-        if (an)
-            Waehle(QString::fromLatin1(name));
-        else
-            Abwaehlen(QString::fromLatin1(name));
-    };
-    option("optArbLosJa", f.ArbeitslosUnt);
-    option("optWaffenuebJa", f.EinkNsaBh);
+    Option("optArbLosJa", f.ArbeitslosUnt);
+    Option("optWaffenuebJa", f.EinkNsaBh);
     SetzeText(QStringLiteral("txtArbLosTage"), TextVon(f.ArbeitslosUntTag));
     SetzeText(QStringLiteral("txtArbLosHoehe"), TextVon(f.ArbeitslosUntH));
     SetzeText(QStringLiteral("txtWaffenuebTage"), TextVon(f.ZZ8EinkNsaBHTag));
