@@ -83,9 +83,30 @@ TEST_F(BriefFenster, CompleteDataAsksNothingAndValuesShowAsTyped)
     ASSERT_TRUE(brief.Laden(QStringLiteral("MbZR"), QStringLiteral("x"), true));
     EXPECT_EQ(DatenPruefungen(), 0);
     const QString text = brief.RTF1()->toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("Hauptstraße 5/%#HEUTE%")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Maria Huber & Söhne <Wien>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Marxergasse 4\n1030 Wien")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Maria Huber & Söhne <Wien>\nHauptstraße 5/2/14\n1030 Wien")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Finanzamt Wien 3/6/7/11/15 Schwechat Gerasdorf\nMarxergasse 4\n1030 Wien")));
+}
+
+// The hint asks for what the letter head prints, and only when some of it is missing: the office's
+// team number, stair and door are no part of it.
+TEST_F(BriefFenster, TheDataHintOnlyWhenTheHeadLacksSomething)
+{
+    const struct {
+        const char* aenderung;
+        int hinweise;
+    } faelle[] = {
+        {"Ref=", 0}, {"Stiege=\nTuerNr=", 0}, {"anschr1=", 1}, {"anschr=", 1}, {"FA=", 1}, {"StNr= ", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.aenderung);
+        Kunde(QStringLiteral(BRIEF_DATA_DIR "/kunde.txt"));
+        const calc::ParsedInput input = calc::Parse(QString::fromUtf8(f.aenderung));
+        ASSERT_TRUE(calc::Store(input.assignments).empty());
+        prompts_.clear();
+        frmMusterbrief brief;
+        ASSERT_TRUE(brief.Laden(QStringLiteral("MbFS"), QStringLiteral("x"), true));
+        EXPECT_EQ(DatenPruefungen(), f.hinweise);
+    }
 }
 
 TEST_F(BriefFenster, UnknownKindAndMissingTemplate)

@@ -49,8 +49,8 @@ TEST_F(Platzhalter, OnePassFromLeftToRight)
         {"%Vornamestpfl% %Namestpfl%", "Maria Huber & Söhne <Wien>", "fields by name, signs as typed"},
         {"%vornamestpfl%", "Maria", "field names match without regard to case"},
         {"%Vorname stpfl%", "Maria", "blanks inside the key removed"},
-        {"Adresse: %anschr%!", "Adresse: Hauptstraße 5/%#HEUTE%!", "a value holding a placeholder stays as typed"},
-        {"%anschr%%#HEUTE%", "Hauptstraße 5/%#HEUTE%03.02.2015", "the search goes on behind the fill text"},
+        {"Telefon: %telefon%!", "Telefon: 01/%#HEUTE%!", "a value holding a placeholder stays as typed"},
+        {"%telefon%%#HEUTE%", "01/%#HEUTE%03.02.2015", "the search goes on behind the fill text"},
         {"5%%b%c", "5c", "two adjacent % form no empty key"},
         {"nur ein % Zeichen", "nur ein % Zeichen", "a single % stays"},
         {"%StNr%/%Ref%", "123/4567/12", "two fields side by side"},
@@ -71,12 +71,47 @@ TEST_F(Platzhalter, UnknownFieldIsLoggedAndEmpty)
 TEST_F(Platzhalter, TaxOfficeAndItsAddress)
 {
     EXPECT_EQ(Gefuellt(QStringLiteral("<p>%#FA1%<br>%#FA2%</p>")),
-              QStringLiteral("03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nMarxergasse 4\n1030 Wien"));
+              QStringLiteral("Finanzamt Wien 3/6/7/11/15 Schwechat Gerasdorf\nMarxergasse 4\n1030 Wien"));
     // The address's lines stay in the placeholder's paragraph.
     QTextDocument doc;
     doc.setHtml(QStringLiteral("<p>%#FA2%</p>"));
     musterbrief::Ausfuellen(doc, kHeute);
     EXPECT_EQ(doc.blockCount(), 1);
+}
+
+// The sender block as a letter to an Austrian office is addressed: street with house number,
+// stair and door, then the postcode before the town; what is blank is left out.
+TEST_F(Platzhalter, SenderBlockAndTheOfficeByItsName)
+{
+    struct Fall {
+        std::vector<std::pair<const char*, const char*>> felder;
+        const char* strasse;
+        const char* plzOrt;
+    };
+    const Fall faelle[] = {
+        {{}, "Hauptstraße 5/2/14", "1030 Wien"},
+        {{{"Stiege", ""}}, "Hauptstraße 5/14", "1030 Wien"},
+        {{{"Stiege", ""}, {"TuerNr", " "}}, "Hauptstraße 5", "1030 Wien"},
+        {{{"HausNr", ""}, {"Stiege", ""}, {"TuerNr", ""}}, "Hauptstraße", "1030 Wien"},
+        {{{"landPlz", ""}}, "Hauptstraße 5/2/14", "Wien"},
+        {{{"anschr", ""}, {"anschr1", ""}, {"HausNr", ""}, {"Stiege", ""}, {"TuerNr", ""}}, "", "1030"},
+    };
+    for (const Fall& f : faelle) {
+        Kunde(QStringLiteral(BRIEF_DATA_DIR "/kunde.txt"));
+        QString text;
+        for (const auto& [feld, wert] : f.felder)
+            text += QString::fromUtf8(feld) + QLatin1Char('=') + QString::fromUtf8(wert) + QLatin1Char('\n');
+        const calc::ParsedInput input = calc::Parse(text);
+        ASSERT_TRUE(input.problems.empty());
+        ASSERT_TRUE(calc::Store(input.assignments).empty());
+        EXPECT_EQ(Gefuellt(QStringLiteral("<p>%#STRASSE%<br>%#PLZORT%</p>")),
+                  QString::fromUtf8(f.strasse) + QLatin1Char('\n') + QString::fromUtf8(f.plzOrt));
+    }
+    // An office of the list by the name its address block gives it; one the list does not know
+    // by its text without the office number.
+    EXPECT_EQ(musterbrief::FinanzamtName(QStringLiteral("09 - Wien 1/23")), QStringLiteral("Finanzamt Wien 1/23"));
+    EXPECT_EQ(musterbrief::FinanzamtName(QStringLiteral("99 - Irgendwo")), QStringLiteral("Finanzamt Irgendwo"));
+    EXPECT_EQ(musterbrief::FinanzamtName(QString()), QString());
 }
 
 TEST_F(Platzhalter, FillTextTakesThePlaceholdersFormatAsPlainText)

@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "Format.h"
+#include "MaskData.h"
 #include "frmAbout.h"
 #include "modDaten.h"
 #include "modFormulare.h"
@@ -9,6 +10,7 @@
 #include "modMandant.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -16,8 +18,9 @@ namespace musterbrief {
 
 namespace {
 
-// The fields of the letter head; one of them blank and the head needs the user's hand.
-constexpr const char* kKopfFelder[] = {"FA", "StNr", "Ref", "Vornamestpfl", "Namestpfl", "anschr", "landPlz"};
+// The fields the letter head prints; one of them blank and the head needs the user's hand. House
+// number, stair and door are not asked for: many addresses have none of them.
+constexpr const char* kKopfFelder[] = {"FA", "StNr", "Vornamestpfl", "Namestpfl", "anschr1", "landPlz", "anschr"};
 
 QString FeldText(const QString& name, const QString& tag)
 {
@@ -34,7 +37,55 @@ QString Prozent(std::int64_t frei, std::int64_t gesamt)
     return vb::Format(vb::Variant(anteil), u"0.0");
 }
 
+QString Gekuerzt(const QString& name)
+{
+    return FeldText(name, QStringLiteral("Execute 1")).trimmed();
+}
+
 }  // namespace
+
+QString Strasse()
+{
+    QString zeile = Gekuerzt(QStringLiteral("anschr1"));
+    const QString haus = Gekuerzt(QStringLiteral("HausNr"));
+    if (!haus.isEmpty())
+        zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + haus;
+    // Austrian style: house number, stair and door joined by slashes ("Hauptstraße 5/2/14").
+    for (const QString& teil : {Gekuerzt(QStringLiteral("Stiege")), Gekuerzt(QStringLiteral("TuerNr"))})
+        if (!teil.isEmpty())
+            zeile += QLatin1Char('/') + teil;
+    return zeile;
+}
+
+QString PlzOrt()
+{
+    const QString plz = Gekuerzt(QStringLiteral("landPlz"));
+    const QString ort = Gekuerzt(QStringLiteral("anschr"));
+    if (plz.isEmpty() || ort.isEmpty())
+        return plz + ort;
+    return plz + QLatin1Char(' ') + ort;
+}
+
+QString FinanzamtName(const QString& office)
+{
+    if (office.trimmed().isEmpty())
+        return QString();
+    // The office list's entry holds the name as the first line of its address block.
+    for (const ComboEintrag& e : modDaten::ComboListe) {
+        if (e.ID != 1 || e.Text != office)
+            continue;
+        const QString name = e.Text1.section(QStringLiteral("\r\n"), 0, 0).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    // An office the list does not know: its text without the office number in front.
+    QString name = office.trimmed();
+    static const QRegularExpression nummer(QStringLiteral("^\\d+\\s*-\\s*"));
+    name.remove(nummer);
+    if (!name.startsWith(QStringLiteral("Finanzamt")))
+        name.prepend(QStringLiteral("Finanzamt "));
+    return name;
+}
 
 const std::array<Art, 11>& Arten()
 {
@@ -150,7 +201,11 @@ QString Fuelltext(const QString& key, const QDate& heute)
     if (k == QLatin1String("#SYSTEM"))
         return SystemText();
     if (k == QLatin1String("#FA1"))
-        return FeldText(QStringLiteral("FA"), QStringLiteral("Execute 1"));
+        return FinanzamtName(FeldText(QStringLiteral("FA"), QStringLiteral("Execute 1")));
+    if (k == QLatin1String("#STRASSE"))
+        return Strasse();
+    if (k == QLatin1String("#PLZORT"))
+        return PlzOrt();
     if (k == QLatin1String("#FA2"))
         return modFormulare::GetFAAdresse(FeldText(QStringLiteral("FA"), QStringLiteral("Execute 1")));
     if (k == QLatin1String("#FA3"))

@@ -30,7 +30,16 @@ QString Titel(const Art& art);
 // The template of a kind: "<program folder>/<kind>.html".
 QString Vorlagenpfad(const Art& art);
 
-// True when one of the fields FA, StNr, Ref, Vornamestpfl, Namestpfl, anschr, landPlz is blank.
+// The sender's street line: street, house number, stair and door ("Hauptstraße 5/2/14"), and the
+// postcode before the town ("1030 Wien"); what is blank is left out.
+QString Strasse();
+QString PlzOrt();
+// The tax office by its name ("Finanzamt Wien 1/23") for the office field's value
+// ("09 - Wien 1/23").
+QString FinanzamtName(const QString& office);
+
+// True when one of the fields the letter head prints (office, tax number, names, street,
+// postcode, town) is blank.
 bool PersoenlicheDatenFehlen();
 QString DatenPruefungText();
 
