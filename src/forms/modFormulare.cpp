@@ -189,7 +189,10 @@ QString FormatByFieldType(const QString& text, const QString& fieldType, const Q
     }
     if (!separator.isEmpty())
         ergebnis.chop(1);
-    return ergebnis.toUpper();
+    // Letter by letter: a whole-string upper case turns "ß" into "SS", two characters for one cell.
+    for (QChar& c : ergebnis)
+        c = c.toUpper();
+    return ergebnis;
 }
 
 QString GetFAAdresse(const QString& office)

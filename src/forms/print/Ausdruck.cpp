@@ -342,6 +342,14 @@ Ausdruck CreateAusdruck(const FormularModell& modell, bool Kontrollausdruck, con
             // Cut to the box's width at 100 %: the printout does not depend on the zoom shown.
             t.Text = FillFixedReportFields(t.Name, Kontrollausdruck, d, j, t.Schrift, t.Groesse, t.Kursiv, t.Fett, text,
                                            static_cast<long>(Ganz(d.Breite[static_cast<size_t>(j)])));
+            const seitenbild::BoxRahmen rahmen = seitenbild::Rahmen(d, j);
+            if (!Kontrollausdruck && !IstKlartext(t.Name) && rahmen.art == seitenbild::BoxRahmen::Art::Zellen
+                && rahmen.zellen > 0) {
+                // One character per cell: what the cells cannot hold is not printed.
+                t.Zellen = rahmen.zellen;
+                t.Zelle = rahmen.zellenbreite * t.Rechteck.width() / std::max(1, d.Breite[static_cast<size_t>(j)]);
+                t.Text = t.Text.left(2 * rahmen.zellen - 1);
+            }
             s->Felder.push_back(std::move(t));
         } catch (const vb::VbError& e) {
             Log(QStringLiteral("CreateAusdruck"), e.number(), e.description());

@@ -58,6 +58,11 @@ struct Textfeld {
     Qt::Alignment Ausrichtung = Qt::AlignLeft;   // horizontal
     bool MultiLine = false;
     bool UntenBuendig = false;     // the text sits on the bottom of its box
+    // A box of character cells in the official printout: the width of one cell (twips) and their
+    // number. Text holds the characters spaced by blanks; each character prints centred in its
+    // own cell, an amount's from the right.
+    double Zelle = 0;
+    int Zellen = 0;
     QColor Farbe = Qt::black;
     QString Text;
 };

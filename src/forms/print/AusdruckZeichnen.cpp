@@ -52,11 +52,39 @@ void AufZiel(QPainter& p, QSize bereich, const QRectF& ziel)
     p.scale(ziel.width() / bereich.width(), ziel.height() / bereich.height());
 }
 
+// Each character centred in its cell, so that no separator ever touches it; the blanks that
+// space the text are no characters of their own.
+void ZeichneZellen(QPainter& p, const Textfeld& t, QFont f)
+{
+    QString zeichen;
+    for (qsizetype i = 0; i < t.Text.size(); i += 2)
+        zeichen += t.Text.at(i);
+    const int n = static_cast<int>(zeichen.size());
+    const int start = (t.Ausrichtung & Qt::AlignRight) ? std::max(0, t.Zellen - n) : 0;
+    // A glyph wider than most of its cell is drawn narrower: it stays off the separators.
+    const double frei = t.Zelle * 0.8;
+    double breitestes = 0;
+    for (const QChar c : zeichen)
+        breitestes = std::max(breitestes, QFontMetricsF(f).horizontalAdvance(c));
+    if (breitestes > frei && frei > 0)
+        f.setPixelSize(std::max(1, static_cast<int>(f.pixelSize() * frei / breitestes)));
+    p.setFont(f);
+    p.setPen(t.Farbe);
+    const int flags = Qt::AlignHCenter | Qt::TextSingleLine | (t.UntenBuendig ? Qt::AlignBottom : Qt::AlignTop);
+    for (int i = 0; i < n && start + i < t.Zellen; ++i)
+        p.drawText(QRectF(t.Rechteck.left() + (start + i) * t.Zelle, t.Rechteck.top(), t.Zelle, t.Rechteck.height()),
+                   flags, QString(zeichen.at(i)));
+}
+
 void ZeichneFeld(QPainter& p, const Textfeld& t)
 {
     if (t.Text.isEmpty())
         return;
     QFont f = Schrift(t.Schrift, t.Groesse, t.Fett, t.Kursiv);
+    if (t.Zelle > 0 && t.Zellen > 0 && !t.MultiLine) {
+        ZeichneZellen(p, t, f);
+        return;
+    }
     QString text = t.Text;
     int flags = static_cast<int>(t.Ausrichtung & Qt::AlignHorizontal_Mask);
     flags |= t.UntenBuendig ? Qt::AlignBottom : Qt::AlignTop;

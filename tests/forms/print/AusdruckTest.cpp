@@ -42,6 +42,7 @@ struct Box {
     QString format = QStringLiteral("Text");
     QRect r{1000, 2000, 3000, 260};
     int seite = 1;
+    int zellen = 0;   // maxLaenge: a box of that many character cells
 };
 
 // A form of the given boxes on pages of the given sizes (a page of size 0 has no description).
@@ -75,7 +76,7 @@ FormularModell Modell(const std::vector<Box>& boxen, const std::vector<QSize>& s
         d.Breite.push_back(b.r.width());
         d.Hoehe.push_back(b.r.height());
         d.TabReihenfolge.push_back(d.AnzahlFelder());
-        d.MaxLaenge.push_back(0);
+        d.MaxLaenge.push_back(b.zellen);
         d.Seite.push_back(b.seite);
         d.Schriftgroesse.push_back(10);
         d.NullwertMoeglich.push_back(false);
@@ -253,6 +254,7 @@ const std::vector<TextFall> kTexte = {
     {"Betrag", "Geldbetrag", true, "1.234,50", "1.234,50"},
     {"Name", "Text", false, "Huber", "H U B E R"},
     {"Name", "Text", false, "müller", "M Ü L L E R"},
+    {"Name", "Text", false, "Weißgasse", "W E I ß G A S S E"},
     {"Ja", "Text", false, "X", "X"},
     {"Ja", "Text", false, "x", "x"},
     {"StVName", "Text", false, "Huber & Co", "Huber & Co"},
@@ -453,6 +455,66 @@ TEST(Ausdruck, PdfHoldsTheFormPagesThenTheAppendixPages)
     EXPECT_GT(anhangSeiten, 1) << "a long appendix runs over as many pages as it needs";
     ASSERT_TRUE(druck::SchreibePdf(pfad, a, &anhang, fehler)) << fehler.toStdString();
     EXPECT_EQ(PdfSeiten(pfad), 2 + anhangSeiten);
+}
+
+// The official printout of a box of character cells, as painted: one letter in each cell, the
+// middle of its ink on the middle of the cell, nothing of it on a separator; "ß" keeps one cell.
+TEST(Ausdruck, EachLetterPrintsCentredInItsOwnCell)
+{
+    struct Fall {
+        const char* format;
+        const char* text;
+        int erste;    // the first cell that holds a letter
+        int anzahl;   // cells with a letter
+    };
+    const Fall faelle[] = {
+        {"Text", "Weißgasse", 0, 9},
+        {"Text", "Theresienstraße", 0, 10},   // longer than the cells: cut, never squeezed
+        {"Geldbetrag", "1.234,50", 3, 7},
+    };
+    constexpr int kZellen = 10;
+    constexpr int kZelle = 240;   // 24 twips per point of the box's 10 points
+    const QRect box(1000, 2000, kZellen * kZelle, 260);
+    const double s = 0.25;        // device pixels per twip: a cell is 60 pixels wide
+    const int rand = 20;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        FormularModell m = Modell({{QStringLiteral("MandantName"), QStringLiteral("Textbox"),
+                                    QString::fromUtf8(f.format), box, 1, kZellen}});
+        Setze(m, QStringLiteral("MandantName"), QString::fromUtf8(f.text));
+        const druck::Ausdruck a = druck::CreateAusdruck(m, false, {});
+        QImage bild(static_cast<int>(box.width() * s) + 2 * rand, static_cast<int>(box.height() * s) + 2 * rand,
+                    QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            a.ZeichneSeite(p, 0, QRectF(rand - box.x() * s, rand - box.y() * s, 11906 * s, 16838 * s));
+        }
+        // Ink: dark pixels inside the frame (the separators are grey, the frame's lines are left
+        // out by a margin).
+        const int oben = rand + 6, unten = rand + static_cast<int>(box.height() * s) - 6;
+        int mitTinte = 0;
+        for (int c = 0; c < kZellen; ++c) {
+            const int x0 = rand + static_cast<int>(c * kZelle * s);
+            const int x1 = rand + static_cast<int>((c + 1) * kZelle * s);
+            int links = x1, rechts = -1;
+            for (int y = oben; y < unten; ++y)
+                for (int x = x0 + 3; x < x1 - 3; ++x)
+                    if (qGray(bild.pixel(x, y)) < 80) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                    }
+            const bool soll = c >= f.erste && c < f.erste + f.anzahl;
+            EXPECT_EQ(rechts >= 0, soll) << "cell " << c;
+            if (rechts < 0)
+                continue;
+            ++mitTinte;
+            EXPECT_GE(links, x0 + 4) << "cell " << c << ": the letter touches the separator on its left";
+            EXPECT_LE(rechts, x1 - 4) << "cell " << c << ": the letter touches the separator on its right";
+            EXPECT_NEAR((links + rechts) / 2.0, (x0 + x1) / 2.0, 5.0) << "cell " << c << " is not centred";
+        }
+        EXPECT_EQ(mitTinte, f.anzahl);
+    }
 }
 
 TEST(Ausdruck, TheMarkIsRedAndStaysInsideItsBox)
