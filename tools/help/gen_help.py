@@ -3,7 +3,8 @@
 text sources (its caption, then each field's caption and help text under an anchor named by the
 field's help number), the context map whcshdata.htm that ties help numbers to pages, and the
 authored pages of data/help (the topic overview of the tax-law explanations gets the list of mask
-pages in the tree's order).
+pages in the tree's order). The help text of a field is the one data/help/Feldhilfe.*.tsv holds
+under its help number; a field without one shows its tooltip text.
 
     gen_help.py VARERI_DIR HELP_DIR OUTPUT_DIR
 """
@@ -21,6 +22,7 @@ import tsvtable  # noqa: E402
 AUTHORED = [("Erlaeuterungen", "8000", "steuerrecht.htm"), ("Programmhilfe", "99000", "programmhilfe.htm"),
             ("Musterbriefe", "99002", "musterbriefe.htm"), ("Voransicht", "99001", "formulare.htm")]
 START_PAGE = "home.html"
+FIELD_HELP = "Feldhilfe."   # data/help/Feldhilfe.<part>.tsv: HelpNr, Maske, Feld, Beschriftung, Text
 OVERVIEW = "steuerrecht.htm"
 MASK_LIST_MARK = "<!-- MASKENLISTE -->"
 
@@ -67,6 +69,13 @@ def main():
         controls.extend(read_table(path))
     os.makedirs(out, exist_ok=True)
 
+    field_help = {}
+    for path in sorted(glob.glob(os.path.join(help_dir, FIELD_HELP + "*.tsv"))):
+        for row in read_table(path):
+            if row["HelpNr"] in field_help:
+                sys.exit(f"{path}: help number {row['HelpNr']} twice")
+            field_help[row["HelpNr"]] = row
+
     by_index = {m["Index"]: m for m in masks}
     fields_of = {}
     for c in controls:
@@ -95,14 +104,18 @@ def main():
         body = [f"<h2>{html.escape(m['Caption'])}</h2>\n"]
         rows = sorted(fields_of.get(m["Index"], []), key=lambda c: int(c["TabIndex"] or 0))
         for c in rows:
-            label = c["ControlLabel"].strip()
             # Input fields and check boxes; frames and information texts have no help of their own.
-            if c["ControlType"] not in ("1", "2", "4") or not label:
+            if c["ControlType"] not in ("1", "2", "4"):
                 continue
+            authored = field_help.get(c["HELPNRC"], {})
+            label = c["ControlLabel"].strip().rstrip(":") or authored.get("Beschriftung", "").strip()
+            if not label:
+                continue
+            text = authored.get("Text", "").strip() or c["BubbleHelp"].strip()
             anchor = f"<a name=\"h{c['HELPNRC']}\"></a>" if c["HELPNRC"] else ""
             body.append(f"<h3>{anchor}{html.escape(label)}</h3>\n")
-            if c["BubbleHelp"].strip():
-                body.append(f"<p>{html.escape(c['BubbleHelp'].strip())}</p>\n")
+            if text:
+                body.append(f"<p>{html.escape(text)}</p>\n")
             add(c["Variable"], c["HELPNRC"], f"{target}#h{c['HELPNRC']}")
         body.append(f"<p><a href=\"{OVERVIEW}\">Übersicht der Erläuterungen</a> · "
                     f"<a href=\"programmhilfe.htm\">Programmhilfe</a></p>\n")
@@ -112,7 +125,7 @@ def main():
 
     for name in os.listdir(help_dir):
         source = os.path.join(help_dir, name)
-        if not os.path.isfile(source):
+        if not os.path.isfile(source) or name.startswith(FIELD_HELP):
             continue
         if name == OVERVIEW:
             with open(source, encoding="utf-8") as f:

@@ -14,6 +14,7 @@
 #include "MaskPic.h"
 #include "MaskTree.h"
 #include "StartUp.h"
+#include "clHelp.h"
 #include "clsEingabefelder.h"
 #include "frmApplication.h"
 #include "frmBerechnung.h"
@@ -250,6 +251,33 @@ TEST_F(Bildschirmfotos, TheWindowAsAUserSeesIt)
     EXPECT_EQ(aus->model()->rowCount(), 3);
     Foto(fenster.get(), "7-ausgabenbelege");
     antwort->stop();
+}
+
+// F1 in a capital-income field opens the help window on that field's own explanation, with its
+// text, not on the general contents.
+TEST_F(Bildschirmfotos, F1OnACapitalIncomeFieldExplainsThatField)
+{
+    Klicke(QStringLiteral("Einkuenfte"));
+    Haken(QStringLiteral("HabeEinkKv2"));
+    Klicke(QStringLiteral("EKbesSsatz"));
+    ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("EKbesSsatz"));
+    QLineEdit* feld = Feld(QStringLiteral("KZ862"));
+    ASSERT_NE(feld, nullptr);
+    fenster->Bereich()->ZeigeFeld(feld);
+    QTest::mouseClick(feld, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), feld);
+    QTest::keyClick(feld, Qt::Key_F1);
+    QTextBrowser* browser = modMain::Help().Browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source().fileName(), QStringLiteral("maske_ekbesssatz.htm"));
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("h5705"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Kennzahl 862")));
+    QWidget* hilfe = modMain::Help().Fenster();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+    Foto(fenster.get(), "6-kapital-f1-maske");
+    Foto(hilfe, "6-kapital-f1-hilfe");
+    delete hilfe;
 }
 
 }  // namespace
