@@ -268,7 +268,8 @@ bool frmApplication::eventFilter(QObject* watched, QEvent* event)
         if (name == QLatin1String("ATextboxLabel") || name == QLatin1String("ACheckbox") ||
             name == QLatin1String("AComboLabel") || name == QLatin1String("AComboNurWerteLabel") ||
             name == QLatin1String("AInfolabel")) {
-            if (!modDaten::Optionen.Ballonhilfe) {
+            // An element that is gone from the mask (kept for the next one) names no field shown.
+            if (!modDaten::Optionen.Ballonhilfe && element->isVisible()) {
                 QString text = modMaske::GetBubbleHelp(name, index);
                 text.replace(QLatin1Char('|'), QLatin1Char('\n'));
                 if (!text.isEmpty())

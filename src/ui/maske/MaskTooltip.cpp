@@ -3,7 +3,6 @@
 #include "ControlArray.h"
 #include "modDaten.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -72,6 +71,10 @@ void ShowMaskTooltip(QWidget* ctl, QLabel* pic, const QString& text, std::option
     }
 }
 
+// Without a look at pending events: hidden in the middle of a mask switch, while the window is
+// locked against drawing, a paint delivered here was lost and the screen kept the old mask and
+// this box until something else drew the window; and a pointer release delivered here reached
+// the tree as a second click, which built the new mask twice.
 void HideMaskTooltip()
 {
     g_key.clear();
@@ -81,7 +84,6 @@ void HideMaskTooltip()
         g_box->hide();
     }
     g_box = nullptr;
-    QCoreApplication::processEvents();
 }
 
 QLabel* TooltipBox(QWidget& window)
