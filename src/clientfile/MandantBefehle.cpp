@@ -9,6 +9,7 @@
 #include "clsEingabefelder.h"
 #include "Sperre.h"
 #include "ZuletztGeoeffnet.h"
+#include "Dokumentenordner.h"
 #include "modDaten.h"
 #include "modMain.h"
 
@@ -37,6 +38,21 @@ QString Kanonisch(const QString& path)
     const QFileInfo info(clientfile::Ziel(path));
     const QString ordner = QFileInfo(info.absolutePath()).canonicalFilePath();
     return ordner.isEmpty() ? info.absoluteFilePath() : ordner + QLatin1Char('/') + info.fileName();
+}
+
+// Where the choosers of Open and Save as start: with the user's clients, that is the folder of
+// the client last opened or saved, else where this chooser was left last time, else the user's
+// documents. Never the program folder, which a chooser without a start shows.
+QString StartOrdner(const QString& key)
+{
+    const QString letzter = intern::Einstellung(QStringLiteral("MandantZuleztOpen"));
+    const QString programm = QFileInfo(modMain::ProgramFolder()).canonicalFilePath();
+    for (const QString& ordner : {letzter.isEmpty() ? QString() : QFileInfo(letzter).absolutePath(), intern::Einstellung(key)}) {
+        const QFileInfo info(ordner);
+        if (!ordner.isEmpty() && info.isDir() && info.canonicalFilePath() != programm)
+            return info.absoluteFilePath() + QLatin1Char('/');
+    }
+    return modMain::DocumentsFolder() + QLatin1Char('/');
 }
 
 }  // namespace
@@ -101,6 +117,8 @@ void ZuletztVerwendet(const QString& path)
 {
     ZuletztGeoeffnet& liste = ZuletztGeoeffnet::Programm();
     liste.ChangeMnuFile(path);
+    // The client last opened or saved under a name is the one the next start opens again.
+    EinstellungSpeichern(QStringLiteral("MandantZuleztOpen"), path);
     if (ansicht_ != nullptr)
         ansicht_->ZuletztGeoeffnet(liste.Pfade());
 }
@@ -185,7 +203,7 @@ void Mnu_Laden_Click()
     if (!Speicherfrage())
         return;
     const QString path = prompt::Current().OpenFileName(QStringLiteral("Öffnen"),
-                                                        intern::Einstellung(QStringLiteral("LoadPath")),
+                                                        StartOrdner(QStringLiteral("LoadPath")),
                                                         QLatin1String(kFilter));
     if (!path.isEmpty()) {
         intern::EinstellungSpeichern(QStringLiteral("LoadPath"), Ordner(path));
@@ -214,7 +232,7 @@ void Mnu_SpeichernUnter_Click()
         return;
     for (;;) {
         const QString path = prompt::Current().SaveFileName(QStringLiteral("Speichern unter"),
-                                                            intern::Einstellung(QStringLiteral("SavePath")),
+                                                            StartOrdner(QStringLiteral("SavePath")),
                                                             QLatin1String(kFilter), QString());
         if (path.isEmpty())
             return;

@@ -443,7 +443,6 @@ bool Mandant_Oeffnen(const QString& path)
     modDaten::MandantDatei = path;
     SetfrmApplicationCaption();
     intern::ZuletztVerwendet(path);
-    intern::EinstellungSpeichern(QStringLiteral("MandantZuleztOpen"), path);
     intern::GeladenZeigen(zuViele);
     intern::AlsUnveraendertMarkieren();
     return true;

@@ -193,6 +193,33 @@ TEST_F(Programmstart, WithoutStartScreenLastClientOpensAndAMissingOneSaysNothing
     EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
 }
 
+// A new client saved under a name and the program ended: the next start opens that client, not
+// the one opened before it.
+TEST_F(Programmstart, TheClientSavedUnderANameIsTheOneTheNextStartOpens)
+{
+    const QString alt = Mandantendatei();
+    Setzen("Startbildschirm", QStringLiteral("0"));
+    Setzen("MandantZuleztOpen", alt);
+    ASSERT_TRUE(Starten());
+    ASSERT_EQ(modDaten::MandantDatei, alt);
+
+    fenster->Aktion(QStringLiteral("Mnu_Neu"))->trigger();
+    const QString neu = ordner.filePath(QStringLiteral("neu.qdr"));
+    prompts.AnswerFile(neu);
+    prompts.AnswerMsgBox(prompt::vbOK);
+    fenster->Aktion(QStringLiteral("Mnu_SpeichernUnter"))->trigger();
+    ASSERT_EQ(modDaten::MandantDatei, neu);
+    fenster->Aktion(QStringLiteral("Mnu_Beenden"))->trigger();
+    EXPECT_FALSE(fenster->isVisible());
+
+    fenster.reset();
+    modMandant::intern::Sperre().reset();
+    modDaten::Reset();
+    modMain::CreateProgramObjects();
+    ASSERT_TRUE(Starten());
+    EXPECT_EQ(modDaten::MandantDatei, neu);
+}
+
 TEST_F(Programmstart, AFileThatIsNoClientFileIsToldAndTheStartGoesOn)
 {
     const QString pfad = ordner.filePath(QStringLiteral("kaputt.qdr"));
