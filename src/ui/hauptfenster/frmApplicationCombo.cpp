@@ -83,20 +83,6 @@ bool IstFinanzamtWahl(const QString& bezeichnung)
     return namen.contains(modMaske::KeyOhneSuffix(bezeichnung, true));
 }
 
-// Whether the stored value and the text differ: a stored number equals a text of the same
-// number, a stored text must equal exactly, and empty equals empty.
-bool Geaendert(const vb::Variant& gespeichert, const QString& text)
-{
-    if (vb::IsEmptyText(gespeichert))
-        return !text.isEmpty();
-    if (gespeichert.isNumber()) {
-        if (!vb::IsNumeric(vb::Variant(text)) || text.isEmpty())
-            return true;
-        return vb::CDbl(vb::Variant(text)) != vb::CDbl(gespeichert);
-    }
-    return vb::TextOf(gespeichert) != text;
-}
-
 }  // namespace
 
 void frmApplication::ACombo_Validate(int Index, bool& Cancel)
@@ -107,7 +93,7 @@ void frmApplication::ACombo_Validate(int Index, bool& Cancel)
     const bool multi = IstMultiple(key);
     const vb::Variant gespeichert = LiesFeld(key, multi, QStringLiteral("ACombo_Validate 1"),
                                              QStringLiteral("ACombo_Validate 2"));
-    if (modDaten::Beschaeftigt || !Geaendert(gespeichert, text))
+    if (modDaten::Beschaeftigt || !WertGeaendert(gespeichert, text))
         return;
     // Of the row the check reads only the list flag, which is off for every box of this array.
     const MaskenControl editierbar{};

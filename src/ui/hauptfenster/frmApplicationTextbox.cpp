@@ -78,6 +78,12 @@ void frmApplication::ATextbox_Validate(int Index, bool& Cancel)
 
     const QString text = box->text();
     const QString stamm = modMaske::KeyOhneSuffix(key, true).trimmed();
+    // Leaving a field, or a command run while it has the focus, checks it; only a text that
+    // differs from the stored value is a change. Otherwise a save was followed by "Die Daten
+    // wurden verändert" at the next command, and ending the program saved a second time.
+    if (!key.isEmpty() &&
+        !WertGeaendert(LiesFeld(key, IstMultiple(key), QStringLiteral("ATextbox_Validate 1"), QStringLiteral("ATextbox_Validate 2")), text))
+        return;
     SchreibeFeld(key, IstMultiple(key), vb::Variant(text), QStringLiteral("ATextbox_Validate 1"),
                  QStringLiteral("ATextbox_Validate 2"));
 

@@ -80,6 +80,18 @@ void SchreibeFeld(const QString& key, bool multiple, const vb::Variant& wert, co
     modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + key), 4, tagPlain, &value);
 }
 
+bool WertGeaendert(const vb::Variant& gespeichert, const QString& text)
+{
+    if (vb::IsEmptyText(gespeichert))
+        return !text.isEmpty();
+    if (gespeichert.isNumber()) {
+        if (!vb::IsNumeric(vb::Variant(text)) || text.isEmpty())
+            return true;
+        return vb::CDbl(vb::Variant(text)) != vb::CDbl(gespeichert);
+    }
+    return vb::TextOf(gespeichert) != text;
+}
+
 void InstanzBeschriften(const QString& key, const QString& text)
 {
     MaskTree& baum = modDaten::MaskenBaum();

@@ -29,6 +29,10 @@ vb::Variant LiesFeld(const QString& key, bool multiple, const QString& tagMulti,
 void SchreibeFeld(const QString& key, bool multiple, const vb::Variant& wert, const QString& tagMulti,
                   const QString& tagPlain);
 
+// Whether a field's text differs from its stored value: a stored number equals a text of the
+// same number, a stored text must equal exactly, and empty equals empty.
+bool WertGeaendert(const vb::Variant& gespeichert, const QString& text);
+
 // When the field key is the one the selected instance's mask names its instances by, the
 // instance's node reads its caption, ": " and the text, and so do its sub-mask nodes.
 void InstanzBeschriften(const QString& key, const QString& text);

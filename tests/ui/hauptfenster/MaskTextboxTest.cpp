@@ -5,6 +5,10 @@
 
 #include "Conversion.h"
 #include "MaskBuilderHilfen.h"
+#include "modMandant.h"
+
+#include <QAction>
+#include <QTemporaryDir>
 
 using namespace maskui;
 
@@ -265,6 +269,40 @@ TEST_F(MaskFensterTest, ANameTypedOnAChildRenamesItsNodeAndItsSubMaskNodes)
         if (modDaten::Maskentabelle()[j].KindofMultipe)
             EXPECT_EQ(baum.Text(kind), modDaten::Maskentabelle()[j].Caption + QStringLiteral(": Anna"));
     }
+}
+
+// Saved with the focus in a field, then a command, the field left unchanged and the program
+// ended: nothing changed since the save, so no question comes and nothing is saved twice.
+TEST_F(MaskFensterTest, AfterASaveWithTheFocusInAFieldNothingCountsAsChanged)
+{
+    QTemporaryDir ordner;
+    NeueMaske(QStringLiteral("T"), {Zeile(ControlType::TextBox, QStringLiteral("Vornamestpfl"), QStringLiteral("Vornamestpfl"), 3000, 300),
+                                    Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 700)});
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    Zeigen();
+    Waehle(QStringLiteral("T"));
+    QLineEdit* box = Pic().ATextbox[0];
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Anna"));
+
+    prompts.AnswerFile(ordner.filePath(QStringLiteral("anna.qdr")));
+    prompts.AnswerMsgBox(prompt::vbOK);
+    fenster->Aktion(QStringLiteral("Mnu_SpeichernUnter"))->trigger();
+    ASSERT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Vornamestpfl"))), QStringLiteral("Anna"));
+    ASSERT_FALSE(modMandant::DatenGeaendert());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    const qsizetype gefragt = prompts.asked().size();
+
+    fenster->Aktion(QStringLiteral("Mnu_Ballonhilfe"))->trigger();
+    EXPECT_FALSE(modMandant::DatenGeaendert()) << "a command with the focus in an unchanged field";
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(modMandant::DatenGeaendert()) << "leaving an unchanged field";
+
+    fenster->Aktion(QStringLiteral("Mnu_Beenden"))->trigger();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(prompts.asked().size(), gefragt) << prompts.asked().back().text.toStdString();
+    modMandant::Freigeben();
 }
 
 }  // namespace
