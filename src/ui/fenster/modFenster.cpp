@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace modFenster {
@@ -47,25 +48,80 @@ int Pixel(int twips)
     return twips / kTwipsProPixel;
 }
 
-// Sets the outer size of a window at its first show, when its frame is known; then it goes.
-class RahmenAbziehen : public QObject {
+// The frame kept within the available area of the screen it is mostly on (the primary screen when
+// it is on none): never larger, never beyond an edge, so that title bar and status bar show.
+QRect ImBildschirm(QRect aussen)
+{
+    const QScreen* bildschirm = QGuiApplication::screenAt(aussen.center());
+    if (bildschirm == nullptr)
+        bildschirm = QGuiApplication::primaryScreen();
+    if (bildschirm == nullptr)
+        return aussen;
+    const QRect frei = bildschirm->availableGeometry();
+    aussen.setSize(aussen.size().boundedTo(frei.size()));
+    aussen.moveLeft(std::clamp(aussen.left(), frei.left(), frei.right() + 1 - aussen.width()));
+    aussen.moveTop(std::clamp(aussen.top(), frei.top(), frei.bottom() + 1 - aussen.height()));
+    return aussen;
+}
+
+// The outer frame a window was given, held until the window manager has framed the window: only
+// then are the frame's widths known and the window's own size can be set so that the frame has
+// the size it had. On the first show the frame is not there yet under X11 (the manager reparents
+// the window after it is mapped), so taking it off there took off nothing, and the window grew by
+// its frame at every start.
+class Rahmenwaechter : public QObject {
 public:
-    RahmenAbziehen(QWidget& window, QSize aussen) : QObject(&window), window_(window), aussen_(aussen) {}
+    Rahmenwaechter(QWidget& window, QRect aussen, bool platz)
+        : QObject(&window), window_(window), aussen_(aussen), innen_(window.size()), platz_(platz)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window_ && event->type() == QEvent::Show) {
-            // Changed in between (by the user or the program): that size stays.
-            if (window_.size() == aussen_)
-                window_.resize(aussen_ - (window_.frameGeometry().size() - window_.geometry().size()));
-            deleteLater();
+        if (watched != &window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::UpdateRequest:
+            break;
+        default:
+            return false;
         }
+        if (!window_.isVisible() || window_.frameGeometry().size() == window_.geometry().size())
+            return false;
+        // Resized in between (by the user or the program): that size stays.
+        if (window_.size() == innen_)
+            Anwenden(window_, ImBildschirm(platz_ ? aussen_ : QRect(window_.frameGeometry().topLeft(), aussen_.size())), true);
+        window_.removeEventFilter(this);
+        deleteLater();
         return false;
+    }
+
+    // Sets the window so that its frame is `aussen` (its size alone without `platz`), as far as
+    // the frame is known now.
+    static void Anwenden(QWidget& window, QRect aussen, bool platz)
+    {
+        const QMargins rand = Rand(window);
+        window.resize(aussen.size().shrunkBy(rand).expandedTo(QSize(1, 1)));
+        if (platz)
+            window.move(aussen.topLeft());
+    }
+
+    static QMargins Rand(const QWidget& window)
+    {
+        const QRect a = window.frameGeometry();
+        const QRect i = window.geometry();
+        return {i.left() - a.left(), i.top() - a.top(), a.right() - i.right(), a.bottom() - i.bottom()};
     }
 
 private:
     QWidget& window_;
-    QSize aussen_;
+    QRect aussen_;
+    QSize innen_;
+    bool platz_;
 };
 
 }  // namespace
@@ -104,24 +160,33 @@ void RestoreWindowSize(QWidget& window)
     // The stored size is the outer frame; the window's own size lies inside it.
     const QSize rand = window.frameGeometry().size() - window.geometry().size();
     window.resize(aussen - rand);
-    if (window.isVisible())
-        return;
-    // A window not shown yet has no frame: taken as its own size, the outer size grew by the
-    // frame at every start. Once it shows, the frame is taken off.
-    auto* korrektur = new RahmenAbziehen(window, aussen);
-    window.installEventFilter(korrektur);
 }
 
 void PlatzWiederherstellen(QWidget& window)
 {
+    // The frame as it is, or as it would be without a frame while the window is not framed yet.
+    const bool gerahmt = window.isVisible() && window.frameGeometry().size() != window.geometry().size();
+    QRect aussen = gerahmt ? window.frameGeometry() : QRect(window.pos(), window.size());
+    // A window without a stored place is placed by the window manager, within the screen.
+    bool platz = window.isVisible();
     try {
         RestoreWindowPos(window);
+        aussen.moveTopLeft(window.frameGeometry().topLeft());
+        platz = true;
     } catch (const vb::VbError&) {
     }
     try {
-        RestoreWindowSize(window);
+        const auto [breite, hoehe] = Lesen(window, "WindowSize");
+        aussen.setSize(QSize(Pixel(breite), Pixel(hoehe)));
     } catch (const vb::VbError&) {
     }
+    // The screen's available area is what a window manager leaves free of its panels: it is
+    // kept once the manager frames the window.
+    if (gerahmt)
+        aussen = ImBildschirm(aussen);
+    Rahmenwaechter::Anwenden(window, aussen, platz);
+    if (!gerahmt)
+        window.installEventFilter(new Rahmenwaechter(window, aussen, platz));
 }
 
 void PlatzSpeichern(const QWidget& window)
