@@ -1,4 +1,5 @@
 #include "modMain.h"
+#include "Dokumentenordner.h"
 
 #include "CacheCheck.h"
 #include "Conversion.h"
@@ -146,6 +147,15 @@ QString WritableFolder()
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(user);
     return user;
+}
+
+QString DocumentsFolder()
+{
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A new account may not have it yet; it is the user's, so it may be made.
+    if (!dokumente.isEmpty() && QDir().mkpath(dokumente))
+        return dokumente;
+    return QDir::homePath();
 }
 
 void LogCallByNameError(const QString& memberName, const QString& tag, const vb::VbError& e)

@@ -1,4 +1,5 @@
 #include "frmBerechnung.h"
+#include "Dokumentenordner.h"
 
 #include "FieldKeys.h"
 #include "MaskData.h"
@@ -222,16 +223,9 @@ void frmBerechnung::exportPDF(const QString& startFolder)
 
 QString frmBerechnung::ExportOrdner()
 {
-    // The program folder's "export" where it can be written, else the same folder among the
-    // user's documents.
-    const QString imProgramm = QDir(modMain::ProgramFolder()).filePath(QStringLiteral("export"));
-    if (QDir().mkpath(imProgramm) && QFileInfo(imProgramm).isWritable())
-        return imProgramm;
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dokumente.isEmpty())
-        return QString();
-    const QString beimBenutzer = QDir(dokumente).filePath(QStringLiteral("export"));
-    return QDir().mkpath(beimBenutzer) ? beimBenutzer : dokumente;
+    // The user's files go with the user's documents: the program folder may be shared, read-only
+    // or replaced by the next update.
+    return modMain::DocumentsFolder();
 }
 
 bool frmBerechnung::makePDF(const QString& v_strFilename)

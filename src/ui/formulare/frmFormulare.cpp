@@ -1,3 +1,4 @@
+#include "Dokumentenordner.h"
 #include "frmFormulare.h"
 
 #include "Einstellungen.h"
@@ -916,7 +917,7 @@ void frmFormulare::Mnu_L1XML_Click()
 {
     if (!Exporter())
         return;
-    const QString ordner = QDir(modMain::ProgramFolder()).filePath(QStringLiteral("data"));
+    const QString ordner = modMain::DocumentsFolder();
     const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), ordner,
                                                          QStringLiteral("*.xml|*.xml"), l1XmlDatei_);
     if (datei.isEmpty())

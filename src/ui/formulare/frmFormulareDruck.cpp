@@ -2,6 +2,7 @@
 // notice on page setup. The printout itself (pages, boxes, the appendix behind them) is the
 // widget-free report of the print library; this file holds the dialogs and messages around it.
 
+#include "Dokumentenordner.h"
 #include "Ausdruck.h"
 #include "ProgrammEinstellungen.h"
 #include "Prompt.h"
@@ -132,7 +133,7 @@ void frmFormulare::Mnu_PDF_Click()
     // The PDF is its own page device: it needs no printer, unlike the printout.
     QString marke = QStringLiteral("10");
     try {
-        const QString ordner = QDir(modMain::ProgramFolder()).filePath(QStringLiteral("data"));
+        const QString ordner = modMain::DocumentsFolder();
         if (m_.Def.FormularNr == 1) {
             const int jahr = modDaten::Berechnung != nullptr ? modDaten::Berechnung->SteuerJahr : 2014;
             pdfName_ = QStringLiteral("L1_%1.pdf").arg(jahr);

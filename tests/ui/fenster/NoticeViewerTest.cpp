@@ -163,7 +163,7 @@ TEST_F(NoticeViewerTest, TheWindowWritesThePdfWithTheLinesAndThePageFooter)
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("Zweite Seite")));
 }
 
-TEST_F(NoticeViewerTest, ExportAsksInTheExportFolderAndWritesThePdf)
+TEST_F(NoticeViewerTest, ExportAsksInTheUsersDocumentsAndWritesThePdf)
 {
     Bescheid();
     FolderPrompt answers;
@@ -175,12 +175,14 @@ TEST_F(NoticeViewerTest, ExportAsksInTheExportFolderAndWritesThePdf)
     answers.AnswerFile(QString());
     window.Tool(frmBerechnung::ToolExport)->trigger();
     ASSERT_EQ(answers.folders.size(), 1);
-    EXPECT_EQ(QFileInfo(answers.folders[0]).absoluteFilePath(), QFileInfo(dir.filePath(QStringLiteral("export"))).absoluteFilePath());
-    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("export"))).isEmpty());
+    EXPECT_EQ(QFileInfo(answers.folders[0]).absoluteFilePath(),
+              QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath());
+    // The program folder gets no folder of the user's files.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(answers.asked().last().text, QStringLiteral("Portable Document Format (*.pdf)|*.pdf"));
 
     // A name without extension gets ".pdf".
-    const QString ohne = dir.filePath(QStringLiteral("export/bescheid"));
+    const QString ohne = dir.filePath(QStringLiteral("bescheid"));
     answers.AnswerFile(ohne);
     window.Tool(frmBerechnung::ToolExport)->trigger();
     ASSERT_TRUE(QFileInfo::exists(ohne + QStringLiteral(".pdf")));

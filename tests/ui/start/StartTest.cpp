@@ -220,6 +220,32 @@ TEST_F(Programmstart, TheClientSavedUnderANameIsTheOneTheNextStartOpens)
     EXPECT_EQ(modDaten::MandantDatei, neu);
 }
 
+// "Laden" and "Speichern unter" start where the user's clients are: the folder of the client last
+// opened or saved, else the user's documents; never the program folder.
+TEST_F(Programmstart, TheClientChoosersStartWithTheUsersClients)
+{
+    Setzen("Startbildschirm", QStringLiteral("0"));
+    ASSERT_TRUE(Starten());
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+    auto startordner = [this](const char* befehl) {
+        prompts.AnswerFile(QString());
+        fenster->Aktion(QString::fromLatin1(befehl))->trigger();
+        return prompts.asked().last().folder;
+    };
+    EXPECT_EQ(startordner("Mnu_Laden"), dokumente);
+    EXPECT_EQ(startordner("Mnu_SpeichernUnter"), dokumente);
+
+    const QString kunden = ordner.filePath(QStringLiteral("kunden"));
+    ASSERT_TRUE(QDir().mkpath(kunden));
+    prompts.AnswerFile(kunden + QStringLiteral("/anna.qdr"));
+    prompts.AnswerMsgBox(prompt::vbOK);
+    fenster->Aktion(QStringLiteral("Mnu_SpeichernUnter"))->trigger();
+    ASSERT_EQ(modDaten::MandantDatei, kunden + QStringLiteral("/anna.qdr"));
+    EXPECT_EQ(startordner("Mnu_Laden"), kunden + QLatin1Char('/'));
+    EXPECT_EQ(startordner("Mnu_SpeichernUnter"), kunden + QLatin1Char('/'));
+    modMandant::Freigeben();
+}
+
 TEST_F(Programmstart, AFileThatIsNoClientFileIsToldAndTheStartGoesOn)
 {
     const QString pfad = ordner.filePath(QStringLiteral("kaputt.qdr"));
