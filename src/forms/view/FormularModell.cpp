@@ -250,9 +250,8 @@ bool FormularModell::GenericTaxFromClick(long index, int subForm)
     const bool spaeter = k >= 0 && static_cast<size_t>(k) < modDaten::FormularAngezeigt.size()
                          && modDaten::FormularAngezeigt[static_cast<size_t>(k)];
     if (!spaeter) {
+        // A form shown for the first time keeps the zoom chosen for the one before.
         AktSeite = 1;
-        ZoomProzent = 100;
-        ZoomText = QStringLiteral("100 %");
         HScrollWert = VScrollWert = 0;
         AktivArt = AktivIndex = 0;
         FillBoxValues(index == kL1k ? kL1k * 1000 + subForm : index);

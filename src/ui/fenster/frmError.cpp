@@ -10,6 +10,7 @@
 #include "clsKeys.h"
 #include "modDaten.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -114,6 +115,9 @@ frmError::frmError(QWidget* parent) : QDialog(parent)
 
     chkIsNotMsgBeforePrint = new QCheckBox(QStringLiteral("Diese Meldung nicht mehr anzeigen"), this);
     chkIsNotMsgBeforePrint->setGeometry(TwRect(120, 3600, 2895, 315));
+    // Wide enough for its text in the font of this system: the layout's width cut it off.
+    chkIsNotMsgBeforePrint->resize(std::max(chkIsNotMsgBeforePrint->width(), chkIsNotMsgBeforePrint->sizeHint().width()),
+                                   chkIsNotMsgBeforePrint->height());
 
     labInfo = new QLabel(this);
     QFont info = font();

@@ -36,11 +36,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 
@@ -368,7 +370,8 @@ bool frmFormulare::Form_Load()
     Mnu_Optionsgruppen->setChecked(m_.Optionsgruppen);
     Mnu_TausenderTrennzeichen->setChecked(m_.Tausender);
     Mnu_Wertformel->setChecked(m_.Wertformel);
-    Mnu_InfoDruckAnzeigen->setChecked(Einstellung(QStringLiteral("IsNotMsgBeforePrint")) == QLatin1String("0"));
+    // The notice shows unless the key says "1" (a key never written among them): the mark says so.
+    Mnu_InfoDruckAnzeigen->setChecked(Einstellung(QStringLiteral("IsNotMsgBeforePrint")) != QLatin1String("1"));
 
     if (!m_.Oeffne()) {
         WirdGeladen = false;
@@ -535,6 +538,15 @@ bool frmFormulare::eventFilter(QObject* o, QEvent* e)
     if (o == flaeche_ && e->type() == QEvent::Resize) {
         Layout();
         return false;
+    }
+    // The wheel over the page (or a box on it, which passes it on) scrolls the page: the page's
+    // scroll bars are the window's own, beside the page, not around it. With Shift it goes sideways.
+    if (o == flaeche_ && e->type() == QEvent::Wheel) {
+        auto* rad = static_cast<QWheelEvent*>(e);
+        QScrollBar* leiste = (rad->modifiers() & Qt::ShiftModifier) || !VScroll1->isEnabled() ? HScroll1 : VScroll1;
+        if (leiste->isEnabled())
+            QCoreApplication::sendEvent(leiste, e);
+        return true;
     }
     const int box = BoxIndex(o);
     if (box > 0) {
@@ -741,8 +753,14 @@ void frmFormulare::NavZustand()
         a->setEnabled(i > 0);
     for (QAction* a : {Mnu_Last, Mnu_Next, btnLetzte, btnVor})
         a->setEnabled(i < c - 1);
-    panelSeite->setText(QStringLiteral("%1 / %2").arg(i + 1).arg(c));
+    // The pages alone are counted, as the page itself counts them ("Seite 1 von 4"): the appendix
+    // is no page of the form.
+    const int seiten = static_cast<int>(m_.NavEintraege.filter(QRegularExpression(QStringLiteral("^Seite \\d+$"))).size());
+    panelSeite->setText(cmbNav->currentText() == FormularModell::kAnhang
+                            ? FormularModell::kAnhang
+                            : QStringLiteral("Seite %1 von %2").arg(m_.AktSeite).arg(seiten));
     panelFormular->setText(m_.Titel);
+    setWindowTitle(m_.Titel.isEmpty() ? modMandant::ProgrammTitel() : modMandant::ProgrammTitel() + QStringLiteral(" - ") + m_.Titel);
 }
 
 void frmFormulare::cmbNav_Click()
@@ -835,7 +853,7 @@ void frmFormulare::GenericTaxFromClick(long index, int subForm, bool subFormInde
     if (k >= 0 && static_cast<size_t>(k) < modDaten::FormularAngezeigt.size() && modDaten::FormularAngezeigt[static_cast<size_t>(k)])
         z = &m_.FormularZustaende[static_cast<size_t>(k)];
     if (z == nullptr) {
-        ShowPage(1, QStringLiteral("Seite 1"), 100, QStringLiteral("100 %"), 0, 0);
+        ShowPage(1, QStringLiteral("Seite 1"), m_.ZoomProzent, m_.ZoomText, 0, 0);
     } else {
         ShowPage(z->Seite, z->NavText, z->Zoom, z->ZoomText, z->HScrollWert, z->VScrollWert);
         if (z->AktivIndex >= 1) {

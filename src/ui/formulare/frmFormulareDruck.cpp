@@ -76,7 +76,7 @@ void frmFormulare::DruckHinweis()
         frmError hinweis(this);
         hinweis.MsgPrintL1L1iL1k();
     }
-    Mnu_InfoDruckAnzeigen->setChecked(HinweisSchluessel() == QLatin1String("0"));
+    Mnu_InfoDruckAnzeigen->setChecked(HinweisSchluessel() != QLatin1String("1"));
 }
 
 void frmFormulare::Mnu_Drucken_Click()

@@ -119,6 +119,16 @@ TEST_F(FormularFenster, ViewOptionsGoThroughTheSettingsRecord)
     EXPECT_EQ(modDaten::FormularOptionen.Optionsgruppe, true) << "the notice key is not an option of the record";
 }
 
+// Before the notice was ever answered it shows at printing, and the menu's mark says so.
+TEST_F(FormularFenster, TheNoticeMarkIsOnWhileTheNoticeShows)
+{
+    Setze("IsNotMsgBeforePrint", QString());
+    vb::DeleteSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("IsNotMsgBeforePrint"));
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    EXPECT_TRUE(f.Mnu_InfoDruckAnzeigen->isChecked());
+}
+
 // The help menu's two topics open in the one help window: the page of the forms window and
 // the contents.
 TEST_F(FormularFenster, TheHelpItemsOpenTheirTopics)

@@ -27,6 +27,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(FormularFenster, OpensOnL1WithItsMenus)
     ASSERT_EQ(f.cmbNav->count(), 5);
     EXPECT_EQ(f.cmbNav->itemText(3), "Seite 4");
     EXPECT_EQ(f.cmbNav->itemText(4), "Anhang");
-    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("1 / %1").arg(f.cmbNav->count()));
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("Seite 1 von 4"));
     EXPECT_FALSE(f.Mnu_First->isEnabled());
     EXPECT_TRUE(f.Mnu_Next->isEnabled());
     // The children's L1k, a separator and the empty instance.
@@ -141,7 +142,7 @@ TEST_F(FormularFenster, FunctionKeysMoveThroughThePages)
     EXPECT_EQ(f.cmbNav->currentIndex(), letzte - 1);
     QTest::keyClick(&f, Qt::Key_F5);
     EXPECT_EQ(f.cmbNav->currentIndex(), 0);
-    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("1 / %1").arg(letzte + 1));
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("Seite 1 von 4"));
 }
 
 TEST_F(FormularFenster, ZoomTexts)
@@ -186,6 +187,37 @@ TEST_F(FormularFenster, ZoomTexts)
     f.cmbZoom->setEditText(QStringLiteral("Ganze Seite"));
     QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
     EXPECT_FALSE(f.VScroll1->isEnabled());
+}
+
+// The window names its form, counts the pages as the page does, keeps the zoom when the form
+// changes, and the wheel over the page scrolls it.
+TEST_F(FormularFenster, TitlePageCountZoomAndWheel)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Pellinor 2015 - Arbeitnehmerveranlagung"));
+    QTest::keyClick(&f, Qt::Key_F7);
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("Seite 2 von 4"));
+
+    f.cmbZoom->setEditText(QStringLiteral("150"));
+    QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(f.VScroll1->isEnabled());
+    const int oben = f.VScroll1->value();
+    // A turn of the wheel towards the user over the page.
+    const QPoint mitte = f.picSeite->rect().center();
+    QWheelEvent rad(mitte, f.picSeite->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.picSeite, &rad);
+    EXPECT_GT(f.VScroll1->value(), oben);
+
+    f.Mnu_TaxForm[2]->trigger();
+    ASSERT_TRUE(f.Mnu_TaxForm[2]->isChecked());
+    EXPECT_DOUBLE_EQ(f.Modell().ZoomProzent, 150);
+    EXPECT_EQ(f.cmbZoom->currentText(), QStringLiteral("150 %"));
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Pellinor 2015 - ")));
+    EXPECT_FALSE(f.windowTitle().endsWith(QStringLiteral("Arbeitnehmerveranlagung")));
 }
 
 TEST_F(FormularFenster, TheAppendixAndItsCopy)
