@@ -38,9 +38,21 @@ QMessageBox::Icon IconOf(int style)
 
 }  // namespace
 
+QWidget* QtPrompt::Eltern() const
+{
+    // A dialog belongs to the window the user works in: the window manager keeps it above that
+    // window. Owned by the main window while the forms window (modal, over the main window) asked,
+    // it went behind the forms window, where the user could not see the question.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* aktiv = QApplication::activeWindow())
+        return aktiv;
+    return parent_;
+}
+
 int QtPrompt::MsgBox(const QString& text, int style, const QString& title)
 {
-    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent_);
+    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, Eltern());
     // The texts name files and show stored values: a client named "<b>X.qdr" is shown as named,
     // never as markup.
     box.setTextFormat(Qt::PlainText);
@@ -63,7 +75,7 @@ std::optional<QString> QtPrompt::InputBox(const QString& text, const QString& ti
                                           const QString& defaultText)
 {
     bool ok = false;
-    const QString value = QInputDialog::getText(parent_, title, text, QLineEdit::Normal, defaultText, &ok);
+    const QString value = QInputDialog::getText(Eltern(), title, text, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return value;
@@ -84,7 +96,7 @@ QString QtPrompt::QtFilter(const QString& filter)
 
 QString QtPrompt::OpenFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent_, title, folder, QtFilter(filter));
+    return QFileDialog::getOpenFileName(Eltern(), title, folder, QtFilter(filter));
 }
 
 QString QtPrompt::MitEndung(const QString& path, const QString& filter)
@@ -105,7 +117,7 @@ QString QtPrompt::SaveFileName(const QString& title, const QString& folder, cons
     if (!suggestedName.isEmpty())
         start = folder.isEmpty() ? suggestedName : folder + QLatin1Char('/') + suggestedName;
     // The callers ask about replacing a file themselves (and show the dialog again on No).
-    return MitEndung(QFileDialog::getSaveFileName(parent_, title, start, QtFilter(filter), nullptr,
+    return MitEndung(QFileDialog::getSaveFileName(Eltern(), title, start, QtFilter(filter), nullptr,
                                                   QFileDialog::DontConfirmOverwrite),
                      filter);
 }

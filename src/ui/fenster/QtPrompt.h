@@ -24,6 +24,9 @@ public:
     static QString MitEndung(const QString& path, const QString& filter);
 
 private:
+    // The owner of the next dialog: the modal or active window, else the window given.
+    QWidget* Eltern() const;
+
     QWidget* parent_;
 };
 

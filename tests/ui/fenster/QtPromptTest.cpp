@@ -80,3 +80,25 @@ TEST(QtPrompt, AFileNameWithMarkupIsShownLiterally)
     EXPECT_EQ(gezeigt, text);
     EXPECT_EQ(format, Qt::PlainText);
 }
+
+// A question asked while a modal window (the forms window over the main window) is open belongs
+// to that window, so that it stands above it, not behind it with the main window.
+TEST(QtPrompt, AMessageBelongsToTheModalWindowOpen)
+{
+    QWidget haupt;
+    haupt.show();
+    QWidget formulare(&haupt, Qt::Window);
+    formulare.setWindowModality(Qt::ApplicationModal);
+    formulare.show();
+    QApplication::setActiveWindow(&formulare);
+    QtPrompt prompts(&haupt);
+    QWidget* besitzer = nullptr;
+    QTimer::singleShot(0, [&besitzer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            besitzer = box->parentWidget();
+            box->reject();
+        }
+    });
+    prompts.MsgBox(QStringLiteral("Soll die Datei überschrieben werden?"), prompt::vbYesNo, QString());
+    EXPECT_EQ(besitzer, &formulare);
+}
