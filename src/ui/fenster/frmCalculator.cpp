@@ -162,7 +162,9 @@ void frmCalculator::DisplayClear()
 
 void frmCalculator::DisplaySet(const QString& va, int SI, QChar OP, bool MV)
 {
-    Text1->setText(Calc::DisplayText(va, SI, OP, MV));
+    // The reckoning keeps its point; the user reads numbers with the decimal comma, as typed
+    // (the comma key enters the point) and as the boxes show them.
+    Text1->setText(Calc::DisplayText(va, SI, OP, MV).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 void frmCalculator::Diagnose(const QString& stapel, const QString& speicher)

@@ -93,7 +93,7 @@ TEST_P(Taschenrechner, RoundTripIntoTheAmountBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Taschenrechner,
-    ::testing::Values(Rundreise{"1.234,56", "o", false, "1234.56    ", "1234,56"},
+    ::testing::Values(Rundreise{"1.234,56", "o", false, "1234,56    ", "1234,56"},   // shown with the decimal comma
                       Rundreise{"12", "+3o", false, "12    ", "15"},   // OK evaluates the pending "+"
                       Rundreise{"12", "+3o", true, "12    ", "12"},    // a locked box keeps its text
                       Rundreise{"abc", "5*2=o", false, "0    ", "10"},  // no number: starts at 0
