@@ -25,6 +25,7 @@
 #include "modFenster.h"
 #include "modMaskeFenster.h"
 
+#include <QWindow>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -155,6 +156,15 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
     QApplication::restoreOverrideCursor();
     window.show();
     frm.close();
+    // The start screen opens centred over the main window. Where that is, only the window
+    // manager knows once it has shown the window: on a first start, with no place saved, the
+    // screen was centred over where the window had not yet been put.
+    if (QWindow* handle = window.windowHandle(); handle != nullptr && modDaten::Optionen.Startbildschirm) {
+        QElapsedTimer sichtbar;
+        sichtbar.start();
+        while (!handle->isExposed() && sichtbar.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 
     if (modDaten::Optionen.Startbildschirm) {
         int antwort = frmStartWizard::Geschlossen;

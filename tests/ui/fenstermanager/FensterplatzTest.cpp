@@ -10,11 +10,14 @@
 #include "StartUp.h"
 #include "frmApplication.h"
 #include "frmStartL.h"
+#include "frmStartWizard.h"
 #include "modDaten.h"
 #include "modMain.h"
 #include "modMandant.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +98,40 @@ TEST_F(FensterplatzUnterOpenbox, AWindowNeverOpensLargerThanTheScreenOrBeyondIts
                                            << rahmen.height() << " on " << frei.width() << "x" << frei.height();
         Beenden();
     }
+}
+
+// The first start, with no place saved: the start screen stands centred over the main window.
+TEST_F(FensterplatzUnterOpenbox, TheStartScreenIsCentredOverTheMainWindowOnTheFirstStart)
+{
+    vb::DeleteSetting(modMain::kAppName, QStringLiteral("frmApplication"));
+    vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, QStringLiteral("Startbildschirm"), QStringLiteral("1"));
+    modDaten::Reset();
+    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    modMain::CreateProgramObjects();
+    modDaten::ErrorLog.SetFolder(QString());
+    fenster = std::make_unique<frmApplication>();
+    QPoint mitteStart;
+    QPoint mitteFenster;
+    QTimer uhr;
+    uhr.setInterval(20);
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        auto* start = qobject_cast<frmStartWizard*>(QApplication::activeModalWidget());
+        if (start == nullptr || !start->isVisible() || start->frameGeometry().size() == start->geometry().size())
+            return;
+        uhr.stop();
+        QTest::qWait(300);
+        fensterbild::Speichern(start, "startbildschirm-erster-start");
+        mitteStart = start->frameGeometry().center();
+        mitteFenster = fenster->frameGeometry().center();
+        start->reject();
+    });
+    uhr.start();
+    frmStartL splash;
+    ASSERT_TRUE(modMain::StartFormLoad(splash, *fenster, 0ms));
+    ASSERT_FALSE(mitteStart.isNull());
+    EXPECT_LE((mitteStart - mitteFenster).manhattanLength(), 30)
+        << mitteStart.x() << "," << mitteStart.y() << " over " << mitteFenster.x() << "," << mitteFenster.y();
+    Beenden();
 }
 
 }  // namespace
