@@ -305,4 +305,26 @@ TEST_F(MaskFensterTest, AfterASaveWithTheFocusInAFieldNothingCountsAsChanged)
     modMandant::Freigeben();
 }
 
+// The personal data are typed in the order they stand: the insurance number, then the birth date
+// beside it, then the tax number below.
+TEST_F(MaskFensterTest, TheTabKeyFollowsThePersonalDataAsTheyStand)
+{
+    Zeigen();
+    Waehle(QStringLiteral("PersDaten"));
+    auto box = [this](const char* variable) -> QWidget* {
+        for (int i = 1; i <= Pic().ATextbox.UBound(); ++i)
+            if (Pic().ATextbox.Exists(i) && Tag(Pic().ATextbox[i]).trimmed() == QLatin1String(variable))
+                return Pic().ATextbox[i];
+        return nullptr;
+    };
+    QWidget* sv = box("SVNr");
+    ASSERT_NE(sv, nullptr);
+    sv->setFocus();
+    for (const char* naechste : {"MandantGebDatum2", "StNr", "TitelStpfl"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), box(naechste)) << naechste;
+    }
+}
+
 }  // namespace
