@@ -341,7 +341,8 @@ TEST_F(FormularFenster, BildschirmfotoAnhang)
     // The picture is of the appendix: its text in place of the form's page.
     EXPECT_TRUE(f.RichTextBox->isVisible());
     EXPECT_FALSE(f.picRahmen->isVisible());
-    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("%1 / %1").arg(f.cmbNav->count()));
+    // The appendix is no page of the form: the status bar names it instead of counting it.
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("Anhang"));
     EXPECT_TRUE(f.RichTextBox->toPlainText().contains(QStringLiteral("Arbeitnehmerveranlagung")));
     EXPECT_TRUE(f.grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-anhang.png")));
 }
