@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -228,7 +229,8 @@ TEST_F(FormularDruck, ThePdfChooserAndCancelling)
     EXPECT_EQ(gefragt.title, "Als PDF speichern");
     EXPECT_EQ(gefragt.text, "*.pdf|*.pdf");
     EXPECT_EQ(gefragt.suggested, "L1_2014.pdf");
-    EXPECT_EQ(QDir::cleanPath(gefragt.folder), QDir::cleanPath(QStringLiteral(PELLINOR_PROGRAM_DIR "/data")));
+    // The user's documents, never the program folder.
+    EXPECT_EQ(QDir::cleanPath(gefragt.folder), QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
 
     // L1i proposes the name chosen last in this window.
     prompt_.clear();

@@ -205,11 +205,12 @@ TEST_F(FormularFenster, TitlePageCountZoomAndWheel)
     QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(f.VScroll1->isEnabled());
     const int oben = f.VScroll1->value();
-    // A turn of the wheel towards the user over the page.
-    const QPoint mitte = f.picSeite->rect().center();
-    QWheelEvent rad(mitte, f.picSeite->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+    // A turn of the wheel towards the user over the page; the page and its boxes pass it on to
+    // the window's area around them.
+    const QPoint mitte = f.centralWidget()->rect().center();
+    QWheelEvent rad(mitte, f.centralWidget()->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f.picSeite, &rad);
+    QApplication::sendEvent(f.centralWidget(), &rad);
     EXPECT_GT(f.VScroll1->value(), oben);
 
     f.Mnu_TaxForm[2]->trigger();
