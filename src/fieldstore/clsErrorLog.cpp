@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -31,6 +33,36 @@ QString Cut(QString line)
 // The most a file of 128 full entries can take (four bytes a character, CR LF each): reading
 // starts that far before the end, so a huge file costs no more than a full one.
 constexpr qint64 kMaxReadBytes = qint64(clsErrorLog::kMaxEntries) * (clsErrorLog::kMaxLineLength * 4 + 2);
+
+// The newest entries of a log file, from its end: a huge file costs no more than a full one.
+// Nothing when the file cannot be read; an empty list when there is none.
+std::optional<QStringList> FileEntries(const QString& path)
+{
+    QStringList entries;
+    if (!QFileInfo::exists(path))
+        return entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    const bool cut = size > kMaxReadBytes;
+    if (cut)
+        file.seek(size - kMaxReadBytes);
+    QStringList lines = modMain::DecodeText(file.readAll()).split(QLatin1Char('\n'));
+    // Reading began inside a line: that piece is no entry.
+    if (cut && !lines.isEmpty())
+        lines.removeFirst();
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    const qsizetype first = std::max<qsizetype>(0, lines.size() - clsErrorLog::kMaxEntries);
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        entries.append(Cut(line));
+    }
+    return entries;
+}
 
 bool FolderWritable(const QString& folder)
 {
@@ -85,6 +117,7 @@ void clsErrorLog::Append(const QString& entry)
     if (entries_.size() >= kMaxEntries)
         entries_.removeFirst();
     entries_.append(entry);
+    unwritten_ = std::min<qsizetype>(unwritten_ + 1, entries_.size());
 }
 
 void clsErrorLog::AddToLog(const QString& line)
@@ -99,16 +132,28 @@ void clsErrorLog::AddToLog(const QString& line)
     Flush();
 }
 
-bool clsErrorLog::WriteFile(const QString& path) const
+bool clsErrorLog::WriteFile(const QString& path)
 {
-    QByteArray bytes = entries_.join(QStringLiteral("\r\n")).toUtf8();
+    // Two programs started from one program folder share the file: each adds its new lines to
+    // what the file holds now, under a lock, instead of writing its own lines over the other's.
+    QLockFile sperre(path + QStringLiteral(".lock"));
+    sperre.setStaleLockTime(5'000);
+    sperre.tryLock(1'000);
+    QStringList lines = FileEntries(path).value_or(QStringList());
+    lines.append(entries_.mid(entries_.size() - unwritten_));
+    if (lines.size() > kMaxEntries)
+        lines = lines.mid(lines.size() - kMaxEntries);
+    QByteArray bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
     bytes.append("\r\n");
     // The file is replaced whole, so a crash mid-write leaves the old log or the new one; but a
     // log line is not worth waiting for the disk on the GUI thread, so it is not synced.
     QString fehler;
-    return modMain::DateiAtomarSchreiben(
+    const bool ok = modMain::DateiAtomarSchreiben(
         path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, fehler,
         modMain::AufPlatte::NichtSichern);
+    if (ok)
+        unwritten_ = 0;
+    return ok;
 }
 
 void clsErrorLog::Flush()
@@ -131,6 +176,8 @@ void clsErrorLog::Flush()
     Append(Stamp(now) + QStringLiteral(" --> ") + notice);
     if (!last.isNull())
         Append(last);
+    // The new file has none of the lines yet.
+    unwritten_ = entries_.size();
     if (WriteFile(fallback))
         filePath_ = fallback;
 }
@@ -138,30 +185,14 @@ void clsErrorLog::Flush()
 void clsErrorLog::read()
 {
     QString failure;
-    if (!filePath_.isEmpty() && QFileInfo::exists(filePath_)) {
-        QFile file(filePath_);
-        if (!file.open(QIODevice::ReadOnly)) {
-            failure = QStringLiteral("75 - Fehler beim Zugriff auf Pfad/Datei");
-        } else {
-            const qint64 size = file.size();
-            const bool cut = size > kMaxReadBytes;
-            if (cut)
-                file.seek(size - kMaxReadBytes);
-            QString text = modMain::DecodeText(file.readAll());
-            QStringList lines = text.split(QLatin1Char('\n'));
-            // Reading began inside a line: that piece is no entry.
-            if (cut && !lines.isEmpty())
-                lines.removeFirst();
-            if (!lines.isEmpty() && lines.back().isEmpty())
-                lines.removeLast();
-            entries_.clear();
-            const qsizetype first = std::max<qsizetype>(0, lines.size() - kMaxEntries);
-            for (qsizetype i = first; i < lines.size(); ++i) {
-                QString line = lines[i];
-                if (line.endsWith(QLatin1Char('\r')))
-                    line.chop(1);
-                entries_.append(Cut(line));
+    if (!filePath_.isEmpty()) {
+        if (const std::optional<QStringList> lines = FileEntries(filePath_)) {
+            if (!lines->isEmpty() || QFileInfo::exists(filePath_)) {
+                entries_ = *lines;
+                unwritten_ = 0;
             }
+        } else {
+            failure = QStringLiteral("75 - Fehler beim Zugriff auf Pfad/Datei");
         }
     }
     if (failure.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 // The program's error log: the newest 128 error and warning lines, in memory and in the file
-// "lofi.dat" of the program folder. Logging never fails: a folder that cannot be written sends
+// "lofi.dat" of the program folder (shared with any other program started from that folder:
+// each adds its lines to the file's). Logging never fails: a folder that cannot be written sends
 // the file to the per-user data folder (whose first new line says why), and when no file can be
 // written the lines stay in memory. Line breaks inside a logged text are folded and a line is cut
 // at kMaxLineLength characters, so one entry is always one line and the file never grows past
@@ -41,7 +42,7 @@ public:
     static QString Stamp(const QDateTime& when);
 
 private:
-    bool WriteFile(const QString& path) const;
+    bool WriteFile(const QString& path);
     QString FallbackPath() const;
     void Append(const QString& entry);
     void Flush();
@@ -51,6 +52,8 @@ private:
     QString filePath_;
     std::function<QDateTime()> clock_;
     quint64 added_ = 0;
+    // How many of the newest entries the file does not hold yet.
+    qsizetype unwritten_ = 0;
     // Why the log left the program folder; said once, as the first line written in the new place.
     QString moveNotice_;
 };

@@ -116,6 +116,27 @@ TEST_F(ErrorLogTest, EachEntryReplacesTheFileWholeInsteadOfWritingIntoIt)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lofi.dat")});
 }
 
+// Two programs started from one program folder: each keeps the other's lines in the file.
+TEST_F(ErrorLogTest, TwoProgramsSharingTheFolderKeepEachOthersLines)
+{
+    clsErrorLog zweites;
+    zweites.SetClock([] { return QDateTime(QDate(2014, 12, 13), QTime(9, 5, 8)); });
+    zweites.SetFolder(dir.path());
+    log.read();
+    zweites.read();
+    log.AddToLog(QStringLiteral("erstes 1"));
+    zweites.AddToLog(QStringLiteral("zweites 1"));
+    log.AddToLog(QStringLiteral("erstes 2"));
+    const QStringList lines = FileLines(File());
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("*** Programmstart ***")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("*** Programmstart ***")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("erstes 1")));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("zweites 1")));
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("erstes 2")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lofi.dat")});
+}
+
 TEST_F(ErrorLogTest, LineBreaksInAMessageStayOnOneLine)
 {
     log.AddToLog(QStringLiteral("erste\r\nzweite\ndritte\rvierte"));
