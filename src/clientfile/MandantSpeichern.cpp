@@ -142,19 +142,10 @@ QString Datenbankfehler(const clientfile::Schreibfehler& f)
     return text + QStringLiteral(" konnten die Daten nicht gespeichert werden.\n\nDatenbankmeldung: \n") + f.grund;
 }
 
-// Writes the client into target, starting from vorlage. True when the file was written.
-bool Schreiben(const QString& target, QString vorlage)
+// What a save writes: the tree, the stored field values, the receipts, the selected node and the
+// version. `fehlend` gets the fields whose accessor failed.
+clientfile::Mandant Sammeln(QStringList& fehlend)
 {
-    if (!vorlage.isEmpty() && !QFileInfo(vorlage).isFile()) {
-        intern::Meldung(QStringLiteral("Die Datei %1 ist nicht mehr vorhanden. Die Daten werden neu angelegt; im "
-                                       "Formularfenster gespeicherte Kennzahlen gehen dabei verloren.")
-                            .arg(vorlage),
-                        prompt::vbOKOnly | prompt::vbExclamation);
-        vorlage.clear();
-    }
-    if (vorlage.isEmpty())
-        vorlage = Vorlage();
-
     // The shown receipts go into the store first; the shown table of the receipt mask on
     // screen is then loaded again, so it shows the store's order.
     const MaskTree& baum = modDaten::MaskenBaum();
@@ -182,8 +173,27 @@ bool Schreiben(const QString& target, QString vorlage)
     }
     s.m.AktuelleMaske = baum.SelectedKey();
     s.m.version = clientfile::Version{clientfile::kHaupt, clientfile::kNeben, clientfile::kRevision};
+    fehlend = s.fehlend;
+    return s.m;
+}
 
-    if (const auto fehler = clientfile::Schreiben(target, vorlage, s.m)) {
+// Writes the client into target, starting from vorlage. True when the file was written.
+bool Schreiben(const QString& target, QString vorlage)
+{
+    if (!vorlage.isEmpty() && !QFileInfo(vorlage).isFile()) {
+        intern::Meldung(QStringLiteral("Die Datei %1 ist nicht mehr vorhanden. Die Daten werden neu angelegt; im "
+                                       "Formularfenster gespeicherte Kennzahlen gehen dabei verloren.")
+                            .arg(vorlage),
+                        prompt::vbOKOnly | prompt::vbExclamation);
+        vorlage.clear();
+    }
+    if (vorlage.isEmpty())
+        vorlage = Vorlage();
+
+    QStringList fehlend;
+    const clientfile::Mandant m = Sammeln(fehlend);
+
+    if (const auto fehler = clientfile::Schreiben(target, vorlage, m)) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmApplication.Mandant_Speichern: ") + target
                                     + QStringLiteral(": ") + fehler->grund + QStringLiteral(" (") + fehler->protokoll
                                     + QLatin1Char(')'));
@@ -194,15 +204,15 @@ bool Schreiben(const QString& target, QString vorlage)
     modDaten::MandantDatei = target;
     SetfrmApplicationCaption();
     intern::ZuletztVerwendet(target);
-    if (s.fehlend.isEmpty()) {
+    if (fehlend.isEmpty()) {
         intern::AlsUnveraendertMarkieren();
         intern::Meldung(QStringLiteral("Die Daten wurden gespeichert."), prompt::vbOKOnly | prompt::vbInformation);
     } else {
         // The rest is saved, but the client is not what the file holds: the flag stays.
-        s.fehlend.removeDuplicates();
+        fehlend.removeDuplicates();
         intern::Meldung(QStringLiteral("Die Daten wurden gespeichert. Diese Felder konnten nicht gelesen werden und "
                                        "fehlen in der Datei: ")
-                            + s.fehlend.join(QStringLiteral(", ")),
+                            + fehlend.join(QStringLiteral(", ")),
                         prompt::vbOKOnly | prompt::vbExclamation);
     }
     return true;
@@ -217,6 +227,17 @@ bool Mandant_Speichern()
     if (intern::HaeltSperre(modDaten::MandantDatei))
         intern::ResteEntfernen(modDaten::MandantDatei);
     return Schreiben(modDaten::MandantDatei, modDaten::MandantDatei);
+}
+
+QStringList WieGeoeffnet()
+{
+    QStringList fehlend;
+    const clientfile::Mandant m = Sammeln(fehlend);
+    const QStringList zuViele = intern::Laden(m, nullptr);
+    intern::GeladenZeigen(zuViele);
+    intern::AlsUnveraendertMarkieren();
+    fehlend.removeDuplicates();
+    return fehlend;
 }
 
 bool SpeichernUnter(const QString& path)

@@ -64,6 +64,11 @@ bool Mandant_Oeffnen(const QString& path);
 // open client as it was. True when imported.
 bool Mandant_Oeffnen(const QString& path, bool isImport, int importArt, int importJahr, const QString& importProgramm);
 
+// Loads the client in memory again through the steps of an open, from what a save would write,
+// without a file: the tools use it to hold a client they built as the program holds it opened.
+// Gives the fields whose value could not be read (they are missing afterwards).
+QStringList WieGeoeffnet();
+
 // Writes the client into its file (modDaten::MandantDatei). True when it was written.
 bool Mandant_Speichern();
 

@@ -61,34 +61,6 @@ private:
 };
 
 // The receipts of the script's client, as the engine and the rules read them.
-class Journale : public BelegJournale {
-public:
-    explicit Journale(const std::vector<Beleg>& belege)
-    {
-        for (const Beleg& b : belege)
-            (b.einnahme ? ein_ : aus_).push_back(b);
-    }
-    int EinZeilen() const override { return static_cast<int>(ein_.size()); }
-    vb::Variant Ein(int zeile, int spalte) const override { return Spalte(ein_, zeile, spalte, BelegSpalte::EinPreis, BelegSpalte::EinArt); }
-    int AusZeilen() const override { return static_cast<int>(aus_.size()); }
-    vb::Variant Aus(int zeile, int spalte) const override { return Spalte(aus_, zeile, spalte, BelegSpalte::AusPreis, BelegSpalte::AusArt); }
-    void SetzeAus(int, int, const vb::Variant&) override {}
-    // Its receipts carry no number or date: sorted they keep their order.
-    void SortiereNachBelegNr() override {}
-
-private:
-    static vb::Variant Spalte(const std::vector<Beleg>& zeilen, int zeile, int spalte, int preis, int art)
-    {
-        const Beleg& b = zeilen[static_cast<std::size_t>(zeile - 1)];
-        if (spalte == preis)
-            return vb::Variant(b.betrag);
-        if (spalte == art)
-            return vb::Variant(b.betrieb);
-        return vb::Variant(QString());
-    }
-    std::vector<Beleg> ein_, aus_;
-};
-
 // Every value of the registry's input fields, by field key.
 QMap<QString, QString> Werte()
 {
@@ -230,13 +202,17 @@ Ergebnis Run(const Skript& skript, bool neu)
     Antworten antworten(meldungen);
     prompt::ScopedPrompt scoped(antworten);
 
-    // As the open path: every state enabled, the stored fields, the receipts, then the rebuild.
+    // The client is entered into an empty one with every state enabled; without --neu it is then
+    // loaded again through the program's open, which rebuilds its states as opening its file does.
     modMandant::Mandant_Neu(true);
-    Journale journale(skript.belege);
-    modDaten::SetzeBelegJournale(&journale);
-    struct Abmelden {
-        ~Abmelden() { modDaten::SetzeBelegJournale(nullptr); }
-    } abmelden;
+    // The receipts go into the client's receipt tables, where an opened file puts them.
+    for (const Beleg& b : skript.belege) {
+        XArrayDB& tabelle = b.einnahme ? modDaten::XA_BelegeEin : modDaten::XA_BelegeAus;
+        tabelle.AppendRow();
+        const int r = tabelle.Count() - 1;
+        tabelle.SetValue(r, b.einnahme ? BelegSpalte::EinPreis : BelegSpalte::AusPreis, vb::Variant(b.betrag));
+        tabelle.SetValue(r, b.einnahme ? BelegSpalte::EinArt : BelegSpalte::AusArt, vb::Variant(b.betrieb));
+    }
     e.problems = calc::Store(skript.mandant);
     if (!e.problems.empty())
         return e;
@@ -246,11 +222,13 @@ Ergebnis Run(const Skript& skript, bool neu)
         if (modDaten::DisableDependentFields)
             modDaten::DisableDependentFields();
     } else {
-        modDaten::LadeVorgang = true;
-        modDaten::Berechnung->BerechneBelege(QStringLiteral("LF"), QString());
-        if (modDaten::DisableForData)
-            modDaten::DisableForData();
-        modDaten::LadeVorgang = false;
+        const QStringList fehlend = modMandant::WieGeoeffnet();
+        for (const QString& feld : fehlend)
+            e.problems.push_back({0, QStringLiteral("Feld %1 kann nicht gelesen werden").arg(feld)});
+        if (!e.problems.empty())
+            return e;
+        // What the open itself told the user belongs to no line of the script.
+        meldungen.clear();
     }
     const QMap<QString, QString> startWerte = Werte();
     QMap<QString, QString> eingegeben;
