@@ -55,8 +55,13 @@ Wertpruefung Betrag(const QString& text, bool nullBehalten)
 
 Wertpruefung Datum(const QString& text)
 {
-    static const QRegularExpression muster(QStringLiteral("^([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})$"));
-    const QRegularExpressionMatch m = muster.match(text);
+    // TT.MM.JJJJ as the boxes show a date, or TTMMJJJJ as the drivers write a business year's
+    // first and last day.
+    static const QRegularExpression punkte(QStringLiteral("^([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})$"));
+    static const QRegularExpression ziffern(QStringLiteral("^([0-9]{2})([0-9]{2})([0-9]{4})$"));
+    QRegularExpressionMatch m = punkte.match(text);
+    if (!m.hasMatch())
+        m = ziffern.match(text);
     const QDate d = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()) : QDate();
     if (!d.isValid())
         return Falsch(QStringLiteral("Ungültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."));

@@ -29,6 +29,14 @@ bool NurZiffern(const QString& s)
     return true;
 }
 
+QString Text(const QString& s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    t.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
 const QString kFeldFinanzamt = QStringLiteral("Finanzamt");
 const QString kFeldSteuernummer = QStringLiteral("Steuernummer");
 
@@ -81,10 +89,13 @@ void XMLExport::InitDll(const QString& FileName, const QString& FormCode, int Ye
     aufrufe_.clear();
     log_.clear();
     dokument_.clear();
+    aufrufListe_.clear();
+    Zeichne(QStringLiteral("InitDll(%1, %2, %3)").arg(Text(QFileInfo(FileName).fileName()), Text(FormCode)).arg(Year));
 }
 
 void XMLExport::SetSteuerlVertreter(const QString& FA, const QString& StNr)
 {
+    Zeichne(QStringLiteral("SetSteuerlVertreter(%1, %2)").arg(Text(FA), Text(StNr)));
     vertreterGesetzt_ = true;
     vertreterFA_ = FA;
     vertreterStNr_ = StNr;
@@ -92,6 +103,7 @@ void XMLExport::SetSteuerlVertreter(const QString& FA, const QString& StNr)
 
 void XMLExport::AddValue(const QString& ElementName, const QString& Value, const QString& SubFormCode, int Index)
 {
+    Zeichne(QStringLiteral("AddValue(%1, %2, %3, %4)").arg(Text(ElementName), Text(Value), Text(SubFormCode)).arg(Index));
     aufrufe_.push_back({ElementName, Value, SubFormCode, Index});
 }
 
@@ -145,6 +157,7 @@ void XMLExport::PruefeFastnr(const QHash<QString, QString>& hauptformular, QStri
 
 void XMLExport::CreateXMLFile()
 {
+    Zeichne(QStringLiteral("CreateXMLFile()"));
     log_.clear();
     dokument_.clear();
     const auto& tabellen = xmlexport::Unterformulare();
@@ -241,6 +254,7 @@ void XMLExport::CreateXMLFile()
 
 bool XMLExport::WriteXMLFile(QString& grund)
 {
+    Zeichne(QStringLiteral("WriteXMLFile()"));
     if (dokument_.isEmpty()) {
         grund = QStringLiteral("Das Dokument wurde nicht erstellt.");
         return false;

@@ -41,6 +41,11 @@ public:
     // failure the old file stays and `grund` says why.
     bool WriteXMLFile(QString& grund);
 
+    // Keeps every call as one line ("AddValue(\"KZ000\", \"5.000,00\", \"U1\", 0)"), for the
+    // developer tool that shows a run.
+    void ZeichneAufrufeAuf(bool an) { aufzeichnen_ = an; }
+    const QStringList& Aufrufe() const { return aufrufListe_; }
+
     // The document CreateXMLFile built.
     QByteArray Dokument() const { return dokument_; }
     QString Dateiname() const { return dateiname_; }
@@ -71,6 +76,13 @@ private:
     std::vector<Aufruf> aufrufe_;
     QString log_;
     QByteArray dokument_;
+    bool aufzeichnen_ = false;
+    QStringList aufrufListe_;
+    void Zeichne(const QString& zeile)
+    {
+        if (aufzeichnen_)
+            aufrufListe_.append(zeile);
+    }
 };
 
 namespace xmlexport {

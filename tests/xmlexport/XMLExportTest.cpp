@@ -1,7 +1,7 @@
 // The export library: its document, its log and its schemas.
 
-#include "CheckDigits.h"
 #include "Elementtabellen.h"
+#include "Steuernummer.h"
 #include "Werte.h"
 #include "XMLExport.h"
 #include "XsdPruefung.h"
@@ -16,17 +16,6 @@
 namespace {
 
 const QString kOrdner = QStringLiteral(PELLINOR_PROGRAM_DIR);
-
-// A tax number of office 09 whose check digit fits: "123456" and the digit that makes it valid.
-QString GueltigeSteuernummer()
-{
-    for (int d = 0; d <= 9; ++d) {
-        const QString nr = QStringLiteral("123456") + QString::number(d);
-        if (modPlausible::CheckSteuernummer(9, nr))
-            return nr;
-    }
-    return {};
-}
 
 class Bibliothek : public ::testing::Test {
 protected:

@@ -30,7 +30,8 @@ TYPES = {
     "code": "Code",
 }
 NEEDS_LENGTH = {"zahl", "text", "code"}
-CONVERSIONS = {"-", "finanzamtskuerzel", "datumausziffern", "landescode"}
+CONVERSIONS = {"-", "finanzamtskuerzel", "zeitraum", "e1kv", "landescode", "landesname", "datumddmmyyyy"}
+CONDITIONS = {"-", "kindtest", "kind", "pauschalen"}
 XML_NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
@@ -77,6 +78,8 @@ def read_elements(path):
             fail(lineno, f"unknown value type {typ}")
         if conv not in CONVERSIONS:
             fail(lineno, f"unknown conversion {conv}")
+        if cond not in CONDITIONS:
+            fail(lineno, f"unknown condition {cond}")
         if typ in NEEDS_LENGTH:
             if not length.isdigit() or int(length) < 1:
                 fail(lineno, f"type {typ} needs a length")

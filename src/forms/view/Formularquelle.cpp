@@ -61,7 +61,7 @@ bool InhaltHatText(clsTaxFormsContent& inhalt, long n)
 
 Formularquelle::Instanzmenue InstanzMenueAusInhalt(clsTaxFormsContent& inhalt, long formNr)
 {
-    if (formNr != 3 && formNr != 8 && formNr != 9 && formNr != 10)
+    if (formNr != 3 && formNr != 8 && formNr != 9 && formNr != 10 && formNr != 11)
         return {};
     clsTaxFromMultiple* liste = inhalt.ListeDerNummer(formNr);
     int k = 0;

@@ -61,7 +61,8 @@ protected:
 // Whether the content of form n holds a text that is not blank (any instance but the template
 // for a repeated form).
 bool InhaltHatText(clsTaxFormsContent& inhalt, long n);
-// The instance menu the window builds for a repeated form from its instance list.
+// The instance menu the window builds for a repeated form from its instance list (E11 too,
+// whose instances the exports' pre-step shows like the others).
 Formularquelle::Instanzmenue InstanzMenueAusInhalt(clsTaxFormsContent& inhalt, long formNr);
 
 // The export's view of the form content without a window: nothing is shown or kept. Every

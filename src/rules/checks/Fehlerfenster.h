@@ -3,8 +3,11 @@
 // installs a factory that makes its real window (frmError), tests install a recording stand-in,
 // and the command-line tools install none, so that a check there shows nothing.
 
+#include <QString>
 #include <functional>
 #include <memory>
+
+class clsError;
 
 namespace modPlausible {
 
@@ -15,6 +18,13 @@ public:
     // client's grouped by mask, as a plain list (VorAnzeigen False) or with the question whether to
     // go on. True when the user did not confirm going on, False when the user did.
     virtual bool Execute(bool GesamtPruefung = false, bool VorAnzeigen = false) = 0;
+    // The findings of a library export (a list made of its log) for the return strFormName.
+    // RetVal comes back True only when the user chose to write the file despite them. A
+    // window that has no such view shows nothing and leaves RetVal as it was.
+    virtual bool ExecuteE1U1K1(const clsError& objErr, const QString& strFormName, bool& RetVal)
+    {
+        return false;
+    }
 };
 
 using FehlerfensterFabrik = std::function<std::unique_ptr<Fehlerfenster>()>;

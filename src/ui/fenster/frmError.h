@@ -38,7 +38,7 @@ public:
     // A ready list (built from the export library's log) for the form named strFormName.
     // RetVal comes in as the start of ExportDespiteErrors and goes back with it when the window
     // was shown: the callers write the file only when it comes back True.
-    bool ExecuteE1U1K1(const clsError& objErr, const QString& strFormName, bool& RetVal);
+    bool ExecuteE1U1K1(const clsError& objErr, const QString& strFormName, bool& RetVal) override;
 
     // The state of the window object.
     bool Result = false;

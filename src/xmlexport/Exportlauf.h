@@ -1,0 +1,39 @@
+#pragma once
+// The export runs through the export library: E1 with its annexes and U1. A run reads the boxes
+// through the forms window's box access, hands them element by element to the library, and then
+// writes the file and shows the done dialog, or shows the findings in the message window and
+// writes only when the user chooses to export despite them. No run-time error leaves a run: it
+// writes no file, logs one line and tells the user.
+
+#include <QString>
+#include <functional>
+
+class Formularquelle;
+class XMLExport;
+
+namespace modXML {
+
+struct Exportoptionen {
+    // The library object of the run; the developer tool passes one that records the calls.
+    XMLExport* bibliothek = nullptr;
+    // The number of professional-group flat rates the client claims; by default the open
+    // client's engine.
+    std::function<int()> berufPauschAnz;
+};
+
+struct Exportergebnis {
+    bool Geschrieben = false;
+    bool Befunde = false;       // the library or the run found something
+    QString Befundtext;         // the log with the run's own findings behind it
+    QString Fehler;             // why the run stopped, or why the file could not be written
+};
+
+Exportergebnis XMLExportE1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
+Exportergebnis XMLExportU1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
+
+// The pre-step of E1: shows every instance of the annexes the window can show and has not
+// left yet, so that their texts are kept, and ends on the E1.
+void CalcWertformelE1Subs(Formularquelle& q);
+void CalcWertformelSubForm(Formularquelle& q, long FormNumber);
+
+}  // namespace modXML

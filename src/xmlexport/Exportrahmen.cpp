@@ -1,0 +1,140 @@
+#include "Exportrahmen.h"
+
+#include "Fehlerfenster.h"
+#include "Formularquelle.h"
+#include "Prompt.h"
+#include "VbError.h"
+#include "XMLExport.h"
+#include "clsError.h"
+#include "frmXMLok.h"
+#include "modDaten.h"
+#include "modMain.h"
+#include "modXML.h"
+
+namespace xmlexport {
+
+void Lauf::Meldung(const QString& code, const QString& feld, const QString& text)
+{
+    const QString satz = code + QLatin1Char('\n') + feld + QLatin1Char('\n') + text;
+    EigeneMeldungen = EigeneMeldungen.isEmpty() ? satz : EigeneMeldungen + QLatin1Char('\n') + satz;
+}
+
+void Lauf::Vertreter()
+{
+    if (beraterModus)
+        lib.SetSteuerlVertreter(stb.StbIdent.left(2), stb.StbIdent.mid(2));
+    else
+        lib.SetSteuerlVertreter(amtskuerzel, q.GetU30Value(QStringLiteral("Steuernummer1"))
+                                                 + q.GetU30Value(QStringLiteral("Steuernummer2")));
+}
+
+void Lauf::Sende(const Unterformular& u, int von, int bis, int index,
+                 const std::function<std::optional<QString>(const ElementZeile&)>& lese)
+{
+    const QString code = QString::fromLatin1(u.Code);
+    for (const ElementZeile& z : u.Zeilen) {
+        if (z.Nr < von || z.Nr > bis)
+            continue;
+        if (const std::optional<QString> wert = lese(z))
+            lib.AddValue(QString::fromLatin1(z.Element), *wert, code, index);
+    }
+}
+
+const Unterformular& Lauf::Tabelle(const char* code) const
+{
+    const Unterformular* u = FindeUnterformular(formCode, QString::fromLatin1(code));
+    if (!u)
+        vb::Raise(vb::ErrSubscript, QStringLiteral("Keine Elementtabelle für %1 %2").arg(formCode, QString::fromLatin1(code)));
+    return *u;
+}
+
+namespace {
+
+bool Schreibe(XMLExport& lib, modXML::Exportergebnis& e)
+{
+    QString grund;
+    if (lib.WriteXMLFile(grund)) {
+        e.Geschrieben = true;
+        return true;
+    }
+    e.Fehler = grund;
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modXML.WriteXMLFile: ") + grund);
+    vb::MsgBox(QStringLiteral("Die Exportdatei konnte nicht erstellt werden: ") + grund, prompt::vbExclamation);
+    return false;
+}
+
+}  // namespace
+
+modXML::Exportergebnis Exportiere(const QString& FileName, Formularquelle& q, const modXML::Exportoptionen& o,
+                                  const Rahmen& r)
+{
+    modXML::Exportergebnis e;
+    const QString wo = QStringLiteral("Error in modXML.XMLExport") + r.formCode + QStringLiteral(": ");
+    try {
+        QString grund;
+        if (!XMLExport::Verfuegbar(modMain::ProgramFolder(), r.formCode, grund)) {
+            modDaten::ErrorLog.AddToLog(wo + grund);
+            vb::MsgBox(QStringLiteral("XMLExport.dll fehlt!"), prompt::vbExclamation);
+            e.Fehler = grund;
+            return e;
+        }
+        if (r.vorschritt)
+            r.vorschritt(q);
+
+        XMLExport eigene;
+        XMLExport& lib = o.bibliothek ? *o.bibliothek : eigene;
+        Lauf l(lib, q, r.formCode);
+        l.berufPauschAnz = o.berufPauschAnz;
+        const BeraterQuelle& berater = modDaten::Berater();
+        l.beraterModus = berater.IsStb() == QLatin1String("1");
+        if (l.beraterModus) {
+            l.stb = berater.GetStbData();
+            // The identification is the adviser's office and tax number; without it there is
+            // nobody to name as the submitter.
+            if (l.stb.StbIdent.size() < 2) {
+                e.Fehler = QStringLiteral(
+                    "Für den Export als steuerlicher Vertreter fehlen die Beraterdaten: die Identifikation "
+                    "(Finanzamt und Steuernummer des Vertreters) ist nicht erfasst.");
+                modDaten::ErrorLog.AddToLog(wo + e.Fehler);
+                vb::MsgBox(e.Fehler, prompt::vbExclamation);
+                return e;
+            }
+        }
+
+        lib.InitDll(FileName, r.formCode, XMLExport::kFormatjahrgang);
+        r.sektionen(l);
+        lib.CreateXMLFile();
+        const QString log = lib.GetLogString();
+        if (lib.GetLogStringLength() == 0 && l.EigeneMeldungen.isEmpty()) {
+            if (Schreibe(lib, e))
+                frmXMLok::Execute(FileName, r.formNr, QString());
+            return e;
+        }
+
+        e.Befunde = true;
+        // Every log line ends in LF, so that the run's first own record starts a record.
+        e.Befundtext = log;
+        if (!e.Befundtext.isEmpty() && !e.Befundtext.endsWith(QLatin1Char('\n')) && !l.EigeneMeldungen.isEmpty())
+            e.Befundtext += QLatin1Char('\n');
+        e.Befundtext += l.EigeneMeldungen;
+        const clsError liste = modXML::XMLLogZuFehlerliste(e.Befundtext);
+        bool trotzdem = false;
+        if (std::unique_ptr<modPlausible::Fehlerfenster> fenster = modPlausible::NeuesFehlerfenster())
+            fenster->ExecuteE1U1K1(liste, r.formName, trotzdem);
+        if (trotzdem && Schreibe(lib, e))
+            modXML::ZeigeImBrowser(FileName);
+        return e;
+    } catch (const vb::VbError& fehler) {
+        e.Fehler = QStringLiteral("%1 - %2").arg(fehler.number()).arg(fehler.description().isEmpty()
+                                                                          ? vb::ErrorText(fehler.number())
+                                                                          : fehler.description());
+    } catch (const std::exception& fehler) {
+        e.Fehler = QString::fromLocal8Bit(fehler.what());
+    }
+    e.Geschrieben = false;
+    modDaten::ErrorLog.AddToLog(wo + e.Fehler);
+    vb::MsgBox(QStringLiteral("Die Exportdatei konnte nicht erstellt werden: ") + e.Fehler, prompt::vbExclamation);
+    return e;
+}
+
+}  // namespace xmlexport
