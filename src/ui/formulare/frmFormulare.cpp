@@ -1,6 +1,9 @@
 #include "Dokumentenordner.h"
 #include "frmFormulare.h"
 
+#include "Exportbefehle.h"
+#include "Formularquelle.h"
+
 #include "Einstellungen.h"
 #include "FieldKeys.h"
 #include "MaskData.h"
@@ -37,6 +40,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -61,6 +66,12 @@ frmFormulare::KnotenZeigen& KnotenZeiger()
 frmFormulare::L1Export& Exporter()
 {
     static frmFormulare::L1Export e;
+    return e;
+}
+
+frmFormulare::XmlExport& XmlExporter()
+{
+    static frmFormulare::XmlExport e;
     return e;
 }
 
@@ -160,6 +171,14 @@ void frmFormulare::BaueMenues()
     Mnu_Zwischenablage = aktion(datei, "Mnu_Zwischenablage", QStringLiteral("&Text in Zwischenablage"));
     Mnu_PDF = aktion(datei, "Mnu_PDF", QStringLiteral("&Als PDF speichern ..."));
     Mnu_L1XML = aktion(datei, "Mnu_L1XML", QStringLiteral("L1 als FinanzOnline-Datei speichern ..."));
+    for (const xmlexport::Exportbefehl& b : xmlexport::Exportbefehle()) {
+        const QString code = QString::fromLatin1(b.Code);
+        QAction* a = datei->addAction(QString::fromUtf8(b.Beschriftung));
+        a->setObjectName(QStringLiteral("Mnu_") + code + QStringLiteral("XML"));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, code] { Mnu_XML_Click(code); });
+        Mnu_XML << a;
+    }
     datei->addSeparator();
     Mnu_SeiteEinrichten = aktion(datei, "Mnu_SeiteEinrichten", QStringLiteral("&Seite einrichten"));
     datei->addSeparator();
@@ -402,6 +421,7 @@ bool frmFormulare::Form_Load()
     ClearFormsMenuChecks();
     Mnu_TaxForm[1]->setChecked(true);
     Mnu_L1XML->setVisible(static_cast<bool>(Exporter()));
+    AktualisiereExportbefehle();
     m_.Wertformeln(false);
     AktualisiereBoxen();
     NormalCursor = std::make_unique<clsNormalCursor>();
@@ -847,6 +867,7 @@ void frmFormulare::GenericTaxFromClick(long index, int subForm, bool subFormInde
         Mnu_TaxForm[static_cast<int>(index)]->setChecked(true);
     }
     Mnu_L1XML->setVisible(index == 1 && static_cast<bool>(Exporter()));
+    AktualisiereExportbefehle();
     CreateBoxes();
     const FormularZustand* z = nullptr;
     const int k = m_.AktuellerIndex();
@@ -947,4 +968,58 @@ void frmFormulare::Mnu_L1XML_Click()
                != prompt::vbYes)
         return;
     Exporter()(*this, datei);
+}
+
+void frmFormulare::SetzeXmlExport(XmlExport exporter)
+{
+    XmlExporter() = std::move(exporter);
+}
+
+void frmFormulare::AktualisiereExportbefehle()
+{
+    const auto& befehle = xmlexport::Exportbefehle();
+    for (int i = 0; i < Mnu_XML.size(); ++i) {
+        const xmlexport::Exportbefehl& b = befehle[static_cast<std::size_t>(i)];
+        // The window shows the forms of its form menu; the other returns it exports from their
+        // content while the client has them.
+        const bool zeigbar = b.Formular < Mnu_TaxForm.size();
+        Mnu_XML[i]->setVisible(static_cast<bool>(XmlExporter())
+                               && xmlexport::Angeboten(b, m_.Def.FormularNr, zeigbar));
+    }
+}
+
+Formularquelle& frmFormulare::Quelle()
+{
+    if (!quelle_)
+        quelle_ = std::make_unique<ModellFormularquelle>(
+            m_, modDaten::AktuellerTaxFormsContent(),
+            [this](long index, int subForm, bool korrigiert) { GenericTaxFromClick(index, subForm, korrigiert); },
+            [this](long n) { return n >= 1 && n < Mnu_TaxForm.size() && Mnu_TaxForm[static_cast<int>(n)]->isVisible(); });
+    return *quelle_;
+}
+
+void frmFormulare::Mnu_XML_Click(const QString& code)
+{
+    if (!XmlExporter())
+        return;
+    // The export reads the shown form's texts as the window keeps them when it leaves a form.
+    m_.HScrollWert = HScroll1->value();
+    m_.VScrollWert = VScroll1->value();
+    m_.ZoomText = cmbZoom->currentText();
+    m_.NavIndex = std::max(0, cmbNav->currentIndex());
+    m_.SaveShownFormState();
+    QString ordner = QDir(modMain::ProgramFolder()).filePath(QStringLiteral("data"));
+    if (!QFileInfo(ordner).isDir())
+        ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), ordner,
+                                                         QStringLiteral("*.xml|*.xml"), xmlDatei_);
+    if (datei.isEmpty())
+        return;
+    xmlDatei_ = datei;
+    if (modMain::FileExists(datei)
+        && prompt::Current().MsgBox(QStringLiteral("Soll die Datei ") + datei + QStringLiteral(" überschrieben werden?"),
+                                    prompt::vbYesNoCancel | prompt::vbQuestion, modMandant::ProgrammTitel())
+               != prompt::vbYes)
+        return;
+    XmlExporter()(*this, code, datei);
 }

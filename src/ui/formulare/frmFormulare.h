@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Formularquelle;
 class QAction;
 class clsNormalCursor;
 class QComboBox;
@@ -49,6 +50,18 @@ public:
     using L1Export = std::function<void(frmFormulare&, const QString& datei)>;
     static void SetzeL1Export(L1Export exporter);
     void Mnu_L1XML_Click();
+
+    // The commands of the library exports ("E1 als FinanzOnline-Datei speichern ..." …, from
+    // data/xmlexport/Befehle.tsv), one action each, named "Mnu_" + code + "XML". The main window
+    // installs what runs an export; until then they stay hidden.
+    using XmlExport = std::function<void(frmFormulare&, const QString& code, const QString& datei)>;
+    static void SetzeXmlExport(XmlExport exporter);
+    void Mnu_XML_Click(const QString& code);
+    // Offers each export command for the form shown now.
+    void AktualisiereExportbefehle();
+    // The box access of the exports over this window: their switches go through the window, so
+    // that its boxes and the model's stay mirrored.
+    Formularquelle& Quelle();
 
     // The commands of the menu "&Datei" that print the shown form (also the toolbar's
     // "drucken"), write it as PDF, and say how the page must be set up for printing.
@@ -96,6 +109,7 @@ public:
     QLabel* panelSeite = nullptr;
     QMenu* Mnu_TaxFormL1k = nullptr;
     QVector<QAction*> Mnu_TaxForm;          // 1..3
+    QVector<QAction*> Mnu_XML;              // the export commands, in table order
     QVector<QAction*> Mnu_TaxFormL1kItems;  // 1..n (with the separator)
     QAction *Mnu_Drucken = nullptr, *Mnu_Zwischenablage = nullptr, *Mnu_PDF = nullptr, *Mnu_L1XML = nullptr,
             *Mnu_SeiteEinrichten = nullptr, *Mnu_Ende = nullptr, *Mnu_First = nullptr, *Mnu_Prev = nullptr,
@@ -147,6 +161,8 @@ private:
     // opened it still holds the hourglass.
     std::unique_ptr<clsNormalCursor> NormalCursor;
     FormularModell m_;
+    std::unique_ptr<Formularquelle> quelle_;
+    QString xmlDatei_;          // the chooser of the library exports offers the file chosen last
     bool WirdGeladen = false;
     bool NavAufbau = false;
     QString zoomMeldungFuer_;   // the invalid zoom text whose message was shown

@@ -1,6 +1,9 @@
 #include "Nachbarn.h"
 
+#include "Exportbefehle.h"
+#include "Exportlauf.h"
 #include "Prompt.h"
+#include "frmFormulare.h"
 #include "modDaten.h"
 
 namespace Nachbarn {
@@ -30,6 +33,21 @@ void NichtVerfuegbar(const QString& menuText)
     modDaten::ErrorLog.AddToLog(QStringLiteral("Not available in this version: ") + text);
     vb::MsgBox(QStringLiteral("„") + text + QStringLiteral("“ steht in dieser Version noch nicht zur Verfügung."),
                prompt::vbOKOnly | prompt::vbInformation);
+}
+
+void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
+{
+    if (code == QLatin1String("E1")) {
+        modXML::XMLExportE1(datei, fenster.Quelle());
+        return;
+    }
+    if (code == QLatin1String("U1")) {
+        modXML::XMLExportU1(datei, fenster.Quelle());
+        return;
+    }
+    for (const xmlexport::Exportbefehl& b : xmlexport::Exportbefehle())
+        if (code == QLatin1String(b.Code))
+            NichtVerfuegbar(QString::fromUtf8(b.Beschriftung));
 }
 
 // The automatic check looks for updates only when the user switched it on in the update

@@ -7,6 +7,7 @@
 #include <QString>
 
 class frmApplication;
+class frmFormulare;
 
 namespace Nachbarn {
 
@@ -16,5 +17,9 @@ void NichtVerfuegbar(const QString& menuText);
 
 // The start's call into the automatic update check (manual = false).
 void RunUpdateCheck(bool manual);
+
+// The forms window's library exports by code ("E1", "U1" …) into the chosen file, reading the
+// boxes through the window. A return whose export has not arrived says so.
+void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei);
 
 }  // namespace Nachbarn

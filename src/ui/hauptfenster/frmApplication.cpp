@@ -109,6 +109,7 @@ frmApplication::frmApplication(QWidget* parent)
     validierung_ = new MaskValidierung(this);
     maskui::SetFenster(this);
     frmFormulare::SetzeKnotenZeigen([this](const QString& key) { trvTree_NodeClick(key); });
+    frmFormulare::SetzeXmlExport(Nachbarn::XmlExport);
     angezeigt_ = std::make_unique<AngezeigteMaske>(this);
     modDaten::AngezeigteMaske = angezeigt_.get();
     modDaten::ATextbox = angezeigt_.get();
@@ -141,6 +142,7 @@ frmApplication::~frmApplication()
     if (maskui::AktuellesFenster() == this) {
         maskui::SetFenster(nullptr);
         frmFormulare::SetzeKnotenZeigen({});
+        frmFormulare::SetzeXmlExport({});
     }
     if (modDaten::AngezeigteMaske == angezeigt_.get())
         modDaten::AngezeigteMaske = nullptr;

@@ -24,10 +24,12 @@
 #include "modMandant.h"
 #include "modFenster.h"
 #include "modMaskeFenster.h"
+#include "modXML.h"
 
 #include <QWindow>
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -36,6 +38,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 namespace modMain {
 
@@ -245,6 +248,8 @@ int Programm(int& argc, char** argv, const StartWeise& weise)
     prompt::Install(&prompts);
     // The whole-client check shows its messages in a window of its own for each run.
     modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
+    // A file written despite the findings opens with the desktop's program for it.
+    modXML::SetzeOeffner([](const QString& pfad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); });
 
     const int rc = Main(prompts, weise);
     prompts.SetParent(nullptr);

@@ -1,0 +1,179 @@
+// The forms window's library export commands: which are offered for a client, what the command
+// asks, what it hands on, and how the menu and the findings window look.
+
+#include "FormularFensterFixture.h"
+#include "Nachbarn.h"
+#include "XMLExport.h"
+#include "clsError.h"
+#include "frmError.h"
+#include "frmXMLok.h"
+#include "modXML.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FormularExport : public FormularFenster {
+protected:
+    void SetUp() override
+    {
+        prompt::Install(&prompt_);
+        frmFormulare::SetzeXmlExport([this](frmFormulare& f, const QString& code, const QString& datei) {
+            uebergeben << code + QLatin1Char(' ') + QFileInfo(datei).fileName();
+            Nachbarn::XmlExport(f, code, datei);
+        });
+        frmXMLok::SetzeAnzeige([this](const QString& f, long n, const QString&) {
+            fertig << QStringLiteral("%1 %2").arg(QFileInfo(f).fileName()).arg(n);
+        });
+    }
+    void TearDown() override
+    {
+        frmFormulare::SetzeXmlExport({});
+        frmXMLok::SetzeAnzeige({});
+        FormularFenster::TearDown();
+    }
+    static void FormKlient(const char* datei)
+    {
+        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+        QString grund;
+        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund)) << grund.toStdString();
+        QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/forms/data/") + QLatin1String(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const calc::ParsedInput p = calc::Parse(QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(p.problems.empty());
+        ASSERT_TRUE(calc::Store(p.assignments).empty());
+        calc::RunAssessment();
+        ASSERT_TRUE(modFormulare::FillTaxForms().Erfolg);
+    }
+    static QStringList Angeboten(const frmFormulare& f)
+    {
+        QStringList codes;
+        for (QAction* a : f.Mnu_XML)
+            if (a->isVisible())
+                codes << a->objectName();
+        return codes;
+    }
+    static QAction* Befehl(const frmFormulare& f, const char* name)
+    {
+        for (QAction* a : f.Mnu_XML)
+            if (a->objectName() == QLatin1String(name))
+                return a;
+        return nullptr;
+    }
+
+    QStringList uebergeben;
+    QStringList fertig;
+};
+
+TEST_F(FormularExport, OffersTheReturnsTheClientHas)
+{
+    Klient("familie.txt");
+    {
+        frmFormulare f;
+        ASSERT_TRUE(f.Form_Load());
+        EXPECT_EQ(Angeboten(f), QStringList{QStringLiteral("Mnu_E1XML")});
+        f.Mnu_TaxForm[2]->trigger();
+        EXPECT_EQ(Angeboten(f), QStringList{QStringLiteral("Mnu_E1XML")}) << "whatever form is shown";
+    }
+    FormKlient("anhang-u1-e6-k1.txt");
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    EXPECT_EQ(Angeboten(f), (QStringList{QStringLiteral("Mnu_E1XML"), QStringLiteral("Mnu_U1XML"),
+                                         QStringLiteral("Mnu_E6XML"), QStringLiteral("Mnu_K1XML")}));
+    // Without an installed export nothing is offered.
+    frmFormulare::SetzeXmlExport({});
+    f.AktualisiereExportbefehle();
+    EXPECT_TRUE(Angeboten(f).isEmpty());
+}
+
+TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
+{
+    FormKlient("anhang-u1-e6-k1.txt");
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("u1.xml"));
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    QAction* u1 = Befehl(f, "Mnu_U1XML");
+    ASSERT_NE(u1, nullptr);
+
+    prompt_.AnswerFile(QString());   // cancelled: nothing
+    u1->trigger();
+    EXPECT_TRUE(uebergeben.isEmpty());
+    ASSERT_EQ(prompt_.asked().size(), 1);
+    EXPECT_EQ(prompt_.asked()[0].title, QStringLiteral("Als XML speichern"));
+    EXPECT_TRUE(prompt_.asked()[0].folder.endsWith(QStringLiteral("/data"))
+                || prompt_.asked()[0].folder == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    QFile alt(datei);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    prompt_.AnswerFile(datei);
+    prompt_.AnswerMsgBox(prompt::vbCancel);
+    u1->trigger();
+    EXPECT_TRUE(uebergeben.isEmpty());
+    EXPECT_EQ(prompt_.asked().last().text, QStringLiteral("Soll die Datei ") + datei + QStringLiteral(" überschrieben werden?"));
+
+    prompt_.AnswerFile(datei);
+    prompt_.AnswerMsgBox(prompt::vbYes);
+    u1->trigger();
+    EXPECT_EQ(uebergeben, QStringList{QStringLiteral("U1 u1.xml")});
+    EXPECT_EQ(prompt_.asked()[prompt_.asked().size() - 2].suggested, datei) << "the chooser offers the last file";
+    // The export ran: the done dialog for a clean U1, or the findings and the old file.
+    if (fertig.isEmpty()) {
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+    } else {
+        EXPECT_EQ(fertig, QStringList{QStringLiteral("u1.xml 18")});
+    }
+
+    // A return whose export has not arrived says so.
+    prompt_.AnswerFile(ordner.filePath(QStringLiteral("e6.xml")));
+    Befehl(f, "Mnu_E6XML")->trigger();
+    EXPECT_EQ(prompt_.asked().last().text,
+              QStringLiteral("„E6 als FinanzOnline-Datei speichern ...“ steht in dieser Version noch nicht zur Verfügung."));
+}
+
+TEST_F(FormularExport, BildschirmfotoDateiMenueUndBefunde)
+{
+    FormKlient("anhang-u1-e6-k1.txt");
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.resize(1000, 800);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QMenu* datei = qobject_cast<QMenu*>(f.Mnu_Drucken->associatedObjects().first());
+    ASSERT_NE(datei, nullptr);
+    datei->popup(f.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(datei));
+    QApplication::processEvents();
+    EXPECT_TRUE(datei->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-exporte.png")));
+    datei->close();
+
+    // The findings of an E1 as the message window shows them.
+    clsError liste = modXML::XMLLogZuFehlerliste(QStringLiteral(
+        "E1\nFinanzamt und Steuernummer\nFinanzamt und Steuernummer stimmen nicht überein.\n"
+        "E1a - 1\nStaat\nDer eingegebene Staat entspricht keinem Staat der vorgegebenen Länderliste (siehe Hilfe für "
+        "eine Liste der gültigen Länderbezeichungen).\n"));
+    frmError fenster;
+    QString titel;
+    QTimer::singleShot(200, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            titel = w->windowTitle();
+            w->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/fehler-einkommensteuererklaerung.png"));
+            w->close();
+        }
+    });
+    bool trotzdem = false;
+    fenster.ExecuteE1U1K1(liste, QStringLiteral("Einkommensteuererklärung"), trotzdem);
+    EXPECT_FALSE(trotzdem);
+    EXPECT_EQ(titel, QStringLiteral("Fehler in Einkommensteuererklärung"));
+}
+
+}  // namespace

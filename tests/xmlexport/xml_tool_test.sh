@@ -1,0 +1,60 @@
+#!/bin/sh
+# pellinor-xml: the reviewed goldens of the calls and the file (E1 of the three businesses and
+# two rentals, U1 of the VAT client, both written despite their findings), the findings path
+# without a file, box fixtures, and its exit statuses.
+# Usage: xml_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR WORK_DIR
+set -u
+tool=$1; src=$2; prog=$3; work=$4
+data=$src/tests/xmlexport/data
+forms=$src/tests/forms/data
+rm -rf "$work"; mkdir -p "$work"
+export PELLINOR_PROGRAM_DIR=$prog
+zeit=2015-03-20T09:07:02
+fail=0
+pruefe() { # name expected-status actual-status
+    if [ "$2" != "$3" ]; then echo "$1: status $3, expected $2"; fail=1; fi
+}
+gleich() { # golden actual
+    if ! cmp -s "$1" "$2"; then echo "differs from $1:"; diff "$1" "$2" | head -20; fail=1; fi
+}
+
+"$tool" e1 --client "$forms/betriebe.txt" --aufrufe --trotzdem --zeit $zeit --datei "$work/betriebe-e1.xml" >"$work/e1.aufrufe" 2>/dev/null
+pruefe e1 0 $?
+gleich "$data/betriebe-e1.aufrufe" "$work/e1.aufrufe"
+gleich "$data/betriebe-e1.xml" "$work/betriebe-e1.xml"
+xmllint --noout --nonet --schema "$prog/xmlexport/E1.xsd" "$work/betriebe-e1.xml" 2>/dev/null || { echo "betriebe-e1.xml not valid"; fail=1; }
+
+"$tool" u1 --client "$forms/anhang-u1-e6-k1.txt" --aufrufe --trotzdem --zeit $zeit --datei "$work/anhang-u1.xml" >"$work/u1.aufrufe" 2>/dev/null
+pruefe u1 0 $?
+gleich "$data/anhang-u1.aufrufe" "$work/u1.aufrufe"
+gleich "$data/anhang-u1.xml" "$work/anhang-u1.xml"
+xmllint --noout --nonet --schema "$prog/xmlexport/U1.xsd" "$work/anhang-u1.xml" 2>/dev/null || { echo "anhang-u1.xml not valid"; fail=1; }
+
+# Findings without the override: status 1, no file.
+"$tool" u1 --client "$forms/anhang-u1-e6-k1.txt" --datei "$work/u1-befund.xml" >"$work/befund.out" 2>/dev/null
+pruefe befund 1 $?
+[ ! -e "$work/u1-befund.xml" ] || { echo "a file despite findings"; fail=1; }
+grep -q "^Fehler: Finanzamt und Steuernummer: Finanzamt und Steuernummer stimmen nicht überein.$" "$work/befund.out" \
+    || { echo "no finding listed"; fail=1; }
+
+# Box fixtures alone; a tax number of office 09 whose check digit fits (the tool says which).
+for d in 0 1 2 3 4 5 6 7 8 9; do
+    sed "s/@ST1@/123/; s/@ST2@/456$d/" "$data/u1-sauber.kaesten" >"$work/u1.kaesten"
+    if "$tool" u1 --kaesten "$work/u1.kaesten" --zeit $zeit --datei "$work/sauber.xml" >"$work/sauber.out" 2>/dev/null; then
+        break
+    fi
+done
+pruefe sauber 0 $?
+grep -q "<UnternehmerName>Huber &amp; Söhne &lt;OG&gt;</UnternehmerName>" "$work/sauber.xml" || { echo "markup not escaped"; fail=1; }
+grep -q "^Fertig: Formular 18$" "$work/sauber.out" || { echo "no done dialog"; fail=1; }
+
+# Bad fixture lines and bad calls: status 2.
+"$tool" u1 --kaesten "$data/falsch.kaesten" --datei "$work/x.xml" >/dev/null 2>"$work/falsch.err"
+pruefe falsch 2 $?
+grep -q "Zeile 2: keine Zeile der Form" "$work/falsch.err" || { echo "no line 2"; fail=1; }
+grep -q "Zeile 3: unbekanntes Formular \"XY\"" "$work/falsch.err" || { echo "no line 3"; fail=1; }
+"$tool" k1 --kaesten "$data/falsch.kaesten" --datei "$work/x.xml" >/dev/null 2>&1
+pruefe aufruf 2 $?
+"$tool" e1 --client "$forms/betriebe.txt" >/dev/null 2>&1
+pruefe ohne-datei 2 $?
+exit $fail

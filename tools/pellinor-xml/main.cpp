@@ -1,0 +1,217 @@
+// pellinor-xml: runs a library export (E1 or U1) without a window and shows what it did.
+//
+//   pellinor-xml e1|u1 [--client FILE] [--kaesten FILE] [--aufrufe] [--trotzdem]
+//                [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
+//
+// --client builds the form content of a pellinor-forms client file (fields, "!" lines);
+// --kaesten reads box fixtures as pellinor-forms prints them (over the built content, or alone).
+// The export runs with scripted answers: the message window is answered "Trotz Fehler
+// exportieren" only with --trotzdem. --aufrufe prints the library's calls; then the log, the
+// message list and what became of the file follow. --zeit fixes the creation time in the file.
+//
+// Exit status: 0 the file was written (and is valid against its schema); 1 findings, no file;
+// 2 bad call or bad input ("Zeile n: …" for the lines of a fixture); 3 the run failed.
+
+#include "CalcRun.h"
+#include "Exportlauf.h"
+#include "Fehlerfenster.h"
+#include "FillTaxForms.h"
+#include "FormsInput.h"
+#include "Formularquelle.h"
+#include "Kaesten.h"
+#include "MaskData.h"
+#include "VbError.h"
+#include "XMLExport.h"
+#include "clsError.h"
+#include "clsTaxFormsContent.h"
+#include "frmXMLok.h"
+#include "modDaten.h"
+#include "modMain.h"
+#include "modXML.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+// The message window of the tool: prints nothing itself (the tool prints the list), answers
+// as the call says.
+class Antwort : public modPlausible::Fehlerfenster {
+public:
+    explicit Antwort(bool trotzdem) : trotzdem_(trotzdem) {}
+    bool Execute(bool, bool) override { return false; }
+    bool ExecuteE1U1K1(const clsError& liste, const QString&, bool& RetVal) override
+    {
+        if (liste.Count() == 0)
+            return false;
+        if (trotzdem_)
+            RetVal = true;
+        return true;
+    }
+
+private:
+    bool trotzdem_;
+};
+
+int Aufruf(QTextStream& err)
+{
+    err << "Aufruf: pellinor-xml e1|u1 [--client DATEI] [--kaesten DATEI] [--aufrufe] [--trotzdem] "
+           "[--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n";
+    return 2;
+}
+
+bool Lies(const QString& pfad, QString& text, QTextStream& err)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        err << "pellinor-xml: " << pfad << ": " << f.errorString() << "\n";
+        return false;
+    }
+    text = modMain::DecodeText(f.readAll());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The form build measures appendix texts in fonts; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || (args[0] != QLatin1String("e1") && args[0] != QLatin1String("u1")))
+        return Aufruf(err);
+    const QString art = args[0];
+    QString client, kaesten, datei, zeit;
+    bool aufrufe = false, trotzdem = false;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool mitWert = i + 1 < args.size();
+        if (a == QLatin1String("--client") && mitWert)
+            client = args[++i];
+        else if (a == QLatin1String("--kaesten") && mitWert)
+            kaesten = args[++i];
+        else if (a == QLatin1String("--datei") && mitWert)
+            datei = args[++i];
+        else if (a == QLatin1String("--zeit") && mitWert)
+            zeit = args[++i];
+        else if (a == QLatin1String("--aufrufe"))
+            aufrufe = true;
+        else if (a == QLatin1String("--trotzdem"))
+            trotzdem = true;
+        else
+            return Aufruf(err);
+    }
+    if (datei.isEmpty() || (client.isEmpty() && kaesten.isEmpty()))
+        return Aufruf(err);
+    QDateTime uhrzeit;
+    if (!zeit.isEmpty()) {
+        uhrzeit = QDateTime::fromString(zeit, Qt::ISODate);
+        if (!uhrzeit.isValid()) {
+            err << "pellinor-xml: --zeit " << zeit << " ist keine Zeit JJJJ-MM-TTThh:mm:ss\n";
+            return 2;
+        }
+        XMLExport::SetzeUhr([uhrzeit] { return uhrzeit; });
+    }
+
+    const QString ordner = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR") ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
+                                                                             : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
+    QString grund;
+    if (!calc::Start(ordner, grund)) {
+        err << "pellinor-xml: " << grund << "\n";
+        return 3;
+    }
+    modMain::SetProgramFolder(ordner);
+    formstool::Eingabe eingabe;
+    if (!client.isEmpty()) {
+        QString text;
+        if (!Lies(client, text, err))
+            return 2;
+        eingabe = formstool::Lies(text);
+        if (!eingabe.felder.problems.empty()) {
+            for (const calc::Problem& p : eingabe.felder.problems)
+                err << client << ": " << p.Message() << "\n";
+            return 2;
+        }
+        const std::vector<calc::Problem> problems = calc::Store(eingabe.felder.assignments);
+        if (!problems.empty()) {
+            for (const calc::Problem& p : problems)
+                err << client << ": " << p.Message() << "\n";
+            return 2;
+        }
+        for (const auto& [key, wert] : eingabe.felderAktiv)
+            modDaten::FelderAktiv.SetItem(key, vb::Variant(wert));
+        modDaten::SetzeBelegJournale(&eingabe.belege);
+        modDaten::SetzeBerater(std::make_shared<formstool::FesteBerater>(eingabe.berater));
+        try {
+            calc::RunAssessment();
+        } catch (const vb::VbError& e) {
+            err << "pellinor-xml: Berechnung abgebrochen: Fehler " << e.number() << ": " << e.description() << "\n";
+            return 3;
+        }
+        const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
+        if (!ergebnis.Erfolg) {
+            err << "pellinor-xml: " << ergebnis.Meldung() << " (Fehler " << ergebnis.Fehlernummer << ")\n";
+            return 3;
+        }
+    } else {
+        modDaten::NeueTaxFormsContent();
+    }
+    clsTaxFormsContent& inhalt = modDaten::AktuellerTaxFormsContent();
+    if (!kaesten.isEmpty()) {
+        QString text;
+        if (!Lies(kaesten, text, err))
+            return 2;
+        const QStringList fehler = xmltool::LiesKaesten(text, inhalt);
+        for (const QString& f : fehler)
+            err << kaesten << ": " << f << "\n";
+        if (!fehler.isEmpty())
+            return 2;
+    }
+
+    modPlausible::SetzeFehlerfensterFabrik([trotzdem] { return std::make_unique<Antwort>(trotzdem); });
+    QString fertig;
+    frmXMLok::SetzeAnzeige([&fertig](const QString& f, long n, const QString&) {
+        fertig = QStringLiteral("Fertig: Formular %1").arg(n);
+        Q_UNUSED(f);
+    });
+    XMLExport bibliothek(ordner);
+    bibliothek.ZeichneAufrufeAuf(aufrufe);
+    modXML::Exportoptionen optionen;
+    optionen.bibliothek = &bibliothek;
+    if (client.isEmpty())
+        optionen.berufPauschAnz = [] { return 0; };
+    InhaltsFormularquelle quelle(inhalt);
+    const modXML::Exportergebnis e = art == QLatin1String("e1") ? modXML::XMLExportE1(datei, quelle, optionen)
+                                                                : modXML::XMLExportU1(datei, quelle, optionen);
+    for (const QString& w : quelle.Wechsel())
+        out << w << "\n";
+    for (const QString& a : bibliothek.Aufrufe())
+        out << a << "\n";
+    out << "Protokoll:\n" << bibliothek.GetLogString();
+    if (!e.Befundtext.isEmpty()) {
+        const clsError liste = modXML::XMLLogZuFehlerliste(e.Befundtext);
+        out << "Meldungen:\n";
+        for (int i = 1; i <= liste.Count(); ++i)
+            out << "Fehler: " << liste.GetMaskenKey(i) << ": " << liste.GetErrText(i) << "\n";
+    }
+    if (!fertig.isEmpty())
+        out << fertig << "\n";
+    modDaten::SetzeBelegJournale(nullptr);
+    if (e.Geschrieben) {
+        out << "Geschrieben und gegen das Schema geprüft: " << QFileInfo(datei).fileName() << "\n";
+        return 0;
+    }
+    if (!e.Fehler.isEmpty()) {
+        out << "Keine Datei: " << e.Fehler << "\n";
+        return e.Befunde ? 1 : 3;
+    }
+    out << "Keine Datei.\n";
+    return 1;
+}
