@@ -43,6 +43,8 @@ OHNE_FENSTER = {
                       (["--client", FAMILIE, "--png", "{T}/seite.png", "L1", "1"], {0}, "{T}/seite.png"),
                       (["--client", FAMILIE, "--druck", "--pdf", "{T}/l1.pdf", "--alle", "--anhang", "L1"], {0},
                        "{T}/l1.pdf")],
+    "pellinor-xml": [(["u1", "--client", FAMILIE, "--aufrufe", "--trotzdem", "--datei", "{T}/u1.xml"], {0}, "{T}/u1.xml"),
+                     (["e1", "--client", FAMILIE, "--datei", "{T}/e1.xml"], {0, 1}, AUSGABE)],
     "seitenplan.py": [([PLAN, "{T}"], {0}, "{T}/Formulare.tsv")],
 }
 

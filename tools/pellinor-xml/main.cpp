@@ -9,9 +9,10 @@
 // exportieren" only with --trotzdem. --aufrufe prints the library's calls; then the log, the
 // message list and what became of the file follow. --zeit fixes the creation time in the file.
 //
-// Exit status: 0 the file was written (and is valid against its schema); 1 findings, no file;
+// Exit status (also --help, which prints the usage and ends with 0): 0 the file was written (and is valid against its schema); 1 findings, no file;
 // 2 bad call or bad input ("Zeile n: …" for the lines of a fixture); 3 the run failed.
 
+#include "Befehlszeile.h"
 #include "CalcRun.h"
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
@@ -56,13 +57,6 @@ private:
     bool trotzdem_;
 };
 
-int Aufruf(QTextStream& err)
-{
-    err << "Aufruf: pellinor-xml e1|u1 [--client DATEI] [--kaesten DATEI] [--aufrufe] [--trotzdem] "
-           "[--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n";
-    return 2;
-}
-
 bool Lies(const QString& pfad, QString& text, QTextStream& err)
 {
     QFile f(pfad);
@@ -78,50 +72,56 @@ bool Lies(const QString& pfad, QString& text, QTextStream& err)
 
 int main(int argc, char** argv)
 {
+    werkzeug::Befehlszeile zeile(
+        QStringLiteral("pellinor-xml"),
+        QStringLiteral("Aufruf: pellinor-xml e1|u1 [--client DATEI] [--kaesten DATEI] [--aufrufe] [--trotzdem]\n"
+                       "                    [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
+                       "  Exportiert E1 oder U1 über die Exportbibliothek und zeigt Aufrufe, Protokoll und Meldungen.\n"
+                       "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms)\n"
+                       "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt\n"
+                       "  --aufrufe        zeigt jeden Aufruf der Bibliothek\n"
+                       "  --trotzdem       schreibt die Datei trotz Meldungen (\"Trotz Fehler exportieren\")\n"
+                       "  --zeit           Datum und Uhrzeit der Erstellung in der Datei\n"
+                       "  --datei AUS      die XML-Datei\n"
+                       "  Ergebnis: 0 geschrieben, 1 Meldungen und keine Datei, 2 falscher Aufruf, 3 Abbruch\n"));
+    zeile.Option(QStringLiteral("client"))
+        .Option(QStringLiteral("kaesten"))
+        .Option(QStringLiteral("datei"))
+        .Option(QStringLiteral("zeit"))
+        .Schalter(QStringLiteral("aufrufe"))
+        .Schalter(QStringLiteral("trotzdem"));
+    QDateTime uhrzeit;
+    const auto status = zeile.Lies(argc, argv, [&]() -> QString {
+        if (zeile.Frei().size() != 1 || (zeile.Frei()[0] != QLatin1String("e1") && zeile.Frei()[0] != QLatin1String("u1")))
+            return QStringLiteral("e1 oder u1 fehlt");
+        if (zeile.Wert(QStringLiteral("datei")).isEmpty())
+            return QStringLiteral("--datei fehlt");
+        if (!zeile.Hat(QStringLiteral("client")) && !zeile.Hat(QStringLiteral("kaesten")))
+            return QStringLiteral("--client oder --kaesten fehlt");
+        if (zeile.Hat(QStringLiteral("zeit"))) {
+            uhrzeit = QDateTime::fromString(zeile.Wert(QStringLiteral("zeit")), Qt::ISODate);
+            if (!uhrzeit.isValid())
+                return QStringLiteral("--zeit ist keine Zeit JJJJ-MM-TTThh:mm:ss");
+        }
+        return {};
+    });
+    if (status)
+        return *status;
     // The form build measures appendix texts in fonts; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    werkzeug::OhneFenster();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || (args[0] != QLatin1String("e1") && args[0] != QLatin1String("u1")))
-        return Aufruf(err);
-    const QString art = args[0];
-    QString client, kaesten, datei, zeit;
-    bool aufrufe = false, trotzdem = false;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool mitWert = i + 1 < args.size();
-        if (a == QLatin1String("--client") && mitWert)
-            client = args[++i];
-        else if (a == QLatin1String("--kaesten") && mitWert)
-            kaesten = args[++i];
-        else if (a == QLatin1String("--datei") && mitWert)
-            datei = args[++i];
-        else if (a == QLatin1String("--zeit") && mitWert)
-            zeit = args[++i];
-        else if (a == QLatin1String("--aufrufe"))
-            aufrufe = true;
-        else if (a == QLatin1String("--trotzdem"))
-            trotzdem = true;
-        else
-            return Aufruf(err);
-    }
-    if (datei.isEmpty() || (client.isEmpty() && kaesten.isEmpty()))
-        return Aufruf(err);
-    QDateTime uhrzeit;
-    if (!zeit.isEmpty()) {
-        uhrzeit = QDateTime::fromString(zeit, Qt::ISODate);
-        if (!uhrzeit.isValid()) {
-            err << "pellinor-xml: --zeit " << zeit << " ist keine Zeit JJJJ-MM-TTThh:mm:ss\n";
-            return 2;
-        }
+    const QString art = zeile.Frei()[0];
+    const QString client = zeile.Wert(QStringLiteral("client"));
+    const QString kaesten = zeile.Wert(QStringLiteral("kaesten"));
+    const QString datei = zeile.Wert(QStringLiteral("datei"));
+    const bool aufrufe = zeile.Hat(QStringLiteral("aufrufe"));
+    const bool trotzdem = zeile.Hat(QStringLiteral("trotzdem"));
+    if (uhrzeit.isValid())
         XMLExport::SetzeUhr([uhrzeit] { return uhrzeit; });
-    }
 
-    const QString ordner = qEnvironmentVariableIsSet("PELLINOR_PROGRAM_DIR") ? qEnvironmentVariable("PELLINOR_PROGRAM_DIR")
-                                                                             : QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR);
+    const QString ordner = werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR));
     QString grund;
     if (!calc::Start(ordner, grund)) {
         err << "pellinor-xml: " << grund << "\n";
