@@ -1,6 +1,10 @@
 #include "FormsInput.h"
 
+#include "CalcRun.h"
+#include "FillTaxForms.h"
+#include "MaskData.h"
 #include "VbError.h"
+#include "modDaten.h"
 
 #include <algorithm>
 
@@ -114,6 +118,32 @@ Eingabe Lies(const QString& text)
     std::stable_sort(e.felder.problems.begin(), e.felder.problems.end(),
                      [](const calc::Problem& a, const calc::Problem& b) { return a.line < b.line; });
     return e;
+}
+
+std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& eingabe, QTextStream& err)
+{
+    const std::vector<calc::Problem> problems = calc::Store(eingabe.felder.assignments);
+    if (!problems.empty()) {
+        for (const calc::Problem& p : problems)
+            err << datei << ": " << p.Message() << "\n";
+        return 2;
+    }
+    for (const auto& [key, wert] : eingabe.felderAktiv)
+        modDaten::FelderAktiv.SetItem(key, vb::Variant(wert));
+    modDaten::SetzeBelegJournale(&eingabe.belege);
+    modDaten::SetzeBerater(std::make_shared<FesteBerater>(eingabe.berater));
+    try {
+        calc::RunAssessment();
+    } catch (const vb::VbError& e) {
+        err << werkzeug << ": Berechnung abgebrochen: Fehler " << e.number() << ": " << e.description() << "\n";
+        return 3;
+    }
+    const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
+    if (!ergebnis.Erfolg) {
+        err << werkzeug << ": " << ergebnis.Meldung() << " (Fehler " << ergebnis.Fehlernummer << ")\n";
+        return 3;
+    }
+    return std::nullopt;
 }
 
 }  // namespace formstool

@@ -15,11 +15,8 @@
 
 #include "Befehlszeile.h"
 #include "CalcRun.h"
-#include "FillTaxForms.h"
 #include "FormsInput.h"
 #include "FormsOutput.h"
-#include "MaskData.h"
-#include "VbError.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -70,28 +67,8 @@ int main(int argc, char** argv)
         err << "pellinor-forms: " << reason << "\n";
         return 4;
     }
-    const std::vector<calc::Problem> problems = calc::Store(eingabe.felder.assignments);
-    if (!problems.empty()) {
-        for (const calc::Problem& p : problems)
-            err << datei << ": " << p.Message() << "\n";
-        return 2;
-    }
-    for (const auto& [key, wert] : eingabe.felderAktiv)
-        modDaten::FelderAktiv.SetItem(key, vb::Variant(wert));
-    modDaten::SetzeBelegJournale(&eingabe.belege);
-    modDaten::SetzeBerater(std::make_shared<formstool::FesteBerater>(eingabe.berater));
-
-    try {
-        calc::RunAssessment();
-    } catch (const vb::VbError& e) {
-        err << "pellinor-forms: Berechnung abgebrochen: Fehler " << e.number() << ": " << e.description() << "\n";
-        return 3;
-    }
-    const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
-    if (!ergebnis.Erfolg) {
-        err << "pellinor-forms: " << ergebnis.Meldung() << " (Fehler " << ergebnis.Fehlernummer << ")\n";
-        return 3;
-    }
+    if (const std::optional<int> status = formstool::Baue(QStringLiteral("pellinor-forms"), datei, eingabe, err))
+        return *status;
     for (const QString& line : formstool::Zeilen(modDaten::AktuellerTaxFormsContent(), codes, anhang))
         out << line << "\n";
     modDaten::SetzeBelegJournale(nullptr);

@@ -16,12 +16,9 @@
 #include "CalcRun.h"
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
-#include "FillTaxForms.h"
 #include "FormsInput.h"
 #include "Formularquelle.h"
 #include "Kaesten.h"
-#include "MaskData.h"
-#include "VbError.h"
 #include "XMLExport.h"
 #include "clsError.h"
 #include "clsTaxFormsContent.h"
@@ -139,27 +136,8 @@ int main(int argc, char** argv)
                 err << client << ": " << p.Message() << "\n";
             return 2;
         }
-        const std::vector<calc::Problem> problems = calc::Store(eingabe.felder.assignments);
-        if (!problems.empty()) {
-            for (const calc::Problem& p : problems)
-                err << client << ": " << p.Message() << "\n";
-            return 2;
-        }
-        for (const auto& [key, wert] : eingabe.felderAktiv)
-            modDaten::FelderAktiv.SetItem(key, vb::Variant(wert));
-        modDaten::SetzeBelegJournale(&eingabe.belege);
-        modDaten::SetzeBerater(std::make_shared<formstool::FesteBerater>(eingabe.berater));
-        try {
-            calc::RunAssessment();
-        } catch (const vb::VbError& e) {
-            err << "pellinor-xml: Berechnung abgebrochen: Fehler " << e.number() << ": " << e.description() << "\n";
-            return 3;
-        }
-        const modFormulare::FormBuildErgebnis ergebnis = modFormulare::FillTaxForms();
-        if (!ergebnis.Erfolg) {
-            err << "pellinor-xml: " << ergebnis.Meldung() << " (Fehler " << ergebnis.Fehlernummer << ")\n";
-            return 3;
-        }
+        if (const std::optional<int> status = formstool::Baue(QStringLiteral("pellinor-xml"), client, eingabe, err))
+            return *status;
     } else {
         modDaten::NeueTaxFormsContent();
     }

@@ -169,33 +169,21 @@ def simple_type(r):
 NAMED = {"betrag": "betrag", "betrag0": "betrag", "kennzeichen": "kennzeichen", "datum": "datum",
          "tagmonat": "tagmonat"}
 
+def typed(name, base, value):
+    """A value type whose elements carry the attribute type="value" for the portal."""
+    return (f'\t<xs:complexType name="{name}">\n\t\t<xs:simpleContent>\n\t\t\t<xs:extension base="{base}">\n'
+            f'\t\t\t\t<xs:attribute name="type" type="xs:string" fixed="{value}" use="required"/>\n'
+            f'\t\t\t</xs:extension>\n\t\t</xs:simpleContent>\n\t</xs:complexType>\n')
+
+
+MIT_TYP = [typed("betrag", "betragWert", "kz"), typed("datum", "xs:date", "datum"), typed("uhrzeit", "xs:time", "uhrzeit")]
+
 COMMON_TYPES = """\t<xs:simpleType name="betragWert">
 \t\t<xs:restriction base="xs:string">
 \t\t\t<xs:pattern value="-?[0-9]{1,13}\\.[0-9]{2}"/>
 \t\t</xs:restriction>
 \t</xs:simpleType>
-\t<xs:complexType name="betrag">
-\t\t<xs:simpleContent>
-\t\t\t<xs:extension base="betragWert">
-\t\t\t\t<xs:attribute name="type" type="xs:string" fixed="kz" use="required"/>
-\t\t\t</xs:extension>
-\t\t</xs:simpleContent>
-\t</xs:complexType>
-\t<xs:complexType name="datum">
-\t\t<xs:simpleContent>
-\t\t\t<xs:extension base="xs:date">
-\t\t\t\t<xs:attribute name="type" type="xs:string" fixed="datum" use="required"/>
-\t\t\t</xs:extension>
-\t\t</xs:simpleContent>
-\t</xs:complexType>
-\t<xs:complexType name="uhrzeit">
-\t\t<xs:simpleContent>
-\t\t\t<xs:extension base="xs:time">
-\t\t\t\t<xs:attribute name="type" type="xs:string" fixed="uhrzeit" use="required"/>
-\t\t\t</xs:extension>
-\t\t</xs:simpleContent>
-\t</xs:complexType>
-\t<xs:simpleType name="kennzeichen">
+""" + "".join(MIT_TYP) + """\t<xs:simpleType name="kennzeichen">
 \t\t<xs:restriction base="xs:string">
 \t\t\t<xs:enumeration value="J"/>
 \t\t</xs:restriction>

@@ -40,16 +40,7 @@ protected:
     }
     static void FormKlient(const char* datei)
     {
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        QString grund;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund)) << grund.toStdString();
-        QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/forms/data/") + QLatin1String(datei));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const calc::ParsedInput p = calc::Parse(QString::fromUtf8(f.readAll()));
-        ASSERT_TRUE(p.problems.empty());
-        ASSERT_TRUE(calc::Store(p.assignments).empty());
-        calc::RunAssessment();
-        ASSERT_TRUE(modFormulare::FillTaxForms().Erfolg);
+        KlientAus(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/forms/data/") + QLatin1String(datei));
     }
     static QStringList Angeboten(const frmFormulare& f)
     {

@@ -15,12 +15,14 @@
 
 class FormularFenster : public ::testing::Test {
 protected:
-    static void Klient(const char* datei)
+    static void Klient(const char* datei) { KlientAus(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/calc/data/") + QLatin1String(datei)); }
+    // A client file of another folder of the tests (tests/forms/data …).
+    static void KlientAus(const QString& pfad)
     {
         modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
         QString grund;
         ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), grund)) << grund.toStdString();
-        QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/calc/data/") + QLatin1String(datei));
+        QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const calc::ParsedInput p = calc::Parse(QString::fromUtf8(f.readAll()));
         ASSERT_TRUE(p.problems.empty());
