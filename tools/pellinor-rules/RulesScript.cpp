@@ -10,7 +10,6 @@
 #include "Prompt.h"
 #include "RegistryAccess.h"
 #include "WWCol.h"
-#include "clsBerechnung.h"
 #include "modDaten.h"
 #include "modMandant.h"
 #include "modValidation.h"

@@ -1,5 +1,6 @@
-#include "Dokumentenordner.h"
 #include "frmFormulare.h"
+
+#include "Dokumentenordner.h"
 
 #include "Exportbefehle.h"
 #include "Formularquelle.h"
@@ -40,7 +41,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -1008,10 +1008,8 @@ void frmFormulare::Mnu_XML_Click(const QString& code)
     m_.ZoomText = cmbZoom->currentText();
     m_.NavIndex = std::max(0, cmbNav->currentIndex());
     m_.SaveShownFormState();
-    QString ordner = QDir(modMain::ProgramFolder()).filePath(QStringLiteral("data"));
-    if (!QFileInfo(ordner).isDir())
-        ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), ordner,
+    // The user's files never go into the program folder.
+    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::DocumentsFolder(),
                                                          QStringLiteral("*.xml|*.xml"), xmlDatei_);
     if (datei.isEmpty())
         return;
