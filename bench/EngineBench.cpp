@@ -60,7 +60,7 @@ void BM_BerechnungHauptebene(benchmark::State& state)
         return;
     int failures = 0;
     for (auto _ : state) {
-        clsBerechnung& engine = modDaten::NeueBerechnung();
+        clsBerechnung& engine = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
         try {
             engine.BerechnungHauptebene();
         } catch (const vb::VbError&) {
@@ -85,7 +85,7 @@ void BM_BerechnungNachEingabe(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         ef.LetByName(u"ZZZ_SoAuKirch", std::span<const vb::Variant>(&betraege[++n % 2], 1));
-        clsBerechnung& engine = modDaten::NeueBerechnung();
+        clsBerechnung& engine = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
         engine.BerechnungHauptebene();
         benchmark::DoNotOptimize(engine.SteuerNachzahlung);
     }

@@ -13,6 +13,7 @@
 #include "RegistryAccess.h"
 #include "SeenFlags.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modMain.h"
 
@@ -139,7 +140,7 @@ void Mandant_Neu(bool forLoading)
     modDaten::UnbekannteMasken.clear();
     modDaten::UnbekannteFelder.clear();
     modDaten::NeueEingabefelder();
-    modDaten::NeueBerechnung();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
 
     // The instance records go.
     MaskTable& records = modDaten::Maskentabelle();

@@ -43,7 +43,7 @@ std::int16_t SelbstbehaltProzent(double einkommen)
 
 void clsBerechnung::EinkommenBisTarif(bool KapitalTarif, bool TbAbzug, bool MitArbeitslosengeld)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const int stellen = modKonstante::RundungsStellen;
 
     // Employment income.

@@ -3,10 +3,19 @@
 
 #include "clsBerechnung.h"
 
+#include "Instanztabelle.h"
 #include "clsEingabefelder.h"
+
+#include <QScopeGuard>
 
 void clsBerechnung::BerechnungHauptebene()
 {
+    // The instance keys of this run, dropped at its end (a failure included).
+    Instanztabelle instanzen;
+    Instanztabelle* const aeusserer = lauf_;
+    lauf_ = &instanzen;
+    const auto ende = qScopeGuard([&] { lauf_ = aeusserer; });
+
     // A run starts from the state of a new engine. Several steps read a member before their own
     // pass stores it (the values of the pass before); without this a second run on the same
     // engine would start from the last run's values and give other amounts than a new engine.
@@ -41,7 +50,7 @@ void clsBerechnung::BerechnungHauptebene()
 void clsBerechnung::BerechnungVarianten(bool MitArbeitslosengeld)
 {
     const bool M = MitArbeitslosengeld;
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
 
     Guenstigkeit = false;
 

@@ -165,7 +165,7 @@ double clsBerechnung::AnrechnungAbsetzbetraege()
 
 double clsBerechnung::BerechneNegativsteuer(double SteuerVorAB, double& Negativ)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const double zuschlagBetrag = Parameter(modKonstante::P_PendlerZuschlag);
 
     AVAB_anr = 0.0;
@@ -176,10 +176,10 @@ double clsBerechnung::BerechneNegativsteuer(double SteuerVorAB, double& Negativ)
     double zuschlag = 0.0;
 
     // A commuter allowance raises the refund of contributions.
-    bool pendler = ef.PendlerPauschSumme.NumericMaskSum() > 0.0 || ef.PendlerPauschSummeE16.NumericMaskSum() > 0.0
-                   || ef.PendlerPauschSummeE17.NumericMaskSum() > 0.0;
+    bool pendler = Summe(ef.PendlerPauschSumme) > 0.0 || Summe(ef.PendlerPauschSummeE16) > 0.0
+                   || Summe(ef.PendlerPauschSummeE17) > 0.0;
     if (!pendler) {
-        const clsKeys keys = ef.PPAG.GetMaskKeys();
+        const clsKeys keys = Instanzen(ef.PPAG);
         for (int i = 1; i <= keys.Count() && !pendler; ++i)
             pendler = vb::IsTicked(ef.PPAG.item(vb::Variant(keys.getItem(i))));
     }

@@ -34,7 +34,7 @@ double HalbGerade(double x, int stellen)
 
 void clsBerechnung::SondersteuernUndZahllast(bool KapitalTarif)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
 
     // Only a tariff pass credits the child credit paid with the capital income; every pass
     // computes it anew, so that a final-taxation pass that wins does not show the credit of the

@@ -1,8 +1,10 @@
 #include "clsBerechnung.h"
 
 #include "Conversion.h"
+#include "Instanztabelle.h"
 #include "VbError.h"
 #include "WWCol.h"
+#include "clsEingabefelder.h"
 #include "modDaten.h"
 
 // The registry's computed fields reach the engine through this interface. It is a separate
@@ -60,7 +62,8 @@ private:
     clsBerechnung& b_;
 };
 
-clsBerechnung::clsBerechnung() : felder_(std::make_unique<FieldEngineAdapter>(*this))
+clsBerechnung::clsBerechnung(clsEingabefelder& eingabe)
+    : felder_(std::make_unique<FieldEngineAdapter>(*this)), eingabe_(eingabe)
 {
     SteuerJahr = 2014;
     Euro = false;
@@ -92,6 +95,16 @@ FieldEngine& clsBerechnung::FeldSchnittstelle()
     return *felder_;
 }
 
+clsKeys clsBerechnung::Instanzen(const WWCol& feld) const
+{
+    return lauf_ != nullptr ? lauf_->Instanzen(feld) : feld.GetMaskKeys();
+}
+
+clsKeys clsBerechnung::Instanzen(const clsWFmultiple& feld) const
+{
+    return lauf_ != nullptr ? lauf_->Instanzen(feld) : feld.GetMaskKeys();
+}
+
 double clsBerechnung::Parameter(const modKonstante::Jahreswerte& zeile) const
 {
     try {
@@ -120,14 +133,19 @@ void InstalliereAnbindung()
 const bool registriert = [] {
     InstalliereAnbindung();
     AddResetHook([] { Berechnung.reset(); });
+    // An engine computes one registry: a new one brings a new engine.
+    AddNeueEingabefelderHook([](clsEingabefelder& neu) {
+        if (Berechnung)
+            NeueBerechnung(neu);
+    });
     return true;
 }();
 
 }  // namespace
 
-clsBerechnung& NeueBerechnung()
+clsBerechnung& NeueBerechnung(clsEingabefelder& eingabe)
 {
-    return SetzeBerechnung(std::make_unique<clsBerechnung>());
+    return SetzeBerechnung(std::make_unique<clsBerechnung>(eingabe));
 }
 
 clsBerechnung& SetzeBerechnung(std::unique_ptr<clsBerechnung> engine)

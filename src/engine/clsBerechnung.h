@@ -9,6 +9,7 @@
 #include "FieldEngine.h"
 #include "Variant.h"
 #include "WWCol.h"
+#include "clsWF.h"
 #include "modAusgabeTexte.h"
 #include "modKonstante.h"
 
@@ -16,11 +17,15 @@
 #include <cstdint>
 #include <memory>
 
+class clsEingabefelder;
+class Instanztabelle;
+
 class clsBerechnung : public byname::ByNameObject, public modAusgabeTexte::TemplateReadable {
 public:
-    // A new engine: tax year 2014, every result 0, False or empty; sets the year indexes and the
-    // rounding places of the parameter tables.
-    clsBerechnung();
+    // A new engine for the client whose registry it is given: tax year 2014, every result 0,
+    // False or empty; sets the year indexes and the rounding places of the parameter tables.
+    // The engine reads its input from that registry alone, and must not outlive it.
+    explicit clsBerechnung(clsEingabefelder& eingabe);
     ~clsBerechnung() override;
     clsBerechnung(const clsBerechnung&) = delete;
     clsBerechnung& operator=(const clsBerechnung&) = delete;
@@ -53,6 +58,16 @@ public:
 
     // What the registry's computed fields ask of the engine.
     FieldEngine& FeldSchnittstelle();
+
+    // The registry of the client this engine computes.
+    clsEingabefelder& Eingabe() const { return eingabe_; }
+
+    // The instance keys of a repeatable field's mask, and the field's sum over them. Within a run
+    // they come from the run's table, outside one from the tree.
+    clsKeys Instanzen(const WWCol& feld) const;
+    clsKeys Instanzen(const clsWFmultiple& feld) const;
+    double Summe(const WWCol& feld) const { return feld.NumericMaskSum(Instanzen(feld)); }
+    double Summe(clsWFmultiple& feld) const { return feld.NumericMaskSum(Instanzen(feld)); }
 
 #include "BerechnungPersonal.inc"
 #include "BerechnungGewinn.inc"
@@ -88,16 +103,20 @@ private:
 
     class FieldEngineAdapter;
     std::unique_ptr<FieldEngineAdapter> felder_;
+    clsEingabefelder& eingabe_;
+    // The instance keys of the run in progress; nullptr outside a run.
+    Instanztabelle* lauf_ = nullptr;
 
     // A code of the cross-border annex: its amounts over the instances (see Grenzgaenger.cpp).
-    static double E17Summe(const WWCol& feld);
+    double E17Summe(const WWCol& feld);
 };
 
 namespace modDaten {
-// The engine of the open client. The commands that compute put a new one here before a run.
+// The engine of the open client. The commands that compute put a new one here before a run; a
+// new registry (NeueEingabefelder) brings a new engine for it.
 extern std::unique_ptr<clsBerechnung> Berechnung;
-// Replaces the engine by a new one and returns it.
-clsBerechnung& NeueBerechnung();
+// Replaces the engine by a new one for the given registry and returns it.
+clsBerechnung& NeueBerechnung(clsEingabefelder& eingabe);
 // Puts the given engine in its place (a stand-in of a test, say).
 clsBerechnung& SetzeBerechnung(std::unique_ptr<clsBerechnung> engine);
 }  // namespace modDaten

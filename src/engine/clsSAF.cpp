@@ -41,26 +41,25 @@ double KleinunternehmergrenzePlus15()
 
 }  // namespace
 
-double clsSAF::Umsatz()
+double clsSAF::Umsatz(clsEingabefelder& ef)
 {
     // The computed field's value, the total turnover of the annual VAT return.
-    return V2D(modDaten::AktuelleEingabefelder().USumBem.Value());
+    return V2D(ef.USumBem.Value());
 }
 
-bool clsSAF::UmsatzUeberschreitungKleinerGleich15Prozent() const
+bool clsSAF::UmsatzUeberschreitungKleinerGleich15Prozent(clsEingabefelder& ef) const
 {
-    const double umsatz = Umsatz();
+    const double umsatz = Umsatz(ef);
     return umsatz >= Kleinunternehmergrenze() && umsatz <= KleinunternehmergrenzePlus15();
 }
 
-bool clsSAF::UmsatzKleinerGleichRegelumsatz() const
+bool clsSAF::UmsatzKleinerGleichRegelumsatz(clsEingabefelder& ef) const
 {
-    return Umsatz() <= Kleinunternehmergrenze();
+    return Umsatz(ef) <= Kleinunternehmergrenze();
 }
 
-bool clsSAF::GenugKinderUndFBfuerMehrkindzuschlag() const
+bool clsSAF::GenugKinderUndFBfuerMehrkindzuschlag(const clsEingabefelder& felder) const
 {
-    clsEingabefelder& felder = modDaten::AktuelleEingabefelder();
     // The instances are the child nodes of the tree: values stored under keys of removed
     // children do not count.
     const clsKeys keys = felder.FBVon.GetMaskKeys();

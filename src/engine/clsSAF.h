@@ -1,23 +1,25 @@
 #pragma once
 // The form-logic predicates: yes/no questions about the client's input that the field
 // dependency rules ask when they lock or unlock fields. The class keeps no state; each question
-// reads the registry and the yearly parameters anew.
+// reads the registry it is given and the yearly parameters anew.
 
 #include "Variant.h"
 
 #include <memory>
 
+class clsEingabefelder;
+
 class clsSAF {
 public:
     // The turnover lies within the small-business limit raised by 15 %, bounds included.
-    bool UmsatzUeberschreitungKleinerGleich15Prozent() const;
+    bool UmsatzUeberschreitungKleinerGleich15Prozent(clsEingabefelder& ef) const;
     // At least three child instances have both the first and the last month of family
     // allowance.
-    bool GenugKinderUndFBfuerMehrkindzuschlag() const;
+    bool GenugKinderUndFBfuerMehrkindzuschlag(const clsEingabefelder& ef) const;
     // Asked by nobody; always False.
     bool EinkommenKeinerGleichGrenzeMehrKindZuschl() const;
     // The turnover is at most the small-business limit.
-    bool UmsatzKleinerGleichRegelumsatz() const;
+    bool UmsatzKleinerGleichRegelumsatz(clsEingabefelder& ef) const;
 
     // A value as a number: 0 for an empty value, the empty text and Null, the number under the
     // program's regional format otherwise (True gives −1, an object its default value), and 0
@@ -25,7 +27,7 @@ public:
     static double V2D(const vb::Variant& TheVariant);
 
 private:
-    static double Umsatz();
+    static double Umsatz(clsEingabefelder& ef);
 };
 
 namespace modDaten {

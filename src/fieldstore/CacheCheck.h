@@ -17,9 +17,8 @@ namespace CacheCheck {
 
 // The computations whose values may be remembered.
 enum class Pure {
-    // MaskInstances::InstanceKeys: the tree's keys (under their generation) and the records of
-    // the nodes it looked up (compared before every use); the last answer per mask is shared by
-    // the value objects that ask for it.
+    // MaskInstances::InstanceKeys within one assessment run (Instanztabelle): kept under the
+    // mask's name for the run's length, in which nothing adds, removes or renames an instance.
     InstanceKeys,
     // The registry table's entry of a name (WFGetter): the table is generated and never changes.
     TableEntry,

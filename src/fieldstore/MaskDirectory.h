@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 // One entry of a combo list of the masks.
 struct ComboItem {
@@ -37,14 +36,8 @@ public:
     virtual int FieldRecord(const QString& field, Qt::CaseSensitivity cs) const;
     // Whether the record is the definition of a repeatable mask.
     virtual bool IsMultipleTemplate(int record) const = 0;
-    // Whether `record` is a record (0 <= record < RecordCount()) named exactly `name` whose
-    // IsMultipleTemplate() is `multipleTemplate`. By default through those three functions.
-    virtual bool RecordIs(int record, const QString& name, bool multipleTemplate) const;
     // The keys of the tree's nodes, in the order they were added.
     virtual QStringList TreeNodeKeys() const = 0;
-    // A number that changes with every change of TreeNodeKeys() and that no earlier state of them
-    // had; 0 when there is none, and then nothing derived from the keys is remembered.
-    virtual quint64 TreeKeysGeneration() const { return 0; }
     // The entries of all combo lists, in load order.
     virtual QList<ComboItem> ComboEntries() const { return {}; }
 };
@@ -56,33 +49,8 @@ namespace MaskInstances {
 QString MaskOfField(const QString& field, Qt::CaseSensitivity cs);
 
 // The instance keys ("|1", "|2" …) of the mask's instance nodes in the tree, leaving out the
-// definition record of a repeatable mask.
+// definition record of a repeatable mask. Read from the tree at every call: an assessment run
+// keeps the answers for its own length (src/engine/Instanztabelle.h).
 clsKeys InstanceKeys(const QString& maskName);
-
-// InstanceKeys of one mask, remembered by the value object that asks for them (a run asks about
-// a thousand times) under a key that covers everything the answer was read from: the masks, the
-// generation of the tree's keys, and the position, name and kind of each record looked up.
-class RememberedKeys {
-public:
-    clsKeys Get(const QString& maskName);
-
-    // A node of the mask whose record the answer looked up.
-    struct Record {
-        QString node;
-        int record = -1;
-        bool multipleTemplate = false;
-    };
-
-private:
-    bool Holds(const MaskDirectory* masks, const QString& maskName) const;
-    // Finds the keys afresh and remembers them with what they were read from.
-    void Remember(const MaskDirectory* masks, const QString& maskName);
-
-    const MaskDirectory* masks_ = nullptr;
-    quint64 generation_ = 0;   // 0: nothing remembered
-    QString maskName_;
-    std::vector<Record> records_;
-    clsKeys keys_;
-};
 
 }  // namespace MaskInstances

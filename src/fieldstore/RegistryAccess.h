@@ -6,6 +6,7 @@
 
 #include "ByName.h"
 
+#include <functional>
 #include <span>
 
 class clsEingabefelder;
@@ -42,4 +43,7 @@ clsEingabefelder& AktuelleEingabefelderGeprueft();
 // Replaces the registry of the open client by a new, empty one (start-up, a new client, before
 // a client file is loaded) and makes it the current one.
 clsEingabefelder& NeueEingabefelder();
+// What belongs to one registry and must not outlive it (the engine computing it) is replaced
+// here: NeueEingabefelder calls each hook with the new registry before the old one goes.
+void AddNeueEingabefelderHook(std::function<void(clsEingabefelder&)> hook);
 }  // namespace modDaten

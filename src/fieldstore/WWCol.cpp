@@ -157,9 +157,14 @@ QString WWCol::Index2Key(int index) const
     return entries_[static_cast<std::size_t>(SlotOf(index))].key;
 }
 
+QString WWCol::MaskName() const
+{
+    return MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive);
+}
+
 clsKeys WWCol::GetMaskKeys() const
 {
-    return keys_.Get(MaskInstances::MaskOfField(ObjectName, Qt::CaseInsensitive));
+    return MaskInstances::InstanceKeys(MaskName());
 }
 
 int WWCol::Count() const
@@ -169,8 +174,12 @@ int WWCol::Count() const
 
 double WWCol::NumericMaskSum() const
 {
+    return NumericMaskSum(GetMaskKeys());
+}
+
+double WWCol::NumericMaskSum(const clsKeys& keys) const
+{
     double sum = 0;
-    const clsKeys keys = GetMaskKeys();
     // The keys are texts: each value is read in place, with item()'s log line for a missing one.
     for (const QString& key : keys.Items())
         sum += V2D(ItemRef(key));

@@ -35,7 +35,11 @@ public:
     // The key stored at a position (0 gives ""); 9 outside 0..n.
     QString Index2Key(int index) const;
     double NumericMaskSum() const;
+    // The sum over the given instance keys (the keys of this field's mask).
+    double NumericMaskSum(const clsKeys& keys) const;
     clsKeys GetMaskKeys() const;
+    // The mask the field is bound on ("" when no mask binds it).
+    QString MaskName() const;
     // Shows the value stored under Key in the shown mask's text boxes bound to this field.
     void Show(const QString& Key) const;
     // A value as an amount (vb::AmountOrZero): 0 for an empty text and anything that is no number.
@@ -70,7 +74,6 @@ private:
     mutable int dead_ = 0;
     // The slot of each stored key, letter case ignored.
     mutable std::unordered_map<QString, int, byname::CaseInsensitiveHash, byname::CaseInsensitiveEqual> slots_;
-    mutable MaskInstances::RememberedKeys keys_;
 };
 
 // The value of a repeatable field for one instance (WWCol::ItemRef): what formulas and the

@@ -4,6 +4,7 @@
 #include "modDaten.h"
 
 #include <memory>
+#include <vector>
 
 clsEingabefelder::clsEingabefelder()
 {
@@ -53,10 +54,26 @@ std::unique_ptr<clsEingabefelder>& OwnedRegistry()
 }
 }  // namespace
 
+namespace {
+std::vector<std::function<void(clsEingabefelder&)>>& NeueEingabefelderHooks()
+{
+    static std::vector<std::function<void(clsEingabefelder&)>> hooks;
+    return hooks;
+}
+}  // namespace
+
+void AddNeueEingabefelderHook(std::function<void(clsEingabefelder&)> hook)
+{
+    NeueEingabefelderHooks().push_back(std::move(hook));
+}
+
 clsEingabefelder& NeueEingabefelder()
 {
+    auto neu = std::make_unique<clsEingabefelder>();
+    for (const auto& hook : NeueEingabefelderHooks())
+        hook(*neu);
     auto& owned = OwnedRegistry();
-    owned = std::make_unique<clsEingabefelder>();
+    owned = std::move(neu);
     Eingabefelder = owned.get();
     return *owned;
 }

@@ -57,12 +57,14 @@ vb::Variant clsWFmultiple::Read(const vb::Variant& key, const QString& tag)
     return getter_.Read(ObjectName, tag, &key);
 }
 
-clsKeys clsWFmultiple::GetMaskKeys()
+QString clsWFmultiple::MaskName() const
 {
-    // The mask of a computed field is found by its exact name.
-    if (maskName_.isEmpty())
-        maskName_ = MaskInstances::MaskOfField(ObjectName, Qt::CaseSensitive);
-    return keys_.Get(maskName_);
+    return MaskInstances::MaskOfField(ObjectName, Qt::CaseSensitive);
+}
+
+clsKeys clsWFmultiple::GetMaskKeys() const
+{
+    return MaskInstances::InstanceKeys(MaskName());
 }
 
 int clsWFmultiple::Count()
@@ -72,7 +74,11 @@ int clsWFmultiple::Count()
 
 double clsWFmultiple::NumericMaskSum()
 {
-    const clsKeys keys = GetMaskKeys();
+    return NumericMaskSum(GetMaskKeys());
+}
+
+double clsWFmultiple::NumericMaskSum(const clsKeys& keys)
+{
     vb::Variant sum(0.0);
     for (const QString& key : keys.Items()) {
         const vb::Variant v = Read(vb::Variant(key), QStringLiteral("NumericMaskSum 1"));

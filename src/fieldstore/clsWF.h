@@ -44,7 +44,11 @@ public:
     int Count();
     // The sum over the instances in the tree. A value that is no number fails to the caller.
     double NumericMaskSum();
-    clsKeys GetMaskKeys();
+    // The sum over the given instance keys (the keys of this field's mask).
+    double NumericMaskSum(const clsKeys& keys);
+    clsKeys GetMaskKeys() const;
+    // The mask of the field, found by its exact name ("" when no mask binds it).
+    QString MaskName() const;
 
     vb::Variant DefaultMember(const vb::Variant* arg) override;
 
@@ -52,7 +56,5 @@ private:
     // The value for a key that is neither empty nor Null; `tag` names the caller in log lines.
     vb::Variant Read(const vb::Variant& key, const QString& tag);
 
-    QString maskName_;   // learned at the first key list that finds it, then kept
-    MaskInstances::RememberedKeys keys_;
     WFGetter getter_;
 };

@@ -61,24 +61,9 @@ bool MaskTableDirectory::IsMultipleTemplate(int record) const
     return modMaske::IstMultipleVorlage(record);
 }
 
-bool MaskTableDirectory::RecordIs(int record, const QString& name, bool multipleTemplate) const
-{
-    if (record < 0 || record >= modDaten::Maskentabelle().Count())
-        return false;
-    const BaumKnoten& r = modDaten::Maskentabelle()[record];
-    // A remembered name shares the record's text while the record keeps it.
-    const bool gleich = (r.Name.constData() == name.constData() && r.Name.size() == name.size()) || r.Name == name;
-    return gleich && modMaske::IstMultipleVorlage(r) == multipleTemplate;
-}
-
 QStringList MaskTableDirectory::TreeNodeKeys() const
 {
     return modDaten::MaskenBaum().Keys();
-}
-
-quint64 MaskTableDirectory::TreeKeysGeneration() const
-{
-    return modDaten::MaskenBaum().KeysGeneration();
 }
 
 QList<ComboItem> MaskTableDirectory::ComboEntries() const

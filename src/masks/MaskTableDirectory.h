@@ -14,9 +14,7 @@ public:
     int FindRecord(const QString& name) const override;
     int FieldRecord(const QString& field, Qt::CaseSensitivity cs) const override;
     bool IsMultipleTemplate(int record) const override;
-    bool RecordIs(int record, const QString& name, bool multipleTemplate) const override;
     QStringList TreeNodeKeys() const override;
-    quint64 TreeKeysGeneration() const override;
     QList<ComboItem> ComboEntries() const override;
 
     // The one instance the program uses.

@@ -47,12 +47,6 @@ QModelIndex MaskTree::IndexOf(const QString& key) const
     return IndexOf(byKey_.value(key, nullptr));
 }
 
-quint64 MaskTree::KeyOrder::Next()
-{
-    static quint64 last = 0;
-    return ++last;
-}
-
 void MaskTree::Add(const QString& relative, int relationship, const QString& key, const QString& text, int image)
 {
     if (key.isEmpty())
@@ -99,7 +93,7 @@ void MaskTree::Add(const QString& relative, int relationship, const QString& key
     beginInsertRows(IndexOf(parent), row, row);
     parent->children.insert(parent->children.begin() + row, std::move(node));
     byKey_.insert(key, raw);
-    order_.Change().append(key);
+    order_.append(key);
     endInsertRows();
 }
 
@@ -108,7 +102,7 @@ void MaskTree::Forget(Node* node)
     for (const auto& child : node->children)
         Forget(child.get());
     byKey_.remove(node->key);
-    order_.Change().removeOne(node->key);
+    order_.removeOne(node->key);
     if (node->key == selected_)
         selected_.clear();
 }
@@ -139,7 +133,7 @@ void MaskTree::Rekey(const QString& key, const QString& newKey)
                   QStringLiteral("Schlüssel ist nicht eindeutig in der Auflistung: ") + newKey);
     byKey_.remove(key);
     byKey_.insert(newKey, node);
-    QStringList& keys = order_.Change();
+    QStringList& keys = order_;
     keys[keys.indexOf(key)] = newKey;
     node->key = newKey;
     const bool selected = selected_ == key;
@@ -156,7 +150,7 @@ void MaskTree::Clear()
     beginResetModel();
     root_ = std::make_unique<Node>();
     byKey_.clear();
-    order_.Change().clear();
+    order_.clear();
     selected_.clear();
     endResetModel();
     if (hadSelection)
@@ -169,13 +163,13 @@ void MaskTree::Replace(MaskTree&& other)
     beginResetModel();
     root_ = std::move(other.root_);
     byKey_ = std::move(other.byKey_);
-    order_.Change() = std::move(other.order_.Change());
+    order_ = std::move(other.order_);
     selected_.clear();
     endResetModel();
     other.beginResetModel();
     other.root_ = std::make_unique<Node>();
     other.byKey_.clear();
-    other.order_.Change().clear();
+    other.order_.clear();
     other.selected_.clear();
     other.endResetModel();
     if (hadSelection)
@@ -297,7 +291,7 @@ bool MaskTree::SameNodes(const MaskTree& other) const
                 return false;
         return true;
     };
-    return order_.Keys() == other.order_.Keys() && same(root_.get(), other.root_.get());
+    return order_ == other.order_ && same(root_.get(), other.root_.get());
 }
 
 QModelIndex MaskTree::index(int row, int column, const QModelIndex& parent) const

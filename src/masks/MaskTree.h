@@ -49,10 +49,7 @@ public:
     bool Exists(const QString& key) const { return byKey_.contains(key); }
     int Count() const { return static_cast<int>(byKey_.size()); }
     // The keys in the order in which their nodes were added.
-    const QStringList& Keys() const { return order_.Keys(); }
-    // A number that changes with every change of the keys or their order, and that no other
-    // state of any tree had: what is derived from Keys() holds while it stays.
-    quint64 KeysGeneration() const { return order_.Generation(); }
+    const QStringList& Keys() const { return order_; }
 
     QString Text(const QString& key) const;
     void SetText(const QString& key, const QString& text);
@@ -98,26 +95,9 @@ private:
     void Forget(Node* node);
     void NodeChanged(Node* node, const QList<int>& roles);
 
-    // The keys in their order. They can only be changed through Change(), which gives them a
-    // new generation: no change of the keys can leave the generation as it was.
-    class KeyOrder {
-    public:
-        const QStringList& Keys() const { return keys_; }
-        quint64 Generation() const { return generation_; }
-        QStringList& Change()
-        {
-            generation_ = Next();
-            return keys_;
-        }
-
-    private:
-        static quint64 Next();
-        QStringList keys_;
-        quint64 generation_ = Next();
-    };
-
     std::unique_ptr<Node> root_;
     QHash<QString, Node*> byKey_;
-    KeyOrder order_;
+    // The keys in the order their nodes were added.
+    QStringList order_;
     QString selected_;
 };

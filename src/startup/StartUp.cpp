@@ -10,6 +10,7 @@
 #include "RegistryAccess.h"
 #include "StartStates.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "clsError.h"
 #include "clsSAF.h"
 #include "clsTaxFormsContent.h"
@@ -25,7 +26,7 @@ void CreateProgramObjects()
     modDaten::NeueEingabefelder();
     // Some stores call the engine (the let of KZ9221 asks it for the automatic allowance), so
     // it must be there before the first value is stored, the mask's initial values included.
-    modDaten::NeueBerechnung();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     modDaten::NeueTaxFormsContent();
 }
 

@@ -443,7 +443,7 @@ TEST_F(CalcStore, SubMaskFieldsCountForTheEngine)
 
 TEST_F(CalcStore, ResultLinesAreTheWritableMembersInTableOrder)
 {
-    clsBerechnung& engine = modDaten::NeueBerechnung();
+    clsBerechnung& engine = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     const QStringList lines = calc::ResultLines(engine);
     ASSERT_EQ(lines.size(), 232);
     EXPECT_EQ(lines.first(), QStringLiteral("SteuerJahr=2014"));

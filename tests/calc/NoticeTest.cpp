@@ -48,7 +48,7 @@ bool IsLanguageToken(const QString& t)
 TEST_F(NoticeTemplate, EveryNameTheRowsReadIsAnEngineMember)
 {
     ASSERT_GT(modDaten::BescheidZeilenAnzahl, 50);
-    modDaten::NeueBerechnung();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     const auto& table = clsBerechnung::MemberTable();
     static const QRegularExpression placeholder(QStringLiteral("\\{([^}|]*)\\|[^}]*\\}"));
     int row = 0;

@@ -7,6 +7,7 @@
 #include "Rounding.h"
 #include "Tarif.h"
 #include "modKonstante.h"
+#include "clsEingabefelder.h"
 
 #include <QStringList>
 
@@ -25,6 +26,7 @@ namespace {
 // the KZ386 switch and the unemployment-benefit switch.
 class Skriptlauf : public BerechnungMitWerten {
 public:
+    using BerechnungMitWerten::BerechnungMitWerten;
     struct Pass {
         bool kapitalTarif;
         bool tbAbzug;
@@ -448,7 +450,7 @@ protected:
 TEST_F(GanzerLaufTest, RealistischerMandantLaeuftDurch)
 {
     Mandant();
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     ASSERT_NO_THROW(b.BerechnungHauptebene());
 
     EXPECT_DOUBLE_EQ(b.SonstigeWerbungskosten, 500);
@@ -467,7 +469,7 @@ TEST_F(GanzerLaufTest, WenigerEingabeGibtWenigerAbzug)
 {
     // The run reads the input anew: a lowered deduction changes the result of the next run.
     Mandant();
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     b.BerechnungHauptebene();
     const double vorher = b.VerstEink;
     Setze("AgBelEigGrad", Variant(""));

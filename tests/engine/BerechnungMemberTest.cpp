@@ -6,6 +6,7 @@
 #include "FieldEngine.h"
 #include "modKonstante.h"
 #include "modMain.h"
+#include "clsEingabefelder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST_F(MitgliederTest, NeueMaschine)
     modKonstante::ParameterJahrIndex = 0;
     modKonstante::RundungsStellen = -2;
     modDaten::JahrIndex = 0;
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     EXPECT_EQ(b.SteuerJahr, 2014);
     EXPECT_FALSE(b.Euro);
     EXPECT_EQ(modDaten::JahrIndex, 13);
@@ -71,7 +72,7 @@ TEST_F(MitgliederTest, JedesMitgliedIstPerNamenLesbarUndSchreibbar)
         datenMitglieder += e.data == 0 ? 1 : 0;
     EXPECT_EQ(datenMitglieder, 232u);
 
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.name.toStdString());
         // The initial value, read in other letter case.
@@ -111,7 +112,7 @@ TEST_F(MitgliederTest, JedesMitgliedIstPerNamenLesbarUndSchreibbar)
 
 TEST_F(MitgliederTest, FalscheNamenUndWerteWerdenAbgelehnt)
 {
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     struct Fall {
         const char* name;
         Variant wert;
@@ -166,7 +167,7 @@ TEST_F(MitgliederTest, BerechneteWerteSindPerNamenNurLesbar)
 // changes the computation.
 TEST_F(MitgliederTest, VorlagenLesenNurErgebnisse)
 {
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     b.ESt_Bescheid = 1234.5;
     EXPECT_TRUE(b.IsTemplateReadable(u"ESt_Bescheid"));
     EXPECT_TRUE(b.IsTemplateReadable(u"est_bescheid"));
@@ -184,7 +185,7 @@ TEST_F(MitgliederTest, VorlagenLesenNurErgebnisse)
 
 TEST_F(MitgliederTest, ZugriffUeberMyCallByName)
 {
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     b.SteuerNachzahlung = -123.5;
     EXPECT_DOUBLE_EQ(modMain::MyCallByName(&b, Variant("steuernachzahlung"), byname::VbGet, QStringLiteral("Test 1"))
                          .doubleValue(),
@@ -224,7 +225,7 @@ class FieldEngineAdapterTest : public BerechnungTestBasis {};
 
 TEST_F(FieldEngineAdapterTest, DieFelderErreichenDieMaschineVonModDaten)
 {
-    auto& b = modDaten::NeueBerechnung();
+    auto& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     b.SteuerNachzahlung = 42;
     b.BAOnichtfestsetzbar = 7;
     b.Mehrkindzuschlag = 240;

@@ -19,6 +19,7 @@
 
 class BerechnungMitWerten : public clsBerechnung {
 public:
+    using clsBerechnung::clsBerechnung;
     std::map<QString, double> werte;
     std::map<QString, int> aufrufe;
 
@@ -141,7 +142,7 @@ protected:
     template <class T = BerechnungMitWerten>
     T& Neu()
     {
-        return static_cast<T&>(modDaten::SetzeBerechnung(std::make_unique<T>()));
+        return static_cast<T&>(modDaten::SetzeBerechnung(std::make_unique<T>(*ef)));
     }
 
     // A repeatable mask with instances |1 … |n that hold the given field.

@@ -75,8 +75,8 @@ TEST_P(UmsatzTest, ComparesWithTheLimitsOfTheTaxYear)
 {
     const UmsatzCase& c = GetParam();
     reg->umsatz = c.umsatz;
-    EXPECT_EQ(saf.UmsatzKleinerGleichRegelumsatz(), c.kleinerGleichRegelumsatz);
-    EXPECT_EQ(saf.UmsatzUeberschreitungKleinerGleich15Prozent(), c.bis15Prozent);
+    EXPECT_EQ(saf.UmsatzKleinerGleichRegelumsatz(*reg), c.kleinerGleichRegelumsatz);
+    EXPECT_EQ(saf.UmsatzUeberschreitungKleinerGleich15Prozent(*reg), c.bis15Prozent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits2014, UmsatzTest, ::testing::ValuesIn(std::vector<UmsatzCase>{
@@ -97,16 +97,16 @@ TEST_F(SAFTest, TheLimitsFollowTheEnginesTaxYear)
 {
     modKonstante::InitFuerSteuerjahr(2005);
     reg->umsatz = Variant(25000.0);
-    EXPECT_FALSE(saf.UmsatzKleinerGleichRegelumsatz()) << "22.000 was the limit of 2005";
-    EXPECT_TRUE(saf.UmsatzUeberschreitungKleinerGleich15Prozent());
+    EXPECT_FALSE(saf.UmsatzKleinerGleichRegelumsatz(*reg)) << "22.000 was the limit of 2005";
+    EXPECT_TRUE(saf.UmsatzUeberschreitungKleinerGleich15Prozent(*reg));
 }
 
 TEST_F(SAFTest, TheTurnoverIsTheAnnualReturnsTotal)
 {
     // The total of the bases: here only the base at 20 %.
     testsupport::StoreByName(reg.get(), QStringLiteral("U022"), Variant(31000.0));
-    EXPECT_FALSE(saf.UmsatzKleinerGleichRegelumsatz());
-    EXPECT_TRUE(saf.UmsatzUeberschreitungKleinerGleich15Prozent());
+    EXPECT_FALSE(saf.UmsatzKleinerGleichRegelumsatz(*reg));
+    EXPECT_TRUE(saf.UmsatzUeberschreitungKleinerGleich15Prozent(*reg));
 }
 
 TEST_F(SAFTest, V2DReadsAnObjectThroughItsValue)
@@ -118,7 +118,7 @@ TEST_F(SAFTest, V2DReadsAnObjectThroughItsValue)
 TEST_F(SAFTest, WithoutARegistryThePredicateFailsToItsCaller)
 {
     modDaten::Eingabefelder = nullptr;
-    EXPECT_THROW(saf.UmsatzKleinerGleichRegelumsatz(), vb::VbError);
+    EXPECT_THROW(saf.UmsatzKleinerGleichRegelumsatz(modDaten::AktuelleEingabefelder()), vb::VbError);
 }
 
 // ---- children ---------------------------------------------------------------------------------
@@ -152,7 +152,7 @@ TEST_P(KinderTest, CountsChildrenWithBothMonths)
         reg->FBVon.SetValue(w.von, key);
         reg->FBBis.SetValue(w.bis, key);
     }
-    EXPECT_EQ(saf.GenugKinderUndFBfuerMehrkindzuschlag(), c.expected);
+    EXPECT_EQ(saf.GenugKinderUndFBfuerMehrkindzuschlag(*reg), c.expected);
 }
 
 const Variant kJaenner(QStringLiteral("Jänner"));
@@ -181,7 +181,7 @@ TEST_F(SAFTest, AChildWithoutStoredMonthsIsLoggedAndNotCounted)
         reg->FBVon.SetValue(kJaenner, Variant(QString::fromUtf8(k)));
         reg->FBBis.SetValue(kDezember, Variant(QString::fromUtf8(k)));
     }
-    EXPECT_FALSE(saf.GenugKinderUndFBfuerMehrkindzuschlag());
+    EXPECT_FALSE(saf.GenugKinderUndFBfuerMehrkindzuschlag(*reg));
     EXPECT_FALSE(modDaten::ErrorLog.Entries().isEmpty()) << "the miss of |3 is logged by the field";
 }
 

@@ -233,18 +233,14 @@ TEST_F(WWColTest, InstancesFollowEveryChangeOfTheMasks)
     EXPECT_EQ(kinder().GetMaskKeys().Items(), (QStringList{QStringLiteral("|2"), QStringLiteral("|7")}));
 }
 
-// The instance keys a value object keeps hold only while everything they were read from stays:
-// the tree's keys (under their generation) and every record looked up. A record that changes
-// while the tree stays is seen at the next read all the same, also by another field of the mask
-// (the fields of a mask share the last answer) and by the field of a new registry.
-TEST_F(WWColTest, RememberedInstanceKeysFollowEveryChange)
+// The instance keys follow every change of the records and the tree at the next read, also for
+// another field of the mask and for the field of a new registry.
+TEST_F(WWColTest, InstanceKeysFollowEveryChange)
 {
     AddRepeatableMask(QStringLiteral("Kind"), {QStringLiteral("NameKind"), QStringLiteral("VornameKind")},
                       2);   // records Kind, Kind|1, Kind|2
-    masks.treeGeneration = 1;
     const QString one = QStringLiteral("|1"), two = QStringLiteral("|2"), three = QStringLiteral("|3");
     FakeMasks other;
-    other.treeGeneration = masks.treeGeneration;
     const struct {
         const char* change;
         std::function<void()> apply;
@@ -260,7 +256,6 @@ TEST_F(WWColTest, RememberedInstanceKeysFollowEveryChange)
          [this] {
              masks.records.append({QStringLiteral("Kind|3"), false, {{QStringLiteral("NameKind|3"), ControlType::TextBox}}});
              masks.tree.append(QStringLiteral("Kind|3"));
-             ++masks.treeGeneration;
          },
          {one, three}},
         {"masks of another directory", [&other] { modDaten::Masken = &other; }, {}},

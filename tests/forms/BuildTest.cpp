@@ -252,6 +252,7 @@ TEST_F(FormBuild, ParticipationLines)
 // An engine whose occupational-group count fails: the build stops in the E1 and says so.
 class FehlerhafteBerechnung : public clsBerechnung {
 public:
+    using clsBerechnung::clsBerechnung;
     std::int16_t BerufPauschAnz() override { vb::Raise(vb::ErrTypeMismatch); }
 };
 
@@ -259,7 +260,7 @@ TEST_F(FormBuild, FailureStopsTheBuildAndIsReported)
 {
     Store(QStringLiteral("famstand=Ledig\n"));
     calc::RunAssessment();
-    modDaten::SetzeBerechnung(std::make_unique<FehlerhafteBerechnung>());
+    modDaten::SetzeBerechnung(std::make_unique<FehlerhafteBerechnung>(modDaten::AktuelleEingabefelder()));
     modDaten::Berechnung->BerechnungHauptebene();
     const modFormulare::FormBuildErgebnis e = modFormulare::FillTaxForms();
     EXPECT_FALSE(e.Erfolg);

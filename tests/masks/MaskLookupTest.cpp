@@ -81,27 +81,6 @@ TEST_F(MaskLookupTest, FieldStoreFindsInstancesThroughTheDirectory)
     EXPECT_THROW(modDaten::Masken->RecordName(19 + 12), vb::VbError);   // behind the last record
 }
 
-// The mask table answers whether a record is still what a remembered answer found in one step,
-// as its name and kind read one by one tell it: for every record (instances, definitions, the
-// spare, positions outside), its own name and another, either kind.
-TEST_F(MaskLookupTest, ARecordIsWhatItsNameAndKindSay)
-{
-    for (int n = 1; n <= 2; ++n)
-        AddInstance(n == 1 ? QStringLiteral("Kind") : QStringLiteral("Kind|1"));
-    const MaskDirectory& masks = *modDaten::Masken;
-    int instanzen = 0;
-    for (int r = -1; r <= masks.RecordCount() + 1; ++r) {
-        const bool record = r >= 0 && r < masks.RecordCount();
-        const QString name = record ? masks.RecordName(r) : QStringLiteral("Kind");
-        instanzen += record && name.contains(QLatin1Char('|'));
-        for (const QString& frage : {name, name + QLatin1Char('x'), QStringLiteral("kind")})
-            for (const bool vorlage : {false, true})
-                EXPECT_EQ(masks.RecordIs(r, frage, vorlage), masks.MaskDirectory::RecordIs(r, frage, vorlage))
-                    << r << " " << frage.toStdString() << " " << vorlage;
-    }
-    EXPECT_GE(instanzen, 2);
-}
-
 // The mask of a field is found through an index of the masks' fields; it answers as the walk over
 // every control did while instances come and go and records are removed before and behind the
 // indexed ones.

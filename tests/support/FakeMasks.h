@@ -36,10 +36,6 @@ public:
     }
     bool IsMultipleTemplate(int r) const override { return records.at(r).multipleTemplate; }
     QStringList TreeNodeKeys() const override { return tree; }
-    // 0: the value objects keep no instance keys. A test that sets it renews it with every change
-    // of `tree`, as the masks model does.
-    quint64 treeGeneration = 0;
-    quint64 TreeKeysGeneration() const override { return treeGeneration; }
 
     // A repeatable mask with its instances |1 … |n as tree nodes; `fields` are bound on it (the
     // instances carry them with their suffix, as the add command copies them).

@@ -113,7 +113,7 @@ TERMS = {
     "field": ({"plain"}, "V2D(f.{})", "double"),
     "value": ({"simple"}, "V2D(f.{}.Value())", "double"),
     "number": ({"check"}, "V2D(vb::Variant(f.{}))", "double"),
-    "sum": ({"repeat", "multi"}, "f.{}.NumericMaskSum()", "double"),
+    "sum": ({"repeat", "multi"}, "Summe(f.{})", "double"),
     "e17": ({"repeat"}, "E17Summe(f.{})", "double"),
     "flag": ({"check"}, "f.{}", "bool"),
     "filled": ({"plain"}, "!vb::TextOf(f.{}).isEmpty()", "bool"),
@@ -341,7 +341,7 @@ def gen_felder_inc(accessors):
 
 def gen_felder_cpp(accessors):
     out = [HEADER.format(src="data/engine/accessors.tsv"), """
-// Each reads the registry of the open client anew, so a value changed between two calls is seen
+// Each reads the engine's registry anew, so a value changed between two calls is seen
 // at the second one. Nothing is rounded here; the run rounds where the law says so.
 
 #include "clsBerechnung.h"
@@ -353,7 +353,7 @@ def gen_felder_cpp(accessors):
     for a in accessors:
         if a["expr"] is None:
             continue
-        reads = "    clsEingabefelder& f = modDaten::AktuelleEingabefelder();\n" if "f." in a["expr"] else ""
+        reads = "    clsEingabefelder& f = Eingabe();\n" if "f." in a["expr"] else ""
         out.append(f"{CPP_TYPES[a['type']]} clsBerechnung::{a['name']}()\n{{\n{reads}"
                    f"    return {a['expr']};\n}}\n\n")
     return "".join(out).rstrip("\n") + "\n"

@@ -88,7 +88,7 @@ class Generator(unittest.TestCase):
         cpp = out["BerechnungFelder.cpp"]
         self.assertIn("double clsBerechnung::KZ460()", cpp)
         self.assertIn("return V2D(f.SoAuStB) + V2D(f.Kep_KZ460);", cpp)
-        self.assertIn("return f.EinkNsa225.NumericMaskSum();", cpp)
+        self.assertIn("return Summe(f.EinkNsa225);", cpp)
         self.assertIn("return 0.0;", cpp)
         self.assertIn("return V2D(vb::Variant(f.Check359));", cpp)
         self.assertIn("return f.Check359;", cpp)

@@ -3,6 +3,7 @@
 #include "Conversion.h"
 #include "MaskData.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "clsOutput.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ QStringList NoticeLines(clsBerechnung& engine)
 
 clsBerechnung& RunAssessment()
 {
-    clsBerechnung& engine = modDaten::NeueBerechnung();
+    clsBerechnung& engine = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     engine.BerechnungHauptebene();
     return engine;
 }

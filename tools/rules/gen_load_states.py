@@ -95,7 +95,7 @@ def read_rules(path, fields, prefix):
                         fail(f"{where}: unknown form-logic predicate {r!r}")
                     if test.startswith("eq:"):
                         fail(f"{where}: eq: compares a plain field, not {r}")
-                    terms.append(f"SAF().{r[4:]}()")
+                    terms.append(f"SAF().{r[4:]}(modDaten::AktuelleEingabefelder())")
                     continue
                 if r not in fields:
                     fail(f"{where}: unknown field {r!r}")

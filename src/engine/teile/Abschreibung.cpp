@@ -155,10 +155,10 @@ const Anlagenverzeichnis kBE{&clsEingabefelder::BEInbetriebnahme, &clsEingabefel
 
 // The items of the list, or of one business for the list repeated in each business ("|1|2":
 // business 1, item 2), each with its share of use, rounded to cents.
-double AfASumme(const Anlagenverzeichnis& liste, const QString* betrieb = nullptr)
+double AfASumme(const clsBerechnung& b, const Anlagenverzeichnis& liste, const QString* betrieb = nullptr)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = (ef.*liste.inbetriebnahme).GetMaskKeys();
+    clsEingabefelder& ef = b.Eingabe();
+    const clsKeys keys = b.Instanzen((ef.*liste.inbetriebnahme));
     double summe = 0;
     for (const QString& k : keys.Items()) {
         if (betrieb != nullptr && k.split(QLatin1Char('|')).value(1).trimmed() != *betrieb)
@@ -174,11 +174,11 @@ double AfASumme(const Anlagenverzeichnis& liste, const QString* betrieb = nullpt
 }
 
 // The VAT of the items acquired in the tax year.
-double UStSumme(WWCol clsEingabefelder::*inbetriebnahme, WWCol clsEingabefelder::*anschaffungsdatum,
+double UStSumme(const clsBerechnung& b, WWCol clsEingabefelder::*inbetriebnahme, WWCol clsEingabefelder::*anschaffungsdatum,
                 clsWFmultiple clsEingabefelder::*ust, int steuerJahr)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = (ef.*inbetriebnahme).GetMaskKeys();
+    clsEingabefelder& ef = b.Eingabe();
+    const clsKeys keys = b.Instanzen((ef.*inbetriebnahme));
     double summe = 0;
     for (const QString& k : keys.Items()) {
         const vb::Variant key(k);
@@ -194,43 +194,43 @@ double UStSumme(WWCol clsEingabefelder::*inbetriebnahme, WWCol clsEingabefelder:
 
 double clsBerechnung::AfAgesamt()
 {
-    return AfASumme(kArbeitsmittel);
+    return AfASumme(*this, kArbeitsmittel);
 }
 
 double clsBerechnung::LFAfaGesamt()
 {
-    return AfASumme(kLF);
+    return AfASumme(*this, kLF);
 }
 
 double clsBerechnung::GWAfaGesamt()
 {
-    return AfASumme(kGW);
+    return AfASumme(*this, kGW);
 }
 
 double clsBerechnung::SAAfaGesamt()
 {
-    return AfASumme(kSA);
+    return AfASumme(*this, kSA);
 }
 
 double clsBerechnung::BEAfaGesamt(const QString& betrieb)
 {
-    return AfASumme(kBE, &betrieb);
+    return AfASumme(*this, kBE, &betrieb);
 }
 
 double clsBerechnung::LFAfaUStGesamt()
 {
-    return UStSumme(&clsEingabefelder::LFInbetriebnahme, &clsEingabefelder::LFAnschaffungsdatum,
+    return UStSumme(*this, &clsEingabefelder::LFInbetriebnahme, &clsEingabefelder::LFAnschaffungsdatum,
                     &clsEingabefelder::LFAnschaffungskostenUSt, SteuerJahr);
 }
 
 double clsBerechnung::SAAfaUStGesamt()
 {
-    return UStSumme(&clsEingabefelder::SAInbetriebnahme, &clsEingabefelder::SAAnschaffungsdatum,
+    return UStSumme(*this, &clsEingabefelder::SAInbetriebnahme, &clsEingabefelder::SAAnschaffungsdatum,
                     &clsEingabefelder::SAAnschaffungskostenUSt, SteuerJahr);
 }
 
 double clsBerechnung::GWAfaUStGesamt()
 {
-    return UStSumme(&clsEingabefelder::GWInbetriebnahme, &clsEingabefelder::GWAnschaffungsdatum,
+    return UStSumme(*this, &clsEingabefelder::GWInbetriebnahme, &clsEingabefelder::GWAnschaffungsdatum,
                     &clsEingabefelder::GWAnschaffungskostenUSt, SteuerJahr);
 }

@@ -32,36 +32,36 @@ std::int16_t Monat(const vb::Variant& name)
 
 bool clsBerechnung::Alleinerzieher()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     return ef.AEAB || ef.Kep_AEAB;
 }
 
 bool clsBerechnung::Alleinverdiener()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     return ef.AVAB || ef.Kep_AVAB;
 }
 
 bool clsBerechnung::AlleinverdienerohneKind()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     return ef.Eheg && (ef.hEinkEheg || ef.kEinkEheg);
 }
 
 double clsBerechnung::PABErhoeh()
 {
     // The platform's True, as the callers test it for non-zero.
-    return modDaten::AktuelleEingabefelder().ERH_PAB ? -1.0 : 0.0;
+    return Eingabe().ERH_PAB ? -1.0 : 0.0;
 }
 
 double clsBerechnung::KZ359()
 {
-    return V2D(modDaten::AktuelleEingabefelder().EinkNsaOLst);
+    return V2D(Eingabe().EinkNsaOLst);
 }
 
 void clsBerechnung::Berechne_ArbeitslosengeldTage()
 {
-    ArbeitslosengeldTage = vb::CInt(vb::Variant(V2D(modDaten::AktuelleEingabefelder().ArbeitslosUntTag)));
+    ArbeitslosengeldTage = vb::CInt(vb::Variant(V2D(Eingabe().ArbeitslosUntTag)));
 }
 
 // Since 2009 the general tax credit is no longer granted.
@@ -93,7 +93,7 @@ template <class Parameter>
 double Absetzbetrag(clsBerechnung& b, bool anspruch, const modKonstante::Jahreswerte& basisZeile,
                     bool ohneAnspruchZuschlagNull, Parameter parameter)
 {
-    const std::int16_t n = anspruch ? KinderFuerZuschlag(b, modDaten::AktuelleEingabefelder()) : 0;
+    const std::int16_t n = anspruch ? KinderFuerZuschlag(b, b.Eingabe()) : 0;
     if (n < 1) {
         if (ohneAnspruchZuschlagNull)
             b.Kinderzuschlag = 0.0;
@@ -124,8 +124,8 @@ double clsBerechnung::AlleinerzieherAbsetzbetrag()
 // the second, and every further child in that month the third.
 double clsBerechnung::UnterhaltsAbsetzbetrag()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = ef.AlimVon.GetMaskKeys();
+    const clsEingabefelder& ef = Eingabe();
+    const clsKeys keys = Instanzen(ef.AlimVon);
     std::array<int, 12> kinderImMonat{};
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -160,8 +160,8 @@ double clsBerechnung::UnterhaltsAbsetzbetrag()
 
 std::int16_t clsBerechnung::KinderUHMonate()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = ef.AlimVon.GetMaskKeys();
+    const clsEingabefelder& ef = Eingabe();
+    const clsKeys keys = Instanzen(ef.AlimVon);
     long monate = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -194,7 +194,7 @@ double clsBerechnung::PensionistenAbsetzbetrag()
 {
     if (!Pensionist())
         return 0.0;
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
 
     double e = std::max(NS, 0.0);
     const double kz791 = V2D(ef.KZ791);
@@ -238,7 +238,7 @@ double clsBerechnung::PensionistenAbsetzbetrag()
 // share that falls on it is kept in KZ2336 for the progression.
 double clsBerechnung::VeranlagungsFreibetrag()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     const double p = Parameter(modKonstante::P_VeranlFB);
 
     // Written on every call: a pass that does not reach the treaty rule must not keep the share

@@ -9,10 +9,10 @@
 namespace {
 
 // A code of the wage slips summed over the active ones; a slip ticked as a pension is left out.
-double AktivSumme(const WWCol& feld)
+double AktivSumme(const clsBerechnung& b, const WWCol& feld)
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = feld.GetMaskKeys();
+    const clsEingabefelder& ef = b.Eingabe();
+    const clsKeys keys = b.Instanzen(feld);
     double summe = 0.0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -26,15 +26,15 @@ double AktivSumme(const WWCol& feld)
 
 double clsBerechnung::KZ3225_aktiv()
 {
-    return AktivSumme(modDaten::AktuelleEingabefelder().EinkNsa225);
+    return AktivSumme(*this, Eingabe().EinkNsa225);
 }
 
 double clsBerechnung::KZ3226_aktiv()
 {
-    return AktivSumme(modDaten::AktuelleEingabefelder().EinkNsa226);
+    return AktivSumme(*this, Eingabe().EinkNsa226);
 }
 
 double clsBerechnung::KZ3230_aktiv()
 {
-    return AktivSumme(modDaten::AktuelleEingabefelder().EinkNsa230);
+    return AktivSumme(*this, Eingabe().EinkNsa230);
 }

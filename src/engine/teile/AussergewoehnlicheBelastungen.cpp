@@ -20,10 +20,6 @@
 
 namespace {
 
-clsEingabefelder& Felder()
-{
-    return modDaten::AktuelleEingabefelder();
-}
 
 enum class Diaetstufe { Keine, Zucker, Galle, Magen };
 
@@ -71,9 +67,9 @@ double Monate(const vb::Variant& erster, const vb::Variant& letzter)
 void clsBerechnung::EigBeh_DiaetKategorie()
 {
     EigBeh_Diaetpauschale = 0.0;
-    if (V2D(Felder().AgBelEigGrad) < 25.0)
+    if (V2D(Eingabe().AgBelEigGrad) < 25.0)
         return;
-    switch (Kategorie(Felder().AgBelEigDiaet)) {
+    switch (Kategorie(Eingabe().AgBelEigDiaet)) {
     case Diaetstufe::Zucker: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ); break;
     case Diaetstufe::Galle: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG); break;
     case Diaetstufe::Magen: EigBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM); break;
@@ -84,9 +80,9 @@ void clsBerechnung::EigBeh_DiaetKategorie()
 void clsBerechnung::EheBeh_DiaetKategorie()
 {
     EheBeh_Diaetpauschale = 0.0;
-    if (V2D(Felder().AgBelEheGrad) < 25.0)
+    if (V2D(Eingabe().AgBelEheGrad) < 25.0)
         return;
-    switch (Kategorie(Felder().AgBelEheDiaet)) {
+    switch (Kategorie(Eingabe().AgBelEheDiaet)) {
     case Diaetstufe::Zucker: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ); break;
     case Diaetstufe::Galle: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG); break;
     case Diaetstufe::Magen: EheBeh_Diaetpauschale = 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM); break;
@@ -97,9 +93,9 @@ void clsBerechnung::EheBeh_DiaetKategorie()
 double clsBerechnung::KindBeh_DiaetKategorie(const QString& key)
 {
     const vb::Variant k(key);
-    if (V2D(Felder().AgBelKiGrad.item(k)) < 25.0)
+    if (V2D(Eingabe().AgBelKiGrad.item(k)) < 25.0)
         return 0.0;
-    switch (Kategorie(Felder().AgBelKiDiaet.item(k))) {
+    switch (Kategorie(Eingabe().AgBelKiDiaet.item(k))) {
     case Diaetstufe::Zucker: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPZ);
     case Diaetstufe::Galle: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPG);
     case Diaetstufe::Magen: return 12.0 * Parameter(modKonstante::P_ArgeBelDiaetPM);
@@ -111,7 +107,7 @@ double clsBerechnung::KindBeh_DiaetKategorie(const QString& key)
 void clsBerechnung::AussergewBel(double& dSummeMitSelbstbehalt, double& dSummeOhneSelbstbehalt)
 {
     using namespace modKonstante;
-    clsEingabefelder& ef = Felder();
+    clsEingabefelder& ef = Eingabe();
     dSummeMitSelbstbehalt = 0.0;
     dSummeOhneSelbstbehalt = 0.0;
 
@@ -233,7 +229,7 @@ void clsBerechnung::AussergewBel(double& dSummeMitSelbstbehalt, double& dSummeOh
     KindBeh_KostenNachgewiesen = 0.0;
     KindBeh_SchulAusw = 0.0;
     const double pauschaleKind = Parameter(P_ArgeBelPKi);
-    const clsKeys keys = ef.HabeKindBehinderung.GetMaskKeys();
+    const clsKeys keys = Instanzen(ef.HabeKindBehinderung);
     for (int i = 1; i <= keys.Count(); ++i) {
         const QString key = keys.getItem(i);
         const vb::Variant k(key);

@@ -16,10 +16,6 @@
 
 namespace {
 
-clsEingabefelder& Felder()
-{
-    return modDaten::AktuelleEingabefelder();
-}
 
 // A degree is a whole percentage: "67,5" counts as 67. Beyond the 16-bit range it overflows.
 std::int16_t GanzerGrad(const vb::Variant& feld)
@@ -52,10 +48,10 @@ double FuehrendeGanzeZahl(const QString& text)
 }
 
 // The instance key of the n-th child marked disabled, in tree order.
-std::optional<vb::Variant> BehindertesKind(int n)
+std::optional<vb::Variant> BehindertesKind(const clsBerechnung& b, int n)
 {
-    const clsEingabefelder& ef = Felder();
-    const clsKeys keys = ef.HabeKindBehinderung.GetMaskKeys();
+    const clsEingabefelder& ef = b.Eingabe();
+    const clsKeys keys = b.Instanzen(ef.HabeKindBehinderung);
     int gezaehlt = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -70,48 +66,48 @@ double Differenz(const WWCol& plus, const WWCol& minus, const vb::Variant& key)
     return clsBerechnung::V2D(plus.item(key)) - clsBerechnung::V2D(minus.item(key));
 }
 
-double Schulkosten(int n)
+double Schulkosten(const clsBerechnung& b, int n)
 {
-    const auto key = BehindertesKind(n);
-    return key ? clsBerechnung::V2D(Felder().AgBelKiSchul.item(*key)) : 0.0;
+    const auto key = BehindertesKind(b, n);
+    return key ? clsBerechnung::V2D(b.Eingabe().AgBelKiSchul.item(*key)) : 0.0;
 }
 
-double Hilfsmittel(int n)
+double Hilfsmittel(const clsBerechnung& b, int n)
 {
-    const auto key = BehindertesKind(n);
-    return key ? Differenz(Felder().AgBelKiRoll, Felder().AgBelKiErs, *key) : 0.0;
+    const auto key = BehindertesKind(b, n);
+    return key ? Differenz(b.Eingabe().AgBelKiRoll, b.Eingabe().AgBelKiErs, *key) : 0.0;
 }
 
-double TatsaechlicheKosten(int n)
+double TatsaechlicheKosten(const clsBerechnung& b, int n)
 {
-    const auto key = BehindertesKind(n);
-    return key ? Differenz(Felder().AgBelKiKost, Felder().AgBelKiGeld, *key) : 0.0;
+    const auto key = BehindertesKind(b, n);
+    return key ? Differenz(b.Eingabe().AgBelKiKost, b.Eingabe().AgBelKiGeld, *key) : 0.0;
 }
 
-vb::Variant Name(int n)
+vb::Variant Name(const clsBerechnung& b, int n)
 {
-    const auto key = BehindertesKind(n);
-    return vb::Variant(key ? vb::TextOf(Felder().NameKind.item(*key)) : QString());
+    const auto key = BehindertesKind(b, n);
+    return vb::Variant(key ? vb::TextOf(b.Eingabe().NameKind.item(*key)) : QString());
 }
 
 }  // namespace
 
 std::int16_t clsBerechnung::EigBeh_Grad()
 {
-    return GanzerGrad(Felder().AgBelEigGrad);
+    return GanzerGrad(Eingabe().AgBelEigGrad);
 }
 
 std::int16_t clsBerechnung::EheBeh_Grad()
 {
-    return GanzerGrad(Felder().AgBelEheGrad);
+    return GanzerGrad(Eingabe().AgBelEheGrad);
 }
 
 // The taxpayer's care allowance counts from two months on; a single month gives none (the
 // spouse's counts from one month on).
 std::int16_t clsBerechnung::EigBeh_PflegegeldMonate()
 {
-    const double f = vb::MonthOrZero(Felder().AgBelEigPflG, "clsBerechnung.EigBeh_PflegegeldMonate");
-    const double l = vb::MonthOrZero(Felder().AgBelEigPflGBis, "clsBerechnung.EigBeh_PflegegeldMonate");
+    const double f = vb::MonthOrZero(Eingabe().AgBelEigPflG, "clsBerechnung.EigBeh_PflegegeldMonate");
+    const double l = vb::MonthOrZero(Eingabe().AgBelEigPflGBis, "clsBerechnung.EigBeh_PflegegeldMonate");
     if (!(f > 0.0 && l > 0.0 && l >= f && l - f > 0.0 && l - f <= 11.0))
         return 0;
     return vb::CInt(vb::Variant(l - f + 1.0));
@@ -119,13 +115,13 @@ std::int16_t clsBerechnung::EigBeh_PflegegeldMonate()
 
 std::int16_t clsBerechnung::EheBeh_PflegegeldMonate()
 {
-    return vb::CInt(vb::Variant(Pflegemonate(Felder().AgBelEhePflG, Felder().AgBelEhePflGBis, "clsBerechnung.EheBeh_PflegegeldMonate")));
+    return vb::CInt(vb::Variant(Pflegemonate(Eingabe().AgBelEhePflG, Eingabe().AgBelEhePflGBis, "clsBerechnung.EheBeh_PflegegeldMonate")));
 }
 
 // The share of the child's costs the taxpayer bears; no share entered means all of them.
 std::int16_t clsBerechnung::KindBeh_Kostentragung(const QString& KindNr)
 {
-    const double anteil = FuehrendeGanzeZahl(vb::TextOf(Felder().KindKostentragungProz.item(vb::Variant(KindNr))));
+    const double anteil = FuehrendeGanzeZahl(vb::TextOf(Eingabe().KindKostentragungProz.item(vb::Variant(KindNr))));
     return anteil > 0.0 ? vb::CInt(vb::Variant(anteil)) : std::int16_t{100};
 }
 
@@ -135,10 +131,10 @@ namespace {
 // `monate` counts of each child's period, at the share of the costs the taxpayer bears. A child
 // for whom `monate` gives no count adds nothing (and its share is not read).
 template <class Monate>
-double AusbildungsSumme(const clsEingabefelder& ef, double pauschale, Monate monate)
+double AusbildungsSumme(const clsBerechnung& b, const clsEingabefelder& ef, double pauschale, Monate monate)
 {
     double summe = 0.0;
-    const clsKeys keys = ef.HabeKindAusb.GetMaskKeys();
+    const clsKeys keys = b.Instanzen(ef.HabeKindAusb);
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
         const vb::Variant vom = ef.AusbKinVom.item(key);
@@ -157,7 +153,7 @@ double AusbildungsSumme(const clsEingabefelder& ef, double pauschale, Monate mon
 double clsBerechnung::Kind_Berufsausbildung()
 {
     const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB);
-    return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
+    return AusbildungsSumme(*this, Eingabe(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
         if (vb::IsEmptyText(bis) || vb::IsEmptyText(vom))
             return std::optional<double>(0.0);
         return std::optional<double>(modFormeln::MonthNameToInt(vb::TextOf(bis))
@@ -170,7 +166,7 @@ double clsBerechnung::Kind_Berufsausbildung()
 double clsBerechnung::KZ2100()
 {
     const double pauschale = Parameter(modKonstante::P_AuswBerufKindFB);
-    return AusbildungsSumme(Felder(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
+    return AusbildungsSumme(*this, Eingabe(), pauschale, [](const vb::Variant& vom, const vb::Variant& bis) {
         if (!vb::IsDate(vom) || !vb::IsDate(bis))
             return std::optional<double>();
         const double v = vb::CDate(vom).doubleValue();
@@ -182,31 +178,31 @@ double clsBerechnung::KZ2100()
 
 double clsBerechnung::KZ439()
 {
-    return V2D(Felder().AgBelEigKost) - V2D(Felder().AgBelEigGeld);
+    return V2D(Eingabe().AgBelEigKost) - V2D(Eingabe().AgBelEigGeld);
 }
 
 double clsBerechnung::KZ418()
 {
-    return V2D(Felder().AgBelEheKost) - V2D(Felder().AgBelEheGeld);
+    return V2D(Eingabe().AgBelEheKost) - V2D(Eingabe().AgBelEheGeld);
 }
 
 double clsBerechnung::KZ417()
 {
-    return V2D(Felder().AgBelEheRoll) - V2D(Felder().AgBelEheErs);
+    return V2D(Eingabe().AgBelEheRoll) - V2D(Eingabe().AgBelEheErs);
 }
 
-vb::Variant clsBerechnung::NameBehKind1() { return Name(1); }
-vb::Variant clsBerechnung::NameBehKind2() { return Name(2); }
-vb::Variant clsBerechnung::NameBehKind3() { return Name(3); }
+vb::Variant clsBerechnung::NameBehKind1() { return Name(*this, 1); }
+vb::Variant clsBerechnung::NameBehKind2() { return Name(*this, 2); }
+vb::Variant clsBerechnung::NameBehKind3() { return Name(*this, 3); }
 
-double clsBerechnung::KZ428() { return Schulkosten(1); }
-double clsBerechnung::KZ728() { return Schulkosten(2); }
-double clsBerechnung::KZ828() { return Schulkosten(3); }
+double clsBerechnung::KZ428() { return Schulkosten(*this, 1); }
+double clsBerechnung::KZ728() { return Schulkosten(*this, 2); }
+double clsBerechnung::KZ828() { return Schulkosten(*this, 3); }
 
-double clsBerechnung::KZ471() { return Hilfsmittel(1); }
-double clsBerechnung::KZ771() { return Hilfsmittel(2); }
-double clsBerechnung::KZ871() { return Hilfsmittel(3); }
+double clsBerechnung::KZ471() { return Hilfsmittel(*this, 1); }
+double clsBerechnung::KZ771() { return Hilfsmittel(*this, 2); }
+double clsBerechnung::KZ871() { return Hilfsmittel(*this, 3); }
 
-double clsBerechnung::KZ429() { return TatsaechlicheKosten(1); }
-double clsBerechnung::KZ729() { return TatsaechlicheKosten(2); }
-double clsBerechnung::KZ829() { return TatsaechlicheKosten(3); }
+double clsBerechnung::KZ429() { return TatsaechlicheKosten(*this, 1); }
+double clsBerechnung::KZ729() { return TatsaechlicheKosten(*this, 2); }
+double clsBerechnung::KZ829() { return TatsaechlicheKosten(*this, 3); }

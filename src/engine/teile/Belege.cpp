@@ -131,7 +131,7 @@ void clsBerechnung::BerechneBelege(const QString& einkArt, const QString& betrie
 {
     if (einkArt != QLatin1String("LF"))
         return;
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     BelegJournale& belege = modDaten::Belege();
     QString eigentuemer = betrieb;
     eigentuemer.remove(QLatin1Char('|'));
@@ -195,7 +195,7 @@ int KategorieIndex(const std::array<Kategoriefeld, N>& liste, const QString& pra
 
 void clsBerechnung::BerechneBelegeNeu(const QString& betrieb, const QString& einAus)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     BelegJournale& belege = modDaten::Belege();
     const QString key = QLatin1Char('|') + betrieb;
     const vb::Variant k(key);
@@ -234,5 +234,22 @@ void clsBerechnung::BerechneBelegeNeu(const QString& betrieb, const QString& ein
                 summe = BEAfaGesamt(betrieb) + summe;
             (ef.*kAusgaben[i].feld).SetValue(vb::Variant(summe), k);
         }
+    }
+}
+
+void clsBerechnung::BerechneBelegeSummen()
+{
+    clsEingabefelder& ef = Eingabe();
+    const clsKeys keys = Instanzen(ef.BetriebName);
+    const int n = keys.Count();
+    for (int i = 1; i <= n; ++i) {
+        const QString key = keys.getItem(i);
+        const vb::Variant* beleg = ef.BetriebBelegCheck.Stored(key);
+        if (beleg == nullptr || vb::TextOf(*beleg) != QLatin1String("1"))
+            continue;
+        // A business is named by its number, without the "|".
+        const QString nummer = key.mid(1);
+        BerechneBelegeNeu(nummer, QStringLiteral("Ein"));
+        BerechneBelegeNeu(nummer, QStringLiteral("Aus"));
     }
 }

@@ -35,10 +35,10 @@ constexpr std::array<Kurzbezeichnung, 11> Kurzbezeichnungen{{
 }};
 
 // The wage slip of the NR-th claim, counting the slips whose box is ticked in tree order.
-std::optional<vb::Variant> Anspruch(std::int16_t nr)
+std::optional<vb::Variant> Anspruch(const clsBerechnung& b, std::int16_t nr)
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = ef.HabeWBKB.GetMaskKeys();
+    const clsEingabefelder& ef = b.Eingabe();
+    const clsKeys keys = b.Instanzen(ef.HabeWBKB);
     int gezaehlt = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -61,8 +61,8 @@ QString TagUndMonat(const vb::Variant& datum)
 
 std::int16_t clsBerechnung::BerufPauschAnz()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = ef.HabeWBKB.GetMaskKeys();
+    const clsEingabefelder& ef = Eingabe();
+    const clsKeys keys = Instanzen(ef.HabeWBKB);
     long anzahl = 0;
     for (int i = 1; i <= keys.Count(); ++i)
         if (vb::IsTicked(ef.HabeWBKB.item(vb::Variant(keys.getItem(i)))))
@@ -83,8 +83,8 @@ QString clsBerechnung::Berufsgruppe2Kubez(const QString& Berufsgruppe)
 QString clsBerechnung::BerufPauschKubez(std::int16_t NR)
 {
     try {
-        if (const auto key = Anspruch(NR))
-            return Berufsgruppe2Kubez(vb::TextOf(modDaten::AktuelleEingabefelder().wpbbberufsgruppe.item(*key)));
+        if (const auto key = Anspruch(*this, NR))
+            return Berufsgruppe2Kubez(vb::TextOf(Eingabe().wpbbberufsgruppe.item(*key)));
     } catch (const vb::VbError&) {
     }
     return QString();
@@ -93,8 +93,8 @@ QString clsBerechnung::BerufPauschKubez(std::int16_t NR)
 QString clsBerechnung::BerufPauschZeitOderAuftritte(std::int16_t NR)
 {
     try {
-        if (const auto key = Anspruch(NR)) {
-            const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        if (const auto key = Anspruch(*this, NR)) {
+            const clsEingabefelder& ef = Eingabe();
             return TagUndMonat(ef.EinkNsaVon.item(*key)) + QStringLiteral(" - ") + TagUndMonat(ef.EinkNsaBis.item(*key));
         }
     } catch (const vb::VbError&) {
@@ -107,8 +107,8 @@ QString clsBerechnung::BerufPauschZeitOderAuftritte(std::int16_t NR)
 vb::Variant clsBerechnung::BerufPauschKostenErs(std::int16_t NR)
 {
     try {
-        if (const auto key = Anspruch(NR)) {
-            const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+        if (const auto key = Anspruch(*this, NR)) {
+            const clsEingabefelder& ef = Eingabe();
             if (Berufsgruppe2Kubez(vb::TextOf(ef.wpbbberufsgruppe.item(*key))) != QStringLiteral("V"))
                 return ef.wpbbkostenersatz.item(*key);
         }

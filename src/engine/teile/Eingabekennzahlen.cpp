@@ -8,6 +8,3 @@ double clsBerechnung::BerechneKZ747(double /*wert*/)
 {
     return 0.0;
 }
-
-// Kept for callers of earlier years; the income kinds have their own codes now.
-double clsBerechnung::EinkGesamt(const QString& /*EinkArt*/) { return 0.0; }

@@ -16,7 +16,7 @@
 double clsBerechnung::KZ310(bool Formular)
 {
     const double gewinn = BerechneGewinn(QStringLiteral("LF"), true, false);
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     double r = ef.EinkLfGe_NotBV_NumericMaskSum();
     r = r + V2D(ef.EinkLfEu) + gewinn;
     r = r - V2D(ef.KZ312) - V2D(ef.KZ311) - V2D(ef.EinkLfGew24_4);
@@ -31,7 +31,7 @@ double clsBerechnung::KZ310(bool Formular)
 double clsBerechnung::KZ320(bool Formular)
 {
     const double gewinn = BerechneGewinn(QStringLiteral("SA"), true, false);
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     double r = ef.EinkSaGe_NotBV_NumericMaskSum();
     r = r + V2D(ef.EinkSaEu) + gewinn;
     r = r - V2D(ef.KZ322) - V2D(ef.KZ321) - V2D(ef.EinkSaGew24_4);
@@ -47,10 +47,10 @@ namespace {
 
 // The full lump-sum profit of the trade businesses that use it: turnover-based amounts plus the
 // transition amount, less the lump-sum expenses; never below 0 in total.
-double VollpauschalierteGewinne(clsEingabefelder& ef)
+double VollpauschalierteGewinne(const clsBerechnung& engine, clsEingabefelder& ef)
 {
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-    const clsKeys betriebe = ef.BetriebName.GetMaskKeys();
+    const clsKeys betriebe = engine.Instanzen(ef.BetriebName);
     for (const QString& k : betriebe.Items()) {
         if (!vb::IsTicked(At(ef.VollpauschCheck, k)))
             continue;
@@ -73,8 +73,8 @@ double VollpauschalierteGewinne(clsEingabefelder& ef)
 double clsBerechnung::KZ330(bool Formular)
 {
     const double gewinn = BerechneGewinn(QStringLiteral("GW"), true, false);
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const double pauschal = VollpauschalierteGewinne(ef);
+    clsEingabefelder& ef = Eingabe();
+    const double pauschal = VollpauschalierteGewinne(*this, ef);
     double r = ef.EinkGwGe_NotBV_NumericMaskSum();
     r = r + V2D(ef.EinkGwEu) + gewinn;
     r = r - V2D(ef.KZ328) - V2D(ef.KZ327) - V2D(ef.EinkGwGew24_4);
@@ -86,14 +86,14 @@ double clsBerechnung::KZ330(bool Formular)
 
 double clsBerechnung::KZ370()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     double r = ef.EinkVvMit_NotBV_NumericMaskSum();
-    r = r + (ef.KZ9460.NumericMaskSum() - ef.VermWKSumme.NumericMaskSum());
+    r = r + (Summe(ef.KZ9460) - Summe(ef.VermWKSumme));
     r = r + V2D(ef.EinkVvSonst);
     r = r - V2D(ef.ZZ7Einkvvvert3j);
     r = r + V2D(ef.ZZ9EinkVvVert3JVorj);
-    r = r - ef.KZ9030E1b.NumericMaskSum();
-    r = r + ef.KZ9955.NumericMaskSum();
+    r = r - Summe(ef.KZ9030E1b);
+    r = r + Summe(ef.KZ9955);
     return r + V2D(ef.Kep_VermUeberschussVerlust);
 }
 
@@ -122,7 +122,7 @@ Grenzbetrag NachGrenze(const vb::Variant& eingabe, double grenze)
 // the inputs of this call (a KZ801 lowered below its limit no longer counts).
 double clsBerechnung::KZ380()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     KZ1800 = V2D(ef.KZ800);
     const Grenzbetrag kz801 = NachGrenze(ef.KZ801, Parameter(modKonstante::P_SpekFG));
     KZ1801 = kz801.betrag;

@@ -11,20 +11,11 @@
 
 #include <algorithm>
 
-namespace {
-
-clsEingabefelder& Felder()
-{
-    return modDaten::AktuelleEingabefelder();
-}
-
-}  // namespace
-
 // Months of family allowance of the taxpayer, as a 16-bit count: halves go to the even
 // neighbour, and a number that does not fit raises the overflow error (6) to the caller.
 std::int16_t clsBerechnung::SelbstFBMonate()
 {
-    return vb::CInt(vb::Variant(V2D(Felder().FBStPflMonate)));
+    return vb::CInt(vb::Variant(V2D(Eingabe().FBStPflMonate)));
 }
 
 // ---- own entry plus the partner edition's ----------------------------------------------------
@@ -32,7 +23,7 @@ std::int16_t clsBerechnung::SelbstFBMonate()
 // Church contributions count up to the yearly ceiling (§ 18 Abs. 1 Z 5 EStG 1988).
 double clsBerechnung::KZ458()
 {
-    const double beitrag = V2D(Felder().SoAuKirch) + V2D(Felder().Kep_KZ458);
+    const double beitrag = V2D(Eingabe().SoAuKirch) + V2D(Eingabe().Kep_KZ458);
     return std::min(beitrag, Parameter(modKonstante::P_SoAKircheFB));
 }
 
@@ -43,8 +34,8 @@ double clsBerechnung::KZ458()
 // it had been withheld.
 double clsBerechnung::KZ3260()
 {
-    auto& f = Felder();
-    double summe = f.ZZ3Lohnsteuer.NumericMaskSum();
+    auto& f = Eingabe();
+    double summe = Summe(f.ZZ3Lohnsteuer);
     // The rate that the wage tax would have taken from them (§ 69 Abs. 2 and 3 EStG 1988).
     const double satz = Parameter(modKonstante::P_LStSatzBezuege);
     const double krank
@@ -64,8 +55,8 @@ double clsBerechnung::KZ3260()
 // A creditable amount that is no number counts 0, as every other input does.
 double clsBerechnung::KZ300ohneLimit()
 {
-    auto& f = Felder();
-    const clsKeys keys = f.WBKAnrb.GetMaskKeys();
+    auto& f = Eingabe();
+    const clsKeys keys = Instanzen(f.WBKAnrb);
     const int anzahl = keys.Count();
     double summe = 0.0;
     for (int i = 1; i <= anzahl; ++i) {

@@ -48,9 +48,9 @@ const Einkunftsart* ArtVon(const QString& einkArt)
 // allowance member.
 double GewinnDerArt(clsBerechnung& b, const Einkunftsart& art, bool berechnung, bool /*inklBeteiligung*/)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys betriebe = ef.BetriebGewerbeCheck.GetMaskKeys();
-    const clsKeys pauschaliert = ef.AZEinheitswert.GetMaskKeys();
+    clsEingabefelder& ef = b.Eingabe();
+    const clsKeys betriebe = b.Instanzen(ef.BetriebGewerbeCheck);
+    const clsKeys pauschaliert = b.Instanzen(ef.AZEinheitswert);
 
     b.*art.freibetrag = 0;
     // Participations held as business property are part of the profit, always: the switch
@@ -81,7 +81,7 @@ double GewinnDerArt(clsBerechnung& b, const Einkunftsart& art, bool berechnung, 
 
 double clsBerechnung::BerechneGewinnBetrieb(const QString& key)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const vb::Variant k(key);
     double s = V2D(ef.BESumme.item(k)) - V2D(ef.BASumme.item(k)) + V2D(ef.StMWSumme.item(k))
                + V2D(ef.FBGewSumme.item(k));
@@ -119,10 +119,10 @@ double clsBerechnung::BerechneGewinnBeteiligung(const QString& einkArt, bool not
     const Einkunftsart* art = ArtVon(einkArt);
     if (art == nullptr)
         return 0;
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const QString wort = QString::fromUtf16(art->wort);
     double summe = 0;
-    const clsKeys beteiligungen = ef.BetEinkGe.GetMaskKeys();
+    const clsKeys beteiligungen = Instanzen(ef.BetEinkGe);
     for (const QString& p : beteiligungen.Items()) {
         if (!vb::TextOf(At(ef.BetEKArt, p)).contains(wort, Qt::CaseSensitive))
             continue;

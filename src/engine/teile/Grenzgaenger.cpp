@@ -9,23 +9,14 @@
 #include "Rounding.h"
 #include "clsEingabefelder.h"
 
-namespace {
-
-clsEingabefelder& Felder()
-{
-    return modDaten::AktuelleEingabefelder();
-}
-
-}  // namespace
-
 // The total of one amount field over the annex's instances in euros. A franc instance is
 // converted at its own rate and rounded to the cent before it is added, as the form does; a franc
 // instance without a usable rate adds nothing rather than dividing by 0. An instance whose franc
 // box is not ticked counts as a euro instance.
 double clsBerechnung::E17Summe(const WWCol& feld)
 {
-    auto& f = Felder();
-    const clsKeys keys = f.E17EUR.GetMaskKeys();
+    auto& f = Eingabe();
+    const clsKeys keys = Instanzen(f.E17EUR);
     const int anzahl = keys.Count();
     double summe = 0.0;
     for (int i = 1; i <= anzahl; ++i) {
@@ -83,7 +74,7 @@ double clsBerechnung::KZ2277()
     double s = (GrenzSechstelUeberhang() + GrenzBasisSechstel()) - KZ354();
     s = s + KZ742Sum();
     s = s + KZ359();
-    s = s + V2D(Felder().KZ762);
+    s = s + V2D(Eingabe().KZ762);
     return s;
 }
 

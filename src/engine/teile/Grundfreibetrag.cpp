@@ -14,7 +14,7 @@
 
 vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const double hoechstbetrag = Parameter(modKonstante::P_GrundFBMax);
 
     struct Betrieb {
@@ -25,7 +25,7 @@ vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
     };
     std::vector<Betrieb> betriebe;
     double gesamt = 0;
-    const clsKeys keys = ef.KZ9221.GetMaskKeys();
+    const clsKeys keys = Instanzen(ef.KZ9221);
     for (const QString& k : keys.Items()) {
         const double basis = BerechneGewinnBetrieb(k) - V2D(ef.FBGewSumme.item(vb::Variant(k)))
                              - V2D(At(ef.BetriebKZ9020, k));
@@ -73,13 +73,13 @@ vb::Variant clsBerechnung::BerechneGrundFB(const QString& key)
 // and rewriting an unchanged value would count as a change of the input.
 void clsBerechnung::SetKZ9221automat(const QString& key)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const auto speichere = [&ef](const vb::Variant& wert, const QString& k) {
         const vb::Variant* bisher = ef.KZ9221Automat.Stored(k);
         if (bisher == nullptr || !(*bisher == wert))
             ef.KZ9221Automat.SetValue(wert, vb::Variant(k));
     };
-    const clsKeys betriebe = ef.KZ9221.GetMaskKeys();
+    const clsKeys betriebe = Instanzen(ef.KZ9221);
     if (key.isEmpty()) {
         for (const QString& k : betriebe.Items())
             speichere(BerechneGrundFB(k), k);
@@ -92,7 +92,7 @@ void clsBerechnung::SetKZ9221automat(const QString& key)
 
 double clsBerechnung::BerechneGewinnFBProEA(const QString& einkArt)
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const WWCol* pruefFeld = nullptr;
     if (einkArt == QLatin1String("LF"))
         pruefFeld = &ef.BetriebLuFCheck;
@@ -102,7 +102,7 @@ double clsBerechnung::BerechneGewinnFBProEA(const QString& einkArt)
         pruefFeld = &ef.BetriebSaCheck;
     if (pruefFeld == nullptr)
         return 0;
-    const clsKeys betriebe = ef.BetriebName.GetMaskKeys();
+    const clsKeys betriebe = Instanzen(ef.BetriebName);
     double summe = 0;
     for (const QString& k : betriebe.Items()) {
         if (vb::IsTicked(At(*pruefFeld, k)))

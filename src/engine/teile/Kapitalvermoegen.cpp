@@ -30,7 +30,7 @@ double Sondersteuer(double x)
 
 void clsBerechnung::BeteiligungenSummen()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const double kepKZ576 = Kep_KZ576();
     const bool regelbesteuerung = ef.OPT_30A || kepKZ576 > 0;
     const double p = KZ573() + KZ572() + KZ574() + Kep_SaldoKZ57x();
@@ -68,7 +68,7 @@ void clsBerechnung::BeteiligungenSummen()
 
 void clsBerechnung::KapitalertraegeKZ1503()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     if (!ef.OPT_27A) {
         KZ2235 = Sondersteuer(KZ503());
         KZ1503 = 0;
@@ -80,7 +80,7 @@ void clsBerechnung::KapitalertraegeKZ1503()
 
 void clsBerechnung::KapitalvermoegenSummen()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const double kz856 = KZ856();
     const double kz857 = KZ857();
 
@@ -113,10 +113,10 @@ void clsBerechnung::KapitalvermoegenSummen()
 namespace {
 
 // Only positive balances count; a loss of one item is not set off against the gain of another.
-double PositiveSalden(clsWFmultiple& saldo)
+double PositiveSalden(const clsBerechnung& b, clsWFmultiple& saldo)
 {
     double summe = 0;
-    const clsKeys keys = saldo.GetMaskKeys();
+    const clsKeys keys = b.Instanzen(saldo);
     for (const QString& k : keys.Items()) {
         const double wert = clsBerechnung::V2D(saldo.item(vb::Variant(k)));
         if (wert > 0)
@@ -129,15 +129,15 @@ double PositiveSalden(clsWFmultiple& saldo)
 
 double clsBerechnung::BerechneSubstanzgewBetrKapitalAnlagen()
 {
-    return PositiveSalden(modDaten::AktuelleEingabefelder().SALDO_1);
+    return PositiveSalden(*this, Eingabe().SALDO_1);
 }
 
 double clsBerechnung::BerechneSubstanzgewBetrGrdst()
 {
-    return PositiveSalden(modDaten::AktuelleEingabefelder().SALDO_2);
+    return PositiveSalden(*this, Eingabe().SALDO_2);
 }
 
 double clsBerechnung::KZ503()
 {
-    return V2D(modDaten::AktuelleEingabefelder().KZ503);
+    return V2D(Eingabe().KZ503);
 }

@@ -13,9 +13,9 @@ namespace {
 
 // The children whose period from the first to the last month spans at least `abstand` months
 // (last − first), both months entered. A text that is no month name reads as month 0.
-std::int16_t KinderMitZeitraum(const WWCol& von, const WWCol& bis, int abstand)
+std::int16_t KinderMitZeitraum(const clsBerechnung& b, const WWCol& von, const WWCol& bis, int abstand)
 {
-    const clsKeys keys = von.GetMaskKeys();
+    const clsKeys keys = b.Instanzen(von);
     long anzahl = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -35,24 +35,24 @@ std::int16_t KinderMitZeitraum(const WWCol& von, const WWCol& bis, int abstand)
 
 std::int16_t clsBerechnung::KinderFB_6()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return KinderMitZeitraum(ef.FBVon, ef.FBBis, 6);
+    const clsEingabefelder& ef = Eingabe();
+    return KinderMitZeitraum(*this, ef.FBVon, ef.FBBis, 6);
 }
 
 std::int16_t clsBerechnung::KinderUH_6()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return KinderMitZeitraum(ef.AlimVon, ef.AlimBis, 6);
+    const clsEingabefelder& ef = Eingabe();
+    return KinderMitZeitraum(*this, ef.AlimVon, ef.AlimBis, 6);
 }
 
 // The full allowance when the taxpayer alone claims it, the split one when both parents do or
 // when the taxpayer pays maintenance for the child.
 double clsBerechnung::Kinderfreibetrag()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     const double voll = Parameter(modKonstante::P_KinderFreiB);
     const double geteilt = Parameter(modKonstante::P_KinderFreiBSplitting);
-    const clsKeys keys = ef.NameKind.GetMaskKeys();
+    const clsKeys keys = Instanzen(ef.NameKind);
     double summe = 0.0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -68,7 +68,7 @@ double clsBerechnung::Kinderfreibetrag()
 
 double clsBerechnung::Berechne_AGBeitrKindBetreuung()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    AGBeitrKindBetreuung = V2D(ef.Kep_KiBetAG) + ef.KindAGZuschuss.NumericMaskSum();
+    const clsEingabefelder& ef = Eingabe();
+    AGBeitrKindBetreuung = V2D(ef.Kep_KiBetAG) + Summe(ef.KindAGZuschuss);
     return AGBeitrKindBetreuung;
 }

@@ -16,10 +16,10 @@ namespace {
 
 // The instance key of the NR-th child for whom maintenance was paid; none when fewer children
 // have it.
-std::optional<vb::Variant> KindMitUnterhalt(std::int16_t nr)
+std::optional<vb::Variant> KindMitUnterhalt(const clsBerechnung& b, std::int16_t nr)
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = ef.AlimBezahlt.GetMaskKeys();
+    const clsEingabefelder& ef = b.Eingabe();
+    const clsKeys keys = b.Instanzen(ef.AlimBezahlt);
     int gezaehlt = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -32,10 +32,10 @@ std::optional<vb::Variant> KindMitUnterhalt(std::int16_t nr)
 // A form text of the child: what cannot be read leaves the text empty rather than stopping the
 // form that asks for it.
 template <typename F>
-QString Formtext(std::int16_t nr, F lesen)
+QString Formtext(const clsBerechnung& b, std::int16_t nr, F lesen)
 {
     try {
-        if (const auto key = KindMitUnterhalt(nr))
+        if (const auto key = KindMitUnterhalt(b, nr))
             return lesen(*key);
     } catch (const vb::VbError&) {
     }
@@ -55,8 +55,8 @@ QString ZweistelligerMonat(const vb::Variant& monat)
 // Children with maintenance over at least two months (last − first of 1 or more).
 std::int16_t clsBerechnung::KinderUH()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = ef.AlimVon.GetMaskKeys();
+    const clsEingabefelder& ef = Eingabe();
+    const clsKeys keys = Instanzen(ef.AlimVon);
     long anzahl = 0;
     for (int i = 1; i <= keys.Count(); ++i) {
         const vb::Variant key(keys.getItem(i));
@@ -72,30 +72,30 @@ std::int16_t clsBerechnung::KinderUH()
 
 QString clsBerechnung::KindUHSVNR(std::int16_t NR)
 {
-    return Formtext(NR, [](const vb::Variant& key) {
-        return vb::TextOf(modDaten::AktuelleEingabefelder().KindVersNr.item(key));
+    return Formtext(*this, NR, [this](const vb::Variant& key) {
+        return vb::TextOf(Eingabe().KindVersNr.item(key));
     });
 }
 
 QString clsBerechnung::KindUHName(std::int16_t NR)
 {
-    return Formtext(NR, [](const vb::Variant& key) {
-        return vb::TextOf(modDaten::AktuelleEingabefelder().NameKind.item(key));
+    return Formtext(*this, NR, [this](const vb::Variant& key) {
+        return vb::TextOf(Eingabe().NameKind.item(key));
     });
 }
 
 QString clsBerechnung::KindUHGebDat(std::int16_t NR)
 {
-    return Formtext(NR, [](const vb::Variant& key) {
-        return vb::TextOf(modDaten::AktuelleEingabefelder().GebJahrKind.item(key));
+    return Formtext(*this, NR, [this](const vb::Variant& key) {
+        return vb::TextOf(Eingabe().GebJahrKind.item(key));
     });
 }
 
 // The maintenance months as two digits: "von", "bis", or both joined with " - ".
 QString clsBerechnung::KindUHVonBis(std::int16_t NR, const QString& Zeitraum)
 {
-    return Formtext(NR, [&Zeitraum](const vb::Variant& key) {
-        const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    return Formtext(*this, NR, [this, &Zeitraum](const vb::Variant& key) {
+        const clsEingabefelder& ef = Eingabe();
         const QString von = ZweistelligerMonat(ef.AlimVon.item(key));
         const QString bis = ZweistelligerMonat(ef.AlimBis.item(key));
         if (Zeitraum == QStringLiteral("von"))
@@ -110,10 +110,10 @@ QString clsBerechnung::KindUHVonBis(std::int16_t NR, const QString& Zeitraum)
 // maximum each.
 double clsBerechnung::Berechne_KinderbetrKosten()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     const double hoechstbetrag = Parameter(modKonstante::P_KinderBetreuKosten);
     double summe = 0.0;
-    const clsKeys keys = ef.Kinderbetreuung.GetMaskKeys();
+    const clsKeys keys = Instanzen(ef.Kinderbetreuung);
     for (int i = 1; i <= keys.Count(); ++i) {
         const double kosten = V2D(ef.Kinderbetreuung.item(vb::Variant(keys.getItem(i))));
         if (kosten > 0.0)

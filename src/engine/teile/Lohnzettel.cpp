@@ -11,9 +11,9 @@
 namespace {
 
 // Whether the box is ticked on every wage slip that has one (those are the mask's instances).
-bool UeberallAngekreuzt(const WWCol& box)
+bool UeberallAngekreuzt(const clsBerechnung& b, const WWCol& box)
 {
-    const clsKeys keys = box.GetMaskKeys();
+    const clsKeys keys = b.Instanzen(box);
     for (const QString& k : keys.Items())
         if (!vb::IsTicked(box.item(vb::Variant(k))))
             return false;
@@ -25,9 +25,9 @@ bool UeberallAngekreuzt(const WWCol& box)
 // Gross pay less the tax-free and fixed-rate parts and the contributions, over all wage slips.
 double clsBerechnung::KZ245()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return ef.EinkNsa210.NumericMaskSum() - ef.EinkNsa215.NumericMaskSum() - ef.EinkNsa220.NumericMaskSum()
-           - ef.EinkNsa230.NumericMaskSum() - ef.EinkNsa243.NumericMaskSum() - ef.EinkNsa240.NumericMaskSum();
+    const clsEingabefelder& ef = Eingabe();
+    return Summe(ef.EinkNsa210) - Summe(ef.EinkNsa215) - Summe(ef.EinkNsa220)
+           - Summe(ef.EinkNsa230) - Summe(ef.EinkNsa243) - Summe(ef.EinkNsa240);
 }
 
 // The other payments: those of the wage slips, plus one seventh of sickness and insolvency pay
@@ -35,15 +35,15 @@ double clsBerechnung::KZ245()
 // over one sixth.
 double clsBerechnung::KZ3220()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return V2D(ef.EinkNsaKrGeldH) / 7.0 + ef.EinkNsa220.NumericMaskSum() + V2D(ef.EinkNsaBhH) / 7.0 + KZ351()
+    const clsEingabefelder& ef = Eingabe();
+    return V2D(ef.EinkNsaKrGeldH) / 7.0 + Summe(ef.EinkNsa220) + V2D(ef.EinkNsaBhH) / 7.0 + KZ351()
            - GrenzSechstelUeberhang();
 }
 
 double clsBerechnung::KZ279()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return PendlerPauschale() + ef.OeGBZahl.NumericMaskSum() + V2D(ef.Kep_WKohneAnrech);
+    const clsEingabefelder& ef = Eingabe();
+    return PendlerPauschale() + Summe(ef.OeGBZahl) + V2D(ef.Kep_WKohneAnrech);
 }
 
 // Any wage slip that is not a pension (or the unemployment benefit in the pass that includes it)
@@ -51,14 +51,14 @@ double clsBerechnung::KZ279()
 // commuter; otherwise pensions only make a pensioner.
 QString clsBerechnung::Status()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     bool arbeitnehmer = false;
     bool grenzgaenger = false;
     bool nurPensionen = false;
 
-    const int lohnzettel = ef.ZZ6Pension.GetMaskKeys().Count();
+    const int lohnzettel = Instanzen(ef.ZZ6Pension).Count();
     if (lohnzettel > 0) {
-        if (UeberallAngekreuzt(ef.ZZ6Pension))
+        if (UeberallAngekreuzt(*this, ef.ZZ6Pension))
             nurPensionen = true;
         else
             arbeitnehmer = true;
@@ -73,9 +73,9 @@ QString clsBerechnung::Status()
     else
         sonstigePension = V2D(ef.KZ791) > 0.0 && V2D(ef.KZ453) == V2D(ef.KZ791);
 
-    const int grenz = ef.GrenzGPension.GetMaskKeys().Count();
+    const int grenz = Instanzen(ef.GrenzGPension).Count();
     if (grenz > 0) {
-        if (UeberallAngekreuzt(ef.GrenzGPension)) {
+        if (UeberallAngekreuzt(*this, ef.GrenzGPension)) {
             sonstigePension = true;
         } else {
             grenzgaenger = true;

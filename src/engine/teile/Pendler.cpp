@@ -62,13 +62,13 @@ double clsBerechnung::BerechnePendlerEuro(double km, const vb::Variant& teilzeit
 
 double clsBerechnung::PendlerEuroSumme()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return ef.E17KZ916Summe.NumericMaskSum() + ef.KZ916Summe.NumericMaskSum() + ef.EinkNsaPendlereuro.NumericMaskSum();
+    clsEingabefelder& ef = Eingabe();
+    return Summe(ef.E17KZ916Summe) + Summe(ef.KZ916Summe) + Summe(ef.EinkNsaPendlereuro);
 }
 
 double clsBerechnung::PendlerPauschale()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    return ef.PendlerPauschSummeE16.NumericMaskSum() + ef.PendlerPauschSumme.NumericMaskSum()
-           + ef.PendlerPauschSummeE17.NumericMaskSum();
+    clsEingabefelder& ef = Eingabe();
+    return Summe(ef.PendlerPauschSummeE16) + Summe(ef.PendlerPauschSumme)
+           + Summe(ef.PendlerPauschSummeE17);
 }

@@ -10,7 +10,7 @@
 // Both field sets in one line; the blanks between title, surname and first name always stand.
 vb::Variant clsBerechnung::KZ1001()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     const QString blank = QStringLiteral(" ");
     return vb::Variant(vb::TextOf(ef.TitelStpfl).trimmed() + blank + vb::TextOf(ef.Namestpfl).trimmed() + blank
                        + vb::TextOf(ef.Vornamestpfl) + vb::TextOf(ef.Kep_TitelStpfl).trimmed() + blank
@@ -20,13 +20,13 @@ vb::Variant clsBerechnung::KZ1001()
 // True or Empty, never False: the template tests whether the value is there.
 vb::Variant clsBerechnung::KZ1010()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     return ef.AVAB || ef.Kep_AVAB ? vb::Variant(true) : vb::Variant();
 }
 
 vb::Variant clsBerechnung::KZ1015()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    const clsEingabefelder& ef = Eingabe();
     return ef.AEAB || ef.Kep_AEAB ? vb::Variant(true) : vb::Variant();
 }
 
@@ -38,8 +38,8 @@ vb::Variant clsBerechnung::KZ1025()
 // Children with a first month of maintenance entered.
 vb::Variant clsBerechnung::KZ1026()
 {
-    const clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    const clsKeys keys = ef.AlimVon.GetMaskKeys();
+    const clsEingabefelder& ef = Eingabe();
+    const clsKeys keys = Instanzen(ef.AlimVon);
     long anzahl = 0;
     for (int i = 1; i <= keys.Count(); ++i)
         if (!vb::IsEmptyText(ef.AlimVon.item(vb::Variant(keys.getItem(i)))))

@@ -13,7 +13,7 @@
 double clsBerechnung::SonderausgabenGesamt()
 {
     using namespace modKonstante;
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     const double hoechstbetrag = Parameter(P_SoAHB);
     const double pauschale = Parameter(P_SoAP);
     const double untereGrenze = Parameter(P_SoAEinschlUG);

@@ -10,30 +10,30 @@
 // name: they are the entries of the capital-income mask.
 double clsBerechnung::KZ773()
 {
-    return V2D(modDaten::AktuelleEingabefelder().EinkKvEndbVollQuellen);
+    return V2D(Eingabe().EinkKvEndbVollQuellen);
 }
 
 double clsBerechnung::KZ774()
 {
-    return V2D(modDaten::AktuelleEingabefelder().EinkKvEndbHalbQuellen);
+    return V2D(Eingabe().EinkKvEndbHalbQuellen);
 }
 
 double clsBerechnung::KZ775()
 {
-    return V2D(modDaten::AktuelleEingabefelder().KZ775);
+    return V2D(Eingabe().KZ775);
 }
 
 double clsBerechnung::KZ802()
 {
-    return V2D(modDaten::AktuelleEingabefelder().KZ802);
+    return V2D(Eingabe().KZ802);
 }
 
 double clsBerechnung::KZ805()
 {
-    return V2D(modDaten::AktuelleEingabefelder().KZ805);
+    return V2D(Eingabe().KZ805);
 }
 
 double clsBerechnung::KZ806()
 {
-    return V2D(modDaten::AktuelleEingabefelder().KZ806);
+    return V2D(Eingabe().KZ806);
 }

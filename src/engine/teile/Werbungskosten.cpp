@@ -100,14 +100,14 @@ double clsBerechnung::KZ277()
 
 double clsBerechnung::BerechneBerufsgruppenPauschale()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     std::array<double, Berufsgruppen.size()> summe{};
     const double satzMitKomma = Parameter(modKonstante::P_BerufsgrSatzJournalisten);
     const double gemeindeMax = Parameter(modKonstante::P_BerufsgrGemeindeMax);
     const double gemeindeSatz = Parameter(modKonstante::P_BerufsgrGemeindeSatz);
     const double gemeindeMin = Parameter(modKonstante::P_BerufsgrGemeindeMin);
 
-    const clsKeys keys = ef.EinkNsa210.GetMaskKeys();
+    const clsKeys keys = Instanzen(ef.EinkNsa210);
     for (const QString& k : keys.Items()) {
         const vb::Variant key(k);
         const vb::Variant gruppe = ef.wpbbberufsgruppe.item(key);
@@ -155,14 +155,14 @@ double clsBerechnung::BerechneBerufsgruppenPauschale()
 // KZ300 out and the capped one in leaves only the deductible part.
 void clsBerechnung::WerbungskostenGesamt()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     double summe = AfAgesamt();
     summe += V2D(ef.ZZ4AZSumme.Value());
     summe += V2D(ef.ZZ4KMSummeGeld.Value());
-    summe += ef.WBKAnrb.NumericMaskSum();
-    summe += ef.E17KZ355.NumericMaskSum();
+    summe += Summe(ef.WBKAnrb);
+    summe += Summe(ef.E17KZ355);
     summe -= KZ300ohneLimit();
     summe += KZ300();
-    SonstigeWerbungskosten = BerechneBerufsgruppenPauschale() + summe - ef.wpbbkostenersatz.NumericMaskSum();
+    SonstigeWerbungskosten = BerechneBerufsgruppenPauschale() + summe - Summe(ef.wpbbkostenersatz);
     SonstigeWerbungskosten = V2D(ef.Kep_WKsonst) + SonstigeWerbungskosten;
 }

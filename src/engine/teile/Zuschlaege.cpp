@@ -35,10 +35,10 @@ double MehrkindParameter()
 
 void clsBerechnung::BerechneMehrkindZuschlag()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     double zuschlag = 0.0;
     if (ef.MehrkindzuB && ef.MehrkindzuE) {
-        const clsKeys keys = ef.FBVon.GetMaskKeys();
+        const clsKeys keys = Instanzen(ef.FBVon);
         long monate = 0;
         for (int m = 1; m <= 12; ++m) {
             int kinder = 0;
@@ -62,7 +62,7 @@ void clsBerechnung::BerechneMehrkindZuschlag()
 
 double clsBerechnung::BerechneP11aNachversteuerung()
 {
-    clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
+    clsEingabefelder& ef = Eingabe();
     double steuer = 0.0;
     double betraege = 0.0;
 

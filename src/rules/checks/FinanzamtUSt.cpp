@@ -93,7 +93,7 @@ void Check_URegelbest()
     // the opt-in asks it: at the limit of the tax year. (It was once read at the 2002 entry,
     // 22.000, which let a turnover between 22.000 and 30.000 pass without the hint.)
     const bool umsatzsteuer = Betrag(f.USumUStS2_1.Value()) != 0.0 || Betrag(f.USumVSt_1.Value()) != 0.0;
-    if (umsatzsteuer && clsSAF().UmsatzKleinerGleichRegelumsatz() && !f.URegelbest && !f.URegelbesteuerung
+    if (umsatzsteuer && clsSAF().UmsatzKleinerGleichRegelumsatz(f) && !f.URegelbest && !f.URegelbesteuerung
         && !f.URegelErstmaligUeberschr)
         Melde(QStringLiteral("Achtung: Sie fallen unter die Kleinunternehmerregelung und müssen Umsätze bzw ")
                   + QStringLiteral("Vorsteuern nur dann erklären, wenn Sie für die Regelbesteuerung optieren."),

@@ -29,7 +29,7 @@ clsEingabefelder& Felder()
 clsBerechnung& Engine()
 {
     if (!modDaten::Berechnung)
-        return modDaten::NeueBerechnung();
+        return modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     return *modDaten::Berechnung;
 }
 

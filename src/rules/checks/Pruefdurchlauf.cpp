@@ -2,6 +2,7 @@
 
 #include "CacheCheck.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 
 #include <cmath>
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 
 clsBerechnung& EngineDesMandanten()
 {
-    return modDaten::Berechnung ? *modDaten::Berechnung : modDaten::NeueBerechnung();
+    return modDaten::Berechnung ? *modDaten::Berechnung : modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
 }
 
 // Every result member of the engine, as the notice and the forms read them.

@@ -1,6 +1,5 @@
 #include "BetriebLocks.h"
 
-#include "BelegeSummen.h"
 #include "MaskData.h"
 #include "MaskVisibility.h"
 #include "RuleOps.h"
@@ -87,7 +86,7 @@ void BetriebGewinnLock(const QString& s)
         Aktivieren(QStringLiteral("BetrEinInfolabel4") + s);
         // The receipts' business shares were net of VAT; they are gross from now on.
         modDaten::Berechnung->BerechneBelege(QStringLiteral("LF"), s);
-        modMaske::BerechneBelegeSummen();
+        modDaten::Berechnung->BerechneBelegeSummen();
     }
     Deaktivieren(QStringLiteral("BetriebNettoCheck") + s);
 }

@@ -1,7 +1,6 @@
 // Receipts, net method and change of method of a business, its full flat rate, its applications
 // and its base profit allowance.
 
-#include "BelegeSummen.h"
 #include "BetriebLocks.h"
 #include "BetriebRegeln.h"
 #include "MaskVisibility.h"
@@ -37,7 +36,7 @@ constexpr Art kArten[] = {
 void BelegeNeuBerechnen(const QString& s)
 {
     modDaten::Berechnung->BerechneBelege(QStringLiteral("LF"), s);
-    modMaske::BerechneBelegeSummen();
+    modDaten::Berechnung->BerechneBelegeSummen();
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ void BelegCheck(const QString&, const QString& s)
     // the amounts they last had.
     if (IstAngehakt(modDaten::AktuelleEingabefelder().BetriebBelegCheck, s)) {
         BetriebsEinAusgabenLock(s, QStringLiteral("0"));
-        modMaske::BerechneBelegeSummen();
+        modDaten::Berechnung->BerechneBelegeSummen();
     } else {
         BetriebsEinAusgabenLock(s, QStringLiteral("1"));
     }

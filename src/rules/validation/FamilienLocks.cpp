@@ -37,7 +37,7 @@ double Parameter(const modKonstante::Jahreswerte& zeile)
 void MehrkindzuschlagLock()
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    if (modDaten::SAFGeprueft().GenugKinderUndFBfuerMehrkindzuschlag()) {
+    if (modDaten::SAFGeprueft().GenugKinderUndFBfuerMehrkindzuschlag(ef)) {
         Aktivieren(QStringLiteral("SA3Kind"));
         Aktivieren(QStringLiteral("MehrkindzuB"));
         if (ef.MehrkindzuB)

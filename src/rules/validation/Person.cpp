@@ -53,7 +53,7 @@ void Ehepartner(const QString&, const QString&)
 void Alleinverdiener(const QString&, const QString&)
 {
     clsEingabefelder& ef = modDaten::AktuelleEingabefelder();
-    if (ef.ZBinAllein && modDaten::SAFGeprueft().GenugKinderUndFBfuerMehrkindzuschlag()) {
+    if (ef.ZBinAllein && modDaten::SAFGeprueft().GenugKinderUndFBfuerMehrkindzuschlag(ef)) {
         Aktivieren(QStringLiteral("SA3Kind"));
         Aktivieren(QStringLiteral("MehrkindzuB"));
         if (ef.MehrkindzuB)

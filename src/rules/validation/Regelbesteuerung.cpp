@@ -16,7 +16,7 @@ void RegelbesteuerungLock(const QString& name)
         ef.URegelbesteuerung = false;
 
     // Both limits of § 6 Abs. 1 Z 27 UStG include their bounds.
-    if (modDaten::SAFGeprueft().UmsatzUeberschreitungKleinerGleich15Prozent()) {
+    if (modDaten::SAFGeprueft().UmsatzUeberschreitungKleinerGleich15Prozent(ef)) {
         Aktivieren(QStringLiteral("Inflab80_1"));
         Aktivieren(QStringLiteral("URegelErstmaligUeberschr"));
     } else {
@@ -24,7 +24,7 @@ void RegelbesteuerungLock(const QString& name)
         Deaktivieren(QStringLiteral("URegelErstmaligUeberschr"));
         ef.URegelErstmaligUeberschr = false;
     }
-    if (modDaten::SAFGeprueft().UmsatzKleinerGleichRegelumsatz()) {
+    if (modDaten::SAFGeprueft().UmsatzKleinerGleichRegelumsatz(ef)) {
         Aktivieren(QStringLiteral("URegelbest"));
         Aktivieren(QStringLiteral("URegelbesteuerung"));
     } else {

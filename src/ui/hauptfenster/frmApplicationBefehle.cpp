@@ -9,6 +9,7 @@
 #include "Prompt.h"
 #include "ScopeGuards.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "frmApplication.h"
 #include "frmBerechnung.h"
 #include "frmFormulare.h"
@@ -29,7 +30,7 @@ void frmApplication::Mnu_SteuererklaerungAnzeigen_Click()
     warten.Show();
     if (!modPlausible::Check_Plausible_All(true, false))
         return;
-    modDaten::NeueBerechnung().BerechnungHauptebene();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder()).BerechnungHauptebene();
     // Forms built on partial content are never shown: the build has said what stopped it.
     if (const modFormulare::FormBuildErgebnis e = modFormulare::FillTaxForms(); !e.Erfolg) {
         vb::MsgBox(e.Meldung(), prompt::vbOKOnly | prompt::vbExclamation);
@@ -43,7 +44,7 @@ void frmApplication::Mnu_BerechnungAnzeigen_Click()
     clsWaitCursor warten;
     warten.Show();
     // The run comes before the check and stays when the check stops the command.
-    modDaten::NeueBerechnung().BerechnungHauptebene();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder()).BerechnungHauptebene();
     if (!modPlausible::Check_Plausible_All(true, false))
         return;
     AskFavourableCapitalTaxation();
@@ -65,7 +66,7 @@ void frmApplication::Mnu_BerechnungDrucken_Click()
     clsLockWindowUpd sperre;
     sperre.Form(this);
     // No check and no question: the run chooses the capital-income variant itself.
-    modDaten::NeueBerechnung();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     modMaske::AktualisiereStatusleiste(false);
     frmBerechnung fenster(modDaten::Berechnung.get(), this);
     fenster.Drucken();

@@ -4,6 +4,7 @@
 #include "Prompt.h"
 #include "ScopeGuards.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "clsFrmBerechnung.h"
 #include "clsKeys.h"
 #include "frmApplication.h"
@@ -87,7 +88,7 @@ void frmApplication::Mnu_Testroutine_Click()
             return;
         }
         QCoreApplication::processEvents();
-        modDaten::NeueBerechnung().BerechnungHauptebene();
+        modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder()).BerechnungHauptebene();
         // The computation window shows the normal pointer while it is open.
         { clsFrmBerechnung fall(*this); }
         if (g_blnTestroutineError)

@@ -6,6 +6,7 @@
 #include "Conversion.h"
 #include "FieldsByName.h"
 #include "modMain.h"
+#include "clsEingabefelder.h"
 
 #include <QStringList>
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         BerechnungTestBasis::SetUp();
-        b = &modDaten::NeueBerechnung();
+        b = &modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     }
 
     void Fuelle(const std::vector<Eingabe>& eingaben, const QString& key = QString())

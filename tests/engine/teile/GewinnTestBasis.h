@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         BerechnungTestBasis::SetUp();
-        b = &modDaten::NeueBerechnung();
+        b = &modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     }
 
     void Fuelle(const std::vector<Eingabe>& eingaben)

@@ -6,6 +6,7 @@
 #include "FakeMasks.h"
 #include "RegistryAccess.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modKonstante.h"
 
@@ -24,6 +25,7 @@ namespace kennzahlentest {
 // The engine with the one value of another group that the cross-border code 2277 adds.
 class KennzahlenBerechnung : public clsBerechnung {
 public:
+    using clsBerechnung::clsBerechnung;
     double kz359 = 0.0;
     double KZ359() override { return kz359; }
 };
@@ -43,7 +45,7 @@ protected:
         modDaten::Masken = &masks;
         modDaten::NeueEingabefelder();
         ef = modDaten::Eingabefelder;
-        b = std::make_unique<KennzahlenBerechnung>();
+        b = std::make_unique<KennzahlenBerechnung>(modDaten::AktuelleEingabefelder());
     }
     void TearDown() override
     {

@@ -13,6 +13,7 @@
 
 class PersonalBerechnung : public clsBerechnung {
 public:
+    using clsBerechnung::clsBerechnung;
     std::map<QString, double> fremd;
     double Fremd(const char* name) const
     {

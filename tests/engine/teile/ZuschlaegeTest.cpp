@@ -124,7 +124,7 @@ TEST_F(P11aTest, JahreUndSumme)
 TEST_F(P11aTest, SchreibtDieJahreDerLaufendenMaschine)
 {
     // A computation on an engine that is not the shared one writes its own members.
-    auto eigeneMaschine = std::make_unique<clsBerechnung>();
+    auto eigeneMaschine = std::make_unique<clsBerechnung>(*ef);
     clsBerechnung& eigene = *eigeneMaschine;
     Fuelle({{"P11aNVerStBetragJ2", Variant(1000.0)}, {"P11aHDStSatzJ2", Variant(20.0)}});
     eigene.BerechneP11aNachversteuerung();

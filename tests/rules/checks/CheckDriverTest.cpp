@@ -16,6 +16,7 @@
 #include "VbError.h"
 #include "CheckSteps.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "clsError.h"
 #include "modDaten.h"
 
@@ -368,14 +369,14 @@ TEST_F(CheckDriverTest, BothEntryPointsCheckTheResultsOfTheInputAsItStands)
 {
     Enter(QStringLiteral("EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=30.000,00\n"));
     // An engine that has not run since the input was entered.
-    modDaten::NeueBerechnung();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     ASSERT_EQ(modDaten::Berechnung->GesamtbEink, 0.0);
     constexpr std::array<CheckStep, 1> steps{{{"Check_PersDaten", "PersDaten", nullptr, &LiestBerechnung, nullptr}}};
     modPlausible::Check_Plausible_All(false, false, steps);
     EXPECT_GT(GesehenesEinkommen(), 0.0);
 
     GesehenesEinkommen() = -1;
-    modDaten::NeueBerechnung();
+    modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     constexpr std::array<CheckKey, 1> keys{{{"PersDaten", false, nullptr, nullptr, "Check_PersDaten", &LiestBerechnung}}};
     modPlausible::Check_Plausible_Mask(QStringLiteral("PersDaten"), keys);
     EXPECT_GT(GesehenesEinkommen(), 0.0);
@@ -391,6 +392,7 @@ TEST_F(CheckDriverTest, BothEntryPointsCheckTheResultsOfTheInputAsItStands)
 // An engine that counts its runs; the first `scheitern` of them fail.
 class ZaehlendeBerechnung : public clsBerechnung {
 public:
+    using clsBerechnung::clsBerechnung;
     int laeufe = 0;
     int scheitern = 0;
 
@@ -421,7 +423,7 @@ protected:
         CheckDriverTest::SetUp();
         Enter(QStringLiteral("EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=30.000,00\n"));
         engine = &static_cast<ZaehlendeBerechnung&>(
-            modDaten::SetzeBerechnung(std::make_unique<ZaehlendeBerechnung>()));
+            modDaten::SetzeBerechnung(std::make_unique<ZaehlendeBerechnung>(modDaten::AktuelleEingabefelder())));
         GesehenesEinkommen() = -1;
     }
     ZaehlendeBerechnung* engine = nullptr;
@@ -471,7 +473,7 @@ TEST_F(CheckRunTest, AnotherEngineIsNotGivenTheRunOfTheFirst)
 {
     // A routine that finds another engine than the one the check ran gets a run of its own.
     constexpr std::array<CheckStep, 2> steps{{
-        {"Check_PersDaten", "PersDaten", nullptr, [] { modDaten::NeueBerechnung(); }, nullptr},
+        {"Check_PersDaten", "PersDaten", nullptr, [] { modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder()); }, nullptr},
         {"Check_AmtlicheAnga", "AmtlicheAnga", nullptr, nullptr, nullptr, &BrauchtLauf},
     }};
     modPlausible::Check_Plausible_All(false, false, steps);

@@ -39,6 +39,7 @@ struct Meldung {
 // chosen by the test and counts itself.
 class PruefEngine : public BerechnungMitWerten {
 public:
+    using BerechnungMitWerten::BerechnungMitWerten;
     double BerechneGewinnBetrieb(const QString& key) override { return Wert(QStringLiteral("Gewinn") + key); }
     bool Pensionist() override { return Wert(QStringLiteral("Pensionist")) != 0.0; }
     double KZ793() override { return Wert(QStringLiteral("KZ793")); }

@@ -4,6 +4,7 @@
 #include "RulesFixture.h"
 
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 
 using vb::Variant;
 
@@ -14,7 +15,7 @@ class OptionenTest : public RulesProgram {};
 // An engine whose section 11a re-taxation amount is given.
 class FesteNachversteuerung : public clsBerechnung {
 public:
-    explicit FesteNachversteuerung(double betrag) : betrag_(betrag) {}
+    explicit FesteNachversteuerung(double betrag) : clsBerechnung(modDaten::AktuelleEingabefelder()), betrag_(betrag) {}
     double BerechneP11aNachversteuerung() override
     {
         ++aufrufe;

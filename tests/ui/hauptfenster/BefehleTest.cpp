@@ -6,6 +6,7 @@
 #include "Fehlerfenster.h"
 #include "MaskFensterFixture.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "frmBerechnung.h"
 #include "frmFormulare.h"
 
@@ -150,7 +151,7 @@ class CapitalQuestionTest : public BefehleTest, public ::testing::WithParamInter
 TEST_P(CapitalQuestionTest, TheAnswerForcesTheVariantOfTheNextRun)
 {
     const Frage& f = GetParam();
-    clsBerechnung& b = modDaten::NeueBerechnung();
+    clsBerechnung& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     b.bolWarnungKapEKGuenstigkeit = true;
     b.bolKapEKTarifDefault = f.tarifDefault;
     prompts.AnswerMsgBox(f.antwort);
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BefehleTest, NoQuestionWhenTheRunGivesNoChoice)
 {
-    clsBerechnung& b = modDaten::NeueBerechnung();
+    clsBerechnung& b = modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     b.bolWarnungKapEKGuenstigkeit = false;
     fenster->AskFavourableCapitalTaxation();
     EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);

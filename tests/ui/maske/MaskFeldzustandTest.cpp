@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "MaskBuilderHilfen.h"
 #include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 
 using namespace maskui;
 
@@ -279,6 +280,7 @@ TEST_F(MaskFensterTest, ARefreshOfTheComputedFieldsFormatsAmountsAndWaitsForBuil
 // An engine whose run gives fixed results, for the status-bar totals.
 class FesteBerechnung : public clsBerechnung {
 public:
+    using clsBerechnung::clsBerechnung;
     double einkommen = 0, nachzahlung = 0, nichtFestsetzbar = 0;
 
 protected:
@@ -301,7 +303,7 @@ class Statusleiste : public MaskFensterTest, public ::testing::WithParamInterfac
 TEST_P(Statusleiste, ShowsIncomeAndTaxInCentsRoundedAsOnTheNotice)
 {
     const SummenFall& f = GetParam();
-    auto engine = std::make_unique<FesteBerechnung>();
+    auto engine = std::make_unique<FesteBerechnung>(modDaten::AktuelleEingabefelder());
     engine->einkommen = f.einkommen;
     engine->nachzahlung = f.nachzahlung;
     engine->nichtFestsetzbar = f.nichtFestsetzbar;

@@ -1,0 +1,29 @@
+#include "Instanztabelle.h"
+
+#include "CacheCheck.h"
+
+template <class Feld>
+const clsKeys& Instanztabelle::Nachschlagen(const Feld& feld)
+{
+    const auto bekannt = jeFeld_.find(&feld);
+    if (bekannt != jeFeld_.end()) {
+        const Maske& m = *bekannt->second;
+        return CacheCheck::Served(CacheCheck::Pure::InstanceKeys, m.first, m.second,
+                                  [&] { return feld.GetMaskKeys(); });
+    }
+    auto maske = jeMaske_.find(feld.MaskName());
+    if (maske == jeMaske_.end())
+        maske = jeMaske_.emplace(feld.MaskName(), feld.GetMaskKeys()).first;
+    jeFeld_.emplace(&feld, &*maske);
+    return maske->second;
+}
+
+const clsKeys& Instanztabelle::Instanzen(const WWCol& feld)
+{
+    return Nachschlagen(feld);
+}
+
+const clsKeys& Instanztabelle::Instanzen(const clsWFmultiple& feld)
+{
+    return Nachschlagen(feld);
+}
