@@ -31,7 +31,10 @@ bool SplitQuick(double ax, std::uint64_t& digits, int& exponent)
         if (std::fabs(frac - 0.5L) < 1e-4L)
             return false;
         std::uint64_t m = static_cast<std::uint64_t>(whole) + (frac > 0.5L ? 1 : 0);
-        if (m < 100000000000000ull) {   // log10 guessed one too high
+        // log10 guessed one too high. Judged on the unrounded value: 9999999999999.99 has a log10
+        // that rounds up to 13, and its digits at that guess round up to 10^14, which looked like
+        // fifteen digits and made the upper amount limit 10^13.
+        if (p < 1e14L) {
             --e;
             continue;
         }

@@ -5,6 +5,8 @@
 // writes only when the user chooses to export despite them. No run-time error leaves a run: it
 // writes no file, logs one line and tells the user.
 
+#include "EigenerTreiber.h"
+
 #include <QString>
 #include <functional>
 
@@ -30,6 +32,12 @@ struct Exportergebnis {
 
 Exportergebnis XMLExportE1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
 Exportergebnis XMLExportU1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
+
+// The applications AS30, AS31 and AS32 from the boxes of the form on screen, through the
+// program's own writers; the writer stays in its slot (modDaten::AS30XML …).
+xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle& q);
+xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle& q);
+xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle& q);
 
 // The pre-step of E1: shows every instance of the annexes the window can show and has not
 // left yet, so that their texts are kept, and ends on the E1.

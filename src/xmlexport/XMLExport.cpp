@@ -14,12 +14,6 @@
 
 namespace {
 
-XMLExport::Uhr& GesetzteUhr()
-{
-    static XMLExport::Uhr uhr;
-    return uhr;
-}
-
 bool NurZiffern(const QString& s)
 {
     for (const QChar c : s) {
@@ -70,7 +64,7 @@ QString Identifikation(QString fa, QString stNr, bool& fehlerFA, bool& fehlerStN
 
 void XMLExport::SetzeUhr(Uhr uhr)
 {
-    GesetzteUhr() = std::move(uhr);
+    xmlschreiber::SetzeUhr(std::move(uhr));
 }
 
 XMLExport::XMLExport(QString programmOrdner)
@@ -213,26 +207,25 @@ void XMLExport::CreateXMLFile()
     QString fastnr;
     PruefeFastnr(hauptformularRoh, fastnr);
 
-    const Uhr& uhr = GesetzteUhr();
+    const QDateTime erstellung = xmlschreiber::Jetzt();
     xmlschreiber::InfoDaten info;
     info.IDENTIFIKATIONSBEGRIFF = identifikation;
-    info.Erstellung = uhr ? uhr() : QDateTime::currentDateTime();
-    xmlschreiber::Dokument d;
-    xmlschreiber::SchreibeKopf(d, info);
-    QXmlStreamWriter& w = d.w();
-    w.writeStartElement(QStringLiteral("ERKLAERUNG"));
-    w.writeAttribute(xmlschreiber::kXmlArt, formCode_);
-    d.Element(QStringLiteral("SATZNR"), QStringLiteral("1"));
-    w.writeStartElement(QStringLiteral("ALLGEMEINE_DATEN"));
-    d.Element(QStringLiteral("ANBRINGEN"), formCode_);
-    d.Element(QStringLiteral("ZR"), QString::number(modKonstante::SteuerJahr()));
+    info.LeereIdentifikationWeglassen = true;
+    info.DATUM_ERSTELLUNG = erstellung.date().toString(QStringLiteral("yyyy-MM-dd"));
+    info.UHRZEIT_ERSTELLUNG = erstellung.time().toString(QStringLiteral("HH:mm:ss"));
+    xmlschreiber::Element wurzel = xmlschreiber::Wurzel(info);
+    xmlschreiber::Element& erklaerung = wurzel.Kind(QStringLiteral("ERKLAERUNG"));
+    erklaerung.Attribut(xmlschreiber::kXmlArt, formCode_);
+    erklaerung.Kind(QStringLiteral("SATZNR"), QStringLiteral("1"));
+    xmlschreiber::Element& allgemein = erklaerung.Kind(QStringLiteral("ALLGEMEINE_DATEN"));
+    allgemein.Kind(QStringLiteral("ANBRINGEN"), formCode_);
+    allgemein.Kind(QStringLiteral("ZR"), QString::number(modKonstante::SteuerJahr()));
     if (!fastnr.isEmpty())
-        d.Element(QStringLiteral("FASTNR"), fastnr);
-    w.writeEndElement();
+        allgemein.Kind(QStringLiteral("FASTNR"), fastnr);
     for (const auto& [schluessel, instanz] : werte) {
         const xmlexport::Unterformular& u = tabellen[static_cast<std::size_t>(schluessel.first)];
-        w.writeStartElement(QLatin1String(u.XmlName));
-        w.writeAttribute(QStringLiteral("index"), QString::number(schluessel.second));
+        xmlschreiber::Element& unter = erklaerung.Kind(QLatin1String(u.XmlName));
+        unter.Attribut(QStringLiteral("index"), QString::number(schluessel.second));
         QSet<QString> geschrieben;
         for (const xmlexport::ElementZeile& z : u.Zeilen) {
             const QString name = QLatin1String(z.Element);
@@ -241,15 +234,12 @@ void XMLExport::CreateXMLFile()
                 continue;
             geschrieben.insert(name);
             const bool betrag = z.Typ == xmlexport::Werttyp::Betrag || z.Typ == xmlexport::Werttyp::Betrag0;
-            d.Element(name, *wert,
-                      betrag ? xmlschreiber::kXmlTypBetrag
-                             : z.Typ == xmlexport::Werttyp::Datum ? xmlschreiber::kXmlTypDatum : QString());
+            unter.Kind(name, *wert,
+                       betrag ? xmlschreiber::kXmlTypBetrag
+                              : z.Typ == xmlexport::Werttyp::Datum ? xmlschreiber::kXmlTypDatum : QString());
         }
-        w.writeEndElement();
     }
-    w.writeEndElement();   // ERKLAERUNG
-    w.writeEndElement();   // root
-    dokument_ = d.Fertig();
+    dokument_ = xmlschreiber::Utf8(wurzel, true);
 }
 
 bool XMLExport::WriteXMLFile(QString& grund)

@@ -171,7 +171,8 @@ TEST(DecimalDigits, SameAsPrinted)
             check(any);
         check(std::ldexp(static_cast<double>(r >> 11), -static_cast<int>(r % 80)));
     }
-    for (const double x : {1e-300, 9.999999999999995e14, 9.9999999999999995e-5, 0.5, 1.0, 1e22, 123456789012345.6})
+    for (const double x : {1e-300, 9.999999999999995e14, 9.9999999999999995e-5, 0.5, 1.0, 1e22, 123456789012345.6,
+                           9999999999999.99, 99999999999.9999, 0.0999999999999999})
         check(x);
 }
 

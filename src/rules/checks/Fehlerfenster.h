@@ -25,6 +25,15 @@ public:
     {
         return false;
     }
+    // The messages of the program's own writer in its slot (modDaten::L1XML …). True when
+    // nothing is to be written: the user did not choose to write the file. A window without
+    // such a view writes nothing.
+    virtual bool executeL1() { return true; }
+    virtual bool executeAS30() { return true; }
+    virtual bool executeAS31() { return true; }
+    virtual bool executeAS32() { return true; }
+    virtual bool executeU30() { return true; }
+    virtual bool ExecuteU31() { return true; }
 };
 
 using FehlerfensterFabrik = std::function<std::unique_ptr<Fehlerfenster>()>;

@@ -29,12 +29,12 @@ public:
     bool MsgPrintL1L1iL1k();
 
     // The export views. True: do not write the file; False: write it.
-    bool ExecuteU31();
-    bool executeU30();
-    bool executeL1();
-    bool executeAS30();
-    bool executeAS31();
-    bool executeAS32();
+    bool ExecuteU31() override;
+    bool executeU30() override;
+    bool executeL1() override;
+    bool executeAS30() override;
+    bool executeAS31() override;
+    bool executeAS32() override;
     // A ready list (built from the export library's log) for the form named strFormName.
     // RetVal comes in as the start of ExportDespiteErrors and goes back with it when the window
     // was shown: the callers write the file only when it comes back True.

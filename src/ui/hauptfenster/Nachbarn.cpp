@@ -45,6 +45,18 @@ void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
         modXML::XMLExportU1(datei, fenster.Quelle());
         return;
     }
+    if (code == QLatin1String("AS30")) {
+        modXML::XMLExportAS30(datei, fenster.Quelle());
+        return;
+    }
+    if (code == QLatin1String("AS31")) {
+        modXML::XMLExportAS31(datei, fenster.Quelle());
+        return;
+    }
+    if (code == QLatin1String("AS32")) {
+        modXML::XMLExportAS32(datei, fenster.Quelle());
+        return;
+    }
     for (const xmlexport::Exportbefehl& b : xmlexport::Exportbefehle())
         if (code == QLatin1String(b.Code))
             NichtVerfuegbar(QString::fromUtf8(b.Beschriftung));

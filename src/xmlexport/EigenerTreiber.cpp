@@ -1,0 +1,43 @@
+#include "EigenerTreiber.h"
+
+#include "Berater.h"
+#include "Fehlerfenster.h"
+#include "XmlSchreiberBasis.h"
+
+namespace xmlexport {
+
+Treiberergebnis FuehreAus(XmlSchreiberBasis& w, const QString& FileName, const EigenerTreiber& t)
+{
+    w.PAKET_NR(QStringLiteral("1"));
+    w.MakeDatumUhrzeit();
+    const BeraterQuelle& berater = modDaten::Berater();
+    if (berater.IsStb() == QLatin1String("1")) {
+        // An identification shorter than two characters leaves the office empty, which the
+        // writer reports as a wrong office.
+        const QString ident = berater.GetStbData().StbIdent;
+        w.IDENTIFIKATIONSBEGRIFF_set(ident.left(2), ident.mid(2));
+    } else {
+        const QString fa = t.Finanzamt();
+        w.IDENTIFIKATIONSBEGRIFF_set(fa, t.Steuernummer());
+    }
+    if (t.NachIdentifikation)
+        t.NachIdentifikation();
+    const QString fa = t.Finanzamt();
+    QString stNr = t.Steuernummer();
+    w.FASTNR_set(fa, stNr);
+    if (t.KopfUndInhalt)
+        t.KopfUndInhalt();
+    w.check();
+
+    Treiberergebnis e;
+    e.Meldungen = w.GetMsgListCount(1) > 0 || w.GetMsgListCount(2) > 0 || w.GetMsgListCount(3) > 0;
+    if (e.Meldungen) {
+        const std::unique_ptr<modPlausible::Fehlerfenster> fenster = modPlausible::NeuesFehlerfenster();
+        if (!fenster || !t.Fenster || t.Fenster(*fenster))
+            return e;
+    }
+    e.Geschrieben = w.WriteXML(FileName);
+    return e;
+}
+
+}  // namespace xmlexport

@@ -1,0 +1,38 @@
+#pragma once
+// The steps every export through one of the program's own writers takes, once for all of them:
+// the header, the submitter (the adviser in adviser mode, else the form), the taxpayer, the
+// driver's content, the check, and then the file at once when the check found nothing, or the
+// message window first, which writes only when the user chooses to go on.
+
+#include <QString>
+#include <functional>
+
+class XmlSchreiberBasis;
+
+namespace modPlausible {
+class Fehlerfenster;
+}
+
+namespace xmlexport {
+
+struct EigenerTreiber {
+    // The form's tax office and tax number, read from the form for each use.
+    std::function<QString()> Finanzamt;
+    std::function<QString()> Steuernummer;
+    // What a driver sets between the submitter and the taxpayer (AS30's record number).
+    std::function<void()> NachIdentifikation;
+    // The record number, the number of declarations and the content, in the driver's order.
+    std::function<void()> KopfUndInhalt;
+    // The message window's view of this writer (frmError::executeL1 …): True writes nothing.
+    std::function<bool(modPlausible::Fehlerfenster&)> Fenster;
+};
+
+struct Treiberergebnis {
+    bool Meldungen = false;     // the check left an error, a warning or a note
+    bool Geschrieben = false;
+};
+
+// Runs the steps on a writer the driver has just created and put in its slot.
+Treiberergebnis FuehreAus(XmlSchreiberBasis& schreiber, const QString& FileName, const EigenerTreiber& treiber);
+
+}  // namespace xmlexport

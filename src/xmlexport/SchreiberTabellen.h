@@ -1,0 +1,16 @@
+#pragma once
+// The tables of the program's own writers, generated from data/xmlexport by
+// tools/xmlexport/gen_schreiber.py.
+
+#include <vector>
+
+namespace xmlexport {
+
+// A tax type of the application AS30: the short name of the form's line and the file's code.
+struct Abgabenart {
+    const char* Kurz;
+    const char* Code;
+};
+const std::vector<Abgabenart>& Abgabenarten();
+
+}  // namespace xmlexport

@@ -1,0 +1,131 @@
+#pragma once
+// The base of the program's own writers of portal files (L1, AS30, AS31, AS32, U30, U31): the
+// header values with their checked setters, the public error flags and key lists, the three
+// message lists the message window reads, the amount text, and WriteXML, which checks the
+// document against its schema, replaces the target file whole and then shows the done dialog.
+//
+// A driver creates one writer per export, sets the header, adds the entries, calls check and
+// shows the messages before it calls WriteXML. Validation never throws: a rejected value is not
+// stored, sets IsErr (and a flag or key list), and check turns what it finds into messages.
+
+#include "XmlPruefergebnis.h"
+#include "XmlSchreiber.h"
+#include "clsKeys.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class XmlSchreiberBasis : public XmlPruefergebnis {
+public:
+    ~XmlSchreiberBasis() override = default;
+
+    // Nothing in a writer sets a flag back to False.
+    bool IsErr = false;
+    bool EsGibtHinweise = false;
+    bool ErrFA = false;
+    bool ErrStNr = false;
+    bool ErrFAStNr = false;
+    // Labels of amounts that were not numeric, above or below the limits.
+    clsKeys ErrKZnotnum;
+    clsKeys ErrKZtoobig;
+    clsKeys ErrKZtoosmall;
+
+    // The creation date and time from one reading of the clock.
+    void MakeDatumUhrzeit();
+
+    std::int16_t GetMsgListCount(long Art) const override;
+    void GetMsgListItems(QString& Field, QString& Message, std::int16_t Number, long Art) const override;
+
+    virtual void check() = 0;
+    // Checks the document against the writer's schema, writes it and shows the done dialog.
+    // Any failure shows "Fehler beim Schreiben der XML Datei: " and the reason; the old file
+    // stays. True when the file was written.
+    bool WriteXML(const QString& Filename);
+
+    // The header. A Let that ignores its value stands for a value only its routine sets.
+    QString IDENTIFIKATIONSBEGRIFF() const { return identifikation_; }
+    void IDENTIFIKATIONSBEGRIFF(const QString&) {}
+    QString PAKET_NR() const { return paketNr_; }
+    void PAKET_NR(const QString& s);
+    QString Datum_Erstellung() const { return datum_; }
+    void Datum_Erstellung(const QString&) {}
+    QString Uhrzeit_Erstellung() const { return uhrzeit_; }
+    void Uhrzeit_Erstellung(const QString&) {}
+    QString ANZAHL_ERKLAERUNGEN() const { return anzahl_; }
+    void ANZAHL_ERKLAERUNGEN(const QString& s);
+    QString FASTNR() const { return fastnr_; }
+    void FASTNR(const QString&) {}
+
+    // Tax office and tax number of the submitter (without check digit test) and of the
+    // taxpayer (with it). FASTNR_set gives the cleaned tax number back in StNr.
+    void IDENTIFIKATIONSBEGRIFF_set(const QString& FA, const QString& StNr);
+    void FASTNR_set(const QString& FA, QString& StNr);
+
+    // The amount text of the file: "1234.50", "-0.50"; "" for zero unless keepZero.
+    static QString MakeBetragText(double value, bool keepZero);
+    // Every character one of "0" to "9"; an empty text too.
+    static bool IstZiffernString(const QString& s);
+
+    // The upper and lower limit of an amount.
+    static constexpr double kBetragMax = 9999999999999.99;
+    static constexpr double kBetragMin = -9999999999999.99;
+
+protected:
+    XmlSchreiberBasis() = default;
+
+    // The record number, for the writers that have one.
+    QString SatzNrWert() const { return satzNr_; }
+    void SatzNrSetzen(const QString& s);
+
+    void AddToMsgList(const QString& Field, const QString& Message, long Art);
+    // The header rules every writer shares, then the writer's own (EigeneKopfregeln); the
+    // messages as errors, their texts joined in order.
+    QString CheckKopfdaten();
+    virtual QString EigeneKopfregeln() { return {}; }
+
+    // The amount check of an entry: an empty text is an error with the writer's text for a
+    // missing amount; a text that is not a number, or lies beyond a limit, goes into its key
+    // list. Either sets IsErr and gives "". A good amount gives its text for the file.
+    QString PruefeBetrag(const QString& text, const QString& label, const QString& fehltText);
+    // Every label of the three key lists as an error on its field, so that no amount the file
+    // would hold empty passes check.
+    void KeylistenAlsFehler();
+
+    // The writer's document: the root with INFO_DATEN, to which the writer adds its
+    // declarations.
+    xmlschreiber::Element Kopf() const;
+    virtual xmlschreiber::Element Dokument() const = 0;
+    // The bytes of the file; UTF-8 without declaration unless a writer says otherwise.
+    virtual QByteArray Kodiere(const xmlschreiber::Element& wurzel) const;
+    // The schema's name in the program folder's "xmlexport" ("L1" checks against L1.xsd).
+    virtual QString Schema() const = 0;
+    // The done dialog's form number and period text.
+    virtual long FormNr() const = 0;
+    virtual QString Periode() const { return {}; }
+
+    // The steps of both tax-number setters: "FA" and blanks dropped from the office, the
+    // separators from the number; the first part that fails, the office's two digits in fa.
+    enum class FaStNrFehler { Keiner, Finanzamt, Steuernummer };
+    static FaStNrFehler PruefeFaStNr(const QString& faEingabe, QString& stNr, QString& fa);
+
+private:
+    bool FaStNrGut(const QString& faEingabe, QString& stNr, QString& fa);
+
+    QString identifikation_, paketNr_, datum_, uhrzeit_, anzahl_, satzNr_, fastnr_;
+    std::array<std::vector<std::pair<QString, QString>>, 3> meldungen_;
+};
+
+namespace xmlexport {
+// The messages of the closing step and the AS writers' key lists.
+inline const QString kNichtNumerisch = QStringLiteral(" muss numerisch sein.");
+inline const QString kZuGross = QStringLiteral(" darf nicht größer als 9.999.999.999.999,99 sein.");
+inline const QString kZuKlein = QStringLiteral(" darf nicht kleiner als -9.999.999.999.999,99 sein.");
+inline const QString kFehlerFinanzamt =
+    QStringLiteral("Fehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen.");
+inline const QString kFehlerSteuernummer = QStringLiteral(
+    "Fehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, eventuell getrennt mit '/' oder '-'.");
+inline const QString kFehlerFaStNr = QStringLiteral("Finanzamt und Steuernummer stimmen nicht überein.");
+}  // namespace xmlexport

@@ -1,0 +1,184 @@
+#include "clsAS30XML.h"
+
+#include "SchreiberTabellen.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool Jahr(int j)
+{
+    return j >= 1901 && j <= 2099;
+}
+
+bool Monat(int m)
+{
+    return m >= 1 && m <= 12;
+}
+
+}  // namespace
+
+bool clsAS30XML::Jahrmonat(const QString& year, const QString& month, QString& ziel)
+{
+    bool* fehler = nullptr;
+    if (year.isEmpty())
+        fehler = &ErrJahr;
+    else if (month.isEmpty())
+        fehler = &ErrMonatInvalid;
+    else if (!IstZiffernString(year))
+        fehler = &ErrJahr;
+    else if (!IstZiffernString(month))
+        fehler = &ErrMonatInvalid;
+    else if (!Jahr(year.toInt()))
+        fehler = &ErrJahr;
+    else if (!Monat(month.toInt()))
+        fehler = &ErrMonatInvalid;
+    if (fehler) {
+        *fehler = IsErr = true;
+        return false;
+    }
+    ziel = QString::number(year.toInt()) + QLatin1Char('-') + QStringLiteral("%1").arg(month.toInt(), 2, 10, QLatin1Char('0'));
+    return true;
+}
+
+void clsAS30XML::UVAZRVON_set(const QString& year, const QString& month)
+{
+    Jahrmonat(year, month, von_);
+}
+
+void clsAS30XML::UVAZRBIS_set(const QString& year, const QString& month)
+{
+    Jahrmonat(year, month, bis_);
+}
+
+bool clsAS30XML::GetAbgabenartCode(const QString& strAA, QString& code)
+{
+    for (const xmlexport::Abgabenart& a : xmlexport::Abgabenarten())
+        if (strAA == QLatin1String(a.Kurz)) {
+            code = QLatin1String(a.Code);
+            return true;
+        }
+    return false;
+}
+
+std::optional<std::pair<QString, QString>> clsAS30XML::Quartal(const QString& schluessel)
+{
+    static const char* const paare[][2] = {{"01", "03"}, {"04", "06"}, {"07", "09"}, {"10", "12"}};
+    for (const auto& p : paare)
+        if (schluessel == QLatin1String(p[0]) + QLatin1String(p[1]))
+            return std::make_pair(QString::fromLatin1(p[0]), QString::fromLatin1(p[1]));
+    return std::nullopt;
+}
+
+void clsAS30XML::AddVerrechnungsweisungen(const QString& strAA, const QString& strBETRAG, const QString& strZeitraum)
+{
+    zeilen_.emplace_back();
+    const QString n = QString::number(zeilen_.size());
+    Zeile z;
+    if (!GetAbgabenartCode(strAA, z.AA)) {
+        AddToMsgList(QStringLiteral("Abgabenart ") + n, strAA + QStringLiteral(" ist keine gültige Abgabenart."), 1);
+        IsErr = true;
+    }
+    z.BETRAG = PruefeBetrag(strBETRAG, QStringLiteral("Abgabenart Betrag ") + n,
+                            QStringLiteral("Der Betrag für eine gewählte Abgabenart darf nicht leer sein."));
+
+    const QString feld = QStringLiteral("Abgabenart Zeitraum ") + n;
+    if (strZeitraum.isEmpty()) {
+        AddToMsgList(feld, QStringLiteral("Der Zeitraum für eine gewählte Abgabenart darf nicht leer sein."), 1);
+        IsErr = true;
+    } else {
+        bool gut = false;
+        if (IstZiffernString(strZeitraum) && strZeitraum.size() == 6) {
+            const QString jahr = strZeitraum.mid(2, 4);
+            if (Monat(strZeitraum.left(2).toInt()) && Jahr(jahr.toInt())) {
+                z.ZRVON = z.ZRBIS = jahr + QLatin1Char('-') + strZeitraum.left(2);
+                gut = true;
+            }
+        } else if (IstZiffernString(strZeitraum) && strZeitraum.size() == 8) {
+            const QString jahr = strZeitraum.mid(4, 4);
+            const auto quartal = Quartal(strZeitraum.left(4));
+            if (Monat(strZeitraum.left(2).toInt()) && Monat(strZeitraum.mid(2, 2).toInt()) && Jahr(jahr.toInt())
+                && quartal) {
+                z.ZRVON = jahr + QLatin1Char('-') + quartal->first;
+                z.ZRBIS = jahr + QLatin1Char('-') + quartal->second;
+                gut = true;
+            }
+        }
+        if (!gut) {
+            AddToMsgList(feld,
+                         QStringLiteral("Der Zeitraum für eine Abgabenart muss in folgendem Format erfasst werden: MMJJJJ "
+                                        "(für ein Monat, zB 032014 für März 2014) oder MMMMJJJJ (für ein Quartal oder "
+                                        "Jahr, zB 04062014 für 2. Quartal 2014)."),
+                         1);
+            IsErr = true;
+        }
+    }
+    zeilen_.back() = z;
+}
+
+void clsAS30XML::GetVerrechnungsweisungen(long lngIndex, QString& rstrAA, QString& rstrBETRAG, QString& rstrZRVON,
+                                          QString& rstrZRBIS) const
+{
+    if (lngIndex < 1 || lngIndex > AnzahlVerrechnungsweisungen())
+        return;
+    const Zeile& z = zeilen_[static_cast<std::size_t>(lngIndex - 1)];
+    rstrAA = z.AA;
+    rstrBETRAG = z.BETRAG;
+    rstrZRVON = z.ZRVON;
+    rstrZRBIS = z.ZRBIS;
+}
+
+QString clsAS30XML::EigeneKopfregeln()
+{
+    QString text;
+    auto melde = [&](const QString& feld, const QString& meldung) {
+        AddToMsgList(feld, meldung + kCrLf, 1);
+        text += meldung + kCrLf;
+    };
+    if (ErrZeitraumEmpty)
+        melde(QStringLiteral("Monat oder Vierteljahr"),
+              QStringLiteral("Fehler im Bezugszeitraum - Feld Kalendermonat oder Kalendervierteljahr muss ausgefüllt werden."));
+    if (ErrMonatInvalid && !ErrZeitraumEmpty)
+        melde(QStringLiteral("Monat"), QStringLiteral("Fehler im Feld Kalendermonat - gültige Werte '01', '02', ..., '12'."));
+    if (ErrVierteljahrInvalid && !ErrZeitraumEmpty)
+        melde(QStringLiteral("Vierteljahr"), QStringLiteral("Fehler im Feld Kalendervierteljahr oder Kalendervierteljahr "
+                                                            "bis - gültige Werte '01-03', ..., '10-12"));
+    if (ErrJahr)
+        melde(QStringLiteral("Jahr"), QStringLiteral("Fehler im Feld Jahr - Wert muss zwischen 1900 und 2099 liegen."));
+    return text;
+}
+
+void clsAS30XML::check()
+{
+    CheckKopfdaten();
+    // An amount the file would hold empty is an error here, not only a key-list entry, and an
+    // application without a line asks for nothing.
+    KeylistenAlsFehler();
+    if (zeilen_.empty())
+        AddToMsgList(QStringLiteral("Abgabenart"), QStringLiteral("Es wurde kein Eintrag erfasst."), 1);
+}
+
+xmlschreiber::Element clsAS30XML::Dokument() const
+{
+    xmlschreiber::Element wurzel = Kopf();
+    xmlschreiber::Element& e = wurzel.Kind(QStringLiteral("ERKLAERUNG"));
+    e.Attribut(xmlschreiber::kXmlArt, QStringLiteral("SB"));
+    xmlschreiber::Element& allgemein = e.Kind(QStringLiteral("ALLGEMEINE_DATEN"));
+    allgemein.Kind(QStringLiteral("SATZNR"), SatzNr());
+    allgemein.Kind(QStringLiteral("ANBRINGEN"), QStringLiteral("SB"));
+    allgemein.Kind(QStringLiteral("FASTNR"), FASTNR());
+    allgemein.Kind(QStringLiteral("KUNDENINFO"), KUNDENINFO());
+    xmlschreiber::Element& zeitraum = e.Kind(QStringLiteral("UVA_ZEITRAUM"));
+    if (!von_.isEmpty())
+        zeitraum.Kind(QStringLiteral("UVAZRVON"), von_, xmlschreiber::kXmlTypJahrMonat);
+    if (!bis_.isEmpty())
+        zeitraum.Kind(QStringLiteral("UVAZRBIS"), bis_, xmlschreiber::kXmlTypJahrMonat);
+    for (const Zeile& z : zeilen_) {
+        xmlschreiber::Element& v = e.Kind(QStringLiteral("VERRECHNUNGSWEISUNGEN"));
+        v.Kind(QStringLiteral("AA"), z.AA);
+        v.Kind(QStringLiteral("ZRVON"), z.ZRVON, xmlschreiber::kXmlTypJahrMonat);
+        v.Kind(QStringLiteral("ZRBIS"), z.ZRBIS, xmlschreiber::kXmlTypJahrMonat);
+        v.Kind(QStringLiteral("BETRAG"), z.BETRAG, xmlschreiber::kXmlTypBetrag);
+    }
+    return wurzel;
+}
