@@ -3,6 +3,11 @@
 // calls, the document, the schema check and the atomic write. The findings of the client (no
 // tax office) are overridden, as the user would, so that every run writes its file.
 // Goal: at most 25 ms median per export on one core.
+//
+// The L1 export of the family client with its two children through the program's own writer:
+// the tax-number prompt answered, the boxes of L1, L1k and L1i, the plausibility rules, the
+// document in ISO-8859-1, the schema check and the atomic write. The client names no tax
+// office, so its findings are overridden as well. Goal: at most 10 ms median per export.
 
 #include "BenchMandant.h"
 #include "Exportlauf.h"
@@ -11,6 +16,7 @@
 #include "Formularquelle.h"
 #include "clsError.h"
 #include "clsTaxFormsContent.h"
+#include "frmL1XMLStnr.h"
 #include "frmXMLok.h"
 #include "modDaten.h"
 
@@ -27,6 +33,7 @@ public:
         RetVal = true;
         return true;
     }
+    bool executeL1() override { return false; }
 };
 
 void BM_E1Export(benchmark::State& state)
@@ -53,5 +60,36 @@ void BM_E1Export(benchmark::State& state)
     frmXMLok::SetzeAnzeige({});
 }
 BENCHMARK(BM_E1Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_L1Export(benchmark::State& state)
+{
+    if (!benchmandant::Bereit(state, QStringLiteral(PELLINOR_BENCH_L1_CLIENT)))
+        return;
+    if (!modFormulare::FillTaxForms().Erfolg) {
+        state.SkipWithError("die Formulare ließen sich nicht bauen");
+        return;
+    }
+    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
+    frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
+    frmL1XMLStnr::SetzeAbfrage([](QString& stNr) {
+        stNr = QStringLiteral("345/6789");
+        return true;
+    });
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("l1.xml"));
+    int ungeschrieben = 0;
+    for (auto _ : state) {
+        InhaltsFormularquelle quelle(modDaten::AktuellerTaxFormsContent());
+        quelle.GenericTaxFromClick(1, 0, false);
+        const xmlexport::Treiberergebnis e = modXML::XMLExportL1(datei, quelle);
+        ungeschrieben += e.Geschrieben ? 0 : 1;
+        benchmark::DoNotOptimize(e.Geschrieben);
+    }
+    state.counters["not_written"] = ungeschrieben;
+    modPlausible::SetzeFehlerfensterFabrik({});
+    frmXMLok::SetzeAnzeige({});
+    frmL1XMLStnr::SetzeAbfrage({});
+}
+BENCHMARK(BM_L1Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

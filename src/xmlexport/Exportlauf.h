@@ -39,6 +39,10 @@ xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle
 xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle& q);
 xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle& q);
 
+// The employee assessment L1 with its annexes through the program's own writer: asks for the
+// tax number first; the writer stays in modDaten::L1XML.
+xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
+
 // The pre-step of E1: shows every instance of the annexes the window can show and has not
 // left yet, so that their texts are kept, and ends on the E1.
 void CalcWertformelE1Subs(Formularquelle& q);

@@ -14,3 +14,9 @@ struct Abgabenart {
 const std::vector<Abgabenart>& Abgabenarten();
 
 }  // namespace xmlexport
+
+namespace xmlexport {
+// The state codes and the professional groups the L1 writer accepts, compared exactly.
+const std::vector<const char*>& L1Staaten();
+const std::vector<const char*>& L1Berufsgruppen();
+}  // namespace xmlexport

@@ -1,7 +1,9 @@
 #!/bin/sh
 # pellinor-xml: the reviewed goldens of the calls and the file (E1 of the three businesses and
 # two rentals, U1 of the VAT client, both written despite their findings), the findings path
-# without a file, box fixtures, and its exit statuses.
+# without a file, box fixtures, the own writers' files (L1 of the family client and of a client
+# with umlauts, AS30, AS31, AS32) and messages, the schema check of a file, and its exit
+# statuses.
 # Usage: xml_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR WORK_DIR
 set -u
 tool=$1; src=$2; prog=$3; work=$4
@@ -47,6 +49,37 @@ done
 pruefe sauber 0 $?
 grep -q "<UnternehmerName>Huber &amp; Söhne &lt;OG&gt;</UnternehmerName>" "$work/sauber.xml" || { echo "markup not escaped"; fail=1; }
 grep -q "^Fertig: Formular 18$" "$work/sauber.out" || { echo "no done dialog"; fail=1; }
+
+# The own writers: byte-exact files, each valid against its schema.
+"$tool" l1 --client "$forms/familie.txt" --stnr 345/6781 --zeit $zeit --datei "$work/familie-l1.xml" >"$work/l1.out" 2>/dev/null
+pruefe l1 0 $?
+gleich "$data/familie-l1.xml" "$work/familie-l1.xml"
+grep -q "^Fertig: Formular 1$" "$work/l1.out" || { echo "no done dialog for L1"; fail=1; }
+"$tool" l1 --kaesten "$data/l1-umlaute.kaesten" --stnr 123/4567 --zeit $zeit --datei "$work/l1-umlaute.xml" >/dev/null 2>&1
+pruefe l1-umlaute 0 $?
+gleich "$data/l1-umlaute.xml" "$work/l1-umlaute.xml"
+for a in as30 as31 as32; do
+    "$tool" $a --kaesten "$data/$a.kaesten" --zeit $zeit --datei "$work/$a.xml" >/dev/null 2>&1
+    pruefe $a 0 $?
+    gleich "$data/$a.xml" "$work/$a.xml"
+done
+for f in familie-l1:L1 l1-umlaute:L1 as30:AS30 as31:AS31 as32:AS32; do
+    xmllint --noout --nonet --schema "$prog/xmlexport/${f#*:}.xsd" "$work/${f%%:*}.xml" 2>/dev/null \
+        || { echo "${f%%:*}.xml not valid"; fail=1; }
+done
+"$tool" l1 --pruefen "$work/l1-umlaute.xml" >/dev/null 2>&1
+pruefe pruefen 0 $?
+"$tool" as30 --pruefen "$work/l1-umlaute.xml" >/dev/null 2>&1
+pruefe pruefen-falsch 1 $?
+
+# L1 with findings: the messages, no file; despite them, a file that still passes its schema.
+"$tool" l1 --kaesten "$data/l1-fehler.kaesten" --stnr 123/4567 --zeit $zeit --datei "$work/l1-fehler.xml" >"$work/l1-fehler.ausgabe" 2>/dev/null
+pruefe l1-fehler 1 $?
+gleich "$data/l1-fehler.ausgabe" "$work/l1-fehler.ausgabe"
+[ ! -e "$work/l1-fehler.xml" ] || { echo "an L1 file despite findings"; fail=1; }
+"$tool" l1 --kaesten "$data/l1-fehler.kaesten" --stnr 123/4567 --trotzdem --zeit $zeit --datei "$work/l1-fehler.xml" >/dev/null 2>&1
+pruefe l1-trotzdem 0 $?
+xmllint --noout --nonet --schema "$prog/xmlexport/L1.xsd" "$work/l1-fehler.xml" 2>/dev/null || { echo "l1-fehler.xml not valid"; fail=1; }
 
 # Bad fixture lines and bad calls: status 2.
 "$tool" u1 --kaesten "$data/falsch.kaesten" --datei "$work/x.xml" >/dev/null 2>"$work/falsch.err"

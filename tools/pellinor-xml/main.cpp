@@ -1,18 +1,29 @@
-// pellinor-xml: runs a library export (E1 or U1) without a window and shows what it did.
+// pellinor-xml: runs an export without a window and shows what it did: E1 and U1 through the
+// export library, L1, AS30, AS31 and AS32 through the program's own writers.
 //
-//   pellinor-xml e1|u1 [--client FILE] [--kaesten FILE] [--aufrufe] [--trotzdem]
-//                [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
+//   pellinor-xml e1|u1|l1|as30|as31|as32 [--client FILE] [--kaesten FILE] [--stnr TEXT]
+//                [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
+//   pellinor-xml l1|as30|as31|as32|e1|u1 --pruefen FILE
 //
 // --client builds the form content of a pellinor-forms client file (fields, "!" lines);
 // --kaesten reads box fixtures as pellinor-forms prints them (over the built content, or alone).
 // The export runs with scripted answers: the message window is answered "Trotz Fehler
 // exportieren" only with --trotzdem. --aufrufe prints the library's calls; then the log, the
 // message list and what became of the file follow. --zeit fixes the creation time in the file.
+// An own writer's messages are printed as "Fehler|Warnung|Hinweis: field: text". L1 asks for the
+// tax number: --stnr answers, else the client's StNr. The applications are read from their
+// form's boxes (fixtures "AS30.UFA=09"). --pruefen checks a written file against its schema.
 //
 // Exit status (also --help, which prints the usage and ends with 0): 0 the file was written (and is valid against its schema); 1 findings, no file;
 // 2 bad call or bad input ("Zeile n: …" for the lines of a fixture); 3 the run failed.
 
 #include "Befehlszeile.h"
+#include "ByName.h"
+#include "Conversion.h"
+#include "Elementtabellen.h"
+#include "XsdPruefung.h"
+#include "XmlPruefergebnis.h"
+#include "frmL1XMLStnr.h"
 #include "CalcRun.h"
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
@@ -50,9 +61,37 @@ public:
         return true;
     }
 
+    // The own writers' views: nothing written unless the call says so.
+    bool executeL1() override { return !trotzdem_; }
+    bool executeAS30() override { return !trotzdem_; }
+    bool executeAS31() override { return !trotzdem_; }
+    bool executeAS32() override { return !trotzdem_; }
+
 private:
     bool trotzdem_;
 };
+
+const QStringList kArten = {QStringLiteral("e1"), QStringLiteral("u1"), QStringLiteral("l1"),
+                            QStringLiteral("as30"), QStringLiteral("as31"), QStringLiteral("as32")};
+
+// The messages of an own writer, kind by kind; a text's closing line break is dropped.
+void DruckeMeldungen(const XmlPruefergebnis& w, QTextStream& out)
+{
+    static const char* const arten[] = {"Fehler", "Warnung", "Hinweis"};
+    bool erste = true;
+    for (long art = 1; art <= 3; ++art)
+        for (int i = 1; i <= w.GetMsgListCount(art); ++i) {
+            if (erste)
+                out << "Meldungen:\n";
+            erste = false;
+            QString feld, text;
+            w.GetMsgListItems(feld, text, static_cast<std::int16_t>(i), art);
+            while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+                text.chop(1);
+            text.replace(QLatin1String("\r\n"), QLatin1String(" / "));
+            out << arten[art - 1] << ": " << feld << ": " << text << "\n";
+        }
+}
 
 bool Lies(const QString& pfad, QString& text, QTextStream& err)
 {
@@ -71,26 +110,34 @@ int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile(
         QStringLiteral("pellinor-xml"),
-        QStringLiteral("Aufruf: pellinor-xml e1|u1 [--client DATEI] [--kaesten DATEI] [--aufrufe] [--trotzdem]\n"
-                       "                    [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
-                       "  Exportiert E1 oder U1 über die Exportbibliothek und zeigt Aufrufe, Protokoll und Meldungen.\n"
+        QStringLiteral("Aufruf: pellinor-xml e1|u1|l1|as30|as31|as32 [--client DATEI] [--kaesten DATEI] [--stnr TEXT]\n"
+                       "                    [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
+                       "       pellinor-xml e1|u1|l1|as30|as31|as32 --pruefen DATEI\n"
+                       "  Exportiert E1 oder U1 über die Exportbibliothek, L1, AS30, AS31 oder AS32 über die eigenen\n"
+                       "  Schreiber, und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
                        "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms)\n"
                        "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt\n"
                        "  --aufrufe        zeigt jeden Aufruf der Bibliothek\n"
                        "  --trotzdem       schreibt die Datei trotz Meldungen (\"Trotz Fehler exportieren\")\n"
                        "  --zeit           Datum und Uhrzeit der Erstellung in der Datei\n"
+                       "  --stnr TEXT      die Steuernummer, die L1 erfragt (sonst die des Mandanten)\n"
+                       "  --pruefen DATEI  prüft eine geschriebene Datei gegen ihr Schema\n"
                        "  --datei AUS      die XML-Datei\n"
                        "  Ergebnis: 0 geschrieben, 1 Meldungen und keine Datei, 2 falscher Aufruf, 3 Abbruch\n"));
     zeile.Option(QStringLiteral("client"))
         .Option(QStringLiteral("kaesten"))
         .Option(QStringLiteral("datei"))
         .Option(QStringLiteral("zeit"))
+        .Option(QStringLiteral("stnr"))
+        .Option(QStringLiteral("pruefen"))
         .Schalter(QStringLiteral("aufrufe"))
         .Schalter(QStringLiteral("trotzdem"));
     QDateTime uhrzeit;
     const auto status = zeile.Lies(argc, argv, [&]() -> QString {
-        if (zeile.Frei().size() != 1 || (zeile.Frei()[0] != QLatin1String("e1") && zeile.Frei()[0] != QLatin1String("u1")))
-            return QStringLiteral("e1 oder u1 fehlt");
+        if (zeile.Frei().size() != 1 || !kArten.contains(zeile.Frei()[0]))
+            return QStringLiteral("e1, u1, l1, as30, as31 oder as32 fehlt");
+        if (zeile.Hat(QStringLiteral("pruefen")))
+            return {};
         if (zeile.Wert(QStringLiteral("datei")).isEmpty())
             return QStringLiteral("--datei fehlt");
         if (!zeile.Hat(QStringLiteral("client")) && !zeile.Hat(QStringLiteral("kaesten")))
@@ -117,6 +164,24 @@ int main(int argc, char** argv)
     const bool trotzdem = zeile.Hat(QStringLiteral("trotzdem"));
     if (uhrzeit.isValid())
         XMLExport::SetzeUhr([uhrzeit] { return uhrzeit; });
+    if (zeile.Hat(QStringLiteral("pruefen"))) {
+        // The schema of the return, from the program folder, without a client.
+        const QString pfad = zeile.Wert(QStringLiteral("pruefen"));
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly)) {
+            err << "pellinor-xml: " << pfad << ": " << f.errorString() << "\n";
+            return 2;
+        }
+        QString grund;
+        const QString schema = xmlexport::SchemaPfad(werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR)),
+                                                     art.toUpper());
+        if (XsdPruefung::PruefeDatei(f.readAll(), schema, grund)) {
+            out << "Gültig: " << QFileInfo(pfad).fileName() << "\n";
+            return 0;
+        }
+        out << "Ungültig: " << grund << "\n";
+        return 1;
+    }
 
     const QString ordner = werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR));
     QString grund;
@@ -154,6 +219,15 @@ int main(int argc, char** argv)
     }
 
     modPlausible::SetzeFehlerfensterFabrik([trotzdem] { return std::make_unique<Antwort>(trotzdem); });
+    const QString stnrAntwort = zeile.Hat(QStringLiteral("stnr")) ? zeile.Wert(QStringLiteral("stnr")) : QString();
+    const bool stnrGegeben = zeile.Hat(QStringLiteral("stnr"));
+    frmL1XMLStnr::SetzeAbfrage([stnrAntwort, stnrGegeben](QString& stNr) {
+        if (stnrGegeben)
+            stNr = stnrAntwort;
+        else if (byname::ByNameObject* ef = modDaten::Eingabefelder)
+            stNr = vb::TextOf(ef->GetByName(QStringLiteral("StNr"), {}));
+        return true;
+    });
     QString fertig;
     frmXMLok::SetzeAnzeige([&fertig](const QString& f, long n, const QString&) {
         fertig = QStringLiteral("Fertig: Formular %1").arg(n);
@@ -166,29 +240,54 @@ int main(int argc, char** argv)
     if (client.isEmpty())
         optionen.berufPauschAnz = [] { return 0; };
     InhaltsFormularquelle quelle(inhalt);
-    const modXML::Exportergebnis e = art == QLatin1String("e1") ? modXML::XMLExportE1(datei, quelle, optionen)
-                                                                : modXML::XMLExportU1(datei, quelle, optionen);
-    for (const QString& w : quelle.Wechsel())
-        out << w << "\n";
-    for (const QString& a : bibliothek.Aufrufe())
-        out << a << "\n";
-    out << "Protokoll:\n" << bibliothek.GetLogString();
-    if (!e.Befundtext.isEmpty()) {
-        const clsError liste = modXML::XMLLogZuFehlerliste(e.Befundtext);
-        out << "Meldungen:\n";
-        for (int i = 1; i <= liste.Count(); ++i)
-            out << "Fehler: " << liste.GetMaskenKey(i) << ": " << liste.GetErrText(i) << "\n";
+    if (art == QLatin1String("e1") || art == QLatin1String("u1")) {
+        const modXML::Exportergebnis e = art == QLatin1String("e1") ? modXML::XMLExportE1(datei, quelle, optionen)
+                                                                    : modXML::XMLExportU1(datei, quelle, optionen);
+        for (const QString& w : quelle.Wechsel())
+            out << w << "\n";
+        for (const QString& a : bibliothek.Aufrufe())
+            out << a << "\n";
+        out << "Protokoll:\n" << bibliothek.GetLogString();
+        if (!e.Befundtext.isEmpty()) {
+            const clsError liste = modXML::XMLLogZuFehlerliste(e.Befundtext);
+            out << "Meldungen:\n";
+            for (int i = 1; i <= liste.Count(); ++i)
+                out << "Fehler: " << liste.GetMaskenKey(i) << ": " << liste.GetErrText(i) << "\n";
+        }
+        if (!fertig.isEmpty())
+            out << fertig << "\n";
+        modDaten::SetzeBelegJournale(nullptr);
+        if (e.Geschrieben) {
+            out << "Geschrieben und gegen das Schema geprüft: " << QFileInfo(datei).fileName() << "\n";
+            return 0;
+        }
+        if (!e.Fehler.isEmpty()) {
+            out << "Keine Datei: " << e.Fehler << "\n";
+            return e.Befunde ? 1 : 3;
+        }
+        out << "Keine Datei.\n";
+        return 1;
     }
+
+    // The own writers read the form on screen: the tool shows it as the export's main form.
+    const long nummer = art == QLatin1String("l1") ? 1 : art == QLatin1String("as30") ? 22 : art == QLatin1String("as31") ? 23 : 24;
+    quelle.GenericTaxFromClick(nummer, 0, false);
+    const xmlexport::Treiberergebnis t = art == QLatin1String("l1")     ? modXML::XMLExportL1(datei, quelle, optionen)
+                                         : art == QLatin1String("as30") ? modXML::XMLExportAS30(datei, quelle)
+                                         : art == QLatin1String("as31") ? modXML::XMLExportAS31(datei, quelle)
+                                                                        : modXML::XMLExportAS32(datei, quelle);
+    const std::unique_ptr<XmlPruefergebnis>& slot = art == QLatin1String("l1")     ? modDaten::L1XML
+                                                    : art == QLatin1String("as30") ? modDaten::AS30XML
+                                                    : art == QLatin1String("as31") ? modDaten::AS31XML
+                                                                                   : modDaten::AS32XML;
+    if (slot)
+        DruckeMeldungen(*slot, out);
     if (!fertig.isEmpty())
         out << fertig << "\n";
     modDaten::SetzeBelegJournale(nullptr);
-    if (e.Geschrieben) {
+    if (t.Geschrieben) {
         out << "Geschrieben und gegen das Schema geprüft: " << QFileInfo(datei).fileName() << "\n";
         return 0;
-    }
-    if (!e.Fehler.isEmpty()) {
-        out << "Keine Datei: " << e.Fehler << "\n";
-        return e.Befunde ? 1 : 3;
     }
     out << "Keine Datei.\n";
     return 1;

@@ -21,5 +21,7 @@ void RunUpdateCheck(bool manual);
 // The forms window's library exports by code ("E1", "U1" …) into the chosen file, reading the
 // boxes through the window. A return whose export has not arrived says so.
 void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei);
+// The forms window's command "L1 als FinanzOnline-Datei speichern ...".
+void L1Export(frmFormulare& fenster, const QString& datei);
 
 }  // namespace Nachbarn

@@ -24,6 +24,7 @@
 #include "Nachbarn.h"
 #include "Settings.h"
 #include "modMandant.h"
+#include "XmlPruefergebnis.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
 
@@ -110,6 +111,7 @@ frmApplication::frmApplication(QWidget* parent)
     maskui::SetFenster(this);
     frmFormulare::SetzeKnotenZeigen([this](const QString& key) { trvTree_NodeClick(key); });
     frmFormulare::SetzeXmlExport(Nachbarn::XmlExport);
+    frmFormulare::SetzeL1Export(Nachbarn::L1Export);
     angezeigt_ = std::make_unique<AngezeigteMaske>(this);
     modDaten::AngezeigteMaske = angezeigt_.get();
     modDaten::ATextbox = angezeigt_.get();
@@ -143,6 +145,9 @@ frmApplication::~frmApplication()
         maskui::SetFenster(nullptr);
         frmFormulare::SetzeKnotenZeigen({});
         frmFormulare::SetzeXmlExport({});
+        frmFormulare::SetzeL1Export({});
+        // The last L1 export's messages go with the window that showed them.
+        modDaten::L1XML.reset();
     }
     if (modDaten::AngezeigteMaske == angezeigt_.get())
         modDaten::AngezeigteMaske = nullptr;

@@ -1,6 +1,7 @@
 // The forms window's library export commands: which are offered for a client, what the command
 // asks, what it hands on, and how the menu and the findings window look.
 
+#include "Fehlerfenster.h"
 #include "FormularFensterFixture.h"
 #include "Nachbarn.h"
 #include "XMLExport.h"
@@ -165,6 +166,64 @@ TEST_F(FormularExport, BildschirmfotoDateiMenueUndBefunde)
     fenster.ExecuteE1U1K1(liste, QStringLiteral("Einkommensteuererklärung"), trotzdem);
     EXPECT_FALSE(trotzdem);
     EXPECT_EQ(titel, QStringLiteral("Fehler in Einkommensteuererklärung"));
+}
+
+TEST_F(FormularExport, L1BildschirmfotoMeldungenUndFertig)
+{
+    FormKlient("familie.txt");
+    frmFormulare::SetzeL1Export(Nachbarn::L1Export);
+    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("l1.xml"));
+    {
+        frmFormulare f;
+        ASSERT_TRUE(f.Form_Load());
+        f.resize(1000, 800);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.Mnu_TaxForm[1]->trigger();
+        EXPECT_TRUE(f.Mnu_L1XML->isVisible());
+        EXPECT_EQ(f.Mnu_L1XML->text(), QStringLiteral("L1 als FinanzOnline-Datei speichern ..."));
+        f.Mnu_TaxForm[2]->trigger();
+        EXPECT_FALSE(f.Mnu_L1XML->isVisible()) << "on L1 only";
+        f.Mnu_TaxForm[1]->trigger();
+        ASSERT_TRUE(f.Mnu_L1XML->isVisible());
+
+        // The client's tax number keeps its office in front: seven digits it is not, and the
+        // message window shows why no file is written.
+        QString titel;
+        QTimer::singleShot(300, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                titel = w->windowTitle();
+                w->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/fehler-im-l1.png"));
+                w->close();
+            }
+        });
+        prompt_.AnswerFile(datei);
+        prompt_.AnswerInput(QStringLiteral("12 345/6789"));
+        f.Mnu_L1XML->trigger();
+        EXPECT_EQ(titel, QStringLiteral("Fehler im L1"));
+        EXPECT_FALSE(QFileInfo::exists(datei));
+        EXPECT_TRUE(fertig.isEmpty());
+
+        // The prompt answered with the number alone: no finding, the file and the done dialog.
+        prompt_.AnswerFile(datei);
+        prompt_.AnswerInput(QStringLiteral("345/6781"));
+        f.Mnu_L1XML->trigger();
+        EXPECT_EQ(fertig, QStringList{QStringLiteral("l1.xml 1")});
+        EXPECT_TRUE(QFileInfo::exists(datei));
+
+        // A cancelled prompt says so and does nothing else.
+        const qsizetype vorher = prompt_.asked().size();
+        prompt_.AnswerFile(ordner.filePath(QStringLiteral("neu.xml")));
+        prompt_.AnswerInput(std::nullopt);
+        f.Mnu_L1XML->trigger();
+        ASSERT_EQ(prompt_.asked().size(), vorher + 3);
+        EXPECT_EQ(prompt_.asked().last().text, QStringLiteral("Fonline-Export von L1 wurde abgebrochen."));
+        EXPECT_FALSE(QFileInfo::exists(ordner.filePath(QStringLiteral("neu.xml"))));
+    }
+    modPlausible::SetzeFehlerfensterFabrik({});
+    frmFormulare::SetzeL1Export({});
 }
 
 }  // namespace

@@ -1,0 +1,268 @@
+// The employee assessment L1 through the program's own writer: the main form's boxes as the
+// window shows them, the professional groups, the children of the L1k pages and the annex L1i
+// from its content. The values pass as the boxes hold them; the writer judges them.
+
+#include "EigenerTreiber.h"
+#include "Exportlauf.h"
+#include "Fehlerfenster.h"
+#include "Formularquelle.h"
+#include "Prompt.h"
+#include "clsBerechnung.h"
+#include "clsL1XML.h"
+#include "clsTaxFormsContent.h"
+#include "clsTaxFromMultiple.h"
+#include "frmL1XMLStnr.h"
+#include "modDaten.h"
+#include "modMandant.h"
+#include "modXML.h"
+
+namespace modXML {
+
+namespace {
+
+using l1::Eig;
+
+// The boxes of the main form, in the order they are set: before the professional groups
+// (block A) and after them (block B).
+const std::pair<const char*, Eig> kBlockA[] = {
+    {"AVAB", Eig::AVAB},
+    {"AEAB", Eig::AEAB},
+    {"Sonderausgabenerhoehungsbetrag", Eig::SONDERERH},
+    {"FBAnzahlKinder", Eig::KINDFB},
+    {"MEHRKI", Eig::MEHRKI},
+    {"PARTNER", Eig::PARTNER},
+    {"ERH_PAB", Eig::ERH_PAB},
+    {"AGBEL_P", Eig::AGBEL_P},
+    {"AnzahlBezugsauszahlendeStellen", Eig::ANZBEZ},
+    {"KZ725", Eig::KZ725},
+    {"Beruf", Eig::Beruf},
+    {"KZ916", Eig::KZ916},
+    {"AUS29B_S", Eig::AUS29B_S},
+    {"AUS29B_P", Eig::AUS29B_P},
+    {"KZ455", Eig::KZ455},
+    {"KZ456", Eig::KZ456},
+    {"KZ450", Eig::KZ450},
+    {"KZ458", Eig::KZ458},
+    {"KZ451", Eig::KZ451},
+    {"KZ562", Eig::KZ562},
+    {"KZ563", Eig::KZ563},
+    {"KZ459", Eig::KZ459},
+    {"KZ460", Eig::KZ460},
+    {"KZ718", Eig::KZ718},
+    {"KZ717", Eig::KZ717},
+    {"KZ274", Eig::KZ274},
+    {"KZ719", Eig::KZ719},
+    {"KZ720", Eig::KZ720},
+    {"KZ721", Eig::KZ721},
+    {"KZ722", Eig::KZ722},
+    {"KZ300", Eig::KZ300},
+    {"KZ723", Eig::KZ723},
+    {"KZ724", Eig::KZ724},
+};
+
+const std::pair<const char*, Eig> kBlockB[] = {
+    {"KZ730", Eig::KZ730},
+    {"KZ731", Eig::KZ731},
+    {"KZ734", Eig::KZ734},
+    {"KZ735", Eig::KZ735},
+    {"KZ475", Eig::KZ475},
+    {"Amtsbescheinigung", Eig::OPFERAUS},
+    {"BehEigenePassnr", Eig::BEHINPAS_S},
+    {"BehEigeneGrad", Eig::KOERPER_S},
+    {"BehEigeneGrundZ", Eig::DIAET_S_Z},
+    {"BehEigeneGrundG", Eig::DIAET_S_G},
+    {"BehEigeneGrundM", Eig::DIAET_S_M},
+    {"BehEigeneGeldvon", Eig::PFLEGE_S_A},
+    {"BehEigeneGeldbis", Eig::PFLEGE_S_E},
+    {"BehEigeneKfZ", Eig::KFZ_S},
+    {"KZ435", Eig::KZ435},
+    {"KZ476", Eig::KZ476},
+    {"KZ439", Eig::KZ439},
+    {"BehPartnerPassnr", Eig::BEHINPAS_P},
+    {"BehPartnerGrad", Eig::KOERPER_P},
+    {"BehPartnerGrundZ", Eig::DIAET_P_Z},
+    {"BehPartnerGrundG", Eig::DIAET_P_G},
+    {"BehPartnerGrundM", Eig::DIAET_P_M},
+    {"BehPartnerGeldvon", Eig::PFLEGE_P_A},
+    {"BehPartnerGeldbis", Eig::PFLEGE_P_E},
+    {"BehPartnerKfZ", Eig::KFZ_P},
+    {"KZ436", Eig::KZ436},
+    {"KZ417", Eig::KZ417},
+    {"KZ418", Eig::KZ418},
+};
+
+// The annex L1i, always from its content.
+const std::pair<const char*, Eig> kL1i[] = {
+    {"Check359", Eig::PENSAUSL},
+    {"EinkNsaOLst", Eig::KZ359},
+    {"KZ377", Eig::KZ377},
+    {"AuslaendEKLohnauswZahl", Eig::ANZL17},
+    {"WohnsitzAufentJa", Eig::WS_INL},
+    {"WohnsitzAufentJaGG", Eig::GREG1614},
+    {"WohnsitzAufentJaAusl", Eig::WS_AUSAG},
+    {"WohnsitzAufentJaUnido", Eig::AUSLBEH},
+    {"WohnsitzAufentJaPens", Eig::AUSLBEZ},
+    {"WohnsitzAufentNein", Eig::WS_AUSL},
+    {"DbaAndStaat", Eig::KZ453},
+    {"KZ791", Eig::KZ791},
+    {"SteuerentlNein", Eig::AUSNEIN},
+    {"SteuerentlErh", Eig::AUSERH},
+    {"SteuerentAntr", Eig::AUSANTR},
+    {"KZ775", Eig::KZ775},
+    {"WohnsitzAufentNeinAG", Eig::AGLST},
+    {"WohnsitzAufentNeinPension", Eig::INLBEZ},
+    {"WohnsitzAufentNeinAusl", Eig::AUSAG},
+    {"AntragsveranlBezP99", Eig::ANTR9911},
+    {"AntragsveranlBezand", Eig::BESCHPFL},
+    {"UnbStpflAnsaessig", Eig::AS_STAAT},
+    {"UnbStpflStaat", Eig::STAAT_AN},
+    {"keinWohnsitzCheck", Eig::KEINWS},
+    {"CheckE9", Eig::ANTR14},
+    {"UnbStpflEK1", Eig::EINK_S},
+    {"UnbStpflEK2", Eig::EINK_P},
+    {"KZ493", Eig::KZ493},
+    {"INL_BON", Eig::INL_BON},
+    {"AUSL_BON", Eig::AUSL_BON},
+    {"DBANRECH", Eig::DBANRECH},
+    {"LAND1_L1", Eig::LAND1_L1},
+    {"WK1_L1", Eig::WK1_L1},
+    {"AUSLST1", Eig::AUSLST1},
+    {"LAND2_L1", Eig::LAND2_L1},
+    {"WK2_L1", Eig::WK2_L1},
+    {"AUSLST2", Eig::AUSLST2},
+};
+
+const QString kVorlage = QStringLiteral("generic");
+
+void Berufsgruppen(clsL1XML& w, Formularquelle& q, int anzahl)
+{
+    if (anzahl > 2) {
+        w.TooManyWKBerufe = true;
+        return;
+    }
+    for (int g = 1; g <= 2; ++g) {
+        const QString n = QString::number(g);
+        const QString stamm = QStringLiteral("Berufsgruppe") + n;
+        const QString zeitraum = q.GetU30Value(stamm + QStringLiteral("Zeitraum")) + QStringLiteral(" - ")
+                                 + q.GetU30Value(stamm + QStringLiteral("ZeitraumBis"));
+        if (zeitraum == QLatin1String(" - "))
+            continue;
+        w.Setze(g == 1 ? Eig::WKBERUF1 : Eig::WKBERUF2, q.GetU30Value(stamm + QStringLiteral("KB")));
+        // The group F names its period with a text behind it; only the dates count.
+        const bool f = q.GetU30Value(stamm + QStringLiteral("KB")).trimmed() == QLatin1String("F");
+        const QString periode = f ? zeitraum.left(15) : zeitraum;
+        if (g == 1)
+            w.WkZeitraum1_Set(periode);
+        else
+            w.WkZeitraum2_Set(periode);
+        w.Setze(g == 1 ? Eig::KZ437 : Eig::KZ438, q.GetU30Value(stamm + QStringLiteral("Kostenersatz")));
+    }
+}
+
+void Kinder(clsL1XML& w, Formularquelle& q)
+{
+    clsTaxFormsContent& inhalt = q.Inhalt();
+    clsTaxFromMultiple* liste = inhalt.ListeDerNummer(3);
+    const QString p = QStringLiteral("1");
+    const QString code = QString::number(BerufsgruppenCodeXML(vb::Variant(1)));
+    for (int e = 1; liste && e <= liste->Count(); ++e) {
+        // The empty page the window offers for a new child is no child.
+        if (liste->GetKeyByIndex(e).compare(kVorlage, Qt::CaseInsensitive) == 0)
+            continue;
+        const int idx = inhalt.GetFormDataIndex(3, e);
+        const bool gezeigt = q.FormularAngezeigt(idx);
+        const clsTaxFormSpecific* seite = gezeigt ? nullptr : inhalt.GetSpecificFormObject(3, e);
+        auto box = [&](const QString& name) { return q.GetForeignValue(gezeigt, name, idx, seite); };
+        const QString kind = QStringLiteral("AuBelKind") + p;
+        using K = clsL1XML::KindAngaben;
+        // In the order of the child's fields; the state alone does not make a child.
+        const std::tuple<QString K::*, QString, bool> boxen[] = {
+            {&K::FAMNAME, QStringLiteral("NameKind") + p, true},
+            {&K::VORNAME, QStringLiteral("VornameKind") + p, true},
+            {&K::VNRKIN_K, kind + QStringLiteral("VersNr"), true},
+            {&K::GEBKIN_K, kind + QStringLiteral("GebDatum"), true},
+            {&K::EUROKV, QStringLiteral("ECard") + p, true},
+            {&K::KIF220, QStringLiteral("KinderFB") + p + QStringLiteral("_220"), true},
+            {&K::KIF132, QStringLiteral("KinderFB") + p + QStringLiteral("_132a"), true},
+            {&K::KIFNHAUS, QStringLiteral("KinderFB") + p + QStringLiteral("_132b"), true},
+            {&K::ALIM_K_A, QStringLiteral("AlimVon") + p, true},
+            {&K::ALIM_K_E, QStringLiteral("AlimBis") + p, true},
+            {&K::UNTAUSL, QStringLiteral("UHBetrag") + p, true},
+            {&K::AUSL_K_A, QStringLiteral("UHVon") + p, true},
+            {&K::AUSL_K_E, QStringLiteral("UHBis") + p, true},
+            {&K::AUSKIB, QStringLiteral("Kinderbetr") + p, true},
+            {&K::KOSTRA_K, kind + QStringLiteral("Kosten"), true},
+            {&K::PLZ_K, kind + QStringLiteral("AusbortPLZ"), true},
+            {&K::STAAT_K, QStringLiteral("AusbKinStaat") + p, false},
+            {&K::KOERPER_K, kind + QStringLiteral("Grad"), true},
+            {&K::DIAET_K_Z, kind + QStringLiteral("GrundZ"), true},
+            {&K::DIAET_K_G, kind + QStringLiteral("GrundG"), true},
+            {&K::DIAET_K_M, kind + QStringLiteral("GrundM"), true},
+            {&K::FBERH_K_A, kind + QStringLiteral("FBvon"), true},
+            {&K::FBERH_K_E, kind + QStringLiteral("FBbis"), true},
+            {&K::PFLEGE_K, kind + QStringLiteral("PflegeBetrag"), true},
+            {&K::PFLEGE_K_A, kind + QStringLiteral("Pflegevon"), true},
+            {&K::PFLEGE_K_E, kind + QStringLiteral("Pflegebis"), true},
+            {&K::KZ28_K, QStringLiteral("KZ") + code + QStringLiteral("28"), true},
+            {&K::KZ71_K, QStringLiteral("KZ") + code + QStringLiteral("71"), true},
+            {&K::KZ29_K, QStringLiteral("KZ") + code + QStringLiteral("29"), true},
+            {&K::BEHINPAS_K, kind + QStringLiteral("Passnr"), true},
+            {&K::NVSTAGZ, QStringLiteral("KindAGZuschuss") + p, true},
+            {&K::AGBEL_K, QStringLiteral("AGBEL_K"), true},
+            {&K::MMBERU_K, QStringLiteral("MMBERU_K"), true},
+        };
+        bool etwas = false;
+        for (const auto& [feld, name, zaehlt] : boxen)
+            etwas = etwas || (zaehlt && !box(name).trimmed().isEmpty());
+        if (!etwas)
+            continue;
+        K k;
+        for (const auto& [feld, name, zaehlt] : boxen)
+            k.*feld = box(name);
+        w.Add_Kind(k);
+    }
+}
+
+}  // namespace
+
+xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& q, const Exportoptionen& o)
+{
+    QString stNr;
+    if (!frmL1XMLStnr::Execute(stNr)) {
+        vb::MsgBox(QStringLiteral("Fonline-Export von L1 wurde abgebrochen."), prompt::vbOKOnly | prompt::vbInformation,
+                   modMandant::ProgrammTitel());
+        return {};
+    }
+    auto neu = std::make_unique<clsL1XML>();
+    clsL1XML& w = *neu;
+    modDaten::L1XML = std::move(neu);
+
+    xmlexport::EigenerTreiber t;
+    t.Finanzamt = [&q] { return q.GetU30Value(QStringLiteral("FaKuerzel")); };
+    t.Steuernummer = [stNr] { return stNr; };
+    t.KopfUndInhalt = [&w, &q, &o] {
+        for (const auto& [box, e] : kBlockA)
+            w.Setze(e, q.GetU30Value(QLatin1String(box)));
+        const int pauschalen = o.berufPauschAnz ? o.berufPauschAnz()
+                               : modDaten::Berechnung ? modDaten::Berechnung->BerufPauschAnz()
+                                                      : 0;
+        Berufsgruppen(w, q, pauschalen);
+        for (const auto& [box, e] : kBlockB)
+            w.Setze(e, q.GetU30Value(QLatin1String(box)));
+        Kinder(w, q);
+        w.INDFB(q.GetU30Value(QStringLiteral("FreibetragsbescheidNein")));
+        w.KZ449(q.GetU30Value(QStringLiteral("KZ449")));
+        clsTaxFormsContent& inhalt = q.Inhalt();
+        const int idx = inhalt.GetFormDataIndex(2, 0);
+        const clsTaxFormSpecific* l1i = inhalt.GetSpecificFormObject(2, 0);
+        for (const auto& [name, e] : kL1i)
+            w.Setze(e, q.GetForeignValue(false, QLatin1String(name), idx, l1i));
+        w.SatzNr(QStringLiteral("1"));
+        w.ANZAHL_ERKLAERUNGEN(QStringLiteral("1"));
+        w.PAKET_NR(QStringLiteral("1"));
+    };
+    t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeL1(); };
+    return xmlexport::FuehreAus(w, FileName, t);
+}
+
+}  // namespace modXML
