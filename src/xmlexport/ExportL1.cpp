@@ -163,8 +163,6 @@ void Kinder(clsL1XML& w, Formularquelle& q)
 {
     clsTaxFormsContent& inhalt = q.Inhalt();
     clsTaxFromMultiple* liste = inhalt.ListeDerNummer(3);
-    const QString p = QStringLiteral("1");
-    const QString code = QString::number(BerufsgruppenCodeXML(vb::Variant(1)));
     for (int e = 1; liste && e <= liste->Count(); ++e) {
         // The empty page the window offers for a new child is no child.
         if (liste->GetKeyByIndex(e).compare(kVorlage, Qt::CaseInsensitive) == 0)
@@ -172,44 +170,45 @@ void Kinder(clsL1XML& w, Formularquelle& q)
         const int idx = inhalt.GetFormDataIndex(3, e);
         const bool gezeigt = q.FormularAngezeigt(idx);
         const clsTaxFormSpecific* seite = gezeigt ? nullptr : inhalt.GetSpecificFormObject(3, e);
-        auto box = [&](const QString& name) { return q.GetForeignValue(gezeigt, name, idx, seite); };
-        const QString kind = QStringLiteral("AuBelKind") + p;
+        auto box = [&](const char* name) { return q.GetForeignValue(gezeigt, QLatin1String(name), idx, seite); };
         using K = clsL1XML::KindAngaben;
-        // In the order of the child's fields; the state alone does not make a child.
-        const std::tuple<QString K::*, QString, bool> boxen[] = {
-            {&K::FAMNAME, QStringLiteral("NameKind") + p, true},
-            {&K::VORNAME, QStringLiteral("VornameKind") + p, true},
-            {&K::VNRKIN_K, kind + QStringLiteral("VersNr"), true},
-            {&K::GEBKIN_K, kind + QStringLiteral("GebDatum"), true},
-            {&K::EUROKV, QStringLiteral("ECard") + p, true},
-            {&K::KIF220, QStringLiteral("KinderFB") + p + QStringLiteral("_220"), true},
-            {&K::KIF132, QStringLiteral("KinderFB") + p + QStringLiteral("_132a"), true},
-            {&K::KIFNHAUS, QStringLiteral("KinderFB") + p + QStringLiteral("_132b"), true},
-            {&K::ALIM_K_A, QStringLiteral("AlimVon") + p, true},
-            {&K::ALIM_K_E, QStringLiteral("AlimBis") + p, true},
-            {&K::UNTAUSL, QStringLiteral("UHBetrag") + p, true},
-            {&K::AUSL_K_A, QStringLiteral("UHVon") + p, true},
-            {&K::AUSL_K_E, QStringLiteral("UHBis") + p, true},
-            {&K::AUSKIB, QStringLiteral("Kinderbetr") + p, true},
-            {&K::KOSTRA_K, kind + QStringLiteral("Kosten"), true},
-            {&K::PLZ_K, kind + QStringLiteral("AusbortPLZ"), true},
-            {&K::STAAT_K, QStringLiteral("AusbKinStaat") + p, false},
-            {&K::KOERPER_K, kind + QStringLiteral("Grad"), true},
-            {&K::DIAET_K_Z, kind + QStringLiteral("GrundZ"), true},
-            {&K::DIAET_K_G, kind + QStringLiteral("GrundG"), true},
-            {&K::DIAET_K_M, kind + QStringLiteral("GrundM"), true},
-            {&K::FBERH_K_A, kind + QStringLiteral("FBvon"), true},
-            {&K::FBERH_K_E, kind + QStringLiteral("FBbis"), true},
-            {&K::PFLEGE_K, kind + QStringLiteral("PflegeBetrag"), true},
-            {&K::PFLEGE_K_A, kind + QStringLiteral("Pflegevon"), true},
-            {&K::PFLEGE_K_E, kind + QStringLiteral("Pflegebis"), true},
-            {&K::KZ28_K, QStringLiteral("KZ") + code + QStringLiteral("28"), true},
-            {&K::KZ71_K, QStringLiteral("KZ") + code + QStringLiteral("71"), true},
-            {&K::KZ29_K, QStringLiteral("KZ") + code + QStringLiteral("29"), true},
-            {&K::BEHINPAS_K, kind + QStringLiteral("Passnr"), true},
-            {&K::NVSTAGZ, QStringLiteral("KindAGZuschuss") + p, true},
-            {&K::AGBEL_K, QStringLiteral("AGBEL_K"), true},
-            {&K::MMBERU_K, QStringLiteral("MMBERU_K"), true},
+        // A page holds one child, at position 1: its boxes in the order of the child's fields.
+        // Boxes 28, 71 and 29 carry the code digit of position 1 (BerufsgruppenCodeXML: 4). The
+        // state alone does not make a child.
+        const std::tuple<QString K::*, const char*, bool> boxen[] = {
+            {&K::FAMNAME, "NameKind1", true},
+            {&K::VORNAME, "VornameKind1", true},
+            {&K::VNRKIN_K, "AuBelKind1VersNr", true},
+            {&K::GEBKIN_K, "AuBelKind1GebDatum", true},
+            {&K::EUROKV, "ECard1", true},
+            {&K::KIF220, "KinderFB1_220", true},
+            {&K::KIF132, "KinderFB1_132a", true},
+            {&K::KIFNHAUS, "KinderFB1_132b", true},
+            {&K::ALIM_K_A, "AlimVon1", true},
+            {&K::ALIM_K_E, "AlimBis1", true},
+            {&K::UNTAUSL, "UHBetrag1", true},
+            {&K::AUSL_K_A, "UHVon1", true},
+            {&K::AUSL_K_E, "UHBis1", true},
+            {&K::AUSKIB, "Kinderbetr1", true},
+            {&K::KOSTRA_K, "AuBelKind1Kosten", true},
+            {&K::PLZ_K, "AuBelKind1AusbortPLZ", true},
+            {&K::STAAT_K, "AusbKinStaat1", false},
+            {&K::KOERPER_K, "AuBelKind1Grad", true},
+            {&K::DIAET_K_Z, "AuBelKind1GrundZ", true},
+            {&K::DIAET_K_G, "AuBelKind1GrundG", true},
+            {&K::DIAET_K_M, "AuBelKind1GrundM", true},
+            {&K::FBERH_K_A, "AuBelKind1FBvon", true},
+            {&K::FBERH_K_E, "AuBelKind1FBbis", true},
+            {&K::PFLEGE_K, "AuBelKind1PflegeBetrag", true},
+            {&K::PFLEGE_K_A, "AuBelKind1Pflegevon", true},
+            {&K::PFLEGE_K_E, "AuBelKind1Pflegebis", true},
+            {&K::KZ28_K, "KZ428", true},
+            {&K::KZ71_K, "KZ471", true},
+            {&K::KZ29_K, "KZ429", true},
+            {&K::BEHINPAS_K, "AuBelKind1Passnr", true},
+            {&K::NVSTAGZ, "KindAGZuschuss1", true},
+            {&K::AGBEL_K, "AGBEL_K", true},
+            {&K::MMBERU_K, "MMBERU_K", true},
         };
         bool etwas = false;
         for (const auto& [feld, name, zaehlt] : boxen)

@@ -31,22 +31,46 @@ void SchreibeKind(Element& block, const clsL1XML::KindAngaben& k)
 {
     Element& e = block.Kind(QStringLiteral("KIND_ANGABEN"));
     using K = clsL1XML::KindAngaben;
-    const std::tuple<const char*, const QString K::*, const char*> felder[] = {
-        {"FAMNAME", &K::FAMNAME, ""},       {"VORNAME", &K::VORNAME, ""},       {"VNRKIN_K", &K::VNRKIN_K, ""},
-        {"GEBKIN_K", &K::GEBKIN_K, "datum"}, {"EUROKV", &K::EUROKV, ""},         {"KIF220", &K::KIF220, ""},
-        {"KIF132", &K::KIF132, ""},          {"KIFNHAUS", &K::KIFNHAUS, ""},     {"ALIM_K_A", &K::ALIM_K_A, "monat"},
-        {"ALIM_K_E", &K::ALIM_K_E, "monat"}, {"UNTAUSL", &K::UNTAUSL, "kz"},     {"AUSL_K_A", &K::AUSL_K_A, "monat"},
-        {"AUSL_K_E", &K::AUSL_K_E, "monat"}, {"AUSKIB", &K::AUSKIB, "kz"},       {"AGBEL_K", &K::AGBEL_K, "kz"},
-        {"KOSTRA_K", &K::KOSTRA_K, ""},      {"MMBERU_K", &K::MMBERU_K, ""},     {"PLZ_K", &K::PLZ_K, ""},
-        {"STAAT_K", &K::STAAT_K, ""},        {"BEHINPAS_K", &K::BEHINPAS_K, ""}, {"KOERPER_K", &K::KOERPER_K, ""},
-        {"DIAET_K_Z", &K::DIAET_K_Z, ""},    {"DIAET_K_G", &K::DIAET_K_G, ""},   {"DIAET_K_M", &K::DIAET_K_M, ""},
-        {"FBERH_K_A", &K::FBERH_K_A, "monat"}, {"FBERH_K_E", &K::FBERH_K_E, "monat"}, {"PFLEGE_K", &K::PFLEGE_K, "kz"},
-        {"PFLEGE_K_A", &K::PFLEGE_K_A, "monat"}, {"PFLEGE_K_E", &K::PFLEGE_K_E, "monat"}, {"KZ28_K", &K::KZ28_K, "kz"},
-        {"KZ71_K", &K::KZ71_K, "kz"},        {"KZ29_K", &K::KZ29_K, "kz"},       {"NVSTAGZ", &K::NVSTAGZ, "kz"},
+    using namespace xmlschreiber;
+    const QString kein;
+    const std::tuple<const char*, const QString K::*, const QString&> felder[] = {
+        {"FAMNAME", &K::FAMNAME, kein},
+        {"VORNAME", &K::VORNAME, kein},
+        {"VNRKIN_K", &K::VNRKIN_K, kein},
+        {"GEBKIN_K", &K::GEBKIN_K, kXmlTypDatum},
+        {"EUROKV", &K::EUROKV, kein},
+        {"KIF220", &K::KIF220, kein},
+        {"KIF132", &K::KIF132, kein},
+        {"KIFNHAUS", &K::KIFNHAUS, kein},
+        {"ALIM_K_A", &K::ALIM_K_A, kXmlTypMonat},
+        {"ALIM_K_E", &K::ALIM_K_E, kXmlTypMonat},
+        {"UNTAUSL", &K::UNTAUSL, kXmlTypBetrag},
+        {"AUSL_K_A", &K::AUSL_K_A, kXmlTypMonat},
+        {"AUSL_K_E", &K::AUSL_K_E, kXmlTypMonat},
+        {"AUSKIB", &K::AUSKIB, kXmlTypBetrag},
+        {"AGBEL_K", &K::AGBEL_K, kXmlTypBetrag},
+        {"KOSTRA_K", &K::KOSTRA_K, kein},
+        {"MMBERU_K", &K::MMBERU_K, kein},
+        {"PLZ_K", &K::PLZ_K, kein},
+        {"STAAT_K", &K::STAAT_K, kein},
+        {"BEHINPAS_K", &K::BEHINPAS_K, kein},
+        {"KOERPER_K", &K::KOERPER_K, kein},
+        {"DIAET_K_Z", &K::DIAET_K_Z, kein},
+        {"DIAET_K_G", &K::DIAET_K_G, kein},
+        {"DIAET_K_M", &K::DIAET_K_M, kein},
+        {"FBERH_K_A", &K::FBERH_K_A, kXmlTypMonat},
+        {"FBERH_K_E", &K::FBERH_K_E, kXmlTypMonat},
+        {"PFLEGE_K", &K::PFLEGE_K, kXmlTypBetrag},
+        {"PFLEGE_K_A", &K::PFLEGE_K_A, kXmlTypMonat},
+        {"PFLEGE_K_E", &K::PFLEGE_K_E, kXmlTypMonat},
+        {"KZ28_K", &K::KZ28_K, kXmlTypBetrag},
+        {"KZ71_K", &K::KZ71_K, kXmlTypBetrag},
+        {"KZ29_K", &K::KZ29_K, kXmlTypBetrag},
+        {"NVSTAGZ", &K::NVSTAGZ, kXmlTypBetrag},
     };
     for (const auto& [name, feld, typ] : felder)
         if (!clsL1XML::IstLeerString(k.*feld))
-            e.Kind(QLatin1String(name), k.*feld, QLatin1String(typ));
+            e.Kind(QLatin1String(name), k.*feld, typ);
 }
 
 }  // namespace

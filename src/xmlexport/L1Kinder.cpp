@@ -10,16 +10,6 @@
 
 namespace {
 
-QString Trim(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
-
 const QString kKeinDatum = QStringLiteral("Kein gültiges Datum. Datum muss im Format TTMMJJ erfasst werden.");
 
 }  // namespace
@@ -41,11 +31,8 @@ bool clsL1XML::IsValidPLZ(const QString& s, QString& out, const QString& Feld)
                 meldung = QStringLiteral("Postleitzahl darf nur die Buchstaben 'A' bis 'Z' und Ziffern enthalten.");
                 break;
             }
-    if (!meldung.isEmpty()) {
-        AddToMsgList(Feld, meldung, 1);
-        IsErr = true;
-        return false;
-    }
+    if (!meldung.isEmpty())
+        return Ablehnen(Feld, meldung);
     out = t;
     return true;
 }
@@ -65,11 +52,8 @@ bool clsL1XML::IsValidVersNr(const QString& s, QString& out, const QString& Feld
         meldung = QStringLiteral("Die Versicherungsnummer muss kleiner gleich 9999311299 sein.");
     else if (!modFeldValidierung::CheckSVNummer(t))
         meldung = QStringLiteral("Die Versicherungsnummer ist ungültig.");
-    if (!meldung.isEmpty()) {
-        AddToMsgList(Feld, meldung, 1);
-        IsErr = true;
-        return false;
-    }
+    if (!meldung.isEmpty())
+        return Ablehnen(Feld, meldung);
     out = t;
     return true;
 }
@@ -80,11 +64,7 @@ bool clsL1XML::IsValidGebDatum(const QString& s, QString& out, const QString& Fe
     const QString t = Trim(s);
     if (t.isEmpty())
         return false;
-    auto fehler = [&](const QString& meldung) {
-        AddToMsgList(Feld, meldung, 1);
-        IsErr = true;
-        return false;
-    };
+    auto fehler = [&](const QString& meldung) { return Ablehnen(Feld, meldung); };
     if (t.size() != 6)
         return fehler(QStringLiteral("Datum muss im Format TTMMJJ erfasst werden."));
     const QString tt = t.left(2), mm = t.mid(2, 2), jj = t.mid(4, 2);

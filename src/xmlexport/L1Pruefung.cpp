@@ -14,7 +14,6 @@
 namespace {
 
 using K = clsL1XML::KindAngaben;
-const QString kCrLf = QStringLiteral("\r\n");
 
 bool Gegeben(const QString& s)
 {
@@ -475,29 +474,22 @@ void clsL1XML::RegelnEinkuenfte()
 
 QString clsL1XML::GetKopfUndWertFehler()
 {
-    QString text;
-    auto melde = [&](const QString& feld, const QString& meldung) {
-        AddToMsgList(feld, meldung + kCrLf, 1);
-        text += meldung + kCrLf;
-    };
-    if (ErrFA)
-        melde(QStringLiteral("Finanzamt"), xmlexport::kFehlerFinanzamt);
-    // The L1 wording of this message has its own spelling.
-    if (ErrStNr)
-        melde(QStringLiteral("Steuernummer"),
-              QStringLiteral("Fehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, eventuell getennt mit '/' oder '-'."));
-    if (ErrFAStNr && !ErrFA && !ErrStNr)
-        melde(QStringLiteral("Finanzamt und Steuernummer"), xmlexport::kFehlerFaStNr);
+    // The L1 wording of the tax-number message has its own spelling.
+    QString text = KopfFehler(QStringLiteral(
+        "Fehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, eventuell getennt mit '/' oder '-'."));
     if (TooManyWKBerufe)
-        melde(QStringLiteral("Berufsgruppenpauschale"),
-              QStringLiteral("Aufgrund der Spezifikation von FinanzOnline können nicht mehr als 2 Berufsgruppenpauschalen "
-                             "geltend gemacht werden."));
-    for (int i = 1; i <= ErrKZnotnum.Count(); ++i)
-        melde(ErrKZnotnum.getItem(i), ErrKZnotnum.getItem(i) + xmlexport::kNichtNumerisch);
-    for (int i = 1; i <= ErrKZtoobig.Count(); ++i)
-        melde(ErrKZtoobig.getItem(i), ErrKZtoobig.getItem(i) + xmlexport::kZuGross);
-    for (int i = 1; i <= ErrKZneg.Count(); ++i)
-        melde(ErrKZneg.getItem(i), ErrKZneg.getItem(i) + QStringLiteral(" darf nicht negativ sein."));
+        MeldeMitZeilenende(QStringLiteral("Berufsgruppenpauschale"),
+                           QStringLiteral("Aufgrund der Spezifikation von FinanzOnline können nicht mehr als 2 "
+                                          "Berufsgruppenpauschalen geltend gemacht werden."),
+                           text);
+    const std::pair<const clsKeys*, QString> listen[] = {
+        {&ErrKZnotnum, xmlexport::kNichtNumerisch},
+        {&ErrKZtoobig, xmlexport::kZuGross},
+        {&ErrKZneg, QStringLiteral(" darf nicht negativ sein.")},
+    };
+    for (const auto& [liste, ende] : listen)
+        for (int i = 1; i <= liste->Count(); ++i)
+            MeldeMitZeilenende(liste->getItem(i), liste->getItem(i) + ende, text);
     return text;
 }
 

@@ -21,6 +21,8 @@ inline const QString kXmlTypDatum = QStringLiteral("datum");
 inline const QString kXmlTypUhrzeit = QStringLiteral("uhrzeit");
 inline const QString kXmlTypBetrag = QStringLiteral("kz");
 inline const QString kXmlTypJahrMonat = QStringLiteral("jahrmonat");
+inline const QString kXmlTypMonat = QStringLiteral("monat");
+inline const QString kXmlTypMonatTag = QStringLiteral("monattag");
 
 // One element: either text or child elements. The children are a list, so that a reference to
 // a child stays valid while its siblings are added.

@@ -31,17 +31,6 @@ QString OhneTrenner(QString s)
     return s;
 }
 
-// Blanks at both ends, as the old runtime trimmed: blanks only.
-QString OhneRandBlanks(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
-
 }  // namespace
 
 void XmlSchreiberBasis::MakeDatumUhrzeit()
@@ -83,6 +72,23 @@ void XmlSchreiberBasis::AddToMsgList(const QString& Field, const QString& Messag
     meldungen_[static_cast<std::size_t>(Art - 1)].emplace_back(Field, Message);
     if (Art == 3)
         EsGibtHinweise = true;
+}
+
+QString XmlSchreiberBasis::Trim(const QString& s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == QLatin1Char(' '))
+        ++a;
+    while (b > a && s[b - 1] == QLatin1Char(' '))
+        --b;
+    return s.mid(a, b - a);
+}
+
+bool XmlSchreiberBasis::Ablehnen(const QString& Field, const QString& Message)
+{
+    AddToMsgList(Field, Message, 1);
+    IsErr = true;
+    return false;
 }
 
 bool XmlSchreiberBasis::IstZiffernString(const QString& s)
@@ -128,7 +134,7 @@ XmlSchreiberBasis::FaStNrFehler XmlSchreiberBasis::PruefeFaStNr(const QString& f
 {
     fa = faEingabe;
     if (fa.size() >= 2 && fa.startsWith(QLatin1String("FA")))
-        fa = OhneRandBlanks(fa.mid(2));
+        fa = Trim(fa.mid(2));
     // The office is not padded: a one-digit office fails here.
     if (fa.size() < 2)
         return FaStNrFehler::Finanzamt;
@@ -223,20 +229,28 @@ void XmlSchreiberBasis::KeylistenAlsFehler()
             AddToMsgList(liste->getItem(i), liste->getItem(i) + *text + kCrLf, 1);
 }
 
-QString XmlSchreiberBasis::CheckKopfdaten()
+void XmlSchreiberBasis::MeldeMitZeilenende(const QString& Field, const QString& Message, QString& text)
+{
+    AddToMsgList(Field, Message + kCrLf, 1);
+    text += Message + kCrLf;
+}
+
+QString XmlSchreiberBasis::KopfFehler(const QString& stNrMeldung)
 {
     QString text;
-    auto melde = [&](const QString& feld, const QString& meldung) {
-        AddToMsgList(feld, meldung + kCrLf, 1);
-        text += meldung + kCrLf;
-    };
     if (ErrFA)
-        melde(QStringLiteral("Finanzamt"), xmlexport::kFehlerFinanzamt);
+        MeldeMitZeilenende(QStringLiteral("Finanzamt"), xmlexport::kFehlerFinanzamt, text);
     if (ErrStNr)
-        melde(QStringLiteral("Steuernummer"), xmlexport::kFehlerSteuernummer);
+        MeldeMitZeilenende(QStringLiteral("Steuernummer"), stNrMeldung, text);
     // A broken office or number says enough; their mismatch would only repeat it.
     if (ErrFAStNr && !ErrFA && !ErrStNr)
-        melde(QStringLiteral("Finanzamt und Steuernummer"), xmlexport::kFehlerFaStNr);
+        MeldeMitZeilenende(QStringLiteral("Finanzamt und Steuernummer"), xmlexport::kFehlerFaStNr, text);
+    return text;
+}
+
+QString XmlSchreiberBasis::CheckKopfdaten()
+{
+    const QString text = KopfFehler(xmlexport::kFehlerSteuernummer);
     return text + EigeneKopfregeln();
 }
 

@@ -68,6 +68,8 @@ public:
     static QString MakeBetragText(double value, bool keepZero);
     // Every character one of "0" to "9"; an empty text too.
     static bool IstZiffernString(const QString& s);
+    // Blanks at both ends removed, as the old runtime trimmed: blanks only, not tabs or breaks.
+    static QString Trim(const QString& s);
 
     // The upper and lower limit of an amount.
     static constexpr double kBetragMax = 9999999999999.99;
@@ -81,10 +83,17 @@ protected:
     void SatzNrSetzen(const QString& s);
 
     void AddToMsgList(const QString& Field, const QString& Message, long Art);
+    // An error on a field that refuses a value: the message, IsErr, and False to return.
+    bool Ablehnen(const QString& Field, const QString& Message);
     // The header rules every writer shares, then the writer's own (EigeneKopfregeln); the
     // messages as errors, their texts joined in order.
     QString CheckKopfdaten();
     virtual QString EigeneKopfregeln() { return {}; }
+    // The three errors of office and tax number, each ended by CR LF; the number's text as the
+    // writer words it. Their texts joined.
+    QString KopfFehler(const QString& stNrMeldung);
+    // An error ended by CR LF, its text appended to `text`.
+    void MeldeMitZeilenende(const QString& Field, const QString& Message, QString& text);
 
     // The amount check of an entry: an empty text is an error with the writer's text for a
     // missing amount; a text that is not a number, or lies beyond a limit, goes into its key

@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 bool Jahr(int j)
 {
     return j >= 1901 && j <= 2099;
@@ -131,10 +129,7 @@ void clsAS30XML::GetVerrechnungsweisungen(long lngIndex, QString& rstrAA, QStrin
 QString clsAS30XML::EigeneKopfregeln()
 {
     QString text;
-    auto melde = [&](const QString& feld, const QString& meldung) {
-        AddToMsgList(feld, meldung + kCrLf, 1);
-        text += meldung + kCrLf;
-    };
+    auto melde = [&](const QString& feld, const QString& meldung) { MeldeMitZeilenende(feld, meldung, text); };
     if (ErrZeitraumEmpty)
         melde(QStringLiteral("Monat oder Vierteljahr"),
               QStringLiteral("Fehler im Bezugszeitraum - Feld Kalendermonat oder Kalendervierteljahr muss ausgefüllt werden."));

@@ -16,10 +16,7 @@ void clsAS31XML::AddErklaerungen(const QString& strSATZNR, const QString& strFA_
 
     // The receiving account takes the steps of the taxpayer's, but reports on the entry and
     // leaves the writer's own flags alone.
-    auto melde = [&](const QString& ende, const QString& text) {
-        AddToMsgList(n + ende, text + kCrLf, 1);
-        IsErr = true;
-    };
+    auto melde = [&](const QString& ende, const QString& text) { Ablehnen(n + ende, text + kCrLf); };
     QString stNr = strSTNR_ZU, fa;
     switch (PruefeFaStNr(strFA_ZU, stNr, fa)) {
     case FaStNrFehler::Finanzamt: melde(QStringLiteral(": Finanzamt"), xmlexport::kFehlerFinanzamt); break;

@@ -18,17 +18,6 @@ const QString kGanzzahl = QStringLiteral("Der Wert muss eine Ganzzahl sein.");
 const QString kNegativ = QStringLiteral("Der Wert darf nicht negativ sein.");
 const QString kLohnzettelFeld = QStringLiteral("Anzahl der Lohnausweise/Lohnbescheinigungen");
 
-// Blanks at both ends, as the old runtime trimmed: blanks only.
-QString Trim(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
-
 bool Ganz(double wert)
 {
     return modMaske::Runden(wert, 0) == wert;
@@ -175,6 +164,22 @@ bool clsL1XML::IsValidBetrag(const QString& s, QString& out, const QString& Feld
     return false;
 }
 
+bool clsL1XML::GanzzahlImBereich(const QString& s, double& wert, const QString& Feld, double min, const QString& zuKlein,
+                                 double max, const QString& zuGross)
+{
+    // Counts, percentages and months are whole numbers: "2,5" children or month "3,5" would
+    // reach the file as a text the portal cannot read.
+    if (!Zahl(s, wert))
+        return Ablehnen(Feld, kNichtNumerisch);
+    if (!Ganz(wert))
+        return Ablehnen(Feld, kGanzzahl);
+    if (wert < min)
+        return Ablehnen(Feld, zuKlein);
+    if (wert > max)
+        return Ablehnen(Feld, zuGross);
+    return true;
+}
+
 bool clsL1XML::IsValidAnzahl(const QString& s, QString& out, const QString& Feld)
 {
     out.clear();
@@ -182,20 +187,8 @@ bool clsL1XML::IsValidAnzahl(const QString& s, QString& out, const QString& Feld
     double wert = 0;
     if (t.isEmpty())
         return true;
-    QString meldung;
-    if (!Zahl(t, wert))
-        meldung = kNichtNumerisch;
-    else if (!Ganz(wert))
-        meldung = kGanzzahl;
-    else if (wert < 0)
-        meldung = kNegativ;
-    else if (wert > 99)
-        meldung = QStringLiteral("Der Wert darf nicht größer als 99 sein.");
-    if (!meldung.isEmpty()) {
-        AddToMsgList(Feld, meldung, 1);
-        IsErr = true;
+    if (!GanzzahlImBereich(t, wert, Feld, 0, kNegativ, 99, QStringLiteral("Der Wert darf nicht größer als 99 sein.")))
         return false;
-    }
     out = Zahltext(wert);
     return true;
 }
@@ -207,20 +200,8 @@ bool clsL1XML::IsValidProzent(const QString& s, QString& out, const QString& Fel
     double wert = 0;
     if (t.isEmpty())
         return true;
-    QString meldung;
-    if (!Zahl(t, wert))
-        meldung = kNichtNumerisch;
-    else if (!Ganz(wert))
-        meldung = kGanzzahl;
-    else if (wert < 0)
-        meldung = kNegativ;
-    else if (wert > 100)
-        meldung = QStringLiteral("Der Wert darf nicht größer als 100 sein.");
-    if (!meldung.isEmpty()) {
-        AddToMsgList(Feld, meldung, 1);
-        IsErr = true;
+    if (!GanzzahlImBereich(t, wert, Feld, 0, kNegativ, 100, QStringLiteral("Der Wert darf nicht größer als 100 sein.")))
         return false;
-    }
     out = Zahltext(wert);
     return true;
 }
@@ -232,20 +213,9 @@ bool clsL1XML::IsValidMonat(const QString& s, QString& out, const QString& Feld)
     double wert = 0;
     if (t.isEmpty())
         return true;
-    QString meldung;
-    if (!Zahl(t, wert))
-        meldung = kNichtNumerisch;
-    else if (!Ganz(wert))
-        meldung = kGanzzahl;
-    else if (wert < 1)
-        meldung = QStringLiteral("Der Wert darf nicht kleiner als 1 sein.");
-    else if (wert > 12)
-        meldung = QStringLiteral("Der Wert darf nicht größer als 12 sein.");
-    if (!meldung.isEmpty()) {
-        AddToMsgList(Feld, meldung, 1);
-        IsErr = true;
+    if (!GanzzahlImBereich(t, wert, Feld, 1, QStringLiteral("Der Wert darf nicht kleiner als 1 sein."), 12,
+                           QStringLiteral("Der Wert darf nicht größer als 12 sein.")))
         return false;
-    }
     out = QStringLiteral("--%1--").arg(static_cast<int>(wert), 2, 10, QLatin1Char('0'));
     return true;
 }
@@ -265,15 +235,10 @@ bool clsL1XML::IsValidZeitraum(const QString& s, QString& Von, QString& Bis, con
         Split3(t, a, mitte, b);
         gut = mitte == QLatin1String("-") && IsValidDayMonth(a, tagA, monatA) && IsValidDayMonth(b, tagB, monatB);
     }
-    if (!gut) {
-        AddToMsgList(Feld,
-                     QStringLiteral("Dieses Feld muss einen Zeitraum enthalten. Der Zeitraum muss in folgendem Format "
-                                    "angegeben werden: <DATUM als TT.MM.><Leerzeichen>-<Leerzeichen><DATUM als TT.MM.>. "
-                                    "(zB: '01.01. - 31.12.')"),
-                     1);
-        IsErr = true;
-        return false;
-    }
+    if (!gut)
+        return Ablehnen(Feld, QStringLiteral("Dieses Feld muss einen Zeitraum enthalten. Der Zeitraum muss in folgendem "
+                                             "Format angegeben werden: <DATUM als TT.MM.><Leerzeichen>-<Leerzeichen><DATUM "
+                                             "als TT.MM.>. (zB: '01.01. - 31.12.')"));
     Von = QStringLiteral("--") + monatA + QLatin1Char('-') + tagA;
     Bis = QStringLiteral("--") + monatB + QLatin1Char('-') + tagB;
     return true;
@@ -307,9 +272,7 @@ bool clsL1XML::IsValidStaatenKuerzel(const QString& s, QString& out, const QStri
         out = t;
         return true;
     }
-    IsErr = true;
-    AddToMsgList(Feld, QStringLiteral("Kein gültiges Staaten-Kürzel (gültig zB: 'A', 'D', 'CH', 'GB', 'FR', 'USA', ...) ."), 1);
-    return false;
+    return Ablehnen(Feld, QStringLiteral("Kein gültiges Staaten-Kürzel (gültig zB: 'A', 'D', 'CH', 'GB', 'FR', 'USA', ...) ."));
 }
 
 bool clsL1XML::IsValidBerufsgruppe(const QString& s, QString& out, const QString& Feld)
@@ -322,12 +285,8 @@ bool clsL1XML::IsValidBerufsgruppe(const QString& s, QString& out, const QString
         out = t;
         return true;
     }
-    IsErr = true;
-    AddToMsgList(Feld,
-                 QStringLiteral("Keine gültige Berufsgruppenabkürzung (gültig: 'A', 'B', 'F', 'J', 'M', 'FO', 'FM', 'HA', "
-                                "'HE', 'V', 'P')."),
-                 1);
-    return false;
+    return Ablehnen(Feld, QStringLiteral("Keine gültige Berufsgruppenabkürzung (gültig: 'A', 'B', 'F', 'J', 'M', 'FO', "
+                                         "'FM', 'HA', 'HE', 'V', 'P')."));
 }
 
 bool clsL1XML::CheckBerufLaenge(const QString& s, const QString& Feld)

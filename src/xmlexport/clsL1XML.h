@@ -93,6 +93,9 @@ protected:
 
 private:
     bool Zahl(const QString& s, double& wert) const;
+    // A number, whole, within the limits; otherwise the message on the field and False.
+    bool GanzzahlImBereich(const QString& s, double& wert, const QString& Feld, double min, const QString& zuKlein,
+                           double max, const QString& zuGross);
     // The rules of check, by section; the closing step returns its messages joined.
     void RegelnAbsetzbetraege();
     void RegelnBehinderung();
