@@ -35,6 +35,27 @@ xmlexport::EigenerTreiber Kopf(Formularquelle& q, const char* steuernummer1)
     return t;
 }
 
+// The boxes of record i (1 or 2) of AS31 and AS32, trimmed: most are named with the record's
+// number, some bare for record 1 and with "2" for record 2.
+struct Satz {
+    Formularquelle& q;
+    int i;
+    QString Nummer(const char* name) const { return q.GetU30Value(QLatin1String(name) + QString::number(i)).trimmed(); }
+    QString Zweiter(const char* name) const
+    {
+        return q.GetU30Value(QLatin1String(name) + (i == 1 ? QString() : QString::number(i))).trimmed();
+    }
+};
+
+// A record that holds something counts: the number of declarations follows the count, which is
+// also the record's number.
+QString Gezaehlt(XmlSchreiberBasis& w, int& zaehler)
+{
+    const QString nummer = QString::number(++zaehler);
+    w.ANZAHL_ERKLAERUNGEN(nummer);
+    return nummer;
+}
+
 void Periode(Formularquelle& q, clsAS30XML& w)
 {
     const QString monat = q.GetU30Value(QStringLiteral("U30ZeitrMonat"));
@@ -93,18 +114,14 @@ xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle
     t.KopfUndInhalt = [&w, &q] {
         int zaehler = 0;
         for (int i = 1; i <= 2; ++i) {
-            const QString n = QString::number(i);
-            const QString zweite = i == 1 ? QString() : n;
-            auto box = [&q](const QString& name) { return q.GetU30Value(name).trimmed(); };
-            const QString betrag = box(QStringLiteral("U31UmbBetrag") + zweite);
-            const QString fa = box(QStringLiteral("U31UmbFa") + zweite);
-            const QString st1 = box(QStringLiteral("U31UmbStNr") + n + QLatin1Char('a'));
-            const QString st2 = box(QStringLiteral("U31UmbStNr") + n + QLatin1Char('b'));
+            const Satz s{q, i};
+            const QString betrag = s.Zweiter("U31UmbBetrag");
+            const QString fa = s.Zweiter("U31UmbFa");
+            const QString st1 = q.GetU30Value(QStringLiteral("U31UmbStNr%1a").arg(i)).trimmed();
+            const QString st2 = q.GetU30Value(QStringLiteral("U31UmbStNr%1b").arg(i)).trimmed();
             if (betrag.isEmpty() && fa.isEmpty() && st1.isEmpty() && st2.isEmpty())
                 continue;
-            ++zaehler;
-            w.ANZAHL_ERKLAERUNGEN(QString::number(zaehler));
-            w.AddErklaerungen(QString::number(zaehler), fa, st1 + st2, betrag);
+            w.AddErklaerungen(Gezaehlt(w, zaehler), fa, st1 + st2, betrag);
         }
     };
     t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeAS31(); };
@@ -118,29 +135,24 @@ xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle
     t.KopfUndInhalt = [&w, &q] {
         int zaehler = 0;
         for (int i = 1; i <= 2; ++i) {
-            const QString n = QString::number(i);
-            const QString zweite = i == 1 ? QString() : n;
-            auto box = [&q](const QString& name) { return q.GetU30Value(name).trimmed(); };
-            const QString unbar = box(QStringLiteral("U31Unbar") + n);
-            const QString bar = box(QStringLiteral("U31Bar") + n);
+            const Satz s{q, i};
+            const QString unbar = s.Nummer("U31Unbar");
             // Only a recipient the user marked for one of the two payments counts.
-            if (unbar != QLatin1String("X") && bar != QLatin1String("X"))
+            if (unbar != QLatin1String("X") && s.Nummer("U31Bar") != QLatin1String("X"))
                 continue;
-            const QString name = box(QStringLiteral("U31RZName") + n);
-            const QString land = box(QStringLiteral("U31RZLand") + n);
-            const QString ort = box(QStringLiteral("U31RZOrt") + n);
-            const QString plz = box(QStringLiteral("U31RZPLZ") + n);
-            const QString adresse = box(QStringLiteral("U31RZStr") + n) + box(QStringLiteral("U31RZHN") + n);
-            const QString betrag = box(QStringLiteral("U31RueBetrag") + zweite);
-            const QString iban = box(QStringLiteral("U31IBAN") + zweite);
-            const QString bic = box(QStringLiteral("U31BIC") + zweite);
+            const QString name = s.Nummer("U31RZName");
+            const QString land = s.Nummer("U31RZLand");
+            const QString ort = s.Nummer("U31RZOrt");
+            const QString plz = s.Nummer("U31RZPLZ");
+            const QString adresse = s.Nummer("U31RZStr") + s.Nummer("U31RZHN");
+            const QString betrag = s.Zweiter("U31RueBetrag");
+            const QString iban = s.Zweiter("U31IBAN");
+            const QString bic = s.Zweiter("U31BIC");
             if (name.isEmpty() && betrag.isEmpty() && land.isEmpty() && iban.isEmpty() && bic.isEmpty() && ort.isEmpty()
                 && plz.isEmpty() && adresse.isEmpty())
                 continue;
-            ++zaehler;
-            w.ANZAHL_ERKLAERUNGEN(QString::number(zaehler));
-            w.AddErklaerungen(QString::number(zaehler), unbar == QLatin1String("X"), name, betrag, land, iban, bic,
-                              QString(), ort, plz, adresse);
+            w.AddErklaerungen(Gezaehlt(w, zaehler), unbar == QLatin1String("X"), name, betrag, land, iban, bic, QString(),
+                              ort, plz, adresse);
         }
     };
     t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeAS32(); };

@@ -11,6 +11,7 @@
 #include "frmXMLok.h"
 #include "modDaten.h"
 #include "modMain.h"
+#include "modMandant.h"
 
 #include <QIODevice>
 
@@ -291,7 +292,8 @@ bool XmlSchreiberBasis::WriteXML(const QString& Filename)
     }
     if (!grund.isEmpty()) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ") + Schema() + QStringLiteral(".WriteXML: ") + grund);
-        vb::MsgBox(QStringLiteral("Fehler beim Schreiben der XML Datei: ") + grund, prompt::vbCritical);
+        vb::MsgBox(QStringLiteral("Fehler beim Schreiben der XML Datei: ") + grund, prompt::vbCritical,
+                   modMandant::ProgrammTitel());
     }
     return geschrieben;
 }

@@ -14,17 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tsvtable import read_rows  # noqa: E402
-
-
-def fail_in(path):
-    def fail(lineno, message):
-        sys.exit(f"{path}:{lineno}: {message}")
-    return fail
-
-
-def cstr(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+from gen_xmlexport import cstr, fail_in  # noqa: E402
 
 
 def abgabenarten(data_dir):
