@@ -16,6 +16,7 @@
 #include "modMain.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <array>
 #include <QTemporaryDir>
@@ -198,6 +199,40 @@ TEST_F(L1Treiber, ChildrenFromTheirPagesAndTheAnnexFromItsContent)
     // K14 (an Austrian place without its postcode), K23 and X1..X3: the window shows them.
     EXPECT_EQ(gezeigt, 1);
     EXPECT_TRUE(fertig.isEmpty());
+}
+
+// The window's view: a page it has shown answers from the texts it kept of it.
+class GezeigteSeiten : public InhaltsFormularquelle {
+public:
+    using InhaltsFormularquelle::InhaltsFormularquelle;
+    int gezeigt = -1;
+    QHash<QString, QString> behalten;
+    bool FormularAngezeigt(int index) override { return index == gezeigt; }
+    QString GetForeignValue(bool isSaved, const QString& name, int index, const clsTaxFormSpecific* seite) override
+    {
+        if (isSaved)
+            return index == gezeigt ? behalten.value(name) : QString();
+        return InhaltsFormularquelle::GetForeignValue(isSaved, name, index, seite);
+    }
+};
+
+TEST_F(L1Treiber, AShownChildPageIsReadFromTheTextsTheWindowKept)
+{
+    clsTaxFormSpecific& eins = Seite("1");
+    eins.AddKeyValue(QStringLiteral("NameKind1"), QStringLiteral("Inhalt"));
+    eins.AddKeyValue(QStringLiteral("VornameKind1"), QStringLiteral("Lena"));
+    Seite("2").AddKeyValue(QStringLiteral("NameKind1"), QStringLiteral("Zweiter"));
+    GezeigteSeiten quelle(inhalt);
+    quelle.GenericTaxFromClick(1, 0, false);
+    quelle.gezeigt = inhalt.GetFormDataIndex(3, 1);
+    quelle.behalten.insert(QStringLiteral("NameKind1"), QStringLiteral("Gezeigt"));
+    modXML::XMLExportL1(dir.filePath(QStringLiteral("l1.xml")), quelle, optionen);
+    auto* w = dynamic_cast<clsL1XML*>(modDaten::L1XML.get());
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->AnzahlKinder(), 2);
+    EXPECT_EQ(w->Kind(1).FAMNAME, QStringLiteral("Gezeigt"));
+    EXPECT_EQ(w->Kind(1).VORNAME, QString()) << "not the content of a shown page";
+    EXPECT_EQ(w->Kind(2).FAMNAME, QStringLiteral("Zweiter"));
 }
 
 TEST_F(L1Treiber, WrittenDespiteItsFindingsTheFileHoldsWhatWasAcceptedAndPassesItsSchema)
