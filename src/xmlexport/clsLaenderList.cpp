@@ -1,69 +1,69 @@
 #include "clsLaenderList.h"
 
+#include "Tabellendatei.h"
+#include "modDaten.h"
+
+namespace {
+
+// Upper case letter by letter, as the list compares: "ß" has no capital and stays, so
+// "Weissrussland" is not "Weißrussland".
+QString Gross(const QString& s)
+{
+    QList<uint> zeichen = s.toUcs4();
+    for (uint& c : zeichen)
+        c = QChar::toUpper(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.constData()), zeichen.size());
+}
+
+}  // namespace
+
+const QStringList clsLaenderList::kSpalten{QStringLiteral("kuerzel"), QStringLiteral("langbez")};
+
+clsLaenderList::clsLaenderList()
+{
+    Laender.append(Zeile{});
+    QList<xmlexport::Tabellenzeile> zeilen;
+    QString fehler;
+    if (!xmlexport::LiesTabelle(QStringLiteral(":/xmlexport/Laender.tsv"), kSpalten, zeilen, fehler))
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Country list not loaded: ") + fehler);
+    for (const xmlexport::Tabellenzeile& z : zeilen)
+        AddLine(z.zellen[0], z.zellen[1]);
+}
+
 void clsLaenderList::AddLine(const QString& strKuerzel, const QString& strLangbez)
 {
-    zeilen_.append({strKuerzel, strLangbez});
+    Laender.append(Zeile{strKuerzel, strLangbez, Gross(strKuerzel), Gross(strLangbez)});
 }
 
-bool clsLaenderList::ExistsLangbez(const QString& strLangbez) const
+qsizetype clsLaenderList::Suche(const QString& text, QString Zeile::*spalte) const
 {
-    if (strLangbez.isEmpty())
-        return false;
-    for (const Zeile& z : zeilen_)
-        if (z.langbez.compare(strLangbez, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-QString clsLaenderList::GetKuerzelByLangbez(const QString& strLangbez) const
-{
-    for (const Zeile& z : zeilen_)
-        if (z.langbez.compare(strLangbez, Qt::CaseInsensitive) == 0)
-            return z.kuerzel;
-    return {};
+    const QString gesucht = Gross(text);
+    for (qsizetype i = 1; i < Laender.size(); ++i)
+        if (Laender[i].*spalte == gesucht)
+            return i;
+    return 0;
 }
 
 bool clsLaenderList::ExistsKuerzel(const QString& strKuerzel) const
 {
-    if (strKuerzel.isEmpty())
-        return false;
-    for (const Zeile& z : zeilen_)
-        if (z.kuerzel.compare(strKuerzel, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return Suche(strKuerzel, &Zeile::KuerzelGross) > 0;
+}
+
+bool clsLaenderList::ExistsLangbez(const QString& strLangbez) const
+{
+    return Suche(strLangbez, &Zeile::LangbezGross) > 0;
+}
+
+QString clsLaenderList::GetKuerzelByLangbez(const QString& strLangbez) const
+{
+    return Laender[Suche(strLangbez, &Zeile::LangbezGross)].Kuerzel;
 }
 
 namespace modDaten {
 
 const clsLaenderList& LaenderList()
 {
-    static const clsLaenderList liste = [] {
-        clsLaenderList l;
-        const struct {
-            const char* kuerzel;
-            const char* langbez;
-        } zeilen[] = {
-            {"ET", "Ägypten"}, {"AL", "Albanien"}, {"AND", "Andorra"}, {"RA", "Argentinien"},
-            {"AUS", "Australien"}, {"B", "Belgien"}, {"BY", "Belarus"}, {"BY", "Belarus (Weißrussland)"},
-            {"BIH", "Bosnien und Herzegowina"}, {"BR", "Brasilien"}, {"BG", "Bulgarien"}, {"RCH", "Chile"},
-            {"TJ", "China"}, {"DK", "Dänemark"}, {"D", "Deutschland"}, {"EST", "Estland"}, {"FIN", "Finnland"},
-            {"F", "Frankreich"}, {"GR", "Griechenland"}, {"GB", "Großbritannien"}, {"IND", "Indien"},
-            {"IRL", "Irland"}, {"IS", "Island"}, {"IL", "Israel"}, {"I", "Italien"}, {"J", "Japan"},
-            {"CDN", "Kanada"}, {"KZ", "Kasachstan"}, {"HR", "Kroatien"}, {"LV", "Lettland"},
-            {"FL", "Liechtenstein"}, {"LT", "Litauen"}, {"L", "Luxemburg"}, {"M", "Malta"},
-            {"MEX", "Mexiko"}, {"MD", "Moldau"}, {"MC", "Monaco"}, {"MNE", "Montenegro"},
-            {"NL", "Niederlande"}, {"MK", "Nordmazedonien"}, {"N", "Norwegen"}, {"A", "Österreich"},
-            {"PL", "Polen"}, {"P", "Portugal"}, {"RO", "Rumänien"}, {"RUS", "Russland"},
-            {"RSM", "San Marino"}, {"S", "Schweden"}, {"CH", "Schweiz"}, {"SRB", "Serbien"},
-            {"SK", "Slowakei"}, {"SLO", "Slowenien"}, {"E", "Spanien"}, {"ZA", "Südafrika"},
-            {"CZ", "Tschechien"}, {"TR", "Türkei"}, {"UA", "Ukraine"}, {"H", "Ungarn"}, {"USA", "USA"},
-            {"V", "Vatikanstadt"}, {"USA", "Vereinigte Staaten von Amerika"}, {"GB", "Vereinigtes Königreich"},
-            {"GB", "Vereinigtes Königreich (Großbritannien)"}, {"BY", "Weißrussland"}, {"CY", "Zypern"},
-        };
-        for (const auto& z : zeilen)
-            l.AddLine(QString::fromUtf8(z.kuerzel), QString::fromUtf8(z.langbez));
-        return l;
-    }();
+    static const clsLaenderList liste;
     return liste;
 }
 

@@ -1,19 +1,27 @@
 #include "frmL1XMLStnr.h"
 
-#include "ByName.h"
-#include "Conversion.h"
 #include "Prompt.h"
+#include "Conversion.h"
+#include "clsEingabefelder.h"
 #include "modDaten.h"
 
 namespace frmL1XMLStnr {
 
 namespace {
+
 Abfrage& Gesetzt()
 {
     static Abfrage abfrage;
     return abfrage;
 }
+
 }  // namespace
+
+QString StNrDesMandanten()
+{
+    const auto* felder = dynamic_cast<const clsEingabefelder*>(modDaten::Eingabefelder);
+    return felder ? vb::TextOf(felder->StNr) : QString();
+}
 
 void SetzeAbfrage(Abfrage abfrage)
 {
@@ -24,14 +32,11 @@ bool Execute(QString& rstrStNr)
 {
     if (const Abfrage& a = Gesetzt())
         return a(rstrStNr);
-    QString stNr;
-    if (byname::ByNameObject* ef = modDaten::Eingabefelder)
-        stNr = vb::TextOf(ef->GetByName(QStringLiteral("StNr"), {}));
-    const std::optional<QString> antwort =
-        prompt::Current().InputBox(QStringLiteral("Steuernummer:"), QStringLiteral("Steuernummer"), stNr);
-    if (!antwort)
+    const std::optional<QString> bestaetigt =
+        prompt::Current().InputBox(QString::fromUtf8(kHinweis), QString::fromUtf8(kTitel), StNrDesMandanten());
+    if (!bestaetigt)
         return false;
-    rstrStNr = *antwort;
+    rstrStNr = *bestaetigt;
     return true;
 }
 

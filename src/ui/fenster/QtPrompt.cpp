@@ -1,5 +1,7 @@
 #include "QtPrompt.h"
 
+#include "modFenster.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,11 +45,7 @@ QWidget* QtPrompt::Eltern() const
     // A dialog belongs to the window the user works in: the window manager keeps it above that
     // window. Owned by the main window while the forms window (modal, over the main window) asked,
     // it went behind the forms window, where the user could not see the question.
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget* aktiv = QApplication::activeWindow())
-        return aktiv;
-    return parent_;
+    return modFenster::Besitzer(parent_);
 }
 
 int QtPrompt::MsgBox(const QString& text, int style, const QString& title)

@@ -4,7 +4,9 @@
 #include "Settings.h"
 #include "VbError.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QRect>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -125,6 +127,20 @@ private:
 };
 
 }  // namespace
+
+QWidget* Besitzer(QWidget* sonst)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* aktiv = QApplication::activeWindow())
+        return aktiv;
+    return sonst;
+}
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return {left / kTwipsProPixel, top / kTwipsProPixel, width / kTwipsProPixel, height / kTwipsProPixel};
+}
 
 void SaveWindowPos(const QWidget& window)
 {

@@ -7,9 +7,17 @@
 // ("1200|900"), before anything of the window changed; a window that keeps its placement calls
 // them with the error ignored and keeps its place then.
 
+class QRect;
 class QWidget;
 
 namespace modFenster {
+
+// The window a new dialog belongs to, so that the window manager keeps it above the window the
+// user works in: the modal window, else the active one, else the given one.
+QWidget* Besitzer(QWidget* sonst = nullptr);
+
+// A control's place of a layout drawn in twips (left, top, width, height), in pixels.
+QRect Twips(int left, int top, int width, int height);
 
 void SaveWindowPos(const QWidget& window);
 void SaveWindowSize(const QWidget& window);

@@ -72,3 +72,12 @@ void L1Export(frmFormulare& fenster, const QString& datei)
 void RunUpdateCheck(bool /*manual*/) {}
 
 }  // namespace Nachbarn
+
+namespace frmWebService {
+
+void Execute(const QString& /*v_strFN*/, long /*v_intFormular*/, const QString& /*v_strPeriode*/)
+{
+    Nachbarn::NichtVerfuegbar(QStringLiteral("Sofort mit &Webservice übermitteln"));
+}
+
+}  // namespace frmWebService

@@ -16,6 +16,8 @@
 #include "ZuletztGeoeffnet.h"
 #include "frmApplication.h"
 #include "frmError.h"
+#include "frmL1XMLStnrFenster.h"
+#include "frmXMLokFenster.h"
 #include "frmLaendereinstellungen.h"
 #include "frmStartL.h"
 #include "frmStartWizard.h"
@@ -250,6 +252,10 @@ int Programm(int& argc, char** argv, const StartWeise& weise)
     modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
     // A file written despite the findings opens with the desktop's program for it.
     modXML::SetzeOeffner([](const QString& pfad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); });
+    // Every XML export ends in the done dialog, which sends through the web-service upload; the
+    // L1 export asks for the tax number in its own window.
+    frmXMLok::FensterInstallieren(&frmWebService::Execute);
+    frmL1XMLStnr::FensterInstallieren();
 
     const int rc = Main(prompts, weise);
     prompts.SetParent(nullptr);

@@ -1,0 +1,87 @@
+#include "frmL1XMLStnrFenster.h"
+
+#include "modFenster.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace frmL1XMLStnr {
+
+Fenster::Fenster(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmL1XMLStnr"));
+    setWindowTitle(QString::fromUtf8(kTitel));
+    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
+    setFixedSize(modFenster::Twips(0, 0, 4935, 1965).size());
+
+    Label2 = new QLabel(QString::fromUtf8(kHinweis), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setGeometry(modFenster::Twips(120, 120, 4695, 615));
+
+    Label1 = new QLabel(QString::fromUtf8(kTitel), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(modFenster::Twips(120, 1005, 2655, 255));
+
+    txtStNr = new QLineEdit(this);
+    txtStNr->setObjectName(QStringLiteral("txtStNr"));
+    txtStNr->setAlignment(Qt::AlignRight);
+    txtStNr->setGeometry(modFenster::Twips(3000, 960, 1215, 320));
+
+    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(modFenster::Twips(3480, 1560, 1335, 320));
+
+    cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(modFenster::Twips(2040, 1560, 1335, 320));
+
+    // OK first, so it has the focus when the window opens.
+    setTabOrder(cmdOk, txtStNr);
+    setTabOrder(txtStNr, cmdCancel);
+
+    connect(cmdOk, &QPushButton::clicked, this, [this] {
+        bestaetigt_ = true;
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::optional<QString> Fenster::Zeigen(const QString& stnr)
+{
+    bestaetigt_ = false;
+    txtStNr->setText(stnr);
+    cmdOk->setFocus();
+    exec();
+    if (!bestaetigt_)
+        return std::nullopt;
+    return txtStNr->text();
+}
+
+void Fenster::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FensterInstallieren()
+{
+    SetzeAbfrage([](QString& rstrStNr) {
+        Fenster fenster(modFenster::Besitzer());
+        const std::optional<QString> bestaetigt = fenster.Zeigen(StNrDesMandanten());
+        if (bestaetigt)
+            rstrStNr = *bestaetigt;
+        return bestaetigt.has_value();
+    });
+}
+
+}  // namespace frmL1XMLStnr

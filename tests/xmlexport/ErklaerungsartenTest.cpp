@@ -1,0 +1,53 @@
+// What the web service is told of a file by its form number, and the connection test.
+
+#include "Erklaerungsarten.h"
+#include "modUpdate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Art {
+    long formular;
+    const char* art;
+    const char* formName;
+    const char* code;
+};
+
+class ErklaerungsartTest : public ::testing::TestWithParam<Art> {};
+
+TEST_P(ErklaerungsartTest, FollowsTheKindTable)
+{
+    const Art& a = GetParam();
+    const xmlexport::Erklaerungsart e = xmlexport::ErklaerungsartZu(a.formular);
+    EXPECT_EQ(e.Art, QString::fromLatin1(a.art)) << a.formular;
+    EXPECT_EQ(e.FormName, QString::fromLatin1(a.formName)) << a.formular;
+    EXPECT_FALSE(e.Art.isNull()) << "an empty text, as the upload passes it on";
+    EXPECT_EQ(xmlexport::ErklaerungsCode(a.formular), QString::fromLatin1(a.code)) << a.formular;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formnummern, ErklaerungsartTest,
+    ::testing::Values(Art{1, "L1", "L1", "L1"}, Art{7, "JAHR_ERKL", "JAHR_ERKL", "E1"},
+                      Art{11, "JAHR_ERKL", "JAHR_ERKL", ""}, Art{12, "", "", ""},
+                      Art{18, "JAHR_ERKL", "JAHR_ERKL", "U1"}, Art{20, "U30", "U30", "U30"},
+                      Art{21, "SB", "U31", "U31"}, Art{22, "", "", "AS30"}, Art{23, "", "", "AS31"},
+                      Art{24, "", "", "AS32"}, Art{26, "", "", "Verf60"}, Art{27, "JAHR_ERKL", "JAHR_ERKL", "E6"},
+                      Art{44, "JAHR_ERKL", "JAHR_ERKL", ""}, Art{45, "", "", ""},
+                      Art{47, "JAHR_ERKL", "JAHR_ERKL", "K1"}, Art{51, "JAHR_ERKL", "JAHR_ERKL", ""},
+                      Art{0, "", "", ""}, Art{52, "", "", ""}));
+
+// Only a network the system reports as disconnected is offline; without any report the
+// program assumes a connection.
+TEST(IsOffline, OnlyADisconnectedNetworkIsOffline)
+{
+    using R = QNetworkInformation::Reachability;
+    EXPECT_FALSE(modUpdate::IstOffline(std::nullopt));
+    EXPECT_FALSE(modUpdate::IstOffline(R::Unknown));
+    EXPECT_TRUE(modUpdate::IstOffline(R::Disconnected));
+    EXPECT_FALSE(modUpdate::IstOffline(R::Local));
+    EXPECT_FALSE(modUpdate::IstOffline(R::Site));
+    EXPECT_FALSE(modUpdate::IstOffline(R::Online));
+}
+
+}  // namespace
