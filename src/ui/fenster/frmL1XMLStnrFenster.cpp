@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace frmL1XMLStnr {
 
 Fenster::Fenster(QWidget* parent)
@@ -18,6 +20,10 @@ Fenster::Fenster(QWidget* parent)
     setWindowTitle(QString::fromUtf8(kTitel));
     setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
     setFixedSize(modFenster::Twips(0, 0, 4935, 1965).size());
+    // The design's font size, which its texts were laid out for.
+    QFont schrift = font();
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
 
     Label2 = new QLabel(QString::fromUtf8(kHinweis), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -33,6 +39,12 @@ Fenster::Fenster(QWidget* parent)
     txtStNr->setObjectName(QStringLiteral("txtStNr"));
     txtStNr->setAlignment(Qt::AlignRight);
     txtStNr->setGeometry(modFenster::Twips(3000, 960, 1215, 320));
+
+    // The texts need more room in today's fonts than in the design's: the note reaches down to
+    // the caption of the box, and the box moves right of its whole caption.
+    Label2->resize(Label2->width(), Label1->y() - Label2->y() - 2);
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    txtStNr->move(std::max(txtStNr->x(), Label1->geometry().right() + 6), txtStNr->y());
 
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

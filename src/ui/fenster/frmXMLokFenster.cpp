@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace frmXMLok {
 
 namespace {
 
-// The labels and the send button of the design are drawn a size larger than the window's font.
+// The design's sizes: the window's font, and the larger one of the labels and the send button.
+constexpr double kSchrift = 8.25;
 constexpr double kGrosseSchrift = 9.75;
 
 QLabel* Bild(QWidget* parent, const char* name, const char* datei, const QRect& platz)
@@ -75,6 +78,9 @@ Fenster::Fenster(Senden senden, QWidget* parent)
     setObjectName(QStringLiteral("frmXMLok"));
     setWindowTitle(QString::fromUtf8(kTitel));
     setFixedSize(Twips(0, 0, 5235, 4560).size());
+    QFont schrift = font();
+    schrift.setPointSizeF(kSchrift);
+    setFont(schrift);
 
     Image1 = Bild(this, "Image1", ":/bilder/haken.svg", Twips(120, 315, 480, 480));
     Label1 = Text(this, "Label1", QStringLiteral("Die FinanzOnline-Datei wurde erfolgreich erzeugt und geschrieben."),
@@ -87,6 +93,8 @@ Fenster::Fenster(Senden senden, QWidget* parent)
     cmdUeberspringen = Knopf(this, "cmdUeberspringen", QStringLiteral("ü&berspringen"), Twips(2880, 1440, 1815, 375));
     Label2 = Text(this, "Label2", QStringLiteral("Zur Übermittlung der Datei:"), Twips(720, 2160, 4335, 720), true);
     Label3 = Text(this, "Label3", Startseite(), Twips(1320, 2520, 3015, 255), true, true);
+    // An address longer than the design's gets the room up to the window's edge.
+    Label3->resize(std::clamp(Label3->sizeHint().width(), Label3->width(), width() - Label3->x() - 4), Label3->height());
     Label3->installEventFilter(this);
     lblOder = Text(this, "lblOder", QStringLiteral("oder"), Twips(2715, 3000, 345, 195), false);
     lblOder->adjustSize();

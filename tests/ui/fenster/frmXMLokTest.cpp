@@ -5,6 +5,7 @@
 #include "BeimDialog.h"
 #include "Prompt.h"
 #include "Settings.h"
+#include "frmL1XMLStnrFenster.h"
 #include "frmXMLokFenster.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,6 +237,34 @@ TEST_F(DoneDialog, NoUploadForAFormTheWebServiceDoesNotTakeOrAFileThatFailsItsSc
         });
     }
     EXPECT_TRUE(gesendet.isEmpty());
+}
+
+// Pictures of the export dialogs under a real X server, to be looked at.
+TEST_F(DoneDialog, Bildschirmfotos)
+{
+    const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "PELLINOR_SCREENSHOT_DIR is not set";
+    QDir().mkpath(ordner);
+    auto foto = [&ordner](QWidget& w, const char* name) {
+        QTest::qWait(200);
+        EXPECT_TRUE(w.grab().save(QDir(ordner).filePath(QString::fromLatin1(name))));
+    };
+    Zeige(kU1Datei, 18, [&foto](frmXMLok::Fenster& d) {
+        foto(d, "xmlok_pruefen.png");
+        Klick(d.cmdViewXML);
+        foto(d, "xmlok_uebermitteln.png");
+        Klick(d.cmdClose);
+    });
+    frmL1XMLStnr::FensterInstallieren();
+    BeimDialog<frmL1XMLStnr::Fenster>([&foto](frmL1XMLStnr::Fenster& d) {
+        d.txtStNr->setText(QStringLiteral("12 345/6789"));
+        foto(d, "l1_steuernummer.png");
+        d.reject();
+    });
+    QString stnr;
+    frmL1XMLStnr::Execute(stnr);
+    frmL1XMLStnr::SetzeAbfrage({});
 }
 
 }  // namespace
