@@ -8,8 +8,18 @@ namespace xmlexport {
 
 Treiberergebnis FuehreAus(XmlSchreiberBasis& w, const QString& FileName, const EigenerTreiber& t)
 {
-    w.PAKET_NR(QStringLiteral("1"));
-    w.MakeDatumUhrzeit();
+    auto steuerpflichtiger = [&w, &t] {
+        const QString fa = t.Finanzamt();
+        QString stNr = t.Steuernummer();
+        w.FASTNR_set(fa, stNr);
+    };
+    if (t.SteuerpflichtigerZuerst) {
+        w.MakeDatumUhrzeit();
+        steuerpflichtiger();
+    } else {
+        w.PAKET_NR(QStringLiteral("1"));
+        w.MakeDatumUhrzeit();
+    }
     const BeraterQuelle& berater = modDaten::Berater();
     if (berater.IsStb() == QLatin1String("1")) {
         // An identification shorter than two characters leaves the office empty, which the
@@ -22,9 +32,8 @@ Treiberergebnis FuehreAus(XmlSchreiberBasis& w, const QString& FileName, const E
     }
     if (t.NachIdentifikation)
         t.NachIdentifikation();
-    const QString fa = t.Finanzamt();
-    QString stNr = t.Steuernummer();
-    w.FASTNR_set(fa, stNr);
+    if (!t.SteuerpflichtigerZuerst)
+        steuerpflichtiger();
     if (t.KopfUndInhalt)
         t.KopfUndInhalt();
     w.check();

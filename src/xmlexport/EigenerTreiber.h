@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class XmlPruefergebnis;
 
 class XmlSchreiberBasis;
 
@@ -16,6 +19,9 @@ class Fehlerfenster;
 namespace xmlexport {
 
 struct EigenerTreiber {
+    // The VAT returns set the clock first and the taxpayer before the submitter, and the
+    // package number with their content.
+    bool SteuerpflichtigerZuerst = false;
     // The form's tax office and tax number, read from the form for each use.
     std::function<QString()> Finanzamt;
     std::function<QString()> Steuernummer;
@@ -31,6 +37,16 @@ struct Treiberergebnis {
     bool Meldungen = false;     // the check left an error, a warning or a note
     bool Geschrieben = false;
 };
+
+// A new writer in its slot, where the message window reads it.
+template <class Schreiber>
+Schreiber& NeuerSchreiber(std::unique_ptr<XmlPruefergebnis>& slot)
+{
+    auto neu = std::make_unique<Schreiber>();
+    Schreiber& w = *neu;
+    slot = std::move(neu);
+    return w;
+}
 
 // Runs the steps on a writer the driver has just created and put in its slot.
 Treiberergebnis FuehreAus(XmlSchreiberBasis& schreiber, const QString& FileName, const EigenerTreiber& treiber);

@@ -15,16 +15,6 @@ namespace modXML {
 
 namespace {
 
-// A new writer in its slot, where the message window reads it.
-template <class Schreiber>
-Schreiber& Neu(std::unique_ptr<XmlPruefergebnis>& slot)
-{
-    auto neu = std::make_unique<Schreiber>();
-    Schreiber& w = *neu;
-    slot = std::move(neu);
-    return w;
-}
-
 xmlexport::EigenerTreiber Kopf(Formularquelle& q, const char* steuernummer1)
 {
     xmlexport::EigenerTreiber t;
@@ -88,7 +78,7 @@ void Periode(Formularquelle& q, clsAS30XML& w)
 
 xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle& q)
 {
-    clsAS30XML& w = Neu<clsAS30XML>(modDaten::AS30XML);
+    clsAS30XML& w = xmlexport::NeuerSchreiber<clsAS30XML>(modDaten::AS30XML);
     xmlexport::EigenerTreiber t = Kopf(q, "UStNr1");
     t.NachIdentifikation = [&w] { w.SatzNr(QStringLiteral("1")); };
     t.KopfUndInhalt = [&w, &q] {
@@ -109,7 +99,7 @@ xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle
 
 xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle& q)
 {
-    clsAS31XML& w = Neu<clsAS31XML>(modDaten::AS31XML);
+    clsAS31XML& w = xmlexport::NeuerSchreiber<clsAS31XML>(modDaten::AS31XML);
     xmlexport::EigenerTreiber t = Kopf(q, "USNr.1");
     t.KopfUndInhalt = [&w, &q] {
         int zaehler = 0;
@@ -130,7 +120,7 @@ xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle
 
 xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle& q)
 {
-    clsAS32XML& w = Neu<clsAS32XML>(modDaten::AS32XML);
+    clsAS32XML& w = xmlexport::NeuerSchreiber<clsAS32XML>(modDaten::AS32XML);
     xmlexport::EigenerTreiber t = Kopf(q, "USNr.1");
     t.KopfUndInhalt = [&w, &q] {
         int zaehler = 0;

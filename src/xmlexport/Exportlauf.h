@@ -39,6 +39,9 @@ xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle
 xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle& q);
 xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle& q);
 
+// The VAT advance return U30 through the program's own writer, which stays in modDaten::U30XML.
+xmlexport::Treiberergebnis XMLExportU30(const QString& FileName, Formularquelle& q);
+
 // The employee assessment L1 with its annexes through the program's own writer: asks for the
 // tax number first; the writer stays in modDaten::L1XML.
 xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});

@@ -13,6 +13,9 @@
 #include "modMain.h"
 #include "modMandant.h"
 
+#include <QStandardPaths>
+#include <QFileDevice>
+#include <QDir>
 #include <QIODevice>
 
 namespace {
@@ -290,10 +293,39 @@ bool XmlSchreiberBasis::WriteXML(const QString& Filename)
     } catch (const std::exception& fehler) {
         grund = QString::fromLocal8Bit(fehler.what());
     }
-    if (!grund.isEmpty()) {
-        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ") + Schema() + QStringLiteral(".WriteXML: ") + grund);
-        vb::MsgBox(QStringLiteral("Fehler beim Schreiben der XML Datei: ") + grund, prompt::vbCritical,
-                   modMandant::ProgrammTitel());
-    }
+    if (!grund.isEmpty())
+        Schreibfehler(grund);
     return geschrieben;
+}
+
+void XmlSchreiberBasis::Schreibfehler(const QString& grund)
+{
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ") + Schema() + QStringLiteral(".WriteXML: ") + grund);
+    vb::MsgBox(QStringLiteral("Fehler beim Schreiben der XML Datei: ") + grund, prompt::vbCritical,
+               modMandant::ProgrammTitel());
+}
+
+QString XmlSchreiberBasis::LogOrdner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+void XmlSchreiberBasis::SchreibeLogDatei(const QString& name, const QString& text)
+{
+    const QString ordner = LogOrdner();
+    QDir().mkpath(ordner);
+    const QString pfad = QDir(ordner).filePath(name);
+    const QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
+    QString fehler;
+    if (!modMain::DateiAtomarSchreiben(
+            pfad,
+            [&bytes](QIODevice& d) {
+                // Only the user may read it, from the first byte on.
+                if (auto* datei = qobject_cast<QFileDevice*>(&d))
+                    datei->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                return d.write(bytes) == bytes.size();
+            },
+            fehler, modMain::AufPlatte::NichtSichern))
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error writing ") + pfad + QStringLiteral(": ") + fehler);
+    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

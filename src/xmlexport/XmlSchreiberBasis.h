@@ -75,6 +75,9 @@ public:
     static constexpr double kBetragMax = 9999999999999.99;
     static constexpr double kBetragMin = -9999999999999.99;
 
+    // The folder of the writers' logs.
+    static QString LogOrdner();
+
 protected:
     XmlSchreiberBasis() = default;
 
@@ -114,6 +117,12 @@ protected:
     // The done dialog's form number and period text.
     virtual long FormNr() const = 0;
     virtual QString Periode() const { return {}; }
+    // What a failed WriteXML tells: the reason in the message, one line in the error log. A
+    // writer with a log of its own writes it (SchreibeLogDatei) and names it instead.
+    virtual void Schreibfehler(const QString& grund);
+    // A writer's log in the user's data folder (LogOrdner), readable by the user only: it names
+    // tax numbers. Replaces an older log of the name.
+    static void SchreibeLogDatei(const QString& name, const QString& text);
 
     // The steps of both tax-number setters: "FA" and blanks dropped from the office, the
     // separators from the number; the first part that fails, the office's two digits in fa.

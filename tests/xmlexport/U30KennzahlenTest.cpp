@@ -2,7 +2,11 @@
 
 #include "U30Kennzahlen.h"
 
+#include <QFile>
+#include <QHash>
+#include <QMap>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,45 @@ TEST(U30Kennzahlen, TheReaderRefusesABrokenRowNamingItsLine)
         EXPECT_FALSE(xmlexport::LiesU30Kennzahlen(kopf + f.zeile, k, fehler)) << f.zeile;
         EXPECT_TRUE(fehler.startsWith(QStringLiteral("u30-kennzahlen.tsv, Zeile "))) << fehler.toStdString();
         EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << f.zeile << " -> " << fehler.toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Our U30 schema holds every box of the table in its section and place, and no other box.
+TEST(U30Kennzahlen, TheSchemaFollowsTheTable)
+{
+    QFile xsd(QStringLiteral(PELLINOR_SOURCE_DIR "/data/xmlexport/xsd/U30.xsd"));
+    ASSERT_TRUE(xsd.open(QIODevice::ReadOnly));
+    QXmlStreamReader r(&xsd);
+    QStringList offen;   // the named elements around the reader
+    QHash<QString, QStringList> imSchema;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("element")) {
+            const QString name = r.attributes().value(QLatin1String("name")).toString();
+            if (name.startsWith(QLatin1String("KZ")) && !offen.isEmpty())
+                imSchema[offen.last()] << name;
+            offen << name;
+        } else if (r.isEndElement() && r.name() == QLatin1String("element")) {
+            offen.removeLast();
+        }
+    }
+    ASSERT_FALSE(r.hasError()) << r.errorString().toStdString();
+    QHash<QString, QMap<int, QStringList>> tabelle;
+    for (const U30Kennzahl& k : xmlexport::U30Kennzahlen())
+        if (k.platz > 0)
+            tabelle[k.abschnitt][k.platz] << k.kz;
+    ASSERT_EQ(imSchema.keys().size(), tabelle.keys().size());
+    for (auto it = tabelle.cbegin(); it != tabelle.cend(); ++it) {
+        QStringList erwartet;
+        for (QStringList paar : it.value()) {
+            paar.sort();
+            erwartet << paar;
+        }
+        EXPECT_EQ(imSchema.value(it.key()), erwartet) << it.key().toStdString();
     }
 }
 

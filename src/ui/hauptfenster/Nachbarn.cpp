@@ -45,6 +45,10 @@ void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
         modXML::XMLExportU1(datei, fenster.Quelle());
         return;
     }
+    if (code == QLatin1String("U30")) {
+        modXML::XMLExportU30(datei, fenster.Quelle());
+        return;
+    }
     if (code == QLatin1String("AS30")) {
         modXML::XMLExportAS30(datei, fenster.Quelle());
         return;
