@@ -2,7 +2,7 @@
 # pellinor-xml: the reviewed goldens of the calls and the file (E1 of the three businesses and
 # two rentals, U1 of the VAT client, both written despite their findings), the findings path
 # without a file, box fixtures, the own writers' files (L1 of the family client and of a client
-# with umlauts, AS30, AS31, AS32) and messages, the schema check of a file, and its exit
+# with umlauts, AS30, AS31, AS32, U30) and messages, the schema check of a file, and its exit
 # statuses.
 # Usage: xml_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR WORK_DIR
 set -u
@@ -58,12 +58,12 @@ grep -q "^Fertig: Formular 1$" "$work/l1.out" || { echo "no done dialog for L1";
 "$tool" l1 --kaesten "$data/l1-umlaute.kaesten" --stnr 123/4567 --zeit $zeit --datei "$work/l1-umlaute.xml" >/dev/null 2>&1
 pruefe l1-umlaute 0 $?
 gleich "$data/l1-umlaute.xml" "$work/l1-umlaute.xml"
-for a in as30 as31 as32; do
+for a in as30 as31 as32 u30; do
     "$tool" $a --kaesten "$data/$a.kaesten" --zeit $zeit --datei "$work/$a.xml" >/dev/null 2>&1
     pruefe $a 0 $?
     gleich "$data/$a.xml" "$work/$a.xml"
 done
-for f in familie-l1:L1 l1-umlaute:L1 as30:AS30 as31:AS31 as32:AS32; do
+for f in familie-l1:L1 l1-umlaute:L1 as30:AS30 as31:AS31 as32:AS32 u30:U30; do
     xmllint --noout --nonet --schema "$prog/xmlexport/${f#*:}.xsd" "$work/${f%%:*}.xml" 2>/dev/null \
         || { echo "${f%%:*}.xml not valid"; fail=1; }
 done

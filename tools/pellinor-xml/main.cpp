@@ -1,9 +1,9 @@
 // pellinor-xml: runs an export without a window and shows what it did: E1 and U1 through the
 // export library, L1, AS30, AS31 and AS32 through the program's own writers.
 //
-//   pellinor-xml e1|u1|l1|as30|as31|as32 [--client FILE] [--kaesten FILE] [--stnr TEXT]
+//   pellinor-xml e1|u1|l1|as30|as31|as32|u30 [--client FILE] [--kaesten FILE] [--stnr TEXT]
 //                [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
-//   pellinor-xml l1|as30|as31|as32|e1|u1 --pruefen FILE
+//   pellinor-xml l1|as30|as31|as32|u30|e1|u1 --pruefen FILE
 //
 // --client builds the form content of a pellinor-forms client file (fields, "!" lines);
 // --kaesten reads box fixtures as pellinor-forms prints them (over the built content, or alone).
@@ -66,13 +66,15 @@ public:
     bool executeAS30() override { return !trotzdem_; }
     bool executeAS31() override { return !trotzdem_; }
     bool executeAS32() override { return !trotzdem_; }
+    bool executeU30() override { return !trotzdem_; }
 
 private:
     bool trotzdem_;
 };
 
 const QStringList kArten = {QStringLiteral("e1"), QStringLiteral("u1"), QStringLiteral("l1"),
-                            QStringLiteral("as30"), QStringLiteral("as31"), QStringLiteral("as32")};
+                            QStringLiteral("as30"), QStringLiteral("as31"), QStringLiteral("as32"),
+                            QStringLiteral("u30")};
 
 // The messages of an own writer, kind by kind; a text's closing line break is dropped.
 void DruckeMeldungen(const XmlPruefergebnis& w, QTextStream& out)
@@ -110,10 +112,10 @@ int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile(
         QStringLiteral("pellinor-xml"),
-        QStringLiteral("Aufruf: pellinor-xml e1|u1|l1|as30|as31|as32 [--client DATEI] [--kaesten DATEI] [--stnr TEXT]\n"
+        QStringLiteral("Aufruf: pellinor-xml e1|u1|l1|as30|as31|as32|u30 [--client DATEI] [--kaesten DATEI] [--stnr TEXT]\n"
                        "                    [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
-                       "       pellinor-xml e1|u1|l1|as30|as31|as32 --pruefen DATEI\n"
-                       "  Exportiert E1 oder U1 über die Exportbibliothek, L1, AS30, AS31 oder AS32 über die eigenen\n"
+                       "       pellinor-xml e1|u1|l1|as30|as31|as32|u30 --pruefen DATEI\n"
+                       "  Exportiert E1 oder U1 über die Exportbibliothek, L1, AS30, AS31, AS32 oder U30 über die eigenen\n"
                        "  Schreiber, und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
                        "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms)\n"
                        "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt\n"
@@ -135,7 +137,7 @@ int main(int argc, char** argv)
     QDateTime uhrzeit;
     const auto status = zeile.Lies(argc, argv, [&]() -> QString {
         if (zeile.Frei().size() != 1 || !kArten.contains(zeile.Frei()[0]))
-            return QStringLiteral("e1, u1, l1, as30, as31 oder as32 fehlt");
+            return QStringLiteral("e1, u1, l1, as30, as31, as32 oder u30 fehlt");
         if (zeile.Hat(QStringLiteral("pruefen")))
             return {};
         if (zeile.Wert(QStringLiteral("datei")).isEmpty())
@@ -270,13 +272,19 @@ int main(int argc, char** argv)
     }
 
     // The own writers read the form on screen: the tool shows it as the export's main form.
-    const long nummer = art == QLatin1String("l1") ? 1 : art == QLatin1String("as30") ? 22 : art == QLatin1String("as31") ? 23 : 24;
+    const long nummer = art == QLatin1String("l1")     ? 1
+                        : art == QLatin1String("u30")  ? 20
+                        : art == QLatin1String("as30") ? 22
+                        : art == QLatin1String("as31") ? 23
+                                                       : 24;
     quelle.GenericTaxFromClick(nummer, 0, false);
     const xmlexport::Treiberergebnis t = art == QLatin1String("l1")     ? modXML::XMLExportL1(datei, quelle, optionen)
+                                         : art == QLatin1String("u30")  ? modXML::XMLExportU30(datei, quelle)
                                          : art == QLatin1String("as30") ? modXML::XMLExportAS30(datei, quelle)
                                          : art == QLatin1String("as31") ? modXML::XMLExportAS31(datei, quelle)
                                                                         : modXML::XMLExportAS32(datei, quelle);
     const std::unique_ptr<XmlPruefergebnis>& slot = art == QLatin1String("l1")     ? modDaten::L1XML
+                                                    : art == QLatin1String("u30")  ? modDaten::U30XML
                                                     : art == QLatin1String("as30") ? modDaten::AS30XML
                                                     : art == QLatin1String("as31") ? modDaten::AS31XML
                                                                                    : modDaten::AS32XML;

@@ -2,6 +2,7 @@
 // with its keyboard and its round trip into an amount box of a mask; and pictures of the
 // start-up windows when PELLINOR_SCREENSHOT_DIR names a folder.
 
+#include "BeimDialog.h"
 #include "MaskFensterFixture.h"
 #include "MaskPic.h"
 #include "Prompt.h"
@@ -21,22 +22,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `was` on the next modal dialog of type T as soon as it shows.
-template <class T>
-void BeimDialog(std::function<void(T&)> was)
-{
-    auto* uhr = new QTimer;
-    uhr->setInterval(10);
-    QObject::connect(uhr, &QTimer::timeout, [uhr, was] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            uhr->stop();
-            uhr->deleteLater();
-            was(*d);
-        }
-    });
-    uhr->start();
-}
 
 class Werkzeuge : public MaskFensterTest {
 protected:

@@ -1,6 +1,7 @@
 // The start sequence on the shipped masks, offscreen: the start screen's answers, its check box,
 // the reopening of last time's client, the format check's dialog and the single instance.
 
+#include "BeimDialog.h"
 #include "Fensterplatz.h"
 #include "Laendereinstellungen.h"
 #include "MandantDaten.h"
@@ -49,22 +50,6 @@ QString Einstellung(const char* key)
 void Setzen(const char* key, const QString& text)
 {
     vb::SaveSetting(modMain::kAppName, modMain::kSettingsSection, QString::fromLatin1(key), text);
-}
-
-// Runs `was` on the next modal dialog of type T as soon as it shows.
-template <class T>
-void BeimDialog(std::function<void(T&)> was)
-{
-    auto* uhr = new QTimer;
-    uhr->setInterval(10);
-    QObject::connect(uhr, &QTimer::timeout, [uhr, was] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            uhr->stop();
-            uhr->deleteLater();
-            was(*d);
-        }
-    });
-    uhr->start();
 }
 
 class Programmstart : public ::testing::Test {
