@@ -19,6 +19,7 @@
 #include "frmL1XMLStnr.h"
 #include "frmXMLok.h"
 #include "modDaten.h"
+#include "modMain.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -91,5 +92,38 @@ void BM_L1Export(benchmark::State& state)
     frmL1XMLStnr::SetzeAbfrage({});
 }
 BENCHMARK(BM_L1Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A balanced U30 of a quarter as the forms window holds it: the driver, the check, the file and
+// its schema. Budget: 10 ms.
+void BM_U30Export(benchmark::State& state)
+{
+    modDaten::Reset();
+    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    clsTaxFormsContent inhalt;
+    const std::pair<const char*, const char*> kaesten[] = {
+        {"FaKuerzel", "09"},         {"SteuernummerSeite2", "123/4567"}, {"Kalendervierteljahr", "04"},
+        {"KalendervierteljahrBis", "06"}, {"KZ000", "12.500,00"},        {"KZ001", "500,00"},
+        {"KZ019", "1.000,00"},       {"KZ020", "2.000,00"},              {"KZ020Ziffer", "8a"},
+        {"KZ022BG", "8.000,00"},     {"KZ029BG", "2.000,00"},            {"KZ070", "1.500,00"},
+        {"KZ072BG", "1.500,00"},     {"KZ060", "1.234,56"},              {"KZ065", "300,00"},
+        {"KZ090", "-12,34"},         {"ARE", "X"}};
+    for (const auto& [name, wert] : kaesten)
+        inhalt.U30.AddKeyValue(QString::fromLatin1(name), QString::fromUtf8(wert));
+    frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("u30.xml"));
+    int ungeschrieben = 0;
+    for (auto _ : state) {
+        InhaltsFormularquelle quelle(inhalt);
+        quelle.GenericTaxFromClick(20, 0, false);
+        const xmlexport::Treiberergebnis e = modXML::XMLExportU30(datei, quelle);
+        ungeschrieben += e.Geschrieben ? 0 : 1;
+        benchmark::DoNotOptimize(e.Geschrieben);
+    }
+    state.counters["not_written"] = ungeschrieben;
+    frmXMLok::SetzeAnzeige({});
+    modMain::SetProgramFolder(QString());
+}
+BENCHMARK(BM_U30Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
