@@ -20,6 +20,8 @@ SCHICHTEN = [
     ("src/forms", 4),
     ("src/xmlexport", 5),
     ("src/startup", 5),
+    ("src/updater", 5),
+    ("src/update", 6),
     ("src/ui", 6),
     ("src/wizard", 6),
     ("src/app", 7),

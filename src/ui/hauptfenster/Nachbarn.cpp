@@ -71,10 +71,6 @@ void L1Export(frmFormulare& fenster, const QString& datei)
     modXML::XMLExportL1(datei, fenster.Quelle());
 }
 
-// The automatic check looks for updates only when the user switched it on in the update
-// settings, which arrive with the update part: until then there is nothing to check.
-void RunUpdateCheck(bool /*manual*/) {}
-
 }  // namespace Nachbarn
 
 namespace frmWebService {

@@ -1,6 +1,6 @@
 #pragma once
-// The window's calls into parts of the program that have not arrived yet (the update, the
-// exports and the tax portal's downloads). Each tells the user so in one German sentence and
+// The window's calls into parts of the program that have not arrived yet (the exports and the
+// tax portal's downloads). Each tells the user so in one German sentence and
 // does nothing else, or does nothing at all where the user asked for nothing; a part that
 // arrives replaces its call here by a call of its own.
 
@@ -14,9 +14,6 @@ namespace Nachbarn {
 // "„<menu text>“ steht in dieser Version noch nicht zur Verfügung." as an information message
 // (the menu text without its accelerator marks), and one line in the error log.
 void NichtVerfuegbar(const QString& menuText);
-
-// The start's call into the automatic update check (manual = false).
-void RunUpdateCheck(bool manual);
 
 // The forms window's library exports by code ("E1", "U1" …) into the chosen file, reading the
 // boxes through the window. A return whose export has not arrived says so.

@@ -469,6 +469,10 @@ void frmApplication::AktionAusfuehren(const QString& name)
         Mnu_Assistent_Click();
         return;
     }
+    if (name == QLatin1String("Mnu_Update")) {
+        Mnu_Update_Click();
+        return;
+    }
     if (WerkzeugAusfuehren(name))
         return;
     // The letter menus open their sample letter.

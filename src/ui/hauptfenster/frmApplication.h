@@ -61,6 +61,8 @@ public:
     // "Assistent" is "1": the wizard (modal, without owner), then the mask "PersDaten", then the
     // wizard's summary beside the window (modeless, without owner) with the focus.
     void Mnu_Assistent_Click();
+    // "Update-Manager": the update settings, modal, without an owner window.
+    void Mnu_Update_Click();
     // The open summary of the wizard; nullptr when none is open.
     QWidget* AssistentZusammenfassung() const;
 

@@ -1,7 +1,12 @@
 // The File menu of the main window and what the client commands ask of the window. The slots
 // are one-liners over modMandant, which does the work without any widget.
 
+#include "Beenden.h"
 #include "MaskTree.h"
+#include "UpdateDaten.h"
+#include "dlgUpdate.h"
+#include "modDaten.h"
+#include "modMain.h"
 #include "MaskData.h"
 #include "ZuletztGeoeffnet.h"
 #include "frmApplication.h"
@@ -54,6 +59,18 @@ void frmApplication::closeEvent(QCloseEvent* event)
     modMandant::Freigeben();
     modFenster::PlatzSpeichern(*this);
     event->accept();
+    modUpdate::UpdateBeimBeenden(modMain::ProgramFolder());
+}
+
+void frmApplication::Mnu_Update_Click()
+{
+    dlgUpdate dialog;
+    if (!dialog.Geladen()) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmApplication.Mnu_Update_Click: 53 - ") +
+                                    update::DateiFehltText(update::BtsPfad()));
+        return;
+    }
+    dialog.exec();
 }
 
 void frmApplication::MaskenbereichZeigen(bool sichtbar)

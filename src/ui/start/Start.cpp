@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Fehlerfenster.h"
+#include "Instanzsperre.h"
 #include "Laendereinstellungen.h"
 #include "MandantDaten.h"
 #include "MandantIntern.h"
@@ -9,7 +10,6 @@
 #include "MaskLoader.h"
 #include "MaskData.h"
 #include "MaskTree.h"
-#include "Nachbarn.h"
 #include "QtPrompt.h"
 #include "Settings.h"
 #include "StartUp.h"
@@ -26,6 +26,7 @@
 #include "modMandant.h"
 #include "modFenster.h"
 #include "modMaskeFenster.h"
+#include "modUpdate.h"
 #include "modXML.h"
 
 #include <QWindow>
@@ -37,7 +38,6 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -78,19 +78,8 @@ void KnotenZeigen(frmApplication& window, const QString& key)
 
 std::unique_ptr<QLockFile> InstanzSperre()
 {
-    // The lock lies in the user's runtime folder, a memory file system on a Linux desktop that
-    // empties at logout: QLockFile flushes each lock it writes to disk, which held the start up
-    // for 40-80 ms on a busy disk in the data folder. A session without one (XDG_RUNTIME_DIR
-    // unset) keeps it in the per-user data folder: asked for a runtime folder then, Qt would make
-    // one under the temporary folder with a warning.
-    QString ordner;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        ordner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    else
-        ordner = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                     .filePath(QCoreApplication::applicationName());
-    QDir().mkpath(ordner);
-    auto sperre = std::make_unique<QLockFile>(QDir(ordner).filePath(QStringLiteral("Pelnor.lock")));
+    // The update starter waits on the same lock (src/updater/Instanzsperre.h).
+    auto sperre = std::make_unique<QLockFile>(updater::InstanzSperrePfad(QCoreApplication::applicationName()));
     // Only a living process holds the lock; the lock of a run that crashed is taken over.
     sperre->setStaleLockTime(0);
     if (!sperre->tryLock(0))
@@ -225,7 +214,8 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
     }
     if (!gestartet)
         return 1;
-    maskui::Schritt(kMain, QString(), [] { Nachbarn::RunUpdateCheck(false); });
+    // The automatic check once the main window shows, so that the start never waits for a server.
+    QTimer::singleShot(0, &window, [] { maskui::Schritt(kMain, QString(), [] { modUpdate::RunUpdateCheck(false); }); });
     int rc = 0;
     if (weise.ereignisschleife) {
         rc = QApplication::exec();

@@ -243,22 +243,16 @@ TEST_F(AktionenTest, ModeItemsWriteIsStbAndFollowTheStore)
     }
 }
 
-TEST_F(AktionenTest, CommandsStillToComeSayNotAvailableAndPrintDoesNothing)
+TEST_F(AktionenTest, PrintButtonDoesNothing)
 {
     frmApplication w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
-    prompts.AnswerMsgBox(prompt::vbOK);
-    w.AktionAusfuehren(QStringLiteral("Mnu_Update"));
-    ASSERT_EQ(prompts.asked().size(), 1);
-    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("„Update-Manager“ steht in dieser Version noch nicht zur Verfügung."));
-    EXPECT_TRUE(prompts.asked()[0].style & prompt::vbInformation);
-
     w.panSymbol_ButtonClick(QStringLiteral("drucken"));
     w.panSymbol_ButtonClick(QStringLiteral("Drucken"));  // keys are compared exactly
-    EXPECT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(AktionenTest, EachSeamStillToComeNamesItsCommandOnceAndWritesOneLogLine)
@@ -269,7 +263,6 @@ TEST_F(AktionenTest, EachSeamStillToComeNamesItsCommandOnceAndWritesOneLogLine)
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
     const std::pair<std::function<void()>, const char*> faelle[] = {
-        {[&] { w.AktionAusfuehren(QStringLiteral("Mnu_Update")); }, "Update-Manager"},
         // The wage slips' download from the tax portal behind the employer's import button.
         {[&] { w.cmdImport_Click(QStringLiteral("Import Lohnzettel")); }, "Import Lohnzettel"},
     };

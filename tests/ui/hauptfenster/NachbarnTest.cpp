@@ -22,15 +22,3 @@ TEST(NachbarnTest, NotAvailableNamesTheMenuTextWithoutItsAccelerator)
     ASSERT_EQ(modDaten::ErrorLog.Count(), 2);
     EXPECT_TRUE(modDaten::ErrorLog.Entries()[0].contains("Berechnung anzeigen"));
 }
-
-// The start's update check until the update part arrives: the user cannot have switched it on,
-// so the start shows nothing and logs nothing.
-TEST(NachbarnTest, TheStartsUpdateCheckStaysSilent)
-{
-    modDaten::Reset();
-    prompt::ScriptedPrompt answers;
-    prompt::ScopedPrompt scope(answers);
-    Nachbarn::RunUpdateCheck(false);
-    EXPECT_TRUE(answers.asked().empty());
-    EXPECT_EQ(modDaten::ErrorLog.Count(), 0);
-}

@@ -1,0 +1,32 @@
+#pragma once
+// The install of one waiting package into the program folder. Nothing from the network runs: the
+// package is checked (the signature of its definitions with the built-in key, its size and
+// SHA-256) and read whole; then a fresh folder beside the program folder starts as a copy of it
+// (the database, the date file, the log and the data come along), takes the package's files, and
+// is switched into place in one step. The old program stays as "<folder>.alt": an install that
+// stops halfway leaves it whole, and going back is one switch.
+
+#include <QByteArray>
+#include <QString>
+
+namespace updater {
+
+struct Installationsergebnis {
+    bool ok = false;
+    QString meldung;  // for the user, when not ok
+    QString grund;    // for the log
+};
+
+// Checks the package paketDatei (in Updates/ToDo beside its definitions) against schluessel.
+Installationsergebnis PaketPruefen(const QString& paketDatei, const QByteArray& schluessel);
+
+// Checks, unpacks into a copy of programmordner and switches it into place. On success the
+// package and its definitions move from Updates/ToDo to Updates in the new folder, unless a
+// package of that name lies there already.
+Installationsergebnis Installieren(const QString& programmordner, const QString& paketDatei,
+                                   const QByteArray& schluessel);
+
+// "<programmordner>.alt": the program before the last install.
+QString AlterOrdner(const QString& programmordner);
+
+}  // namespace updater

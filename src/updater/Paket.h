@@ -1,0 +1,42 @@
+#pragma once
+// The update package: a gzip tar of regular files and folders, paths relative to the program
+// folder. Only what this reader accepts is ever written: a package with links, devices, absolute
+// paths or ".." is refused whole before a byte of it is written.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace updater {
+
+struct PaketEintragDatei {
+    QString pfad;      // relative, with "/"
+    bool ordner = false;
+    bool ausfuehrbar = false;
+    QByteArray inhalt;
+};
+
+struct PaketInhalt {
+    QList<PaketEintragDatei> eintraege;
+    QString fehler;  // why the package was refused; "" when it was read
+    bool ok() const { return fehler.isEmpty(); }
+    QStringList Pfade() const;
+};
+
+// Reads and checks the whole package.
+PaketInhalt LiesPaket(const QString& paketDatei);
+PaketInhalt LiesPaket(const QByteArray& gzipDaten);
+
+// Writes the checked entries below zielordner. False with the reason when a write fails.
+bool SchreibeInhalt(const PaketInhalt& inhalt, const QString& zielordner, QString& fehler);
+
+// Reads and checks, then writes: the starter's unpack.
+bool Entpacken(const QString& paketDatei, const QString& zielordner, QString& fehler);
+
+// A package of the files and folders below quellordner, in name order (the maker's tool).
+bool Packen(const QString& quellordner, const QString& paketDatei, QString& fehler);
+// A package of the given entries (tests build packages a packer would never write).
+QByteArray PackeEintraege(const QList<PaketEintragDatei>& eintraege, const QList<char>& arten = {});
+
+}  // namespace updater
