@@ -41,15 +41,14 @@ bool clsUpdate::Update()
         Meldung(update::AdresseFehltText());
         return false;
     }
-    const bool gefunden = ReadUpdateDefinitions(ProduktKennung());
+    const bool gefunden = Pruefen(update::DefinitionenAdresse(), update::Downloadseite().toString(), ProduktKennung());
     if (!gefunden)
         Meldung(QStringLiteral("Es wurden keine verfügbaren Updates gefunden."));
     return gefunden;
 }
 
-bool clsUpdate::ReadUpdateDefinitions(const QString& kennung)
+bool clsUpdate::Pruefen(const QUrl& adresse, const QString& downloadseite, const QString& kennung)
 {
-    const QUrl adresse = update::DefinitionenAdresse();
     QCoreApplication::processEvents();
     netz::HttpsVerbindung verbindung(caDatei_);
     const netz::Antwort definitionen = verbindung.Hole("GET", adresse);
@@ -80,7 +79,7 @@ bool clsUpdate::ReadUpdateDefinitions(const QString& kennung)
     }
     definitionen_ = definitionen.daten;
     signatur_ = signatur.daten;
-    return Durchlaufen(dokument, kennung, Komponenten(modMain::ProgramFolder()), update::Downloadseite().toString());
+    return Durchlaufen(dokument, kennung, Komponenten(modMain::ProgramFolder()), downloadseite);
 }
 
 bool clsUpdate::Durchlaufen(const QDomDocument& dokument, const QString& kennung,

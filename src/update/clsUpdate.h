@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,10 @@ public:
     // Fetches, checks and walks the definitions; true when a newer update was found. Tells the
     // user why when it gives false.
     bool Update();
+
+    // The check against the definitions at adresse (and adresse + ".sig"), with the download
+    // page downloadseite; tells the user what fails. The developer tool asks a server with it.
+    bool Pruefen(const QUrl& adresse, const QString& downloadseite, const QString& kennung);
 
     QString URL() const { return url_; }
     QString SP() const { return sp_; }
@@ -56,7 +61,6 @@ private:
         int anzahl = 0;  // name 1, version 10, regpath 100, regkey 1000
     };
     bool IsComponentNewer(const Komponente& k, const InstallierteVersion& installiert, bool& lookupFailed);
-    bool ReadUpdateDefinitions(const QString& kennung);
 
     QString caDatei_;
     QByteArray schluessel_;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,19 +57,35 @@ dlgUpdate::dlgUpdate(QWidget* parent)
     const int knopfY = px(2880);
     cmdAccept_ = new QPushButton(QStringLiteral("&Ok"), this);
     cmdAccept_->setObjectName(QStringLiteral("cmdAccept"));
-    cmdAccept_->setGeometry(px(240), knopfY, px(1500), px(312));
     cmdCancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setGeometry(px(1860), knopfY, px(1500), px(312));
     cmdUpdate_ = new QPushButton(QStringLiteral("&Jetzt aktualisieren"), this);
     cmdUpdate_->setObjectName(QStringLiteral("cmdUpdate"));
-    cmdUpdate_->setGeometry(px(3555), knopfY, px(1500), px(312));
+    // The design's sizes, widened where the desktop's font needs more room than the design had.
+    const auto breiter = [](QWidget* w) { w->resize(std::max(w->width(), w->sizeHint().width()), w->height()); };
+    for (QWidget* w : {static_cast<QWidget*>(chkAutomatik_), static_cast<QWidget*>(optStart_),
+                       static_cast<QWidget*>(optTage_), static_cast<QWidget*>(lblTage_)})
+        breiter(w);
+    fraZeitpunkt_->resize(std::max(fraZeitpunkt_->width(), std::max(optStart_->geometry().right(),
+                                                                    optTage_->geometry().right()) + px(120)),
+                          fraZeitpunkt_->height());
+    frUpdate_->resize(std::max(frUpdate_->width(), fraZeitpunkt_->geometry().right() + px(240)), frUpdate_->height());
+    int x = px(240);
+    for (QPushButton* b : {cmdAccept_, cmdCancel_, cmdUpdate_}) {
+        b->setGeometry(x, knopfY, std::max(px(1500), b->sizeHint().width()), px(312));
+        breiter(b);
+        x = b->geometry().right() + px(120);
+    }
+    // "&Jetzt aktualisieren" stands at the right, under the frame's right edge.
+    const int rechts = std::max(frUpdate_->geometry().right(), cmdUpdate_->geometry().right());
+    frUpdate_->resize(rechts - frUpdate_->x() + 1, frUpdate_->height());
+    cmdUpdate_->move(rechts - cmdUpdate_->width() + 1, knopfY);
     // No button answers Enter or Escape of its own.
     for (QPushButton* b : {cmdAccept_, cmdCancel_, cmdUpdate_}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    setFixedSize(px(5295), knopfY + px(312) + px(240));
+    setFixedSize(rechts + px(240), knopfY + px(312) + px(240));
     optTage_->setChecked(true);
     QWidget::setTabOrder(cmdAccept_, cmdCancel_);
     QWidget::setTabOrder(cmdCancel_, cmdUpdate_);

@@ -20,22 +20,20 @@ constexpr int kBlock = 512;
 // filling the memory.
 constexpr qint64 kHoechstens = 512LL * 1024 * 1024;
 
-QByteArray Entpacke(const QByteArray& gz, QString& fehler)
+// Runs a zlib stream over ein to its end; schritt is one inflate or deflate call. The reason it
+// stopped early goes to fehler.
+template <class Schritt>
+QByteArray Stroemen(z_stream& s, const QByteArray& ein, Schritt schritt, QString& fehler)
 {
-    z_stream s{};
-    if (inflateInit2(&s, 16 + MAX_WBITS) != Z_OK) {
-        fehler = QStringLiteral("gzip nicht lesbar");
-        return QByteArray();
-    }
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.constData()));
-    s.avail_in = uInt(gz.size());
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ein.constData()));
+    s.avail_in = uInt(ein.size());
     QByteArray aus;
     char puffer[65536];
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         s.next_out = reinterpret_cast<Bytef*>(puffer);
         s.avail_out = sizeof puffer;
-        rc = inflate(&s, Z_NO_FLUSH);
+        rc = schritt(&s);
         if (rc != Z_OK && rc != Z_STREAM_END) {
             fehler = QStringLiteral("gzip beschädigt");
             break;
@@ -50,6 +48,17 @@ QByteArray Entpacke(const QByteArray& gz, QString& fehler)
             break;
         }
     }
+    return aus;
+}
+
+QByteArray Entpacke(const QByteArray& gz, QString& fehler)
+{
+    z_stream s{};
+    if (inflateInit2(&s, 16 + MAX_WBITS) != Z_OK) {
+        fehler = QStringLiteral("gzip nicht lesbar");
+        return QByteArray();
+    }
+    const QByteArray aus = Stroemen(s, gz, [](z_stream* z) { return inflate(z, Z_NO_FLUSH); }, fehler);
     inflateEnd(&s);
     return fehler.isEmpty() ? aus : QByteArray();
 }
@@ -58,17 +67,8 @@ QByteArray Packe(const QByteArray& daten)
 {
     z_stream s{};
     deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.constData()));
-    s.avail_in = uInt(daten.size());
-    QByteArray aus;
-    char puffer[65536];
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        s.next_out = reinterpret_cast<Bytef*>(puffer);
-        s.avail_out = sizeof puffer;
-        rc = deflate(&s, Z_FINISH);
-        aus.append(puffer, qsizetype(sizeof puffer - s.avail_out));
-    }
+    QString fehler;
+    const QByteArray aus = Stroemen(s, daten, [](z_stream* z) { return deflate(z, Z_FINISH); }, fehler);
     deflateEnd(&s);
     return aus;
 }

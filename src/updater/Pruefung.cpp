@@ -60,6 +60,25 @@ QByteArray Signieren(const QByteArray& daten, const QByteArray& privatPem)
     return signatur;
 }
 
+bool SchluesselErzeugen(QByteArray& privatPem, QByteArray& oeffentlichPem)
+{
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> paar(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
+                                                          &EVP_PKEY_free);
+    if (!paar)
+        return false;
+    const auto pem = [](auto schreiben) {
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+        if (!bio || schreiben(bio.get()) != 1)
+            return QByteArray();
+        char* daten = nullptr;
+        const long laenge = BIO_get_mem_data(bio.get(), &daten);
+        return QByteArray(daten, qsizetype(laenge));
+    };
+    privatPem = pem([&](BIO* b) { return PEM_write_bio_PrivateKey(b, paar.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    oeffentlichPem = pem([&](BIO* b) { return PEM_write_bio_PUBKEY(b, paar.get()); });
+    return !privatPem.isEmpty() && !oeffentlichPem.isEmpty();
+}
+
 QString Sha256(const QByteArray& daten)
 {
     return QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex());

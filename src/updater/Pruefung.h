@@ -20,6 +20,9 @@ bool SignaturGueltig(const QByteArray& daten, const QByteArray& signatur, const 
 // maker's publishing tool signs with it; the program never holds a private key.
 QByteArray Signieren(const QByteArray& daten, const QByteArray& privatPem);
 
+// A new Ed25519 pair in PEM (the maker's publishing tool); false when the library fails.
+bool SchluesselErzeugen(QByteArray& privatPem, QByteArray& oeffentlichPem);
+
 // The SHA-256 of a file in lower-case hexadecimal; "" when it cannot be read.
 QString Sha256Datei(const QString& pfad);
 QString Sha256(const QByteArray& daten);

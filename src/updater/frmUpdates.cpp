@@ -9,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,7 +48,6 @@ frmUpdates::frmUpdates(const QString& programmPfad, const QString& programmordne
 {
     setObjectName(QStringLiteral("frmUpdates"));
     setWindowTitle(QStringLiteral("Updates"));
-    setFixedSize(px(4980), px(1095));
     const auto knopf = [this](const QString& name, const QString& text, int x, int y, int b, int h) {
         auto* k = new QPushButton(this);
         k->setObjectName(name);
@@ -59,12 +61,25 @@ frmUpdates::frmUpdates(const QString& programmPfad, const QString& programmordne
         beschriftung->setWordWrap(true);
         beschriftung->setAlignment(Qt::AlignCenter);
         beschriftung->setAttribute(Qt::WA_TransparentForMouseEvents);
-        beschriftung->setGeometry(k->rect().adjusted(4, 4, -4, -4));
+        beschriftung->setGeometry(k->rect().adjusted(2, 2, -2, -2));
+        // The design's width, widened where the desktop's font needs more room for a word.
+        const QFontMetrics masse(beschriftung->font());
+        int breitestes = 0;
+        for (const QString& wort : text.split(QLatin1Char(' ')))
+            breitestes = std::max(breitestes, masse.horizontalAdvance(wort));
+        if (breitestes + 12 > k->width()) {
+            k->resize(breitestes + 12, k->height());
+            beschriftung->setGeometry(k->rect().adjusted(2, 2, -2, -2));
+        }
         return k;
     };
     cmdDownload_ = knopf(QStringLiteral("cmdDownload"), QStringLiteral("Update automatisch einspielen"), 120, 120, 1095, 855);
     cmdUpdateMan_ = knopf(QStringLiteral("cmdUpdateMan"), QStringLiteral("Update manuell einspielen"), 1320, 120, 1095, 855);
     cmdSchliessen_ = knopf(QStringLiteral("cmdSchliessen"), QStringLiteral("Schliessen"), 3840, 600, 1095, 375);
+    // Widened buttons push the ones right of them along.
+    cmdUpdateMan_->move(std::max(cmdUpdateMan_->x(), cmdDownload_->geometry().right() + px(105)), cmdUpdateMan_->y());
+    cmdSchliessen_->move(std::max(cmdSchliessen_->x(), cmdUpdateMan_->geometry().right() + px(300)), cmdSchliessen_->y());
+    setFixedSize(std::max(px(4980), cmdSchliessen_->geometry().right() + px(120)), px(1095));
     QWidget::setTabOrder(cmdDownload_, cmdUpdateMan_);
     QWidget::setTabOrder(cmdUpdateMan_, cmdSchliessen_);
     connect(cmdDownload_, &QPushButton::clicked, this, &frmUpdates::cmdDownload_Click);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class QLineEdit;
 class QTextBrowser;
 class QWidget;
 
@@ -24,19 +25,40 @@ public:
     void InitHelp(const QString& pstrHelpfolder);
     QString HelpFolder() const { return mstrHelpFile; }
 
-    // Shows the topic of help number dwData (HH_HELP_CONTEXT) or the contents
-    // (HH_DISPLAY_TOPIC, HH_DISPLAY_TOC) in the one help window, owned by hParent's window (or no
-    // window). A number without a page of its own shows the contents. True when a page is shown.
+    // Shows the topic of help number dwData (HH_HELP_CONTEXT), the contents (HH_DISPLAY_TOPIC,
+    // HH_DISPLAY_TOC), the index of all pages (HH_DISPLAY_INDEX) or the search page
+    // (HH_DISPLAY_SEARCH) in the one help window, owned by hParent's window (or no window). A
+    // number without a page of its own shows the contents. True when a page is shown.
     bool RH_ShowHelp(QWidget* hParent, int uCommand, int dwData);
+
+    // Shows a page of the help folder by its file name; false when the folder lacks it.
+    bool SeiteZeigen(QWidget* hParent, const QString& datei);
+
+    // The search: the pages that hold every word of suchtext, listed in the help window.
+    void Suchen(const QString& suchtext);
+    QLineEdit* Suchfeld() const;
 
     // The help window and its page; nullptr before the first help was shown.
     QWidget* Fenster() const;
-    QTextBrowser* Browser() const { return browser_; }
+    QTextBrowser* Browser() const;
 
 private:
+    QString Ordner() const;
+    // The help window, made on first use; its search row shows only on the search page.
+    QTextBrowser* Browser(QWidget* hParent, bool suche);
+
     QString mstrHelpFile;
     QPointer<QTextBrowser> browser_;
+    QPointer<QWidget> suchzeile_;
+    QPointer<QLineEdit> suchfeld_;
 };
+
+namespace modVonPallik {
+// How to use the help: the page "hilfezurhilfe.htm" in the help window.
+void ShowHelpOnHelp();
+// The help's search page, for the windows' "&Suchen".
+void ShowHelpSearch();
+}  // namespace modVonPallik
 
 namespace modMain {
 // The help object of the running program.

@@ -53,6 +53,10 @@ frmMusterbrief::frmMusterbrief(QWidget* parent) : QDialog(parent)
     NeueAktion(hilfe, QStringLiteral("Mnu_HilfeZurVoransicht"), QStringLiteral("Hilfe zu den &Musterbriefen"));
     hilfe->addSeparator();
     NeueAktion(hilfe, QStringLiteral("Mnu_Inhalt"), QStringLiteral("&Inhalt"));
+    NeueAktion(hilfe, QStringLiteral("Mnu_Suchen"), QStringLiteral("&Suchen"));
+    NeueAktion(hilfe, QStringLiteral("Mnu_HilfeZurHilfe"), QStringLiteral("&Hilfe zur Hilfe"));
+    connect(Menu(QStringLiteral("Mnu_Suchen")), &QAction::triggered, this, [] { modVonPallik::ShowHelpSearch(); });
+    connect(Menu(QStringLiteral("Mnu_HilfeZurHilfe")), &QAction::triggered, this, [] { modVonPallik::ShowHelpOnHelp(); });
     connect(Menu(QStringLiteral("Mnu_Zwischenablage")), &QAction::triggered, this, [this] { Mnu_Zwischenablage_Click(); });
     connect(Menu(QStringLiteral("Mnu_Drucken")), &QAction::triggered, this, [this] { Mnu_Drucken_Click(); });
     connect(Menu(QStringLiteral("Mnu_Exit")), &QAction::triggered, this, [this] { Mnu_Exit_Click(); });

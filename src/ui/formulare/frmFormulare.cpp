@@ -247,6 +247,10 @@ void frmFormulare::BaueMenues()
     Mnu_HilfeZurVoransicht = aktion(hilfe, "Mnu_HilfeZurVoransicht", QStringLiteral("Hilfe zur &Voransicht"));
     hilfe->addSeparator();
     Mnu_Inhalt = aktion(hilfe, "Mnu_Inhalt", QStringLiteral("&Inhalt"));
+    connect(aktion(hilfe, "Mnu_Suchen", QStringLiteral("&Suchen")), &QAction::triggered, this,
+            [] { modVonPallik::ShowHelpSearch(); });
+    connect(aktion(hilfe, "Mnu_HilfeZurHilfe", QStringLiteral("&Hilfe zur Hilfe")), &QAction::triggered, this,
+            [] { modVonPallik::ShowHelpOnHelp(); });
     connect(Mnu_Taschenrechner, &QAction::triggered, this, [this] { Taschenrechner(); });
     connect(Mnu_HilfeZurVoransicht, &QAction::triggered, this, [this] { Mnu_HilfeZurVoransicht_Click(); });
     connect(Mnu_Inhalt, &QAction::triggered, this, [this] { Mnu_Inhalt_Click(); });

@@ -106,7 +106,9 @@ const std::vector<Aktion>& Tabelle()
         {"Mnu_Fristen", "&Fristen", "", H, true, false, false, ""},
         {"Mnu_HilfeSteuerrechtliche", "Steuerrechtliche &Erläuterungen", "", H, true, false, false, ""},
         {"Mnu_HilfeProgramm", "&Programmhilfe", "", H, true, false, false, ""},
-        {"Mnu_HilfeZurHilfe", "&Hilfe zur Hilfe", "", H, false, false, false, ""},
+        // Search and "help on help" are shown here and in the letters and forms windows.
+        {"Mnu_Suchen", "&Suchen", "", H, true, false, false, ""},
+        {"Mnu_HilfeZurHilfe", "&Hilfe zur Hilfe", "", H, true, false, false, ""},
         {"Mnu_KontextHilfe", "Kontextsensitive Hilfe einblenden", "", H, true, false, false, ""},
         {"Mnu_Strich_Hilfe_2", "", "", H, true, false, false, ""},
         {"Mnu_UeberdasProgramm", "Über &das Programm", "", H, true, false, false, ""},

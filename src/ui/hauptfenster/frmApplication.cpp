@@ -1,4 +1,5 @@
 #include "frmApplication.h"
+#include "clHelp.h"
 
 #include "AssistentAnbindung.h"
 
@@ -455,6 +456,14 @@ void frmApplication::AktionAusfuehren(const QString& name)
     }
     if (name == QLatin1String("Mnu_HilfeProgramm")) {
         Mnu_HilfeProgramm_Click();
+        return;
+    }
+    if (name == QLatin1String("Mnu_Suchen")) {
+        modMain::Help().RH_ShowHelp(this, clHelp::HH_DISPLAY_SEARCH, 0);
+        return;
+    }
+    if (name == QLatin1String("Mnu_HilfeZurHilfe")) {
+        modVonPallik::ShowHelpOnHelp();
         return;
     }
     if (name == QLatin1String("Mnu_HilfeSteuerrechtliche")) {

@@ -74,7 +74,8 @@ TEST_F(AktionenTest, MenuItemsHaveTheirCaptionsShortcutsAndVisibility)
         {"Mnu_Modus", "&Modus", "", false},
         {"Mnu_Modus_privat", "&privat", "", true},
         {"Mnu_Modus_Steuerberater", "&Steuerberater", "", true},
-        {"Mnu_HilfeZurHilfe", "&Hilfe zur Hilfe", "", false},
+        {"Mnu_Suchen", "&Suchen", "", true},
+        {"Mnu_HilfeZurHilfe", "&Hilfe zur Hilfe", "", true},
         {"Mnu_KontextHilfe", "Kontextsensitive Hilfe einblenden", "", true},
         {"Mnu_UeberdasProgramm", "Über &das Programm", "", true},
     };

@@ -1,0 +1,37 @@
+#!/bin/sh
+# pellinor-update: a key pair, a package, its entry and signature, the starter's unpack, and a
+# check against the local HTTPS server, whose definitions are signed with a key that is not the
+# program's: the check refuses them.
+# Usage: update_tool_test.sh TOOL TESTSERVER CA CA-KEY SCRATCH
+set -eu
+tool=$1; server=$2; ca=$3; cakey=$4; tmp=$5
+rm -rf "$tmp"; mkdir -p "$tmp/quelle/html"
+printf 'neu' > "$tmp/quelle/html/home.html"
+
+"$tool" schluessel "$tmp/privat.pem" "$tmp/oeffentlich.pem"
+grep -q "BEGIN PRIVATE KEY" "$tmp/privat.pem"
+"$tool" paket "$tmp/quelle" "$tmp/Pelnor_SP3.tar.gz"
+eintrag=$("$tool" eintrag SP3 "$tmp/Pelnor_SP3.tar.gz" --newsid 30)
+echo "$eintrag" | grep -q '^<SP3 newsid="30" sha256="[0-9a-f]\{64\}" groesse="[0-9]*">$'
+if "$tool" eintrag "../SP3" "$tmp/Pelnor_SP3.tar.gz" 2>/dev/null; then echo "bad name accepted"; exit 1; fi
+"$tool" entpacken "$tmp/Pelnor_SP3.tar.gz" "$tmp/ziel"
+cmp "$tmp/quelle/html/home.html" "$tmp/ziel/html/home.html"
+
+mkdir -p "$tmp/server"
+printf '<Updates><Pellinor2015>%s<Datei name="Pelnor15" version="99.0" regpath="HKEY_LOCAL_MACHINE\\S" regkey="P"/></SP3></Pellinor2015></Updates>' \
+    "$eintrag" > "$tmp/server/updates.xml"
+"$tool" signieren "$tmp/server/updates.xml" "$tmp/privat.pem"
+test "$(wc -c < "$tmp/server/updates.xml.sig")" -eq 64
+
+# The server serves until its standard input closes: a pipe this script holds open.
+mkfifo "$tmp/eingabe"
+python3 "$server" --cert "$ca" --key "$cakey" --dir "$tmp/server" < "$tmp/eingabe" > "$tmp/port" &
+exec 3> "$tmp/eingabe"
+i=0; while ! grep -q PORT "$tmp/port" 2>/dev/null; do i=$((i+1)); [ $i -lt 100 ] || exit 1; sleep 0.1; done
+port=$(sed 's/PORT //' "$tmp/port")
+"$tool" pruefen --definitionen "https://127.0.0.1:$port/updates.xml" --ca "$ca" > "$tmp/ergebnis" 2> "$tmp/meldungen"
+exec 3>&-
+wait
+grep -qx "kein Update" "$tmp/ergebnis"
+grep -q "Die Update-Definitionen konnten nicht geprüft werden." "$tmp/meldungen"
+echo ok
