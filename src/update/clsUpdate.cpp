@@ -7,7 +7,7 @@
 #include "modKonstante.h"
 #include "modMain.h"
 #include "modMandant.h"
-#include "modUpdate.h"
+#include "Updatepruefung.h"
 
 #include <QCoreApplication>
 #include <QDir>

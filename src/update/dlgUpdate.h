@@ -3,7 +3,7 @@
 // or off, sets it to every start or every so many days, and starts a check at once. It shows and
 // writes the update settings (UPDATEDATA in "bts.dll").
 
-#include "modUpdate.h"
+#include "Updatepruefung.h"
 
 #include <QDialog>
 

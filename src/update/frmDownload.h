@@ -5,7 +5,7 @@
 // checked, it asks whether to install it now; "Ja" closes the main window, whose closing hands
 // the package to the starter.
 
-#include "modUpdate.h"
+#include "Updatepruefung.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "Prompt.h"
 #include "Pruefung.h"
 #include "Testserver.h"
-#include "modUpdate.h"
+#include "Updatepruefung.h"
 
 #include <QDir>
 #include <QFileInfo>

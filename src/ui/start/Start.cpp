@@ -10,6 +10,7 @@
 #include "MaskLoader.h"
 #include "MaskData.h"
 #include "MaskTree.h"
+#include "Nachbarn.h"
 #include "QtPrompt.h"
 #include "Settings.h"
 #include "StartUp.h"
@@ -26,7 +27,7 @@
 #include "modMandant.h"
 #include "modFenster.h"
 #include "modMaskeFenster.h"
-#include "modUpdate.h"
+#include "Updatepruefung.h"
 #include "modXML.h"
 
 #include <QWindow>

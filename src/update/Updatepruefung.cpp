@@ -1,4 +1,4 @@
-#include "modUpdate.h"
+#include "Updatepruefung.h"
 
 #include "Prompt.h"
 #include "Support.h"

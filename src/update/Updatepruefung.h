@@ -5,7 +5,7 @@
 // the program closes.
 
 #include "Definitionen.h"
-#include "Internetverbindung.h"
+#include "modUpdate.h"
 
 #include <QByteArray>
 #include <QDateTime>
