@@ -59,8 +59,6 @@ public:
                         const vb::Variant& Ueberstreichen1, const vb::Variant& Ueberstreichen2,
                         const vb::Variant& Ueberstreichen3, const vb::Variant& SeitenUmbruch);
 
-    int LineCount() const { return m_intLineCount; }
-
 private:
     // What one walk reads besides the object: the rows (numbered from 1) and the loop.
     struct Lauf {

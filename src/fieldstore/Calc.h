@@ -59,7 +59,6 @@ public:
     static int DigitKey(int digit);
 
     const CalcEntry& Top() const { return stack_[static_cast<std::size_t>(sp_)]; }
-    int SP() const { return sp_; }
     const CalcEntry& Memory() const { return memory_; }
     bool IsError() const { return Top().Text == QLatin1String("Error"); }
 

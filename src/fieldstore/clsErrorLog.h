@@ -46,7 +46,6 @@ private:
     QString FallbackPath() const;
     void Append(const QString& entry);
     void Flush();
-    void MoveToFallback(const QString& fallback, const QString& reason);
 
     QStringList entries_;
     QString filePath_;

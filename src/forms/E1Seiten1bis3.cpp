@@ -19,11 +19,13 @@ namespace {
 
 constexpr long kE1 = 7;
 
-// The serial number of an insurance number, only when the trimmed number is complete.
-bool ZehnStellen(const Variant& sv)
-{
-    return Getrimmt(sv).size() == 10;
-}
+constexpr formbloecke::Person kMandant{.name = "MandantName", .vorname = "MandantVorname", .titel = "MandantTitel",
+                                      .gebDat = "MandantGebDatum", .versNr = "MandantVersNr",
+                                      .reihenfolge = formbloecke::Person::TitelVornameName};
+constexpr formbloecke::Person kPartner{.name = "PartnerName", .vorname = "PartnerVorname", .titel = "PartnerTitel",
+                                      .gebDat = "PartnerGebDatum", .versNr = "PartnerVersNr",
+                                      .reihenfolge = formbloecke::Person::TitelVornameName,
+                                      .versNrVorGebDat = true, .partner = true};
 
 bool KeineKrankenBezuege(Kontext& k)
 {
@@ -94,11 +96,7 @@ const Zeile kTelefonGeschlechtPartner[] = {
     FZ_FELD("MandantTelNr", telefon, Text),
     FZ_X("MandantSexM", IstText(k.f.geschl, "Männlich")),
     FZ_X("MandantSexW", IstText(k.f.geschl, "Weiblich")),
-    FZ("PartnerTitel", Getrimmt(k.f.TitelEheg), Text),
-    FZ("PartnerVorname", Getrimmt(k.f.VornameEheg), Text),
-    FZ("PartnerName", Getrimmt(k.f.NameEheg), Text),
-    FZ_IF("PartnerVersNr", Links(Getrimmt(k.f.SVNrEheg), 4), Text, ZehnStellen(k.f.SVNrEheg)),
-    FZ("PartnerGebDatum", Rechts(Getrimmt(k.f.SVNrEheg), 6), Text),
+    FZ_SCHRITT(formbloecke::Personalien(k, formId, kPartner)),
 };
 
 const Zeile kSeite1[] = {
@@ -111,11 +109,7 @@ const Zeile kSeite1[] = {
     FZ_FELD("KZ563", KZ563, Betrag),
     FZ_SCHRITT(formbloecke::FaNr(k, formId);
                formbloecke::SteuernummerTeile(k, formId, "Steuernummer1", "Steuernummer2")),
-    FZ("MandantTitel", Getrimmt(k.f.TitelStpfl), Text),
-    FZ("MandantVorname", Getrimmt(k.f.Vornamestpfl), Text),
-    FZ("MandantName", Getrimmt(k.f.Namestpfl), Text),
-    FZ("MandantGebDatum", Rechts(Getrimmt(k.f.SVNr), 6), Text),
-    FZ_IF("MandantVersNr", Links(Getrimmt(k.f.SVNr), 4), Text, ZehnStellen(k.f.SVNr)),
+    FZ_SCHRITT(formbloecke::Personalien(k, formId, kMandant)),
     FZ_FELD("MandantPLZ", landPlz, Text),
     FZ_FELD("MandantOrt", anschr, Text),
     FZ_FELD("MandantAnschrift", anschr1, Text),

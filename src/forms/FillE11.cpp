@@ -2,6 +2,7 @@
 
 #include "FillHelpers.h"
 #include "FillRoutines.h"
+#include "FormBloecke.h"
 #include "clsBerechnung.h"
 #include "clsE11Items.h"
 #include "clsEingabefelder.h"
@@ -11,6 +12,9 @@
 namespace modFormulare {
 
 namespace {
+
+constexpr formbloecke::Person kMandant{.name = "MandantName", .vorname = "MandantVorname", .titel = "MandantAkadGrad",
+                                      .gebDat = "MandantGebDatum", .versNr = "MandantVersNr"};
 
 // The 20 boxes of one participation line: the stem, then the line's place 1 to 4 on its page.
 using Getter = QString (clsE11Items::*)(int) const;
@@ -57,9 +61,7 @@ void Kopf(FormBuildKontext& k, long id, int anzahl)
     fill::Text(id, QStringLiteral("FaNr"), GetFaNr(fa));
     fill::Text(id, QStringLiteral("Steuernummer1"), Text(ef.StNr).left(3));
     fill::Text(id, QStringLiteral("Steuernummer2"), Text(ef.StNr).right(4));
-    fill::Text(id, QStringLiteral("MandantName"), Getrimmt(ef.Namestpfl));
-    fill::Text(id, QStringLiteral("MandantVorname"), Getrimmt(ef.Vornamestpfl));
-    fill::Text(id, QStringLiteral("MandantAkadGrad"), Getrimmt(ef.TitelStpfl));
+    formbloecke::Namen(k, id, kMandant);
     fill::Text(id, QStringLiteral("FaAdresse"), GetFAAdresse(fa));
     const QString ortStrasse = (Text(ef.landPlz) + QLatin1Char(' ') + Text(ef.anschr)).trimmed();
     fill::Text(id, QStringLiteral("MandantAdresse"),
@@ -67,10 +69,7 @@ void Kopf(FormBuildKontext& k, long id, int anzahl)
                                     : (Text(ef.landPlz) + QLatin1Char(' ') + Text(ef.anschr) +
                                        QStringLiteral(", ") + Text(ef.anschr1))
                                           .trimmed());
-    const fill::SvNummer sv = fill::SvTeile(ef.SVNr);
-    fill::Text(id, QStringLiteral("MandantGebDatum"), sv.datum);
-    if (sv.hatNummer)
-        fill::Text(id, QStringLiteral("MandantVersNr"), sv.nummer);
+    formbloecke::Versicherungsnummer(k, id, kMandant);
     fill::Text(id, QStringLiteral("Jahr"), QString::number(k.b.SteuerJahr));
     if (k.IstStb) {
         fill::Text(id, QStringLiteral("StVName"), k.Stb.StbName);

@@ -15,6 +15,9 @@ namespace modFormulare {
 
 namespace {
 
+constexpr formbloecke::Person kMandant{.name = "Name", .vorname = "MandantVorname", .titel = "MandantAkadGrad",
+                                      .gebDat = "GebDat", .versNr = "Versicherunngnr"};
+
 using namespace formzeilen;
 using fill::Angekreuzt;
 using fill::Von;
@@ -81,11 +84,7 @@ const Zeile kZeilen[] = {
     FZ("Betriebsanschrift", Betriebsanschrift(k), Text),
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId); formbloecke::FaNr(k, formId);
                formbloecke::SteuernummerTeile(k, formId, "Steuernummer1", "Steuernummer2")),
-    FZ("Name", Getrimmt(k.f.Namestpfl), Text),
-    FZ("MandantVorname", Getrimmt(k.f.Vornamestpfl), Text),
-    FZ("MandantAkadGrad", Getrimmt(k.f.TitelStpfl), Text),
-    FZ("GebDat", fill::SvTeile(k.f.SVNr).datum, Text),
-    FZ_IF("Versicherunngnr", fill::SvTeile(k.f.SVNr).nummer, Text, fill::SvTeile(k.f.SVNr).hatNummer),
+    FZ_SCHRITT(formbloecke::Personalien(k, formId, kMandant)),
 
     // Characteristic marks of the business.
     FZ_X("EinkuenfteGB", Angekreuzt(Von(k.f.BetriebGewerbeCheck, k)) || Angekreuzt(Von(k.f.VollpauschCheck, k))),

@@ -11,6 +11,9 @@ namespace modFormulare {
 
 namespace {
 
+constexpr formbloecke::Person kMandant{.name = "Name", .vorname = "MandantVorname", .titel = "MandantAkadGrad",
+                                      .gebDat = "GebDat", .versNr = "Versicherungnr"};
+
 using namespace formzeilen;
 using fill::Angekreuzt;
 using fill::Von;
@@ -34,11 +37,7 @@ const Zeile kZeilen[] = {
     FZ_FELD("Steuernummer", StNr, Text),
     FZ_FELD("SteuernummerSeite2", StNr, Text),
     FZ_SCHRITT(formbloecke::FaNr(k, formId); formbloecke::SteuernummerTeile(k, formId, "Steuernummer1", "Steuernummer2")),
-    FZ("Name", Getrimmt(k.f.Namestpfl), Text),
-    FZ("MandantVorname", Getrimmt(k.f.Vornamestpfl), Text),
-    FZ("MandantAkadGrad", Getrimmt(k.f.TitelStpfl), Text),
-    FZ("GebDat", fill::SvTeile(k.f.SVNr).datum, Text),
-    FZ_IF("Versicherungnr", fill::SvTeile(k.f.SVNr).nummer, Text, fill::SvTeile(k.f.SVNr).hatNummer),
+    FZ_SCHRITT(formbloecke::Personalien(k, formId, kMandant)),
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId)),
     FZ_FELD("DatumUnterschrift", Datum, Text),
     FZ("GebDatlang", DateDDMMYYYY(k.f.MandantGebDatum2), Text),

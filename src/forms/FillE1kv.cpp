@@ -10,6 +10,10 @@ namespace modFormulare {
 
 namespace {
 
+constexpr formbloecke::Person kMandant{.name = "Name", .vorname = "MandantVorname", .titel = "MandantAkadGrad",
+                                      .gebDat = "GebDat", .versNr = "Versicherungsnr",
+                                      .reihenfolge = formbloecke::Person::TitelVornameName};
+
 using namespace formzeilen;
 
 constexpr long kE1kv = 13;
@@ -21,11 +25,7 @@ const Zeile kZeilen[] = {
                formbloecke::SteuernummerTeile(k, formId, "Steuernummer1", "Steuernummer2")),
     FZ_FELD("SteuernummerSeite2", StNr, Text),
     FZ_FELD("SteuernummerSeite3", StNr, Text),
-    FZ("MandantAkadGrad", Getrimmt(k.f.TitelStpfl), Text),
-    FZ("MandantVorname", Getrimmt(k.f.Vornamestpfl), Text),
-    FZ("Name", Getrimmt(k.f.Namestpfl), Text),
-    FZ("GebDat", fill::SvTeile(k.f.SVNr).datum, Text),
-    FZ_IF("Versicherungsnr", fill::SvTeile(k.f.SVNr).nummer, Text, fill::SvTeile(k.f.SVNr).hatNummer),
+    FZ_SCHRITT(formbloecke::Personalien(k, formId, kMandant)),
     FZ_FELD("KZ856", KZ856, Betrag),
     FZ_FELD("KZ857", KZ857, Betrag),
     FZ_FELD("KZ899", KZ899, Betrag),

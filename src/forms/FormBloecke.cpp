@@ -61,6 +61,43 @@ void VersnummerSeite(FormBuildKontext& k, long formId, int seite)
     Setze(formId, QStringLiteral("VersnummerSeite%1").arg(seite).toUtf8().constData(), k.f.SVNr);
 }
 
+void Personalien(FormBuildKontext& k, long formId, const Person& p)
+{
+    Namen(k, formId, p);
+    Versicherungsnummer(k, formId, p);
+}
+
+void Namen(FormBuildKontext& k, long formId, const Person& p)
+{
+    const QString name = Getrimmt(p.partner ? k.f.NameEheg : k.f.Namestpfl);
+    const QString vorname = Getrimmt(p.partner ? k.f.VornameEheg : k.f.Vornamestpfl);
+    const QString titel = Getrimmt(p.partner ? k.f.TitelEheg : k.f.TitelStpfl);
+    if (p.reihenfolge == Person::NameVornameTitel) {
+        Setze(formId, p.name, name);
+        Setze(formId, p.vorname, vorname);
+        Setze(formId, p.titel, titel);
+    } else {
+        Setze(formId, p.titel, titel);
+        Setze(formId, p.vorname, vorname);
+        Setze(formId, p.name, name);
+    }
+}
+
+void Versicherungsnummer(FormBuildKontext& k, long formId, const Person& p)
+{
+    const QString sv = Getrimmt(p.partner ? k.f.SVNrEheg : k.f.SVNr);
+    const auto serie = [&] {
+        if (p.versNr != nullptr && sv.size() == 10)
+            Setze(formId, p.versNr, Links(sv, 4));
+    };
+    if (p.versNrVorGebDat)
+        serie();
+    if (p.gebDat != nullptr)
+        Setze(formId, p.gebDat, Rechts(sv, 6));
+    if (!p.versNrVorGebDat)
+        serie();
+}
+
 void Berater1(FormBuildKontext& k, long formId)
 {
     if (k.IstStb) {

@@ -23,6 +23,25 @@ void VersnummerMitSteuernummer(FormBuildKontext& k, long formId, int seite);
 // L1: "VersnummerSeite<seite>": the insurance number as stored.
 void VersnummerSeite(FormBuildKontext& k, long formId, int seite);
 
+// The name and insurance-number boxes of the taxpayer (or the partner) in a form's head. Each
+// form names its boxes and the order it writes them in; the values are the same everywhere.
+struct Person {
+    enum Reihenfolge { NameVornameTitel, TitelVornameName };
+    const char* name;
+    const char* vorname;
+    const char* titel;
+    const char* gebDat = nullptr;  // the date part of the insurance number: its last six characters
+    const char* versNr = nullptr;  // its first four characters, only for a complete number of ten
+    Reihenfolge reihenfolge = NameVornameTitel;
+    bool versNrVorGebDat = false;
+    bool partner = false;  // the spouse's fields instead of the taxpayer's
+};
+// The names, then the insurance number's parts; each alone for a form that writes other boxes
+// between them. The trimmed texts, zeros written.
+void Personalien(FormBuildKontext& k, long formId, const Person& p);
+void Namen(FormBuildKontext& k, long formId, const Person& p);
+void Versicherungsnummer(FormBuildKontext& k, long formId, const Person& p);
+
 // The representative. Variant 1 (E1, E108c) and 2 (L1, without "StVPLZOrt", street and town
 // joined) take the adviser record in adviser mode, the registry otherwise; variant 3 (L1i, L1k)
 // always the registry.

@@ -19,10 +19,9 @@ namespace {
 constexpr long kL1 = 1;
 constexpr long kE1 = 7;
 
-bool ZehnStellen(const Variant& sv)
-{
-    return Getrimmt(sv).size() == 10;
-}
+constexpr formbloecke::Person kMandant{.name = "MandantName", .vorname = "MandantVorname", .titel = "MandantTitel",
+                                      .gebDat = "MandantGebDatum", .versNr = "MandantVersNr",
+                                      .reihenfolge = formbloecke::Person::TitelVornameName, .versNrVorGebDat = true};
 
 QString TagMonat(const Variant& v)
 {
@@ -72,11 +71,7 @@ const Zeile kSeite1[] = {
         formId, QStringLiteral("Erläuterung zur Arbeitnehmerveranlagung für %1 (Anhang zur L1)").arg(k.b.SteuerJahr))),
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId); formbloecke::SteuernummerSeite(k, formId, 1);
                formbloecke::Referat(k, formId)),
-    FZ("MandantTitel", Getrimmt(k.f.TitelStpfl), Text),
-    FZ("MandantVorname", Getrimmt(k.f.Vornamestpfl), Text),
-    FZ("MandantName", Getrimmt(k.f.Namestpfl), Text),
-    FZ_IF("MandantVersNr", Links(Getrimmt(k.f.SVNr), 4), Text, ZehnStellen(k.f.SVNr)),
-    FZ("MandantGebDatum", Rechts(Getrimmt(k.f.SVNr), 6), Text),
+    FZ_SCHRITT(formbloecke::Personalien(k, formId, kMandant)),
     FZ_FELD("MandantPLZ", landPlz, Text),
     FZ("MandantOrt", Getrimmt(k.f.anschr), Text),
     FZ("MandantAnschrift", Getrimmt(k.f.anschr1), Text),

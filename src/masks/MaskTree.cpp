@@ -4,7 +4,6 @@
 #include "VbError.h"
 
 #include <algorithm>
-#include <functional>
 
 struct MaskTree::Node {
     QString key;
@@ -278,20 +277,6 @@ void MaskTree::Select(const QString& key)
         return;
     selected_ = key;
     Q_EMIT selectedChanged(selected_);
-}
-
-bool MaskTree::SameNodes(const MaskTree& other) const
-{
-    std::function<bool(const Node*, const Node*)> same = [&same](const Node* a, const Node* b) {
-        if (a->key != b->key || a->text != b->text || a->image != b->image || a->expanded != b->expanded
-            || a->children.size() != b->children.size())
-            return false;
-        for (std::size_t i = 0; i < a->children.size(); ++i)
-            if (!same(a->children[i].get(), b->children[i].get()))
-                return false;
-        return true;
-    };
-    return order_ == other.order_ && same(root_.get(), other.root_.get());
 }
 
 QModelIndex MaskTree::index(int row, int column, const QModelIndex& parent) const

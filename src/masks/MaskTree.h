@@ -71,9 +71,6 @@ public:
     QString SelectedKey() const { return selected_; }
     void Select(const QString& key);
 
-    // Same nodes with the same texts, images, flags and order (the selection does not count).
-    bool SameNodes(const MaskTree& other) const;
-
     // QAbstractItemModel
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -2,7 +2,7 @@
 // The program's start objects and shipped masks (the calculator's fixture) with a client read
 // from a file of field assignments, and the error log in memory.
 
-#include "../calc/CalcFixture.h"
+#include "CalcFixture.h"
 #include "modMain.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 // every test.
 
 #include "Berater.h"
+#include "CalcFixture.h"
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "FillTaxForms.h"
@@ -14,29 +15,13 @@
 #include <memory>
 #include <optional>
 
-class FormBuild : public ::testing::Test {
+class FormBuild : public CalcProgram {
 protected:
     void SetUp() override
     {
-        modDaten::Reset();
-        prompt::Install(&prompts_);
-        QString reason;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
+        CalcProgram::SetUp();
         berater_ = std::make_shared<Berater>();
         modDaten::SetzeBerater(berater_);
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        modDaten::Reset();
-    }
-
-    void Store(const QString& text, calc::Eingabe art = calc::Eingabe::Getippt)
-    {
-        const calc::ParsedInput in = calc::Parse(text);
-        ASSERT_TRUE(in.problems.empty()) << in.problems.front().Message().toStdString();
-        const auto problems = calc::Store(in.assignments, art);
-        ASSERT_TRUE(problems.empty()) << problems.front().Message().toStdString();
     }
     // Assessment and build; the build must succeed.
     void Build()
@@ -64,7 +49,6 @@ protected:
         StbDaten GetStbData() const override { return daten; }
     };
     std::shared_ptr<Berater> berater_;
-    prompt::ScriptedPrompt prompts_;
 };
 
 // One box of one form after a few entered lines, with the reason it must read so.

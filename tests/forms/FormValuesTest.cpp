@@ -1,5 +1,6 @@
 // Writing box texts and the text helpers of the forms.
 
+#include "CalcFixture.h"
 #include "CalcInput.h"
 #include "Dates.h"
 #include "MaskData.h"
@@ -267,29 +268,7 @@ TEST(FitText, QtMeasureInTwips)
     EXPECT_GT(m.BreiteTwips(normal, t.left(cut.size() + 1)), 1000.0);
 }
 
-class PeriodText : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        modDaten::Reset();
-        prompt::Install(&prompts_);
-        QString reason;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        modDaten::Reset();
-    }
-    void Store(const QString& text, calc::Eingabe art = calc::Eingabe::Getippt)
-    {
-        const calc::ParsedInput in = calc::Parse(text);
-        ASSERT_TRUE(in.problems.empty());
-        const auto problems = calc::Store(in.assignments, art);
-        ASSERT_TRUE(problems.empty()) << problems.front().Message().toStdString();
-    }
-    prompt::ScriptedPrompt prompts_;
-};
+using PeriodText = CalcProgram;
 
 TEST_F(PeriodText, NthWageSlipWithFlatRate)
 {

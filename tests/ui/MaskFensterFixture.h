@@ -19,6 +19,7 @@
 #include "modMaskeFenster.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -111,5 +112,39 @@ protected:
         modDaten::MaskenBaum().Add(QString(), MaskTree::tvwLast, key, key, 0);
     }
 
+    // A mask "T" whose first row is a text box for Namestpfl checked as `typ` (3: an amount),
+    // then the further rows; shown, selected and the focus in that box, which it returns.
+    QLineEdit* NamensfeldMaske(std::int16_t typ = 3, std::vector<MaskenControl> weitere = {})
+    {
+        MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
+        c.ValidationType = typ;
+        weitere.insert(weitere.begin(), c);
+        NeueMaske(QStringLiteral("T"), std::move(weitere));
+        Zeigen();
+        Waehle(QStringLiteral("T"));
+        QLineEdit* box = Pic().ATextbox[0];
+        box->setFocus();
+        return box;
+    }
+
     std::unique_ptr<frmApplication> fenster;
+};
+
+// The window shown with a business and its two receipt journals in the tree, every message
+// answered by script.
+class BetriebImFensterTest : public MaskFensterTest {
+protected:
+    void SetUp() override
+    {
+        MaskFensterTest::SetUp();
+        prompt::Install(&prompts_);
+        BetriebMitJournalen();
+        Zeigen();
+    }
+    void TearDown() override
+    {
+        prompt::Install(nullptr);
+        MaskFensterTest::TearDown();
+    }
+    prompt::ScriptedPrompt prompts_;
 };

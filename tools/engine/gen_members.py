@@ -92,7 +92,8 @@ def read_members(path):
     return members
 
 
-ACCESSOR_TYPES = {"double": "Double", "bool": "Bool", "int16": "Int16", "variant": "Variant"}
+ACCESSOR_TYPES = {"double": "Double", "bool": "Bool", "int16": "Int16", "variant": "Variant",
+                  "childtext": "ChildText", "childperiod": "ChildPeriod"}
 # The readonly column: the kind of entry in the by-name table (clsBerechnung::EntryKind).
 READONLY = {"yes": "PureAccessor", "no": "WritingAccessor"}
 
@@ -279,6 +280,21 @@ vb::Variant CallVariant(clsBerechnung& self, const Entry&, byname::Args args)
 {
     byname::RequireArgs(args, 0);
     return (self.*F)();
+}
+// A text about the n-th child with maintenance, the number as the one argument.
+template <QString (clsBerechnung::*F)(std::int16_t)>
+vb::Variant CallChildText(clsBerechnung& self, const Entry&, byname::Args args)
+{
+    byname::RequireArgs(args, 1);
+    return vb::Variant((self.*F)(vb::CInt(args[0])));
+}
+// The same with the end of the period ("von", "bis") as an optional second argument.
+template <QString (clsBerechnung::*F)(std::int16_t, const QString&)>
+vb::Variant CallChildPeriod(clsBerechnung& self, const Entry&, byname::Args args)
+{
+    if (args.size() != 1)
+        byname::RequireArgs(args, 2);
+    return vb::Variant((self.*F)(vb::CInt(args[0]), args.size() == 2 ? vb::CStr(args[1]) : QString()));
 }
 
 constexpr int Member = static_cast<int>(clsBerechnung::EntryKind::Member);

@@ -59,6 +59,17 @@ class Generator(unittest.TestCase):
         self.assertIn('QStringLiteral("Wert"), &GetDouble<&clsBerechnung::Wert>, &LetDouble<&clsBerechnung::Wert>, Member',
                       out["BerechnungTable.cpp"])
 
+    def test_children_texts_take_the_childs_number(self):
+        code, err, out = self.run_generator(
+            MEMBERS, accessors=AH + "KindUHName\tchildtext\tK\tyes\t-\nKindUHVonBis\tchildperiod\tK\tyes\t-\n")
+        self.assertEqual(code, 0, err)
+        self.assertIn('QStringLiteral("KindUHName"), &CallChildText<&clsBerechnung::KindUHName>, nullptr, PureAccessor',
+                      out["BerechnungTable.cpp"])
+        self.assertIn('QStringLiteral("KindUHVonBis"), &CallChildPeriod<&clsBerechnung::KindUHVonBis>, nullptr, PureAccessor',
+                      out["BerechnungTable.cpp"])
+        # Hand-written only: no field reads them.
+        self.refuses("gives a double alone, the row is childtext", accessors=AH + "KindUHName\tchildtext\tK\tyes\tfield:SoAuStB\n")
+
     def test_refuses_bad_member_rows(self):
         self.refuses("members.tsv:3: a repeats line 2", MEMBERS + "A\tdouble\t0\trun\tG\tm\na\tdouble\t0\trun\tG\tm\n")
         self.refuses("members.tsv:2: unknown type", MEMBERS + "A\tfloat\t0\trun\tG\tm\n")

@@ -86,7 +86,6 @@ public:
     std::vector<Berichtsseite> Seiten;
 
     int SeitenAnzahl() const { return static_cast<int>(Seiten.size()); }
-    const FormularDefinition& Definition() const { return *def_; }
 
     // Paints report page `index` (0-based) onto the painter so that the page area fills `ziel`
     // (device units): the page with its box frames, the text items, the foot line.

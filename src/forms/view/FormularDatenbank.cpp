@@ -360,19 +360,4 @@ std::optional<FormularDefinition> Lade(const QString& pfad, long nummer, int sub
     return d;
 }
 
-std::optional<Seitenbeschreibung> LadeSeite(const QString& pfad, const QString& name, Fehler& fehler)
-{
-    try {
-        Verbindung db(pfad);
-        std::optional<Seitenbeschreibung> s = SeiteLesen(db, name);
-        if (!s)
-            Wirf(kAbfrageFehler, QStringLiteral("Seitenbild \"%1\" nicht gefunden").arg(name));
-        return s;
-    } catch (const vb::VbError& e) {
-        fehler.nummer = e.number();
-        fehler.text = e.description();
-        return std::nullopt;
-    }
-}
-
 }  // namespace formulardb

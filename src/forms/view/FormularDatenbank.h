@@ -26,7 +26,4 @@ struct Fehler {
 // "Fehler in GetFormularMDB: Formular hat 0 Seiten!" for a form without page.
 std::optional<FormularDefinition> Lade(const QString& pfad, long nummer, int subForm, int jahr, Fehler& fehler);
 
-// A page description by name from the database, for tools that draw pages by name.
-std::optional<Seitenbeschreibung> LadeSeite(const QString& pfad, const QString& name, Fehler& fehler);
-
 }  // namespace formulardb

@@ -20,7 +20,6 @@ public:
         else
             m_Werte.insert(name, wert);
     }
-    bool Enthaelt(const QString& name) const { return m_Werte.contains(name); }
     const QVariantMap& Werte() const { return m_Werte; }
 
 private:

@@ -66,7 +66,6 @@ public:
     // The state machine; a forced Flat (while disabled) reaches the caller's variable.
     void SetBorderState(int& zustand);
     int BorderState() const { return m_BorderState; }
-    int PaintedBorderState() const { return m_PaintedBorderState; }
     bool LeftButtonDown() const { return m_LeftButtonDown; }
     bool MouseInside() const { return m_MouseInside; }
     bool MouseCaptured() const { return m_MouseCaptured; }

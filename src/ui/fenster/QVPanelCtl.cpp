@@ -129,11 +129,6 @@ void QVPanelCtl::SetBorderBottom(int stil)
     Anordnen();
 }
 
-void QVPanelCtl::Refresh()
-{
-    repaint();
-}
-
 void QVPanelCtl::Anordnen()
 {
     Q_EMIT Resize();

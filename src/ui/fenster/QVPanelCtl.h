@@ -50,9 +50,6 @@ public:
     int BorderBottom() const { return m_BorderBottom; }
     void SetBorderBottom(int stil);
 
-    // Redraws at once.
-    void Refresh();
-
     void InitProperties();
     void ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;

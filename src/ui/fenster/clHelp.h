@@ -23,7 +23,6 @@ public:
 
     // The folder of the help pages.
     void InitHelp(const QString& pstrHelpfolder);
-    QString HelpFolder() const { return mstrHelpFile; }
 
     // Shows the topic of help number dwData (HH_HELP_CONTEXT), the contents (HH_DISPLAY_TOPIC,
     // HH_DISPLAY_TOC), the index of all pages (HH_DISPLAY_INDEX) or the search page

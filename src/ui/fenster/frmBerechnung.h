@@ -62,7 +62,6 @@ public:
 
     QAction* Tool(int index) const;
     const ActiveReport1& Report() const { return *report_; }
-    int AktuelleSeite() const { return seite_; }
     double Zoom() const { return zoom_; }
 
 Q_SIGNALS:

@@ -2,8 +2,11 @@
 // professional-group claims as the forms list them.
 
 #include "AbzuegeTestBasis.h"
+#include "modMain.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using vb::Variant;
 using namespace abzuege_test;
@@ -108,6 +111,17 @@ TEST_F(AbzuegeTestBasis, KinderMitUnterhalt)
     EXPECT_EQ(b->KindUHVonBis(1), QStringLiteral("01 - 12"));
     EXPECT_EQ(b->KindUHVonBis(1, QStringLiteral("bis")), QStringLiteral("12"));
     EXPECT_EQ(b->KindUHVonBis(2), QStringLiteral(" - 05"));
+    // The form content reaches them by name, with the child's number as the argument.
+    const auto perName = [this](const char* name, const Variant& nr) {
+        return vb::TextOf(modMain::MyCallByName(b, Variant(QString::fromLatin1(name)), byname::VbGet,
+                                                QStringLiteral("Kinder"), &nr));
+    };
+    EXPECT_EQ(perName("kinduhname", Variant::Integer(2)), QStringLiteral("Cleo"));
+    EXPECT_EQ(perName("KindUHVonBis", Variant::Integer(1)), QStringLiteral("01 - 12"));
+    EXPECT_EQ(perName("KindUHGebDat", Variant::Integer(3)), QString());
+    EXPECT_EQ(vb::TextOf(b->GetByName(QStringLiteral("KindUHVonBis"), std::array{Variant::Integer(1), Variant("von")})),
+              QStringLiteral("01"));
+    EXPECT_THROW(b->GetByName(QStringLiteral("KindUHSVNR"), {}), vb::VbError);
     EXPECT_DOUBLE_EQ(b->Berechne_KinderbetrKosten(), 3300);
     Fuelle({{"Kep_AnzKmFB", Variant("1")}, {"Kep_KiBetKo", Variant("500")}});
     EXPECT_DOUBLE_EQ(Mitglied("Berechne_KinderbetrKosten"), 3800);

@@ -4,6 +4,7 @@
 // of their own.
 
 #include "CacheCheck.h"
+#include "CalcFixture.h"
 #include "CalcInput.h"
 #include "CheckDriver.h"
 #include "CheckRoutines.h"
@@ -97,14 +98,11 @@ public:
     }
 };
 
-class CheckDriverTest : public ::testing::Test {
+class CheckDriverTest : public CalcProgram {
 protected:
     void SetUp() override
     {
-        modDaten::Reset();
-        prompt::Install(&prompts_);
-        QString reason;
-        ASSERT_TRUE(calc::Start(QStringLiteral(PELLINOR_PROGRAM_DIR), reason)) << reason.toStdString();
+        CalcProgram::SetUp();
         modDaten::Fehlerliste = std::make_unique<clsError>();
         Aufrufe().clear();
         Aufgezeichnet() = Fenster();
@@ -115,22 +113,13 @@ protected:
     void TearDown() override
     {
         modPlausible::SetzeFehlerfensterFabrik({});
-        prompt::Install(nullptr);
-        modDaten::Reset();
-    }
-    void Enter(const QString& text)
-    {
-        const calc::ParsedInput input = calc::Parse(text);
-        ASSERT_TRUE(input.problems.empty());
-        ASSERT_TRUE(calc::Store(input.assignments).empty());
+        CalcProgram::TearDown();
     }
     void DreiKinder()
     {
-        Enter(QStringLiteral("NameKind|1=A\nNameKind|2=B\nNameKind|3=C\n"));
+        Store(QStringLiteral("NameKind|1=A\nNameKind|2=B\nNameKind|3=C\n"));
     }
     static MaskTree& Baum() { return modDaten::MaskenBaum(); }
-
-    prompt::ScriptedPrompt prompts_;
 };
 
 constexpr std::array<CheckStep, 4> kSchritte{{
@@ -367,7 +356,7 @@ TEST_F(CheckDriverTest, SetzeFehlerMarkeSetsAndClearsOneNode)
 
 TEST_F(CheckDriverTest, BothEntryPointsCheckTheResultsOfTheInputAsItStands)
 {
-    Enter(QStringLiteral("EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=30.000,00\n"));
+    Store(QStringLiteral("EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=30.000,00\n"));
     // An engine that has not run since the input was entered.
     modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
     ASSERT_EQ(modDaten::Berechnung->GesamtbEink, 0.0);
@@ -421,7 +410,7 @@ protected:
     void SetUp() override
     {
         CheckDriverTest::SetUp();
-        Enter(QStringLiteral("EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=30.000,00\n"));
+        Store(QStringLiteral("EinkNsaAg|1=Muster GmbH\nEinkNsa210|1=30.000,00\n"));
         engine = &static_cast<ZaehlendeBerechnung&>(
             modDaten::SetzeBerechnung(std::make_unique<ZaehlendeBerechnung>(modDaten::AktuelleEingabefelder())));
         GesehenesEinkommen() = -1;
@@ -492,7 +481,7 @@ TEST_F(CheckRunTest, TheCrossMaskCheckSeesTheInputAsItStandsAfterEveryChange)
     };
     // Donations of 2.000 against 10 % of the total income: within it at a wage of 30.000, above
     // it at 10.000.
-    Enter(QStringLiteral("KZ451=2.000,00\n"));
+    Store(QStringLiteral("KZ451=2.000,00\n"));
     modPlausible::Check_Plausible_All(false, false);
     EXPECT_FALSE(spendenWarnung());
 
@@ -500,7 +489,7 @@ TEST_F(CheckRunTest, TheCrossMaskCheckSeesTheInputAsItStandsAfterEveryChange)
     modPlausible::Check_Plausible_All(false, false);
     EXPECT_TRUE(spendenWarnung());
 
-    Enter(QStringLiteral("EinkNsa210|1=30.000,00\n"));
+    Store(QStringLiteral("EinkNsa210|1=30.000,00\n"));
     modDaten::Fehlerliste->Clear();
     modPlausible::Pruefdurchlauf lauf;
     modPlausible::Check_MaskenUebergreifend(lauf.Ergebnis());

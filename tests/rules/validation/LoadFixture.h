@@ -31,10 +31,7 @@ protected:
     // stores them); the instances they need are made.
     void Enter(const QStringList& lines, calc::Eingabe art = calc::Eingabe::Getippt)
     {
-        const calc::ParsedInput parsed = calc::Parse(lines.join(QLatin1Char('\n')));
-        ASSERT_TRUE(parsed.problems.empty()) << parsed.problems.front().Message().toStdString();
-        const auto problems = calc::Store(parsed.assignments, art);
-        ASSERT_TRUE(problems.empty()) << problems.front().Message().toStdString();
+        Store(lines.join(QLatin1Char('\n')), art);
     }
 
     // Every state enabled, as opening a file starts.

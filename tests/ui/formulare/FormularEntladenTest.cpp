@@ -11,22 +11,8 @@
 
 namespace {
 
-class FormularEntladen : public MaskFensterTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {
-protected:
-    void SetUp() override
-    {
-        MaskFensterTest::SetUp();
-        prompt::Install(&prompts_);
-        BetriebMitJournalen();
-        Zeigen();
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        MaskFensterTest::TearDown();
-    }
-    prompt::ScriptedPrompt prompts_;
-};
+class FormularEntladen : public BetriebImFensterTest,
+                         public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
 TEST_P(FormularEntladen, TheJournalIsBuiltAgain)
 {

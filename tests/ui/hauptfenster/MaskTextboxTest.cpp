@@ -150,15 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MaskFensterTest, EnterStoresAndLeavesTheFocusWhereItIs)
 {
-    MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
-    c.ValidationType = 3;
-    NeueMaske(QStringLiteral("T"), {c});
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
-    Zeigen();
-    Waehle(QStringLiteral("T"));
-    QLineEdit* box = Pic().ATextbox[0];
-    box->setFocus();
+    QLineEdit* box = NamensfeldMaske();
     QTest::keyClicks(box, QStringLiteral("42"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), QStringLiteral("42"));
@@ -174,17 +168,11 @@ TEST_F(MaskFensterTest, EnterStoresAndLeavesTheFocusWhereItIs)
 
 TEST_F(MaskFensterTest, AClickThatLeavesARefusedEntryDoesNotReachItsControl)
 {
-    MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
-    c.ValidationType = 3;
     MaskenControl box = Zeile(ControlType::CheckBox, QStringLiteral("Eheg"), QStringLiteral("Eheg"), 300, 700);
     box.ControlLabel = QStringLiteral("Partner");
-    NeueMaske(QStringLiteral("T"), {c, box});
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
-    Zeigen();
-    Waehle(QStringLiteral("T"));
-    QLineEdit* text = Pic().ATextbox[0];
-    text->setFocus();
+    QLineEdit* text = NamensfeldMaske(3, {box});
     QTest::keyClicks(text, QStringLiteral("1,5"));
     QCheckBox* check = Pic().ACheckbox[0];
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
@@ -226,17 +214,11 @@ TEST_F(MaskFensterTest, TheAcquisitionDateIsCopiedIntoAnEmptyDateOfUse)
 
 TEST_F(MaskFensterTest, ARefusedEntryLogsNothing)
 {
-    MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
-    c.ValidationType = 5;
     MaskenControl w = Zeile(ControlType::TextBox, QStringLiteral("Vornamestpfl"), QStringLiteral("Vornamestpfl"), 3000, 700);
-    NeueMaske(QStringLiteral("T"), {c, w});
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
-    Zeigen();
-    Waehle(QStringLiteral("T"));
+    QLineEdit* box = NamensfeldMaske(5, {w});
     const quint64 vorher = modDaten::ErrorLog.Added();
-    QLineEdit* box = Pic().ATextbox[0];
-    box->setFocus();
     QTest::keyClicks(box, QStringLiteral("zwanzig"));
     QTest::keyClick(box, Qt::Key_Tab);
     QCoreApplication::processEvents();

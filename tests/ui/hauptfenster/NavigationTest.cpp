@@ -280,15 +280,9 @@ TEST_F(NavigationTest, ANodeWithoutARecordKeepsTheShownMaskAndLogsOneLine)
 
 TEST_F(NavigationTest, ARefusedEntryCancelsTheCommandAndAValidOneIsStoredFirst)
 {
-    MaskenControl c = Zeile(ControlType::TextBox, QStringLiteral("Namestpfl"), QStringLiteral("Namestpfl"), 3000, 300);
-    c.ValidationType = 3;
-    NeueMaske(QStringLiteral("T"), {c});
     prompt::ScriptedPrompt prompts;
     prompt::ScopedPrompt scope(prompts);
-    Zeigen();
-    Waehle(QStringLiteral("T"));
-    QLineEdit* box = Pic().ATextbox[0];
-    box->setFocus();
+    QLineEdit* box = NamensfeldMaske();
     QTest::keyClicks(box, QStringLiteral("x"));
     QTest::keyClick(fenster.get(), Qt::Key_F5);
     QCoreApplication::processEvents();

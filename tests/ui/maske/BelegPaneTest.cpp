@@ -25,22 +25,7 @@ namespace {
 
 // The pane costs the start its widgets, so it is built only when first needed. What the
 // client file held before that must show once it is.
-class BelegPaneAufbauTest : public MaskFensterTest {
-protected:
-    void SetUp() override
-    {
-        MaskFensterTest::SetUp();
-        prompt::Install(&prompts_);
-        BetriebMitJournalen();
-        Zeigen();
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        MaskFensterTest::TearDown();
-    }
-    prompt::ScriptedPrompt prompts_;
-};
+class BelegPaneAufbauTest : public BetriebImFensterTest {};
 
 class BelegPaneTest : public BelegPaneAufbauTest {
 protected:
