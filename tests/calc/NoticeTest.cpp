@@ -186,7 +186,15 @@ TEST_P(NoticeOfAFinishedRun, ReadOnlyValuesWriteNoMember)
         if (entry.data != static_cast<int>(clsBerechnung::EntryKind::PureAccessor))
             continue;
         ASSERT_TRUE(engine.IsTemplateReadable(entry.name));
-        entry.get(engine, entry, {});
+        try {
+            entry.get(engine, entry, {});
+        } catch (const vb::VbError& e) {
+            // The texts about a child with maintenance take the child's number.
+            if (e.number() != 450)
+                throw;
+            const vb::Variant erstes(1);
+            entry.get(engine, entry, byname::Args(&erstes, 1));
+        }
         ++gelesen;
         ASSERT_EQ(Mitglieder(engine), vorher) << entry.name.toStdString() << " wrote a member";
     }
