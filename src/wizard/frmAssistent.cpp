@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <vector>
+
 using assistent::Art;
 
 namespace {
@@ -209,9 +211,15 @@ void frmAssistent::BaueSeite(int seite, QGroupBox* rahmen)
         if (zeile != nullptr && !zeileDehnbar)
             zeile->addStretch(1);
     };
-    for (const assistent::Steuerelement& s : modell_.Elemente()) {
-        if (s.seite != seite)
-            continue;
+    std::vector<const assistent::Steuerelement*> elemente;
+    for (const assistent::Steuerelement& s : modell_.Elemente())
+        if (s.seite == seite)
+            elemente.push_back(&s);
+    for (std::size_t i = 0; i < elemente.size(); ++i) {
+        const assistent::Steuerelement& s = *elemente[i];
+        // A label alone in its row is a question: its text (often composed only when the page
+        // shows) may use the whole width.
+        const bool alleinInZeile = !s.gleicheZeile && (i + 1 == elemente.size() || !elemente[i + 1]->gleicheZeile);
         QWidget* w = BaueSteuerelement(s);
         w->setParent(inhalt);
         if (!s.gleicheZeile || zeile == nullptr) {
@@ -222,7 +230,7 @@ void frmAssistent::BaueSeite(int seite, QGroupBox* rahmen)
             spalte->addLayout(zeile);
             zeileDehnbar = false;
         }
-        const bool dehnbar = (s.art == Art::Label && s.beschriftung.size() > 12) || s.art == Art::Check;
+        const bool dehnbar = (s.art == Art::Label && (s.beschriftung.size() > 12 || alleinInZeile)) || s.art == Art::Check;
         zeileDehnbar = zeileDehnbar || dehnbar;
         zeile->addWidget(w, dehnbar ? 1 : 0);
     }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Px(int twips)
@@ -54,7 +56,9 @@ frmAssistentZf::frmAssistentZf(assistent::AssistentZiel* ziel, const QString& ti
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(titel + QStringLiteral(" - Assistent-Zusammenfassung"));
     setFixedSize(Px(5655), Px(7530));
-    QFont schrift = font();
+    // The frames and link steps are measured for a narrow sans serif at 8.25 pt; the wider default
+    // face would wrap captions that fit and cut frame titles.
+    QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPointSizeF(8.25);
     setFont(schrift);
 
@@ -72,11 +76,12 @@ frmAssistentZf::frmAssistentZf(assistent::AssistentZiel* ziel, const QString& ti
         auto* link = new Verweis(l.titel, rahmen, [this, name] { Link_Click(name); });
         link->setObjectName(name);
         const int x = Px(120);
-        const int w = breite - x - 4;
+        const int w = breite - x - 1;
         const int y = naechstesY.value(l.rahmen, Px(360));
         // A caption that wraps takes 480 twips, a one-line one 360.
         const bool umbricht = link->fontMetrics().horizontalAdvance(l.titel) > w;
-        link->setGeometry(x, y, w, umbricht ? Px(450) : Px(255));
+        // A caption of three lines (the last link of its frame) gets the height it needs.
+        link->setGeometry(x, y, w, umbricht ? std::max(Px(450), link->heightForWidth(w)) : Px(255));
         naechstesY.insert(l.rahmen, y + (umbricht ? Px(480) : Px(360)));
         links_.insert(name, link);
     }

@@ -219,6 +219,24 @@ TEST_F(AssistentTest, ZusammenfassungFolgtLoeschungenUndScrollt)
     EXPECT_EQ(zf.Rahmen(QStringLiteral("fraPersDaten"))->y(), 960 / 15);
 }
 
+// Every caption can be read whole: a link's text fits its height and the link stays inside its frame's
+// border, and each frame's caption fits its width. The frames and link steps are fixed, so a face that
+// runs wider wraps captions into the next frame.
+TEST_F(Fenster, ZusammenfassungJederLinkGanzImRahmen)
+{
+    frmAssistentZf zf(ziel.get(), QStringLiteral("Pellinor 2015"));
+    for (const assistent::ZfLink& l : zf.Modell().Links()) {
+        const QLabel* link = zf.Link(l.name);
+        const QGroupBox* rahmen = zf.Rahmen(l.rahmen);
+        EXPECT_LE(link->heightForWidth(link->width()), link->height()) << l.name.toStdString();
+        EXPECT_LE(link->geometry().bottom(), rahmen->height() - 2) << l.name.toStdString();
+    }
+    for (const assistent::ZfRahmen& r : zf.Modell().Rahmen()) {
+        const QGroupBox* rahmen = zf.Rahmen(r.name);
+        EXPECT_LE(rahmen->fontMetrics().horizontalAdvance(r.titel) + 8, rahmen->width()) << r.name.toStdString();
+    }
+}
+
 // Pictures of the welcome page, pages 0, 2, 6, 11 and 18 and the summary in build/screenshots/
 // (run under a real X server by CTest).
 TEST_F(Fenster, Bildschirmfotos)
@@ -251,6 +269,9 @@ TEST_F(Fenster, Bildschirmfotos)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zf));
     QTest::qWait(50);
     EXPECT_TRUE(zf.grab().save(ordner + QStringLiteral("/assistent-zusammenfassung.png")));
+    zf.VScroll1()->setValue(assistent::Zusammenfassung::kScrollMax);
+    QTest::qWait(50);
+    EXPECT_TRUE(zf.grab().save(ordner + QStringLiteral("/assistent-zusammenfassung-unten.png")));
 }
 
 }  // namespace
