@@ -138,6 +138,17 @@ void SetProgramFolder(const QString& folder)
     g_programFolder = folder;
 }
 
+QString WritableFolder()
+{
+    const QString program = ProgramFolder();
+    const QFileInfo info(program);
+    if (info.isDir() && info.isWritable())
+        return program;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(user);
+    return user;
+}
+
 QString DocumentsFolder()
 {
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -40,6 +40,9 @@ QString DecodeText(const QByteArray& bytes);
 // The folder of the executable; tests and tools may set another.
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
+// The folder for files the program writes: the program folder when it is writable, else the
+// per-user data folder.
+QString WritableFolder();
 
 // Reads (callType 2) or writes (callType 4) the member `name` of `object`. An empty text
 // becomes Empty on the way in (arg1, and arg2 in the caller's variable) and on the way out.
