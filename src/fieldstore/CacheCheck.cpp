@@ -16,6 +16,7 @@ void Differs(Pure computation, QStringView name, const QString& remembered, cons
     const char* what = computation == Pure::InstanceKeys ? "InstanceKeys"
                        : computation == Pure::TableEntry ? "TableEntry"
                        : computation == Pure::MaskIndex  ? "MaskIndex"
+                       : computation == Pure::Schema     ? "Schema"
                                                          : "Pruefberechnung";
     std::fprintf(stderr, "PELLINOR_CACHE_CHECK: %s(%s) remembered %s, computed afresh %s\n", what,
                  name.toUtf8().constData(), remembered.toUtf8().constData(), fresh.toUtf8().constData());

@@ -29,6 +29,9 @@ enum class Pure {
     // starts the check to its routines; the routines write no input of the engine, and every
     // member is compared with a new run.
     Pruefberechnung,
+    // The compiled schema of an export (XsdPruefung), kept under the schema file's whole text;
+    // every check with it is made again with a newly compiled schema and the answers compared.
+    Schema,
 };
 
 // Whether PELLINOR_CACHE_CHECK=1 (read once).

@@ -8,9 +8,11 @@ namespace xmlexport {
 const Unterformular* FindeUnterformular(const QString& formular, const QString& code)
 {
     for (const Unterformular& u : Unterformulare()) {
-        if (formular.compare(QLatin1String(u.Formular), Qt::CaseInsensitive) == 0
-            && code.compare(QLatin1String(u.Code), Qt::CaseInsensitive) == 0)
-            return &u;
+        if (formular.compare(QLatin1String(u.Formular), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QString& c : QString::fromLatin1(u.Code).split(QLatin1Char('|')))
+            if (code.compare(c, Qt::CaseInsensitive) == 0)
+                return &u;
     }
     return nullptr;
 }
@@ -23,9 +25,9 @@ const ElementZeile* FindeElement(const Unterformular& unterformular, const QStri
         for (const Unterformular& u : Unterformulare()) {
             auto& elemente = i[&u];
             for (const ElementZeile& z : u.Zeilen) {
-                const QString name = QString::fromLatin1(z.Element);
-                if (!elemente.contains(name))
-                    elemente.insert(name, &z);
+                for (const QString& name : Elementnamen(z))
+                    if (!elemente.contains(name))
+                        elemente.insert(name, &z);
             }
         }
         return i;
@@ -34,6 +36,21 @@ const ElementZeile* FindeElement(const Unterformular& unterformular, const QStri
     if (u == index.constEnd())
         return nullptr;
     return u->value(element, nullptr);
+}
+
+QString Partnerelement(const ElementZeile& zeile, int p)
+{
+    return QString::fromLatin1(zeile.Element).replace(QLatin1String("{p}"), QString::number(p));
+}
+
+QStringList Elementnamen(const ElementZeile& zeile)
+{
+    if (zeile.Platz == 0)
+        return {QString::fromLatin1(zeile.Element)};
+    QStringList namen;
+    for (int p = zeile.Platz; p <= kPartner; p += 4)
+        namen << Partnerelement(zeile, p);
+    return namen;
 }
 
 QStringList Formularcodes()

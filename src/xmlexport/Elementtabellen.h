@@ -5,6 +5,7 @@
 // drivers take order and boxes from here, the library the elements and their types.
 
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,7 @@ enum class Werttyp {
     Zahl,         // a whole number
     Text,
     Code,         // letters and digits
+    Prozent,      // a share of 0 to 100 with at most two decimals, written "25.50"
 };
 
 struct ElementZeile {
@@ -30,11 +32,23 @@ struct ElementZeile {
     Werttyp Typ;
     int MaxLaenge;           // for text, number and code; 0 for the others
     bool Gleich;             // the element is passed more than once, always with the same value
+    bool Summe;              // the element is passed once per sheet; the document holds the sum
+    // 1 to 4 for a partner's element "Bet{p}X" whose number p the caller sets: the row reads
+    // the box of that slot and stands for the partners slot, slot + 4, ... up to kPartner.
+    int Platz;
 };
+
+// The highest partner number of a partner element.
+inline constexpr int kPartner = 40;
+
+// The element names a row stands for: its own, or those of its slot's partners in rising order.
+QStringList Elementnamen(const ElementZeile& zeile);
+// The name of a partner element for partner p ("Bet{p}Name", 5 → "Bet5Name").
+QString Partnerelement(const ElementZeile& zeile, int p);
 
 struct Unterformular {
     const char* Formular;    // the return: "E1", "U1" …
-    const char* Code;        // the sub-form code the callers pass
+    const char* Code;        // the sub-form code the callers pass; "A|B" when they pass several
     const char* XmlName;     // the element that holds one instance
     const char* Datei;       // the source table, for messages
     std::span<const ElementZeile> Zeilen;
@@ -45,7 +59,8 @@ const std::vector<Unterformular>& Unterformulare();
 
 // The sub-form of that return with that code (letter case ignored); nullptr when none.
 const Unterformular* FindeUnterformular(const QString& formular, const QString& code);
-// The first row of that element (exact spelling); nullptr when the sub-form has none.
+// The first row of that element (exact spelling, a partner's number included); nullptr when the
+// sub-form has none.
 const ElementZeile* FindeElement(const Unterformular& unterformular, const QString& element);
 // The returns the tables describe, in table order.
 QStringList Formularcodes();

@@ -238,15 +238,7 @@ void CalcWertformelSubForm(Formularquelle& q, long FormNumber)
 
 void CalcWertformelE1Subs(Formularquelle& q)
 {
-    auto schritt = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const vb::VbError& e) {
-            modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modXML.CalcWertformelE1Subs: %1 - %2")
-                                            .arg(e.number())
-                                            .arg(e.description().isEmpty() ? vb::ErrorText(e.number()) : e.description()));
-        }
-    };
+    auto schritt = [](const std::function<void()>& f) { xmlexport::Vorschritt("CalcWertformelE1Subs", f); };
     // E11 too: its kept texts are what the user last saw.
     for (const long n : {8L, 9L, 10L, 11L, 13L})
         schritt([&] { CalcWertformelSubForm(q, n); });

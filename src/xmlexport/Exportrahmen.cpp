@@ -19,24 +19,33 @@ void Lauf::Meldung(const QString& code, const QString& feld, const QString& text
     EigeneMeldungen = EigeneMeldungen.isEmpty() ? satz : EigeneMeldungen + QLatin1Char('\n') + satz;
 }
 
-void Lauf::Vertreter()
+void Lauf::Vertreter(const QStringList& steuernummer)
 {
-    if (beraterModus)
+    if (beraterModus) {
         lib.SetSteuerlVertreter(stb.StbIdent.left(2), stb.StbIdent.mid(2));
-    else
-        lib.SetSteuerlVertreter(amtskuerzel, q.GetU30Value(QStringLiteral("Steuernummer1"))
-                                                 + q.GetU30Value(QStringLiteral("Steuernummer2")));
+        return;
+    }
+    QString stNr;
+    for (const QString& kasten : steuernummer)
+        stNr += q.GetU30Value(kasten);
+    lib.SetSteuerlVertreter(amtskuerzel, stNr);
 }
 
 void Lauf::Sende(const Unterformular& u, int von, int bis, int index,
-                 const std::function<std::optional<QString>(const ElementZeile&)>& lese)
+                 const std::function<std::optional<QString>(const ElementZeile&)>& lese, const QString& code,
+                 int blattzaehler)
 {
-    const QString code = QString::fromLatin1(u.Code);
+    const QString c = code.isEmpty() ? QString::fromLatin1(u.Code) : code;
     for (const ElementZeile& z : u.Zeilen) {
         if (z.Nr < von || z.Nr > bis)
             continue;
-        if (const std::optional<QString> wert = lese(z))
-            lib.AddValue(QString::fromLatin1(z.Element), *wert, code, index);
+        if (const std::optional<QString> wert = lese(z)) {
+            const QString element = z.Platz ? Partnerelement(z, 4 * (blattzaehler - 1) + z.Platz)
+                                            : QString::fromLatin1(z.Element);
+            // A row that the callers have always passed under a code of its own keeps it.
+            const QLatin1String bedingung(z.Bedingung);
+            lib.AddValue(element, *wert, bedingung.startsWith(QLatin1String("code=")) ? QString(bedingung.mid(5)) : c, index);
+        }
     }
 }
 
@@ -46,6 +55,18 @@ const Unterformular& Lauf::Tabelle(const char* code) const
     if (!u)
         vb::Raise(vb::ErrSubscript, QStringLiteral("Keine Elementtabelle für %1 %2").arg(formCode, QString::fromLatin1(code)));
     return *u;
+}
+
+void Vorschritt(const char* prozedur, const std::function<void()>& anweisung)
+{
+    try {
+        anweisung();
+    } catch (const vb::VbError& e) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modXML.%1: %2 - %3")
+                                        .arg(QLatin1String(prozedur))
+                                        .arg(e.number())
+                                        .arg(e.description().isEmpty() ? vb::ErrorText(e.number()) : e.description()));
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "Exportlauf.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -34,12 +35,16 @@ public:
     std::function<int()> berufPauschAnz;
 
     void Meldung(const QString& code, const QString& feld, const QString& text);
-    // The one SetSteuerlVertreter call of the run.
-    void Vertreter();
+    // The one SetSteuerlVertreter call of the run: the adviser, else the office code and the
+    // tax number of these boxes of the main form.
+    void Vertreter(const QStringList& steuernummer = {QStringLiteral("Steuernummer1"), QStringLiteral("Steuernummer2")});
     // Sends the rows numbered von..bis of a sub-form table with the index; the reader gives
-    // the value of a row, or nothing to leave the row out.
+    // the value of a row, or nothing to leave the row out. A partner row goes out as the
+    // partner of its slot on the sheet with the given counter (1: partners 1 to 4, 2: 5 to 8 …).
+    // code: the sub-form code of the calls when the table serves several.
     void Sende(const Unterformular& u, int von, int bis, int index,
-               const std::function<std::optional<QString>(const ElementZeile&)>& lese);
+               const std::function<std::optional<QString>(const ElementZeile&)>& lese,
+               const QString& code = QString(), int blattzaehler = 1);
     const Unterformular& Tabelle(const char* code) const;
 };
 
@@ -50,6 +55,10 @@ struct Rahmen {
     std::function<void(Formularquelle&)> vorschritt;
     std::function<void(Lauf&)> sektionen;
 };
+
+// One statement of a pre-step: an error is logged under the pre-step's name ("Error in
+// modXML.CalcWertformelE1Subs: 9 - …") and the pre-step goes on with its next statement.
+void Vorschritt(const char* prozedur, const std::function<void()>& anweisung);
 
 modXML::Exportergebnis Exportiere(const QString& FileName, Formularquelle& q, const modXML::Exportoptionen& o,
                                   const Rahmen& r);

@@ -98,6 +98,19 @@ Wertpruefung Code(const QString& text, int maxLaenge)
     return Gut(text);
 }
 
+// A share as the boxes show it ("25", "25,5"); the document holds it with a point and two
+// decimals, without the blanks of the printed form.
+Wertpruefung Prozent(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^([0-9]{1,3})(?:,([0-9]{1,2}))?$"));
+    const QRegularExpressionMatch m = muster.match(text);
+    const QString cent = (m.captured(2) + QStringLiteral("00")).left(2);
+    if (!m.hasMatch() || m.captured(1).toInt() * 100 + cent.toInt() > 10000)
+        return Falsch(QStringLiteral(
+            "Ungültiger Anteil. Erwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei Nachkommastellen, zum Beispiel 25,5."));
+    return Gut(QString::number(m.captured(1).toInt()) + QLatin1Char('.') + cent);
+}
+
 Wertpruefung Text(const QString& text, int maxLaenge, bool einheitswert)
 {
     if (einheitswert) {
@@ -152,6 +165,7 @@ Wertpruefung PruefeWert(const ElementZeile& zeile, const QString& wert)
     case Werttyp::TagMonat: return TagMonat(text);
     case Werttyp::Zahl: return Zahl(text, zeile.MaxLaenge);
     case Werttyp::Code: return Code(text, zeile.MaxLaenge);
+    case Werttyp::Prozent: return Prozent(text);
     case Werttyp::Text:
         return Text(text, zeile.MaxLaenge, QLatin1String(zeile.Element) == QLatin1String(kEinheitswertElement));
     }

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QIODevice>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -29,6 +30,30 @@ QString Text(const QString& s)
     t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
     t.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+// An amount as the document holds it ("-1234.50") in cents, and back.
+qint64 Cent(const QString& betrag)
+{
+    const bool minus = betrag.startsWith(QLatin1Char('-'));
+    const QString ohne = minus ? betrag.mid(1) : betrag;
+    const qint64 cent = ohne.section(QLatin1Char('.'), 0, 0).toLongLong() * 100 + ohne.section(QLatin1Char('.'), 1).toLongLong();
+    return minus ? -cent : cent;
+}
+
+QString Betragstext(qint64 cent)
+{
+    const qint64 betrag = cent < 0 ? -cent : cent;
+    return (cent < 0 ? QStringLiteral("-") : QString()) + QString::number(betrag / 100) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0'));
+}
+
+// Whether the callers pass the element twice in one pass: then a second text is no other sheet.
+bool ZweimalInDerTabelle(const xmlexport::Unterformular& u, const xmlexport::ElementZeile& zeile)
+{
+    return std::count_if(u.Zeilen.begin(), u.Zeilen.end(), [&zeile](const xmlexport::ElementZeile& z) {
+               return QLatin1String(z.Element) == QLatin1String(zeile.Element);
+           }) > 1;
 }
 
 const QString kFeldFinanzamt = QStringLiteral("Finanzamt");
@@ -130,7 +155,10 @@ void XMLExport::PruefeVertreter(QString& identifikation)
 void XMLExport::PruefeFastnr(const QHash<QString, QString>& hauptformular, QString& fastnr)
 {
     const QString fa = hauptformular.value(QStringLiteral("FaKuerzel"));
-    const QString stNr = hauptformular.value(QStringLiteral("ST_NR1")) + hauptformular.value(QStringLiteral("ST_NR2"));
+    // Verf60 has its tax number in one element.
+    const QString stNr = hauptformular.contains(QStringLiteral("ST_NR1")) || hauptformular.contains(QStringLiteral("ST_NR2"))
+                             ? hauptformular.value(QStringLiteral("ST_NR1")) + hauptformular.value(QStringLiteral("ST_NR2"))
+                             : hauptformular.value(QStringLiteral("Steuernummer"));
     bool fehlerFA = false, fehlerStNr = false;
     const QString id = xmlexport::Identifikation(fa, stNr, fehlerFA, fehlerStNr);
     if (fehlerFA)
@@ -169,6 +197,16 @@ void XMLExport::CreateXMLFile()
 
     // (sub-form in table order, index) → element → the text the document holds
     std::map<std::pair<int, int>, QHash<QString, QString>> werte;
+    // What an element of an instance received so far: a sheet is the n-th call of an element
+    // for an instance, since the drivers pass a repeated sub-form's rows once per sheet.
+    struct Bisher {
+        int aufrufe = 0;
+        int blatt = 0;     // the sheet whose text the document holds
+        QString roh;       // that sheet's text
+        qint64 cent = 0;   // the sum of a "summe" row
+        bool summiert = false;
+    };
+    std::map<std::pair<int, int>, QHash<QString, Bisher>> bisher;
     QHash<QString, QString> hauptformularRoh;
     for (const Aufruf& a : aufrufe_) {
         const xmlexport::Unterformular* u = xmlexport::FindeUnterformular(formCode_, a.code);
@@ -176,33 +214,62 @@ void XMLExport::CreateXMLFile()
             Protokoll(a.code, a.element, QStringLiteral("Unbekanntes Unterformular „%1“.").arg(a.code));
             continue;
         }
+        // A sub-form passed under several codes is named by the code of the call.
+        const QString kennung = QLatin1String(u->Code).contains(QLatin1Char('|')) ? a.code : QString::fromLatin1(u->Code);
         const xmlexport::ElementZeile* z = xmlexport::FindeElement(*u, a.element);
         if (!z) {
-            Protokoll(QLatin1String(u->Code), a.element, QStringLiteral("Unbekanntes Element."));
+            Protokoll(kennung, a.element, QStringLiteral("Unbekanntes Element."));
             continue;
         }
         if (a.index < 0) {
-            Protokoll(QLatin1String(u->Code), a.element, QStringLiteral("Ungültiger Index %1.").arg(a.index));
+            Protokoll(kennung, a.element, QStringLiteral("Ungültiger Index %1.").arg(a.index));
             continue;
         }
         const bool haupt = formCode_.compare(QLatin1String(u->Code), Qt::CaseInsensitive) == 0 && a.index == 0;
         if (haupt && !a.wert.isEmpty())
             hauptformularRoh.insert(a.element, a.wert);
+        const int position = static_cast<int>(u - tabellen.data());
+        Bisher& b = bisher[{position, a.index}][a.element];
+        const int blatt = ++b.aufrufe;
         const xmlexport::Wertpruefung p = xmlexport::PruefeWert(*z, a.wert);
         if (!p.Gueltig) {
-            Protokoll(QLatin1String(u->Code), a.element, p.Meldung);
+            Protokoll(kennung, a.element, p.Meldung);
             continue;
         }
         if (p.Ausgabe.isEmpty())
             continue;
-        const int position = static_cast<int>(u - tabellen.data());
+        if (z->Summe) {
+            b.cent += Cent(p.Ausgabe);
+            b.summiert = true;
+            continue;
+        }
         QHash<QString, QString>& instanz = werte[{position, a.index}];
         const auto vorher = instanz.constFind(a.element);
-        if (vorher == instanz.constEnd())
+        if (vorher == instanz.constEnd()) {
             instanz.insert(a.element, p.Ausgabe);
-        else if (*vorher != p.Ausgabe)
-            Protokoll(QLatin1String(u->Code), a.element,
-                      QStringLiteral("Das Element wurde mehrmals mit verschiedenen Werten übergeben."));
+            b.blatt = blatt;
+            b.roh = a.wert;
+        } else if (*vorher != p.Ausgabe) {
+            Protokoll(kennung, a.element,
+                      z->Gleich && !ZweimalInDerTabelle(*u, *z)
+                          ? QStringLiteral("Das %1. Blatt enthält „%2“, das %3. Blatt desselben Unterformulars (Index %4) aber „%5“; "
+                                           "der Wert muss auf allen Blättern gleich sein.")
+                                .arg(blatt)
+                                .arg(a.wert.trimmed())
+                                .arg(b.blatt)
+                                .arg(a.index)
+                                .arg(b.roh.trimmed())
+                          : QStringLiteral("Das Element wurde mehrmals mit verschiedenen Werten übergeben."));
+        }
+    }
+    for (const auto& [schluessel, elemente] : bisher) {
+        for (auto e = elemente.constBegin(); e != elemente.constEnd(); ++e) {
+            if (!e->summiert)
+                continue;
+            const xmlexport::ElementZeile* z = xmlexport::FindeElement(tabellen[static_cast<std::size_t>(schluessel.first)], e.key());
+            if (e->cent != 0 || z->Typ == xmlexport::Werttyp::Betrag0)
+                werte[schluessel].insert(e.key(), Betragstext(e->cent));
+        }
     }
     QString fastnr;
     PruefeFastnr(hauptformularRoh, fastnr);
@@ -228,15 +295,16 @@ void XMLExport::CreateXMLFile()
         unter.Attribut(QStringLiteral("index"), QString::number(schluessel.second));
         QSet<QString> geschrieben;
         for (const xmlexport::ElementZeile& z : u.Zeilen) {
-            const QString name = QLatin1String(z.Element);
-            const auto wert = instanz.constFind(name);
-            if (wert == instanz.constEnd() || geschrieben.contains(name))
-                continue;
-            geschrieben.insert(name);
-            const bool betrag = z.Typ == xmlexport::Werttyp::Betrag || z.Typ == xmlexport::Werttyp::Betrag0;
-            unter.Kind(name, *wert,
-                       betrag ? xmlschreiber::kXmlTypBetrag
-                              : z.Typ == xmlexport::Werttyp::Datum ? xmlschreiber::kXmlTypDatum : QString());
+            for (const QString& name : xmlexport::Elementnamen(z)) {
+                const auto wert = instanz.constFind(name);
+                if (wert == instanz.constEnd() || geschrieben.contains(name))
+                    continue;
+                geschrieben.insert(name);
+                const bool betrag = z.Typ == xmlexport::Werttyp::Betrag || z.Typ == xmlexport::Werttyp::Betrag0;
+                unter.Kind(name, *wert,
+                           betrag ? xmlschreiber::kXmlTypBetrag
+                                  : z.Typ == xmlexport::Werttyp::Datum ? xmlschreiber::kXmlTypDatum : QString());
+            }
         }
     }
     dokument_ = xmlschreiber::Utf8(wurzel, true);

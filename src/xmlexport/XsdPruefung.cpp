@@ -1,6 +1,9 @@
 #include "XsdPruefung.h"
 
+#include "CacheCheck.h"
+
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -67,24 +70,16 @@ struct XsdPruefung::Schema {
     }
 };
 
-XsdPruefung::XsdPruefung(const QString& xsdPfad)
+std::shared_ptr<const XsdPruefung::Schema> XsdPruefung::Kompiliere(const QByteArray& text, const QString& name,
+                                                                   QString& fehler)
 {
-    xmlInitParser();
-    QFile f(xsdPfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ladefehler_ = QStringLiteral("Die Schemadatei %1 fehlt oder kann nicht gelesen werden.")
-                          .arg(QFileInfo(xsdPfad).fileName());
-        return;
-    }
-    const QByteArray text = f.readAll();
     Sammler s;
     Umleitung u(s);
-    xmlDocPtr doc = xmlReadMemory(text.constData(), static_cast<int>(text.size()),
-                                  QFileInfo(xsdPfad).fileName().toUtf8().constData(), nullptr, kLeseOptionen);
+    xmlDocPtr doc = xmlReadMemory(text.constData(), static_cast<int>(text.size()), name.toUtf8().constData(), nullptr,
+                                  kLeseOptionen);
     if (!doc) {
-        ladefehler_ = QStringLiteral("Die Schemadatei %1 ist fehlerhaft: %2")
-                          .arg(QFileInfo(xsdPfad).fileName(), Zusammen(s, QStringLiteral("nicht lesbar")));
-        return;
+        fehler = QStringLiteral("Die Schemadatei %1 ist fehlerhaft: %2").arg(name, Zusammen(s, QStringLiteral("nicht lesbar")));
+        return nullptr;
     }
     xmlSchemaParserCtxtPtr ctx = xmlSchemaNewDocParserCtxt(doc);
     xmlSchemaSetParserStructuredErrors(ctx, SammleStrukturiertVeraenderlich, &s);
@@ -92,12 +87,35 @@ XsdPruefung::XsdPruefung(const QString& xsdPfad)
     xmlSchemaFreeParserCtxt(ctx);
     xmlFreeDoc(doc);
     if (!schema) {
-        ladefehler_ = QStringLiteral("Die Schemadatei %1 ist fehlerhaft: %2")
-                          .arg(QFileInfo(xsdPfad).fileName(), Zusammen(s, QStringLiteral("kein gültiges Schema")));
+        fehler = QStringLiteral("Die Schemadatei %1 ist fehlerhaft: %2")
+                     .arg(name, Zusammen(s, QStringLiteral("kein gültiges Schema")));
+        return nullptr;
+    }
+    auto kompiliert = std::make_shared<Schema>();
+    kompiliert->schema = schema;
+    return kompiliert;
+}
+
+XsdPruefung::XsdPruefung(const QString& xsdPfad) : name_(QFileInfo(xsdPfad).fileName())
+{
+    xmlInitParser();
+    QFile f(xsdPfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ladefehler_ = QStringLiteral("Die Schemadatei %1 fehlt oder kann nicht gelesen werden.").arg(name_);
         return;
     }
-    schema_ = std::make_unique<Schema>();
-    schema_->schema = schema;
+    const QByteArray text = f.readAll();
+    // The schemas compiled so far, under their files' texts; the program writes a few.
+    static QHash<QByteArray, std::shared_ptr<const Schema>> kompiliert;
+    if (const auto k = kompiliert.constFind(text); k != kompiliert.constEnd()) {
+        schema_ = *k;
+        ausDemSpeicher_ = true;
+        text_ = text;
+        return;
+    }
+    schema_ = Kompiliere(text, name_, ladefehler_);
+    if (schema_)
+        kompiliert.insert(text, schema_);
 }
 
 XsdPruefung::~XsdPruefung() = default;
@@ -107,12 +125,8 @@ bool XsdPruefung::Geladen() const
     return schema_ != nullptr;
 }
 
-bool XsdPruefung::Pruefe(const QByteArray& dokument, QString& grund) const
+bool XsdPruefung::PruefeMit(const Schema& schema, const QByteArray& dokument, QString& grund)
 {
-    if (!schema_) {
-        grund = ladefehler_;
-        return false;
-    }
     Sammler s;
     Umleitung u(s);
     xmlDocPtr doc = xmlReadMemory(dokument.constData(), static_cast<int>(dokument.size()), "dokument.xml",
@@ -122,7 +136,7 @@ bool XsdPruefung::Pruefe(const QByteArray& dokument, QString& grund) const
                     .arg(Zusammen(s, QStringLiteral("nicht lesbar")));
         return false;
     }
-    xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(schema_->schema);
+    xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(schema.schema);
     xmlSchemaSetValidStructuredErrors(ctx, SammleStrukturiertVeraenderlich, &s);
     const int ergebnis = xmlSchemaValidateDoc(ctx, doc);
     xmlSchemaFreeValidCtxt(ctx);
@@ -133,6 +147,24 @@ bool XsdPruefung::Pruefe(const QByteArray& dokument, QString& grund) const
         return false;
     }
     return true;
+}
+
+bool XsdPruefung::Pruefe(const QByteArray& dokument, QString& grund) const
+{
+    if (!schema_) {
+        grund = ladefehler_;
+        return false;
+    }
+    const bool gueltig = PruefeMit(*schema_, dokument, grund);
+    if (ausDemSpeicher_ && CacheCheck::On()) {
+        QString fehler, frischerGrund;
+        const std::shared_ptr<const Schema> frisch = Kompiliere(text_, name_, fehler);
+        const bool frischGueltig = frisch && PruefeMit(*frisch, dokument, frischerGrund);
+        if (frischGueltig != gueltig || (!gueltig && frischerGrund != grund))
+            CacheCheck::Differs(CacheCheck::Pure::Schema, name_, gueltig ? QStringLiteral("gültig") : grund,
+                                frischGueltig ? QStringLiteral("gültig") : frischerGrund + fehler);
+    }
+    return gueltig;
 }
 
 bool XsdPruefung::PruefeDatei(const QByteArray& dokument, const QString& xsdPfad, QString& grund)

@@ -2,6 +2,11 @@
 // The check of a written XML document against its schema, with libxml2. Nothing is fetched from
 // the network and no entity is expanded: the schema and the document are read from memory as
 // they are. The reasons are German and name the line of the first fault.
+//
+// A compiled schema is kept under the schema file's whole text, so an edited file is compiled
+// anew: compiling E6.xsd takes some 300 ms, checking an E6 document some 10 ms, and an export
+// checks its schema twice. With PELLINOR_CACHE_CHECK=1 every check is made again with a newly
+// compiled schema (CacheCheck::Pure::Schema).
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +31,11 @@ public:
 
 private:
     struct Schema;
-    std::unique_ptr<Schema> schema_;
+    static std::shared_ptr<const Schema> Kompiliere(const QByteArray& text, const QString& name, QString& fehler);
+    static bool PruefeMit(const Schema& schema, const QByteArray& dokument, QString& grund);
+    std::shared_ptr<const Schema> schema_;
+    bool ausDemSpeicher_ = false;   // schema_ was compiled before, from text_
+    QByteArray text_;
+    QString name_;
     QString ladefehler_;
 };

@@ -24,7 +24,7 @@ class WertTyp : public ::testing::TestWithParam<Fall> {};
 TEST_P(WertTyp, AcceptsOrRefuses)
 {
     const Fall& f = GetParam();
-    const ElementZeile zeile{1, "E", "E", "", "", f.typ, f.laenge, false};
+    const ElementZeile zeile{1, "E", "E", "", "", f.typ, f.laenge, false, false, 0};
     const xmlexport::Wertpruefung p = xmlexport::PruefeWert(zeile, QString::fromUtf8(f.eingabe));
     EXPECT_EQ(p.Gueltig, f.gueltig) << f.grund;
     if (f.gueltig)
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WertTyp, ::testing::Values(
 
 TEST(WertTyp, EinheitswertFileNumberHasItsFormatAndItsMessage)
 {
-    const ElementZeile az{1, "AZEinheitswert", "AZEinheitswert", "", "", Werttyp::Text, 20, false};
+    const ElementZeile az{1, "AZEinheitswert", "AZEinheitswert", "", "", Werttyp::Text, 20, false, false, 0};
     EXPECT_TRUE(xmlexport::PruefeWert(az, QStringLiteral("12 345-6-7890/1")).Gueltig);
     const xmlexport::Wertpruefung p = xmlexport::PruefeWert(az, QStringLiteral("12345-6-7890/1"));
     EXPECT_FALSE(p.Gueltig);

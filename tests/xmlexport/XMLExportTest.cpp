@@ -241,6 +241,7 @@ QString Muster(const xmlexport::ElementZeile& z)
     case xmlexport::Werttyp::TagMonat: return QStringLiteral("01.03.");
     case xmlexport::Werttyp::Zahl: return QString(z.MaxLaenge, QLatin1Char('9'));
     case xmlexport::Werttyp::Code: return QString(z.MaxLaenge, QLatin1Char('A'));
+    case xmlexport::Werttyp::Prozent: return QStringLiteral("25,5");
     case xmlexport::Werttyp::Text:
         return QLatin1String(z.Element) == QLatin1String("AZEinheitswert") ? QStringLiteral("12 345-6-7890/1")
                                                                           : QString(z.MaxLaenge, QChar(0x00E4));
@@ -256,9 +257,12 @@ TEST_F(Bibliothek, EveryReturnWithEveryElementFilledIsValidAgainstItsSchema)
         for (const xmlexport::Unterformular& u : xmlexport::Unterformulare()) {
             if (QLatin1String(u.Formular) != form)
                 continue;
+            // A sub-form passed under several codes is one instance per index whatever the code.
+            const QString code = QString::fromLatin1(u.Code).section(QLatin1Char('|'), 0, 0);
             for (int index = 0; index < 2; ++index) {
                 for (const xmlexport::ElementZeile& z : u.Zeilen)
-                    x.AddValue(QLatin1String(z.Element), Muster(z), QLatin1String(u.Code), index);
+                    for (const QString& name : xmlexport::Elementnamen(z))
+                        x.AddValue(name, Muster(z), code, index);
             }
         }
         x.CreateXMLFile();

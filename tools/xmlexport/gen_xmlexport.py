@@ -6,9 +6,12 @@ Usage: gen_xmlexport.py DATA_DIR OUT_CPP SCHEMA_DIR
 
 Formulare.tsv names the returns, their sub-forms in document order and each sub-form's table; a
 sub-form table holds its elements in call order (a row per call, so an element the callers pass
-twice stands twice). Refused, with file and line: an unknown value type, a text, number or code
-without a length, a length on another type, an element that repeats without the rule "gleich" or
-with another type, an XML name that is no plain name, a table that two sub-forms share.
+twice stands twice). An element "Bet{p}X" is a partner's element whose number the caller sets:
+its box names the partner's slot ("Bet1X" or "XBet1", slot 1 to 4), and the element stands for
+the partners p = slot, slot + 4, ... up to 40. Refused, with file and line: an unknown value type,
+a text, number or code without a length, a length on another type, an element that repeats
+without the rule "gleich" or with another type, a rule "summe" on no amount, a partner element
+whose box names no slot, an XML name that is no plain name, a table that two sub-forms share.
 """
 import os
 import re
@@ -30,10 +33,18 @@ TYPES = {
     "zahl": "Zahl",
     "text": "Text",
     "code": "Code",
+    "prozent": "Prozent",
 }
 NEEDS_LENGTH = {"zahl", "text", "code"}
-CONVERSIONS = {"-", "finanzamtskuerzel", "zeitraum", "e1kv", "landescode", "landesname", "datumddmmyyyy"}
+CONVERSIONS = {"-", "finanzamtskuerzel", "zeitraum", "e1kv", "landescode", "landesname", "datumddmmyyyy",
+               "datumausziffern"}
+RULES = {"-", "gleich", "summe"}
+PARTNER = re.compile(r"^Bet\{p\}([A-Za-z0-9_]+)$")
+SLOT = re.compile(r"Bet([1-4])(?![0-9])")
+PARTNERS = 40
 CONDITIONS = {"-", "kindtest", "kind", "pauschalen"}
+# "code=X": the row goes out under the sub-form code X instead of the table's.
+CODE_CONDITION = re.compile(r"^code=[A-Za-z0-9+-]+$")
 XML_NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
@@ -55,15 +66,18 @@ def read_tables(data_dir):
     for lineno, (form, code, xmlname, table) in read_rows(forms_path, FORM_COLUMNS, fail):
         if not XML_NAME.match(xmlname):
             fail(lineno, f"{xmlname} is no XML name")
-        key = (form, code.upper())
-        if key in seen_codes:
-            fail(lineno, f"sub-form {code} of {form} twice")
-        if table in seen_tables:
-            fail(lineno, f"table {table} named twice")
-        seen_codes.add(key)
-        seen_tables.add(table)
-        subforms.append({"form": form, "code": code, "xml": xmlname, "table": table,
-                         "rows": read_elements(os.path.join(data_dir, table))})
+        for c in code.split("|"):
+            key = (form, c.upper())
+            if key in seen_codes:
+                fail(lineno, f"sub-form {c} of {form} twice")
+            seen_codes.add(key)
+        rows = []
+        for t in table.split("+"):
+            if t in seen_tables:
+                fail(lineno, f"table {t} named twice")
+            seen_tables.add(t)
+            rows += read_elements(os.path.join(data_dir, t))
+        subforms.append({"form": form, "code": code, "xml": xmlname, "table": table, "rows": rows})
     return subforms
 
 
@@ -74,32 +88,43 @@ def read_elements(path):
         nr, element, box, conv, cond, typ, length, rule = cells
         if not nr.isdigit():
             fail(lineno, f"number {nr} is no whole number")
-        if not XML_NAME.match(element):
+        if not XML_NAME.match(element.replace("{p}", "1")):
             fail(lineno, f"{element} is no XML name")
         if typ not in TYPES:
             fail(lineno, f"unknown value type {typ}")
         if conv not in CONVERSIONS:
             fail(lineno, f"unknown conversion {conv}")
-        if cond not in CONDITIONS:
+        if cond not in CONDITIONS and not CODE_CONDITION.match(cond):
             fail(lineno, f"unknown condition {cond}")
         if typ in NEEDS_LENGTH:
             if not length.isdigit() or int(length) < 1:
                 fail(lineno, f"type {typ} needs a length")
         elif length != "-":
             fail(lineno, f"type {typ} takes no length")
-        if rule not in ("-", "gleich"):
+        if rule not in RULES:
             fail(lineno, f"unknown repeat rule {rule}")
+        if rule == "summe" and typ not in ("betrag", "betrag0"):
+            fail(lineno, "the rule summe needs an amount")
+        slot = 0
+        partner = PARTNER.match(element)
+        if partner:
+            m = SLOT.search(box)
+            if not m:
+                fail(lineno, f"box {box} names no partner slot")
+            slot = int(m.group(1))
         row = {"nr": int(nr), "element": element, "box": box, "conv": conv,
                "cond": "" if cond == "-" else cond, "typ": typ,
-               "length": int(length) if length.isdigit() else 0, "same": rule == "gleich"}
-        if element in first:
-            other = first[element]
+               "length": int(length) if length.isdigit() else 0, "same": rule == "gleich",
+               "sum": rule == "summe", "slot": slot}
+        key = (element, slot)
+        if key in first:
+            other = first[key]
             if not (row["same"] and other["same"]):
                 fail(lineno, f"{element} repeats without the rule gleich")
             if (typ, row["length"]) != (other["typ"], other["length"]):
                 fail(lineno, f"{element} repeats with another type or length")
         else:
-            first[element] = row
+            first[key] = row
         rows.append(row)
     return rows
 
@@ -128,7 +153,8 @@ def write_cpp(subforms, commands, out_cpp):
         lines.append(f"const ElementZeile kTabelle{i}[] = {{")
         for r in s["rows"]:
             lines.append(f"    {{{r['nr']}, {cstr(r['element'])}, {cstr(r['box'])}, {cstr(r['conv'] if r['conv'] != '-' else '')}, "
-                         f"{cstr(r['cond'])}, Werttyp::{TYPES[r['typ']]}, {r['length']}, {'true' if r['same'] else 'false'}}},")
+                         f"{cstr(r['cond'])}, Werttyp::{TYPES[r['typ']]}, {r['length']}, {'true' if r['same'] else 'false'}, "
+                         f"{'true' if r['sum'] else 'false'}, {r['slot']}}},")
         lines.append("};")
         lines.append("")
     lines.append("}  // namespace")
@@ -167,7 +193,14 @@ def simple_type(r):
 
 
 NAMED = {"betrag": "betrag", "betrag0": "betrag", "kennzeichen": "kennzeichen", "datum": "datum",
-         "tagmonat": "tagmonat"}
+         "tagmonat": "tagmonat", "prozent": "prozent"}
+
+
+def element_names(r):
+    """The element names a row stands for: itself, or a partner element's names of its slot."""
+    if not r["slot"]:
+        return [r["element"]]
+    return [r["element"].replace("{p}", str(p)) for p in range(r["slot"], PARTNERS + 1, 4)]
 
 def typed(name, base, value):
     """A value type whose elements carry the attribute type="value" for the portal."""
@@ -191,6 +224,11 @@ COMMON_TYPES = """\t<xs:simpleType name="betragWert">
 \t<xs:simpleType name="tagmonat">
 \t\t<xs:restriction base="xs:string">
 \t\t\t<xs:pattern value="(0[1-9]|[12][0-9]|3[01])\\.(0[1-9]|1[0-2])\\."/>
+\t\t</xs:restriction>
+\t</xs:simpleType>
+\t<xs:simpleType name="prozent">
+\t\t<xs:restriction base="xs:string">
+\t\t\t<xs:pattern value="100\\.00|[0-9]{1,2}\\.[0-9]{2}"/>
 \t\t</xs:restriction>
 \t</xs:simpleType>
 \t<xs:simpleType name="ziffern9">
@@ -241,19 +279,26 @@ def write_xsd(form, subforms, path):
 \t\t\t\t\t\t\t</xs:element>""")
     for s in subforms:
         out.append(f'\t\t\t\t\t\t\t<xs:element name="{s["xml"]}" minOccurs="0" maxOccurs="unbounded">')
+        # A sub-form with partner rows lets its elements come in any order: its rows stand for
+        # ten partners each, and libxml2 takes seconds to compile a sequence of a thousand optional
+        # elements (E6B: 7 s) and some 80 ms to check a document against them as an xs:all. The
+        # writer keeps the table's order and writes each element once all the same.
+        partner = any(r["slot"] for r in s["rows"])
+        group = '<xs:choice minOccurs="0" maxOccurs="unbounded">' if partner else "<xs:sequence>"
         out.append("\t\t\t\t\t\t\t\t<xs:complexType>")
-        out.append("\t\t\t\t\t\t\t\t\t<xs:sequence>")
+        out.append(f"\t\t\t\t\t\t\t\t\t{group}")
         done = set()
         for r in s["rows"]:
-            if r["element"] in done:
-                continue
-            done.add(r["element"])
-            inline = simple_type(r)
-            if inline:
-                out.append(f'\t\t\t\t\t\t\t\t\t\t<xs:element name="{r["element"]}" minOccurs="0">{inline}</xs:element>')
-            else:
-                out.append(f'\t\t\t\t\t\t\t\t\t\t<xs:element name="{r["element"]}" type="{NAMED[r["typ"]]}" minOccurs="0"/>')
-        out.append("\t\t\t\t\t\t\t\t\t</xs:sequence>")
+            for name in element_names(r):
+                if name in done:
+                    continue
+                done.add(name)
+                inline = simple_type(r)
+                if inline:
+                    out.append(f'\t\t\t\t\t\t\t\t\t\t<xs:element name="{name}" minOccurs="0">{inline}</xs:element>')
+                else:
+                    out.append(f'\t\t\t\t\t\t\t\t\t\t<xs:element name="{name}" type="{NAMED[r["typ"]]}" minOccurs="0"/>')
+        out.append("\t\t\t\t\t\t\t\t\t</xs:choice>" if partner else "\t\t\t\t\t\t\t\t\t</xs:sequence>")
         out.append('\t\t\t\t\t\t\t\t\t<xs:attribute name="index" type="index" use="required"/>')
         out.append("\t\t\t\t\t\t\t\t</xs:complexType>")
         out.append("\t\t\t\t\t\t\t</xs:element>")

@@ -78,6 +78,8 @@ Formularquelle::Instanzmenue InstanzMenueAusInhalt(clsTaxFormsContent& inhalt, l
 
 QString InhaltsFormularquelle::GetU30Value(const QString& name)
 {
+    if (eigennamen_)
+        return name;
     bool gefunden = false;
     const QString wert = HauptformularWert(name, gefunden);
     if (!gefunden)
@@ -85,9 +87,16 @@ QString InhaltsFormularquelle::GetU30Value(const QString& name)
     return wert;
 }
 
-QString InhaltsFormularquelle::GetForeignValue(bool isSaved, const QString& fieldName, int,
+QString InhaltsFormularquelle::GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex,
                                                const clsTaxFormSpecific* taxForm)
 {
+    if (eigennamen_)
+        return fieldName;
+    if (const auto g = gehalten_.find(genericIndex); isSaved && g != gehalten_.end()) {
+        for (const auto& [name, text] : g->second)
+            if (name.compare(fieldName, Qt::CaseInsensitive) == 0)
+                return text;
+    }
     if (isSaved || !taxForm) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetForeignValue: Fieldname not found: ") + fieldName);
         return {};
@@ -97,7 +106,28 @@ QString InhaltsFormularquelle::GetForeignValue(bool isSaved, const QString& fiel
 
 bool InhaltsFormularquelle::Angeboten(long n)
 {
-    return definiert_.count(n) > 0 || InhaltHatText(inhalt_, n);
+    return eigennamen_ || definiert_.count(n) > 0 || gehalten_.count(static_cast<int>(n)) > 0 || InhaltHatText(inhalt_, n);
+}
+
+bool InhaltsFormularquelle::FormularAngezeigt(int genericIndex)
+{
+    return eigennamen_ || gehalten_.count(genericIndex) > 0;
+}
+
+bool InhaltsFormularquelle::FormIsEmpty(int genericIndex)
+{
+    const auto g = gehalten_.find(genericIndex);
+    if (g == gehalten_.end())
+        return true;
+    for (const auto& [name, text] : g->second)
+        if (!text.isEmpty())
+            return false;
+    return true;
+}
+
+void InhaltsFormularquelle::SetzeGehalten(int genericIndex, std::vector<std::pair<QString, QString>> texte)
+{
+    gehalten_[genericIndex] = std::move(texte);
 }
 
 Formularquelle::Instanzmenue InhaltsFormularquelle::InstanzMenue(long formNr)

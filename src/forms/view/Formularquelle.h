@@ -11,7 +11,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 class clsTaxFormSpecific;
 class clsTaxFormsContent;
@@ -76,8 +79,8 @@ public:
     QString GetU30Value(const QString& name) override;
     QString GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex,
                             const clsTaxFormSpecific* taxForm) override;
-    bool FormIsEmpty(int) override { return true; }
-    bool FormularAngezeigt(int) override { return false; }
+    bool FormIsEmpty(int genericIndex) override;
+    bool FormularAngezeigt(int genericIndex) override;
     bool Angeboten(long n) override;
     Instanzmenue InstanzMenue(long formNr) override;
     void GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected) override;
@@ -86,11 +89,19 @@ public:
     void SetzeDefiniert(std::set<long> nummern) { definiert_ = std::move(nummern); }
     // "GenericTaxFromClick(7, 0, False)" per switch, in order.
     const QStringList& Wechsel() const { return wechsel_; }
+    // The texts the window kept when it left a form (by navigation index), in box order; such a
+    // form counts as left and offered.
+    void SetzeGehalten(int genericIndex, std::vector<std::pair<QString, QString>> texte);
+    // Every box answers its own name and every form counts as left and offered, so that a run
+    // shows which box each element reads.
+    void SetzeEigennamen(bool an) { eigennamen_ = an; }
 
 private:
     clsTaxFormsContent& inhalt_;
     std::set<long> definiert_;
     QStringList wechsel_;
+    std::map<int, std::vector<std::pair<QString, QString>>> gehalten_;
+    bool eigennamen_ = false;
 };
 
 // The window's model as the exports see it. The window passes its own switch (so that its
