@@ -8,8 +8,15 @@
 // the tax-number prompt answered, the boxes of L1, L1k and L1i, the plausibility rules, the
 // document in ISO-8859-1, the schema check and the atomic write. The client names no tax
 // office, so its findings are overridden as well. Goal: at most 10 ms median per export.
+//
+// The E6 export of a partnership with every annex, all three kinds and ten E6b sheets of one
+// property, every box the tables read filled with a valid text (some 3,000 values), from the
+// box reads to the file checked against its schema and written.
+// Goal: at most 40 ms median per export on one core.
 
 #include "BenchMandant.h"
+#include "CheckDigits.h"
+#include "Elementtabellen.h"
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
 #include "FillTaxForms.h"
@@ -125,5 +132,76 @@ void BM_U30Export(benchmark::State& state)
     modMain::SetProgramFolder(QString());
 }
 BENCHMARK(BM_U30Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A valid box text for a row, as the forms show it.
+QString Musterwert(const xmlexport::ElementZeile& z)
+{
+    const QLatin1String element(z.Element);
+    if (element == QLatin1String("AZEinheitswert") || element == QLatin1String("Einheitswert"))
+        return QStringLiteral("12 345-6-7890/1");
+    if (QLatin1String(z.Umwandlung) == QLatin1String("datumausziffern"))
+        return QStringLiteral("31122013");
+    switch (z.Typ) {
+    case xmlexport::Werttyp::Betrag:
+    case xmlexport::Werttyp::Betrag0: return QStringLiteral("1.234,56");
+    case xmlexport::Werttyp::Kennzeichen: return QStringLiteral("X");
+    case xmlexport::Werttyp::Datum: return QStringLiteral("31.12.2013");
+    case xmlexport::Werttyp::TagMonat: return QStringLiteral("01.03.");
+    case xmlexport::Werttyp::Zahl: return QStringLiteral("7");
+    case xmlexport::Werttyp::Code: return QStringLiteral("FA 09 Wien");
+    case xmlexport::Werttyp::Prozent: return QStringLiteral("25");
+    case xmlexport::Werttyp::Text: return QStringLiteral("Huber OG");
+    }
+    return {};
+}
+
+void Fuelle(clsTaxFormsContent& inhalt, long formNr, const char* code)
+{
+    clsTaxFormSpecific* f = inhalt.GetSpecificFormObject(formNr, 0);
+    long i = 0;
+    for (const xmlexport::ElementZeile& z : xmlexport::FindeUnterformular(QStringLiteral("E6"), QLatin1String(code))->Zeilen)
+        if (!f->KeyExists(QLatin1String(z.Kasten), i))
+            f->AddKeyValue(QLatin1String(z.Kasten), Musterwert(z));
+}
+
+void BM_E6Export(benchmark::State& state)
+{
+    if (!benchmandant::Bereit(state, QStringLiteral(PELLINOR_BENCH_CLIENT)))
+        return;
+    clsTaxFormsContent inhalt;
+    QString stNr;
+    for (int d = 0; d <= 9 && stNr.isEmpty(); ++d)
+        if (modPlausible::CheckSteuernummer(9, QStringLiteral("123456") + QString::number(d)))
+            stNr = QStringLiteral("123456") + QString::number(d);
+    inhalt.E6.AddKeyValue(QStringLiteral("Steuernummer1"), stNr.left(3));
+    inhalt.E6.AddKeyValue(QStringLiteral("Steuernummer2"), stNr.mid(3));
+    Fuelle(inhalt, 27, "E6");
+    Fuelle(inhalt, 44, "E61");
+    for (const long n : {28L, 30L, 32L})
+        Fuelle(inhalt, n, "E6AGW");
+    for (const long n : {29L, 31L, 33L})
+        Fuelle(inhalt, n, "E6A-1GW");
+    for (long n = 34; n <= 43; ++n)
+        Fuelle(inhalt, n, "E6b");
+    Fuelle(inhalt, 45, "E6c");
+    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
+    frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("e6.xml"));
+    int ungeschrieben = 0;
+    int befunde = 0;
+    for (auto _ : state) {
+        InhaltsFormularquelle quelle(inhalt);
+        const modXML::Exportergebnis e = modXML::XMLExportE6(datei, quelle);
+        ungeschrieben += e.Geschrieben ? 0 : 1;
+        befunde += e.Befunde ? 1 : 0;
+        benchmark::DoNotOptimize(e.Geschrieben);
+    }
+    state.counters["not_written"] = ungeschrieben;
+    state.counters["with_findings"] = befunde;
+    modPlausible::SetzeFehlerfensterFabrik({});
+    frmXMLok::SetzeAnzeige({});
+}
+BENCHMARK(BM_E6Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The export runs through the export library: E1 with its annexes and U1. A run reads the boxes
+// The export runs through the export library: E1 with its annexes, U1, E6 with its annexes, K1
+// with its annexes and Verf60. A run reads the boxes
 // through the forms window's box access, hands them element by element to the library, and then
 // writes the file and shows the done dialog, or shows the findings in the message window and
 // writes only when the user chooses to export despite them. No run-time error leaves a run: it
@@ -32,6 +33,9 @@ struct Exportergebnis {
 
 Exportergebnis XMLExportE1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
 Exportergebnis XMLExportU1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
+Exportergebnis XMLExportE6(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
+Exportergebnis XMLExportK1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
+Exportergebnis XMLExportVerf60(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
 
 // The applications AS30, AS31 and AS32 from the boxes of the form on screen, through the
 // program's own writers; the writer stays in its slot (modDaten::AS30XML …).
@@ -50,5 +54,8 @@ xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& 
 // left yet, so that their texts are kept, and ends on the E1.
 void CalcWertformelE1Subs(Formularquelle& q);
 void CalcWertformelSubForm(Formularquelle& q, long FormNumber);
+// The pre-step of E6: shows E61 and every offered annex the window has not left yet (trade
+// first), and ends on the E6.
+void CalcWertformelE6Subs(Formularquelle& q);
 
 }  // namespace modXML

@@ -1,6 +1,7 @@
 #!/bin/sh
 # pellinor-xml: the reviewed goldens of the calls and the file (E1 of the three businesses and
-# two rentals, U1 of the VAT client, both written despite their findings), the findings path
+# two rentals, U1, E6 and K1 of the VAT, partnership and corporate client, written despite their
+# findings; E6, K1 and Verf60 with every box named and from box fixtures), the findings path
 # without a file, box fixtures, the own writers' files (L1 of the family client and of a client
 # with umlauts, AS30, AS31, AS32, U30) and messages, the schema check of a file, and its exit
 # statuses.
@@ -81,12 +82,49 @@ gleich "$data/l1-fehler.ausgabe" "$work/l1-fehler.ausgabe"
 pruefe l1-trotzdem 0 $?
 xmllint --noout --nonet --schema "$prog/xmlexport/L1.xsd" "$work/l1-fehler.xml" 2>/dev/null || { echo "l1-fehler.xml not valid"; fail=1; }
 
+# E6, K1 and Verf60: the call sequences with every box answering its own name, so that each
+# element shows its box; E6 and K1 of the partnership and corporate client from the built content;
+# the three box fixtures come out clean and valid.
+for art in e6 k1 verf60; do
+    "$tool" $art --eigennamen --aufrufe --zeit $zeit --datei "$work/$art-eigennamen.xml" >"$work/$art.eigennamen" 2>/dev/null
+    pruefe $art-eigennamen 1 $?
+    gleich "$data/$art-eigennamen.aufrufe" "$work/$art.eigennamen"
+done
+for art in e6 k1; do
+    "$tool" $art --client "$forms/anhang-u1-e6-k1.txt" --aufrufe --trotzdem --zeit $zeit --datei "$work/anhang-$art.xml" \
+        >"$work/anhang-$art.aufrufe" 2>/dev/null
+    pruefe anhang-$art 0 $?
+    gleich "$data/anhang-$art.aufrufe" "$work/anhang-$art.aufrufe"
+    gleich "$data/anhang-$art.xml" "$work/anhang-$art.xml"
+done
+for f in e6:e6-gesellschaft:E6 k1:k1-koerperschaft:K1 verf60:verf60-sieben:Verf60; do
+    art=${f%%:*}; rest=${f#*:}; name=${rest%%:*}; schema=${rest#*:}
+    for d in 0 1 2 3 4 5 6 7 8 9; do
+        sed "s/@ST1@/123/g; s/@ST2@/456$d/g" "$data/$name.kaesten" >"$work/$name.kaesten"
+        if "$tool" $art --kaesten "$work/$name.kaesten" --zeit $zeit --datei "$work/$name.xml" >"$work/$name.out" 2>&1; then
+            break
+        fi
+    done
+    pruefe $name 0 $?
+    gleich "$data/$name.xml" "$work/$name.xml"
+    xmllint --noout --nonet --schema "$prog/xmlexport/$schema.xsd" "$work/$name.xml" 2>/dev/null || { echo "$name.xml not valid"; fail=1; }
+done
+grep -q "^Fertig: Formular 26$" "$work/verf60-sieben.out" || { echo "no done dialog of Verf60"; fail=1; }
+# A fixture line of another return, a box no element reads, a kept mark that is no "ja".
+printf 'E6.Gesellschaft=A\nK1.Sitz=Wien\nE6bNr02.Bet5Name=X\nE6c@Gehalten=nein\n' >"$work/e6-falsch.kaesten"
+"$tool" e6 --kaesten "$work/e6-falsch.kaesten" --datei "$work/x.xml" >/dev/null 2>"$work/e6-falsch.err"
+pruefe e6-falsch 2 $?
+grep -q "Zeile 2: Formular \"K1\" gehört nicht zur Erklärung E6" "$work/e6-falsch.err" || { echo "no line 2 of e6"; fail=1; }
+grep -q "Zeile 3: kein Element von E6bNr02 liest das Kästchen \"Bet5Name\"" "$work/e6-falsch.err" || { echo "no line 3 of e6"; fail=1; }
+grep -q "Zeile 4: nur" "$work/e6-falsch.err" || { echo "no line 4 of e6"; fail=1; }
+[ "$(grep -c "Zeile" "$work/e6-falsch.err")" = 3 ] || { echo "e6-falsch: not three refused lines"; fail=1; }
+
 # Bad fixture lines and bad calls: status 2.
 "$tool" u1 --kaesten "$data/falsch.kaesten" --datei "$work/x.xml" >/dev/null 2>"$work/falsch.err"
 pruefe falsch 2 $?
 grep -q "Zeile 2: keine Zeile der Form" "$work/falsch.err" || { echo "no line 2"; fail=1; }
 grep -q "Zeile 3: unbekanntes Formular \"XY\"" "$work/falsch.err" || { echo "no line 3"; fail=1; }
-"$tool" k1 --kaesten "$data/falsch.kaesten" --datei "$work/x.xml" >/dev/null 2>&1
+"$tool" l2 --kaesten "$data/falsch.kaesten" --datei "$work/x.xml" >/dev/null 2>&1
 pruefe aufruf 2 $?
 "$tool" e1 --client "$forms/betriebe.txt" >/dev/null 2>&1
 pruefe ohne-datei 2 $?

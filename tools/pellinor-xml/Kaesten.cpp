@@ -26,13 +26,22 @@ QString Unmaskiert(QString wert)
 
 }  // namespace
 
-QStringList LiesKaesten(const QString& text, clsTaxFormsContent& inhalt)
+QStringList LiesKaesten(const QString& text, clsTaxFormsContent& inhalt, std::map<int, GehalteneTexte>* gehalten,
+                        const Kastenpruefung& pruefung)
 {
-    // Form, optional instance, then ".Box=Value" or "@Bezeichnung=…" / "@Schluessel=…".
+    // Form, optional instance, then ".Box=Value" or "@Bezeichnung=…" / "@Schluessel=…" /
+    // "@Gehalten=ja".
     static const QRegularExpression zeile(
-        QStringLiteral("^([A-Za-z0-9]+)(?:#([0-9]+))?(?:\\.([^=]+)|@(Bezeichnung|Schluessel|Anhang[^=]*))=(.*)$"));
+        QStringLiteral("^([A-Za-z0-9]+)(?:#([0-9]+))?(?:\\.([^=]+)|@(Bezeichnung|Schluessel|Anhang[^=]*|Gehalten))=(.*)$"));
     QStringList fehler;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
+    // The forms the window left, wherever their line stands.
+    std::map<int, GehalteneTexte> verlassen;
+    for (const QString& z : zeilen) {
+        const QRegularExpressionMatch m = zeile.match(z.endsWith(QLatin1Char('\r')) ? z.chopped(1) : z);
+        if (gehalten && m.hasMatch() && m.captured(4) == QLatin1String("Gehalten") && FormularNummer(m.captured(1)) != 0)
+            verlassen[FormularNummer(m.captured(1))];
+    }
     for (int n = 0; n < zeilen.size(); ++n) {
         QString z = zeilen[n];
         if (z.endsWith(QLatin1Char('\r')))
@@ -52,6 +61,24 @@ QStringList LiesKaesten(const QString& text, clsTaxFormsContent& inhalt)
         }
         const QString wert = Unmaskiert(m.captured(5));
         const QString art = m.captured(4);
+        if (art == QLatin1String("Gehalten")) {
+            if (!gehalten || wert != QLatin1String("ja"))
+                fehler << QStringLiteral("Zeile %1: nur \"%2@Gehalten=ja\" sagt, dass das Fenster das Formular verlassen hat")
+                              .arg(n + 1)
+                              .arg(form);
+            continue;
+        }
+        if (pruefung && art.isEmpty()) {
+            const QString grund = pruefung(nummer, form, m.captured(3));
+            if (!grund.isEmpty()) {
+                fehler << QStringLiteral("Zeile %1: %2").arg(n + 1).arg(grund);
+                continue;
+            }
+        }
+        if (const auto v = verlassen.find(nummer); v != verlassen.end() && art.isEmpty() && m.captured(2).isEmpty()) {
+            v->second.emplace_back(m.captured(3), wert);
+            continue;
+        }
         clsTaxFromMultiple* liste = inhalt.ListeDerNummer(nummer);
         const bool mitNr = !m.captured(2).isEmpty();
         if (liste == nullptr && mitNr) {
@@ -77,6 +104,9 @@ QStringList LiesKaesten(const QString& text, clsTaxFormsContent& inhalt)
         }
         f->AddKeyValue(m.captured(3), wert);
     }
+    if (gehalten)
+        for (auto& [nummer, texte] : verlassen)
+            (*gehalten)[nummer] = std::move(texte);
     return fehler;
 }
 

@@ -1,12 +1,15 @@
-// pellinor-xml: runs an export without a window and shows what it did: E1 and U1 through the
-// export library, L1, AS30, AS31 and AS32 through the program's own writers.
+// pellinor-xml: runs an export without a window and shows what it did: E1, U1, E6, K1 and Verf60
+// through the export library, L1, AS30, AS31 and AS32 through the program's own writers.
 //
-//   pellinor-xml e1|u1|l1|as30|as31|as32|u30 [--client FILE] [--kaesten FILE] [--stnr TEXT]
-//                [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
-//   pellinor-xml l1|as30|as31|as32|u30|e1|u1 --pruefen FILE
+//   pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30 [--client FILE] [--kaesten FILE] [--eigennamen]
+//                [--stnr TEXT] [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
+//   pellinor-xml l1|as30|as31|as32|u30|e1|u1|e6|k1|verf60 --pruefen FILE
 //
 // --client builds the form content of a pellinor-forms client file (fields, "!" lines);
-// --kaesten reads box fixtures as pellinor-forms prints them (over the built content, or alone).
+// --kaesten reads box fixtures as pellinor-forms prints them (over the built content, or alone);
+// for E6, K1 and Verf60 every line must name a form of the return and a box its table reads, and
+// "Form@Gehalten=ja" makes the form's lines the texts the window kept of it. --eigennamen
+// answers every box with its own name, so that --aufrufe shows which box each element reads.
 // The export runs with scripted answers: the message window is answered "Trotz Fehler
 // exportieren" only with --trotzdem. --aufrufe prints the library's calls; then the log, the
 // message list and what became of the file follow. --zeit fixes the creation time in the file.
@@ -41,6 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMap>
 #include <QTextStream>
 #include <memory>
 
@@ -72,9 +76,55 @@ private:
     bool trotzdem_;
 };
 
-const QStringList kArten = {QStringLiteral("e1"), QStringLiteral("u1"), QStringLiteral("l1"),
+const QStringList kArten = {QStringLiteral("e1"),   QStringLiteral("u1"),   QStringLiteral("e6"),
+                            QStringLiteral("k1"),   QStringLiteral("verf60"), QStringLiteral("l1"),
                             QStringLiteral("as30"), QStringLiteral("as31"), QStringLiteral("as32"),
                             QStringLiteral("u30")};
+
+using Export = modXML::Exportergebnis (*)(const QString&, Formularquelle&, const modXML::Exportoptionen&);
+
+// The exports through the export library.
+const QMap<QString, Export>& Exporte()
+{
+    static const QMap<QString, Export> exporte{
+        {QStringLiteral("e1"), modXML::XMLExportE1},         {QStringLiteral("u1"), modXML::XMLExportU1},
+        {QStringLiteral("e6"), modXML::XMLExportE6},         {QStringLiteral("k1"), modXML::XMLExportK1},
+        {QStringLiteral("verf60"), modXML::XMLExportVerf60},
+    };
+    return exporte;
+}
+
+// The sub-form each form of a return goes out as, by form number.
+const std::map<int, const char*>& Unterformulare(const QString& art)
+{
+    static const std::map<QString, std::map<int, const char*>> formulare{
+        {QStringLiteral("e6"),
+         {{27, "E6"}, {44, "E61"}, {28, "E6AGW"}, {30, "E6AGW"}, {32, "E6AGW"}, {29, "E6A-1GW"}, {31, "E6A-1GW"},
+          {33, "E6A-1GW"}, {34, "E6b"}, {35, "E6b"}, {36, "E6b"}, {37, "E6b"}, {38, "E6b"}, {39, "E6b"}, {40, "E6b"},
+          {41, "E6b"}, {42, "E6b"}, {43, "E6b"}, {45, "E6c"}}},
+        {QStringLiteral("k1"), {{47, "K1"}, {48, "K10"}, {49, "K11"}, {50, "K12"}, {51, "K1g"}}},
+        {QStringLiteral("verf60"), {{26, "Verf60"}}},
+    };
+    return formulare.at(art);
+}
+
+// A fixture of E6, K1 or Verf60 names the return's forms and only boxes its tables read.
+xmltool::Kastenpruefung Pruefung(const QString& art)
+{
+    return [art](int formNr, const QString& form, const QString& kasten) -> QString {
+        const auto& formulare = Unterformulare(art);
+        const auto f = formulare.find(formNr);
+        if (f == formulare.end())
+            return QStringLiteral("Formular \"%1\" gehört nicht zur Erklärung %2").arg(form, art.toUpper());
+        const xmlexport::Unterformular* u = xmlexport::FindeUnterformular(art == QLatin1String("verf60") ? QStringLiteral("Verf60")
+                                                                                                         : art.toUpper(),
+                                                                          QString::fromLatin1(f->second));
+        for (const xmlexport::ElementZeile& z : u->Zeilen)
+            if (kasten.compare(QLatin1String(z.Kasten), Qt::CaseInsensitive) == 0)
+                return {};
+        return QStringLiteral("kein Element von %1 liest das Kästchen \"%2\"").arg(form, kasten);
+    };
+}
 
 // The messages of an own writer, kind by kind; a text's closing line break is dropped.
 void DruckeMeldungen(const XmlPruefergebnis& w, QTextStream& out)
@@ -112,13 +162,16 @@ int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile(
         QStringLiteral("pellinor-xml"),
-        QStringLiteral("Aufruf: pellinor-xml e1|u1|l1|as30|as31|as32|u30 [--client DATEI] [--kaesten DATEI] [--stnr TEXT]\n"
-                       "                    [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
-                       "       pellinor-xml e1|u1|l1|as30|as31|as32|u30 --pruefen DATEI\n"
-                       "  Exportiert E1 oder U1 über die Exportbibliothek, L1, AS30, AS31, AS32 oder U30 über die eigenen\n"
-                       "  Schreiber, und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
+        QStringLiteral("Aufruf: pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30 [--client DATEI] [--kaesten DATEI]\n"
+                       "                    [--eigennamen] [--stnr TEXT] [--aufrufe] [--trotzdem]\n"
+                       "                    [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
+                       "       pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30 --pruefen DATEI\n"
+                       "  Exportiert E1, U1, E6, K1 oder Verf60 über die Exportbibliothek, L1, AS30, AS31, AS32 oder\n"
+                       "  U30 über die eigenen Schreiber, und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
                        "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms)\n"
-                       "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt\n"
+                       "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt; \"Formular@Gehalten=ja\":\n"
+                       "                   die Werte sind die, die das Fenster beim Verlassen behielt\n"
+                       "  --eigennamen     jedes Kästchen liefert seinen eigenen Namen\n"
                        "  --aufrufe        zeigt jeden Aufruf der Bibliothek\n"
                        "  --trotzdem       schreibt die Datei trotz Meldungen (\"Trotz Fehler exportieren\")\n"
                        "  --zeit           Datum und Uhrzeit der Erstellung in der Datei\n"
@@ -133,17 +186,19 @@ int main(int argc, char** argv)
         .Option(QStringLiteral("stnr"))
         .Option(QStringLiteral("pruefen"))
         .Schalter(QStringLiteral("aufrufe"))
+        .Schalter(QStringLiteral("eigennamen"))
         .Schalter(QStringLiteral("trotzdem"));
     QDateTime uhrzeit;
     const auto status = zeile.Lies(argc, argv, [&]() -> QString {
         if (zeile.Frei().size() != 1 || !kArten.contains(zeile.Frei()[0]))
-            return QStringLiteral("e1, u1, l1, as30, as31, as32 oder u30 fehlt");
+            return QStringLiteral("e1, u1, e6, k1, verf60, l1, as30, as31, as32 oder u30 fehlt");
         if (zeile.Hat(QStringLiteral("pruefen")))
             return {};
         if (zeile.Wert(QStringLiteral("datei")).isEmpty())
             return QStringLiteral("--datei fehlt");
-        if (!zeile.Hat(QStringLiteral("client")) && !zeile.Hat(QStringLiteral("kaesten")))
-            return QStringLiteral("--client oder --kaesten fehlt");
+        if (!zeile.Hat(QStringLiteral("client")) && !zeile.Hat(QStringLiteral("kaesten"))
+            && !zeile.Hat(QStringLiteral("eigennamen")))
+            return QStringLiteral("--client, --kaesten oder --eigennamen fehlt");
         if (zeile.Hat(QStringLiteral("zeit"))) {
             uhrzeit = QDateTime::fromString(zeile.Wert(QStringLiteral("zeit")), Qt::ISODate);
             if (!uhrzeit.isValid())
@@ -209,11 +264,19 @@ int main(int argc, char** argv)
         modDaten::NeueTaxFormsContent();
     }
     clsTaxFormsContent& inhalt = modDaten::AktuellerTaxFormsContent();
+    InhaltsFormularquelle quelle(inhalt);
+    const bool eigennamen = zeile.Hat(QStringLiteral("eigennamen"));
+    quelle.SetzeEigennamen(eigennamen);
     if (!kaesten.isEmpty()) {
         QString text;
         if (!Lies(kaesten, text, err))
             return 2;
-        const QStringList fehler = xmltool::LiesKaesten(text, inhalt);
+        std::map<int, xmltool::GehalteneTexte> gehalten;
+        const bool gepruefte = art == QLatin1String("e6") || art == QLatin1String("k1") || art == QLatin1String("verf60");
+        const QStringList fehler = xmltool::LiesKaesten(text, inhalt, gepruefte ? &gehalten : nullptr,
+                                                        gepruefte ? Pruefung(art) : xmltool::Kastenpruefung());
+        for (auto& [nummer, texte] : gehalten)
+            quelle.SetzeGehalten(nummer, std::move(texte));
         for (const QString& f : fehler)
             err << kaesten << ": " << f << "\n";
         if (!fehler.isEmpty())
@@ -241,16 +304,18 @@ int main(int argc, char** argv)
     optionen.bibliothek = &bibliothek;
     if (client.isEmpty())
         optionen.berufPauschAnz = [] { return 0; };
-    InhaltsFormularquelle quelle(inhalt);
-    if (art == QLatin1String("e1") || art == QLatin1String("u1")) {
-        const modXML::Exportergebnis e = art == QLatin1String("e1") ? modXML::XMLExportE1(datei, quelle, optionen)
-                                                                    : modXML::XMLExportU1(datei, quelle, optionen);
+    if (Exporte().contains(art)) {
+        const modXML::Exportergebnis e = Exporte().value(art)(datei, quelle, optionen);
         for (const QString& w : quelle.Wechsel())
             out << w << "\n";
         for (const QString& a : bibliothek.Aufrufe())
             out << a << "\n";
-        out << "Protokoll:\n" << bibliothek.GetLogString();
-        if (!e.Befundtext.isEmpty()) {
+        // Box names are no values: only how many the library refused.
+        if (eigennamen)
+            out << "Befunde: " << modXML::XMLLogZuFehlerliste(e.Befundtext).Count() << "\n";
+        else
+            out << "Protokoll:\n" << bibliothek.GetLogString();
+        if (!e.Befundtext.isEmpty() && !eigennamen) {
             const clsError liste = modXML::XMLLogZuFehlerliste(e.Befundtext);
             out << "Meldungen:\n";
             for (int i = 1; i <= liste.Count(); ++i)

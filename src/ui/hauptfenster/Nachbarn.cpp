@@ -2,6 +2,7 @@
 
 #include "Exportbefehle.h"
 #include "Exportlauf.h"
+#include "Formularquelle.h"
 #include "Prompt.h"
 #include "frmFormulare.h"
 #include "modDaten.h"
@@ -37,13 +38,16 @@ void NichtVerfuegbar(const QString& menuText)
 
 void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
 {
-    if (code == QLatin1String("E1")) {
-        modXML::XMLExportE1(datei, fenster.Quelle());
-        return;
-    }
-    if (code == QLatin1String("U1")) {
-        modXML::XMLExportU1(datei, fenster.Quelle());
-        return;
+    using Export = modXML::Exportergebnis (*)(const QString&, Formularquelle&, const modXML::Exportoptionen&);
+    static const std::pair<const char*, Export> exporte[] = {
+        {"E1", modXML::XMLExportE1}, {"U1", modXML::XMLExportU1},         {"E6", modXML::XMLExportE6},
+        {"K1", modXML::XMLExportK1}, {"Verf60", modXML::XMLExportVerf60},
+    };
+    for (const auto& [c, exportiere] : exporte) {
+        if (code == QLatin1String(c)) {
+            exportiere(datei, fenster.Quelle(), {});
+            return;
+        }
     }
     if (code == QLatin1String("U30")) {
         modXML::XMLExportU30(datei, fenster.Quelle());

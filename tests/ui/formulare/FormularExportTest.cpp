@@ -8,6 +8,9 @@
 #include "clsError.h"
 #include "frmError.h"
 #include "frmXMLok.h"
+#include "Fehlerfenster.h"
+#include "clsTaxFormsContent.h"
+#include "modDaten.h"
 #include "modXML.h"
 
 #include <QAction>
@@ -126,10 +129,61 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
     }
 
     // A return whose export has not arrived says so.
-    prompt_.AnswerFile(ordner.filePath(QStringLiteral("e6.xml")));
-    Befehl(f, "Mnu_E6XML")->trigger();
+    prompt_.AnswerFile(ordner.filePath(QStringLiteral("as30.xml")));
+    Befehl(f, "Mnu_AS30XML")->trigger();
     EXPECT_EQ(prompt_.asked().last().text,
-              QStringLiteral("„E6 als FinanzOnline-Datei speichern ...“ steht in dieser Version noch nicht zur Verfügung."));
+              QStringLiteral("„AS30 als FinanzOnline-Datei speichern“ steht in dieser Version noch nicht zur Verfügung."));
+}
+
+TEST_F(FormularExport, E6AndK1RunFromTheMenuAndABadE6ValueShowsItsFindings)
+{
+    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
+    FormKlient("anhang-u1-e6-k1.txt");
+    QTemporaryDir ordner;
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    // Verf60 is a form the user fills on its page, which the window cannot show yet.
+    EXPECT_FALSE(Angeboten(f).contains(QStringLiteral("Mnu_Verf60XML")));
+    ASSERT_TRUE(Angeboten(f).contains(QStringLiteral("Mnu_E6XML")));
+    ASSERT_TRUE(Angeboten(f).contains(QStringLiteral("Mnu_K1XML")));
+
+    // Whatever the client's data make of them, both runs end in a window: the done dialog or
+    // the findings, which are closed unanswered.
+    QStringList fenster;
+    auto schliesse = [&] {
+        QTimer::singleShot(100, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                fenster << w->windowTitle();
+                w->close();
+            }
+        });
+    };
+    for (const char* code : {"E6", "K1"}) {
+        prompt_.AnswerFile(ordner.filePath(QLatin1String(code) + QStringLiteral(".xml")));
+        schliesse();
+        Befehl(f, (QStringLiteral("Mnu_") + QLatin1String(code) + QStringLiteral("XML")).toLatin1().constData())->trigger();
+    }
+    EXPECT_EQ(uebergeben, (QStringList{QStringLiteral("E6 E6.xml"), QStringLiteral("K1 K1.xml")}));
+    EXPECT_EQ(fertig.size() + fenster.size(), 2) << fertig.join(QLatin1Char(',')).toStdString();
+    for (const prompt::ScriptedPrompt::Asked& frage : prompt_.asked())
+        EXPECT_FALSE(frage.text.contains(QStringLiteral("steht in dieser Version"))) << frage.text.toStdString();
+
+    // A bad amount on the E6: its findings, and no file.
+    modDaten::AktuellerTaxFormsContent().E6.AddKeyValue(QStringLiteral("KZ330"), QStringLiteral("drei Euro"));
+    const QString datei = ordner.filePath(QStringLiteral("falsch.xml"));
+    prompt_.AnswerFile(datei);
+    QString titel;
+    QTimer::singleShot(200, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            titel = w->windowTitle();
+            w->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/fehler-e6.png"));
+            w->close();
+        }
+    });
+    Befehl(f, "Mnu_E6XML")->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Fehler im E6"));
+    EXPECT_FALSE(QFile::exists(datei));
+    modPlausible::SetzeFehlerfensterFabrik({});
 }
 
 TEST_F(FormularExport, BildschirmfotoDateiMenueUndBefunde)
