@@ -135,7 +135,8 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
               QStringLiteral("„AS30 als FinanzOnline-Datei speichern“ steht in dieser Version noch nicht zur Verfügung."));
 }
 
-TEST_F(FormularExport, E6AndK1RunFromTheMenuAndABadE6ValueShowsItsFindings)
+// Also on the X server of xvfb-run (its name holds "Bildschirmfoto"), leaving fehler-e6.png.
+TEST_F(FormularExport, BildschirmfotoE6UndK1LaufenEinFalscherWertImE6ZeigtSeineBefunde)
 {
     modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
     FormKlient("anhang-u1-e6-k1.txt");
