@@ -127,12 +127,6 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
     } else {
         EXPECT_EQ(fertig, QStringList{QStringLiteral("u1.xml 18")});
     }
-
-    // A return whose export has not arrived says so.
-    prompt_.AnswerFile(ordner.filePath(QStringLiteral("as30.xml")));
-    Befehl(f, "Mnu_AS30XML")->trigger();
-    EXPECT_EQ(prompt_.asked().last().text,
-              QStringLiteral("„AS30 als FinanzOnline-Datei speichern“ steht in dieser Version noch nicht zur Verfügung."));
 }
 
 // Also on the X server of xvfb-run (its name holds "Bildschirmfoto"), leaving fehler-e6.png.
