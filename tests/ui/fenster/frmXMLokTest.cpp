@@ -239,6 +239,33 @@ TEST_F(DoneDialog, NoUploadForAFormTheWebServiceDoesNotTakeOrAFileThatFailsItsSc
     EXPECT_TRUE(gesendet.isEmpty());
 }
 
+// The files the E6, K1 and Verf60 exports write: E6 and K1 go to the web service, Verf60 has no
+// kind of declaration there and is filed by hand on the portal.
+TEST_F(DoneDialog, E6AndK1AreSentAndVerf60IsNot)
+{
+    struct Fall {
+        const char* datei;
+        long formular;
+        bool sendbar;
+    };
+    const Fall faelle[] = {{"e6-gesellschaft.xml", 27, true}, {"k1-koerperschaft.xml", 47, true}, {"verf60-sieben.xml", 26, false}};
+    for (const Fall& fall : faelle) {
+        const QString datei = QStringLiteral(PELLINOR_SOURCE_DIR "/tests/xmlexport/data/") + QLatin1String(fall.datei);
+        Zeige(datei, fall.formular, [&fall](frmXMLok::Fenster& d) {
+            Klick(d.cmdUeberspringen);
+            EXPECT_EQ(d.cmdWebservice->isEnabled(), fall.sendbar) << fall.datei << " " << d.cmdWebservice->toolTip().toStdString();
+            if (!fall.sendbar) {
+                EXPECT_TRUE(d.cmdWebservice->toolTip().contains(QStringLiteral("nimmt der Webservice"))) << fall.datei;
+            }
+            Klick(d.cmdWebservice);
+            Klick(d.cmdClose);
+        });
+    }
+    ASSERT_EQ(gesendet.size(), 2);
+    EXPECT_EQ(gesendet[0].formular, 27);
+    EXPECT_EQ(gesendet[1].formular, 47);
+}
+
 // Pictures of the export dialogs under a real X server, to be looked at.
 TEST_F(DoneDialog, Bildschirmfotos)
 {
