@@ -1,5 +1,5 @@
 // pellinor-xml: runs an export without a window and shows what it did: E1, U1, E6, K1 and Verf60
-// through the export library, L1, AS30, AS31 and AS32 through the program's own writers.
+// through the export library, L1, AS30, AS31, AS32 and U30 through the program's own writers.
 //
 //   pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30 [--client FILE] [--kaesten FILE] [--eigennamen]
 //                [--stnr TEXT] [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
