@@ -70,6 +70,14 @@ std::optional<double> Betrag(const QString& text)
     return vb::CDbl(v);
 }
 
+// A date of the period: the portal's pages give full dates ("01.01.2014"), which stand as they
+// are; day and month alone ("01.01.") are of the tax year.
+QString MitJahr(const QString& datum, int jahr)
+{
+    const QString d = datum.trimmed();
+    return d.endsWith(u'.') ? d + QString::number(jahr) : d;
+}
+
 // Reads one file; `fehler` tells why it cannot be taken, with a log line naming file and line.
 std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Fehler& fehler)
 {
@@ -100,8 +108,8 @@ std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Fehler& fehler)
         return schlecht(Fehler::Ungueltig, 1, "no period");
     if (!z.ams) {
         z.arbeitgeber = felder[0] + QStringLiteral(", ") + felder[1];
-        z.von = periode.left(strich).trimmed() + QString::number(jahr);
-        z.bis = periode.mid(strich + 1).trimmed() + QString::number(jahr);
+        z.von = MitJahr(periode.left(strich), jahr);
+        z.bis = MitJahr(periode.mid(strich + 1), jahr);
         if (!vb::ParseDate(z.von) || !vb::ParseDate(z.bis))
             return schlecht(Fehler::Ungueltig, 1, "the period holds no dates");
     }

@@ -143,6 +143,32 @@ TEST_F(LohnzettelTest, MoreSlipsThanEmployersMayBeChangeNothing)
     EXPECT_EQ(vb::TextOf(Get("EinkNsaAg", "|99")), QStringLiteral("Firma 99, Wien"));
 }
 
+// The period as the portal's pages show it (full dates) stands; day and month alone are of the
+// tax year.
+TEST_F(LohnzettelTest, BothPeriodFormsGiveTheDates)
+{
+    const struct {
+        const char* periode;
+        const char* von;
+        const char* bis;
+    } faelle[] = {
+        {"01.01.-31.12.", "01.01.2014", "31.12.2014"},
+        {"01.03.2014-30.06.2014", "01.03.2014", "30.06.2014"},
+        {"15.02.-31.03.2014", "15.02.2014", "31.03.2014"},
+        {" 01.01.2013 - 31.12.2013 ", "01.01.2013", "31.12.2013"},
+    };
+    for (const auto& f : faelle) {
+        prompts_.clear();
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+        prompts_.AnswerMsgBox(prompt::vbYes);   // the first case's employer is overwritten
+        Datei("LZ.txt", QByteArray("Firma;Wien;") + f.periode + "\r\n210;1\r\n");
+        ASSERT_TRUE(modImport::LohnzettelEinlesen(dir_.path())) << f.periode;
+        EXPECT_EQ(vb::TextOf(Get("EinkNsaVon", "|1")), QString::fromUtf8(f.von)) << f.periode;
+        EXPECT_EQ(vb::TextOf(Get("EinkNsaBis", "|1")), QString::fromUtf8(f.bis)) << f.periode;
+    }
+}
+
 TEST_F(LohnzettelTest, AnEmptyDownloadSaysSoWithTheTaxYear)
 {
     EXPECT_FALSE(modImport::LohnzettelEinlesen(dir_.path()));
