@@ -1,0 +1,85 @@
+#include "frmFOnlineData.h"
+
+#include "modFenster.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using modFenster::Twips;
+
+frmFOnlineData::frmFOnlineData(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmFOnlineData"));
+    setWindowTitle(QStringLiteral("FinanzOnline-Daten"));
+    setFixedSize(Twips(0, 0, 4800, 1695).size());
+    const auto beschriftung = [this](const char* name, const QString& text, const QRect& platz) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->move(platz.topLeft());
+        l->adjustSize();
+        return l;
+    };
+    const auto feld = [this](const char* name, const QRect& platz, bool verdeckt) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QLatin1String(name));
+        t->setGeometry(platz);
+        if (verdeckt)
+            t->setEchoMode(QLineEdit::Password);
+        return t;
+    };
+    lblTeilnID = beschriftung("lblTeilnID", QStringLiteral("Teilnehmer ID:"), Twips(120, 120, 1035, 195));
+    txtTeilnID = feld("txtTeilnID", Twips(1320, 120, 3375, 285), false);
+    txtTeilnID->setMaxLength(12);
+    lblBenutzerID = beschriftung("lblBenutzerID", QStringLiteral("Benutzer ID:"), Twips(120, 480, 885, 195));
+    txtBenutzerID = feld("txtBenutzerID", Twips(1320, 480, 3375, 285), true);
+    lblPIN = beschriftung("lblPIN", QStringLiteral("PIN:"), Twips(120, 840, 315, 195));
+    txtPIN = feld("txtPIN", Twips(1320, 840, 3375, 285), true);
+    cmdApply = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
+    cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdApply->setGeometry(Twips(1920, 1200, 1335, 375));
+    cmdApply->setDefault(true);
+    cmdApply->setAutoDefault(true);
+    cmdAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
+    cmdAbbrechen->setGeometry(Twips(3360, 1200, 1335, 375));
+    cmdAbbrechen->setAutoDefault(false);
+    setTabOrder(txtTeilnID, txtBenutzerID);
+    setTabOrder(txtBenutzerID, txtPIN);
+    setTabOrder(txtPIN, cmdApply);
+    setTabOrder(cmdApply, cmdAbbrechen);
+    txtTeilnID->setFocus();
+    connect(cmdApply, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString frmFOnlineData::TeilnehmerID() const
+{
+    return txtTeilnID->text();
+}
+
+QString frmFOnlineData::BenutzerID() const
+{
+    return txtBenutzerID->text();
+}
+
+QString frmFOnlineData::PIN() const
+{
+    return txtPIN->text();
+}
+
+void frmFOnlineData::reject()
+{
+    // Esc, "Abbrechen" and the close box all come here: the caller then reads empty texts.
+    Leeren();
+    QDialog::reject();
+}
+
+void frmFOnlineData::Leeren()
+{
+    txtTeilnID->clear();
+    txtBenutzerID->clear();
+    txtPIN->clear();
+}

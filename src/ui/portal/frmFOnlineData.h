@@ -1,0 +1,35 @@
+#pragma once
+// The access data of the tax portal for the wage-slip download: participant id, user id and
+// PIN, asked anew for every download and kept only until the caller has read them.
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QLabel;
+class QPushButton;
+
+class frmFOnlineData : public QDialog {
+public:
+    explicit frmFOnlineData(QWidget* parent = nullptr);
+
+    // The texts as typed (not trimmed); all three empty after "Abbrechen" or the close box.
+    QString TeilnehmerID() const;
+    QString BenutzerID() const;
+    QString PIN() const;
+
+    QLabel* lblTeilnID = nullptr;
+    QLineEdit* txtTeilnID = nullptr;
+    QLabel* lblBenutzerID = nullptr;
+    QLineEdit* txtBenutzerID = nullptr;
+    QLabel* lblPIN = nullptr;
+    QLineEdit* txtPIN = nullptr;
+    QPushButton* cmdApply = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
+
+protected:
+    void reject() override;
+
+private:
+    void Leeren();
+};
