@@ -194,6 +194,19 @@ QString XmlSchreiberBasis::MakeBetragText(double value, bool keepZero)
     return text;
 }
 
+double XmlSchreiberBasis::GetKZAmount(const QString& s)
+{
+    QString t = Trim(s);
+    if (t.isEmpty())
+        return 0;
+    if (t.contains(QLatin1Char('.'))) {
+        t.remove(QLatin1Char('.'));
+        const vb::Variant v(t);
+        return vb::IsNumeric(v) ? vb::CDbl(v) / 100 : 0;
+    }
+    return IstZiffernString(t) ? t.toDouble() : 0;
+}
+
 QString XmlSchreiberBasis::PruefeBetrag(const QString& text, const QString& label, const QString& fehltText)
 {
     if (text.isEmpty()) {

@@ -66,6 +66,10 @@ public:
 
     // The amount text of the file: "1234.50", "-0.50"; "" for zero unless keepZero.
     static QString MakeBetragText(double value, bool keepZero);
+    // A value text of a writer as a number (amounts, counts, percentages): a text with a point
+    // is read without it, divided by 100; one without a point only when it is all digits;
+    // anything else is 0.
+    static double GetKZAmount(const QString& s);
     // Every character one of "0" to "9"; an empty text too.
     static bool IstZiffernString(const QString& s);
     // Blanks at both ends removed, as the old runtime trimmed: blanks only, not tabs or breaks.

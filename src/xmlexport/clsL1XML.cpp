@@ -361,15 +361,3 @@ void clsL1XML::Split3(const QString& MainString, QString& Part1, QString& Part2,
     Part3 = t.mid(zweite + 1);
 }
 
-double clsL1XML::Betrag2Double(const QString& s)
-{
-    QString t = Trim(s);
-    if (t.isEmpty())
-        return 0;
-    if (t.contains(QLatin1Char('.'))) {
-        t.remove(QLatin1Char('.'));
-        const vb::Variant v(t);
-        return vb::IsNumeric(v) ? vb::CDbl(v) / 100 : 0;
-    }
-    return IstZiffernString(t) ? t.toDouble() : 0;
-}

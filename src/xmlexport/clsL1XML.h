@@ -74,11 +74,8 @@ public:
     static QString ClearDoubleSpace(const QString& s);
     static void Split3(const QString& MainString, QString& Part1, QString& Part2, QString& Part3);
 
-    // An amount text of the writer as a number (the plausibility rules read amounts, counts and
-    // percentages with it): a text with a point is read without it, divided by 100; one without
-    // a point only when it is all digits; anything else is 0.
-    static double Betrag2Double(const QString& s);
-    static double GetKZAmount(const QString& s) { return Betrag2Double(s); }
+    // The plausibility rules read amounts, counts and percentages with the core's reader.
+    static double Betrag2Double(const QString& s) { return GetKZAmount(s); }
     // A value of nothing but blanks is as empty as no value: no element stands for it.
     static bool IstLeerString(const QString& s) { return s.trimmed().isEmpty(); }
 

@@ -89,16 +89,6 @@ QString clsU30XML::FormatAmount(double value, bool keepZero)
     return MakeBetragText(RoundTo(value, 3), keepZero);
 }
 
-double clsU30XML::GetKZAmount(const QString& text)
-{
-    if (text.isEmpty() || !vb::IsNumeric(vb::Variant(text)))
-        return 0;
-    // The texts of FormatAmount always carry two decimals after the point.
-    QString ohnePunkt = text;
-    ohnePunkt.remove(QLatin1Char('.'));
-    return RoundTo(vb::CDbl(vb::Variant(ohnePunkt)) / 100.0, 2);
-}
-
 void clsU30XML::AddLogLine(const QString& text)
 {
     log_ += text + kCrLf;

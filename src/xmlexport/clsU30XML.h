@@ -79,8 +79,6 @@ public:
 
     // The amount text of a box: rounded to three decimals first, then to cents.
     static QString FormatAmount(double value, bool keepZero);
-    // The amount of an amount text ("1234.50"); 0 for an empty text or no number.
-    static double GetKZAmount(const QString& text);
     static double RoundTo(double value, int places);
 
 protected:
