@@ -5,13 +5,10 @@
 
 #include "AssistentAnbindung.h"
 #include "CalcInput.h"
-#include "StartUp.h"
-#include "frmApplication.h"
+#include "HauptfensterMain.h"
 #include "frmAssistent.h"
 #include "modDaten.h"
-#include "modMain.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -48,20 +45,8 @@ BENCHMARK(BM_AssistentOeffnen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-    if (!modMain::StartModel())
-        return 1;
-    frmApplication fenster;
-    fenster.show();
-    fenster.trvTree_NodeClick(QStringLiteral("Start"));
-    g_fenster = &fenster;
-    const auto probleme = calc::Store(calc::Parse(QString::fromUtf8(kMandant)).assignments, calc::Eingabe::Gespeichert);
-    if (!probleme.empty())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return HauptfensterBenchmarks(argc, argv, g_fenster, [](frmApplication& fenster) {
+        fenster.trvTree_NodeClick(QStringLiteral("Start"));
+        return calc::Store(calc::Parse(QString::fromUtf8(kMandant)).assignments, calc::Eingabe::Gespeichert).empty();
+    });
 }

@@ -4,13 +4,10 @@
 
 #include "MaskData.h"
 #include "MaskTree.h"
-#include "StartUp.h"
 #include "TreeNodes.h"
-#include "frmApplication.h"
+#include "HauptfensterMain.h"
 #include "modDaten.h"
-#include "modMain.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -46,16 +43,5 @@ BENCHMARK(BM_MaskePersDaten)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-    if (!modMain::StartModel())
-        return 1;
-    frmApplication fenster;
-    fenster.show();
-    g_fenster = &fenster;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return HauptfensterBenchmarks(argc, argv, g_fenster, [](frmApplication&) { return true; });
 }

@@ -44,6 +44,44 @@ public:
     bool executeL1() override { return false; }
 };
 
+// What the user would be asked while a file is written, answered silently for a benchmark's
+// lifetime: the findings ("Trotzdem exportieren"), the done dialog and the L1 tax number.
+struct OhneFragen {
+    OhneFragen()
+    {
+        modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
+        frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
+        frmL1XMLStnr::SetzeAbfrage([](QString& stNr) {
+            stNr = QStringLiteral("345/6789");
+            return true;
+        });
+    }
+    ~OhneFragen()
+    {
+        modPlausible::SetzeFehlerfensterFabrik({});
+        frmXMLok::SetzeAnzeige({});
+        frmL1XMLStnr::SetzeAbfrage({});
+    }
+};
+
+// Runs one export per iteration into a scratch file and counts the runs that wrote nothing.
+template <typename Export>
+void Exportiere(benchmark::State& state, const QString& name, Export exportiere)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(name);
+    int ungeschrieben = 0;
+    for (auto _ : state) {
+        const bool geschrieben = exportiere(datei);
+        ungeschrieben += geschrieben ? 0 : 1;
+        benchmark::DoNotOptimize(geschrieben);
+    }
+    state.counters["not_written"] = ungeschrieben;
+    // A run that wrote no file measured a refusal, not an export.
+    if (ungeschrieben > 0)
+        state.SkipWithError("ein Export schrieb keine Datei");
+}
+
 void BM_E1Export(benchmark::State& state)
 {
     if (!benchmandant::Bereit(state, QStringLiteral(PELLINOR_BENCH_CLIENT)))
@@ -52,20 +90,11 @@ void BM_E1Export(benchmark::State& state)
         state.SkipWithError("die Formulare ließen sich nicht bauen");
         return;
     }
-    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
-    frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("e1.xml"));
-    int ungeschrieben = 0;
-    for (auto _ : state) {
+    const OhneFragen still;
+    Exportiere(state, QStringLiteral("e1.xml"), [](const QString& datei) {
         InhaltsFormularquelle quelle(modDaten::AktuellerTaxFormsContent());
-        const modXML::Exportergebnis e = modXML::XMLExportE1(datei, quelle);
-        ungeschrieben += e.Geschrieben ? 0 : 1;
-        benchmark::DoNotOptimize(e.Geschrieben);
-    }
-    state.counters["not_written"] = ungeschrieben;
-    modPlausible::SetzeFehlerfensterFabrik({});
-    frmXMLok::SetzeAnzeige({});
+        return modXML::XMLExportE1(datei, quelle).Geschrieben;
+    });
 }
 BENCHMARK(BM_E1Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -77,26 +106,12 @@ void BM_L1Export(benchmark::State& state)
         state.SkipWithError("die Formulare ließen sich nicht bauen");
         return;
     }
-    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
-    frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
-    frmL1XMLStnr::SetzeAbfrage([](QString& stNr) {
-        stNr = QStringLiteral("345/6789");
-        return true;
-    });
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("l1.xml"));
-    int ungeschrieben = 0;
-    for (auto _ : state) {
+    const OhneFragen still;
+    Exportiere(state, QStringLiteral("l1.xml"), [](const QString& datei) {
         InhaltsFormularquelle quelle(modDaten::AktuellerTaxFormsContent());
         quelle.GenericTaxFromClick(1, 0, false);
-        const xmlexport::Treiberergebnis e = modXML::XMLExportL1(datei, quelle);
-        ungeschrieben += e.Geschrieben ? 0 : 1;
-        benchmark::DoNotOptimize(e.Geschrieben);
-    }
-    state.counters["not_written"] = ungeschrieben;
-    modPlausible::SetzeFehlerfensterFabrik({});
-    frmXMLok::SetzeAnzeige({});
-    frmL1XMLStnr::SetzeAbfrage({});
+        return modXML::XMLExportL1(datei, quelle).Geschrieben;
+    });
 }
 BENCHMARK(BM_L1Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -116,20 +131,12 @@ void BM_U30Export(benchmark::State& state)
         {"KZ090", "-12,34"},         {"ARE", "X"}};
     for (const auto& [name, wert] : kaesten)
         inhalt.U30.AddKeyValue(QString::fromLatin1(name), QString::fromUtf8(wert));
-    frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("u30.xml"));
-    int ungeschrieben = 0;
-    for (auto _ : state) {
+    const OhneFragen still;
+    Exportiere(state, QStringLiteral("u30.xml"), [&inhalt](const QString& datei) {
         InhaltsFormularquelle quelle(inhalt);
         quelle.GenericTaxFromClick(20, 0, false);
-        const xmlexport::Treiberergebnis e = modXML::XMLExportU30(datei, quelle);
-        ungeschrieben += e.Geschrieben ? 0 : 1;
-        benchmark::DoNotOptimize(e.Geschrieben);
-    }
-    state.counters["not_written"] = ungeschrieben;
-    frmXMLok::SetzeAnzeige({});
-    modMain::SetProgramFolder(QString());
+        return modXML::XMLExportU30(datei, quelle).Geschrieben;
+    });
 }
 BENCHMARK(BM_U30Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -184,23 +191,15 @@ void BM_E6Export(benchmark::State& state)
     for (long n = 34; n <= 43; ++n)
         Fuelle(inhalt, n, "E6b");
     Fuelle(inhalt, 45, "E6c");
-    modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
-    frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("e6.xml"));
-    int ungeschrieben = 0;
+    const OhneFragen still;
     int befunde = 0;
-    for (auto _ : state) {
+    Exportiere(state, QStringLiteral("e6.xml"), [&inhalt, &befunde](const QString& datei) {
         InhaltsFormularquelle quelle(inhalt);
         const modXML::Exportergebnis e = modXML::XMLExportE6(datei, quelle);
-        ungeschrieben += e.Geschrieben ? 0 : 1;
         befunde += e.Befunde ? 1 : 0;
-        benchmark::DoNotOptimize(e.Geschrieben);
-    }
-    state.counters["not_written"] = ungeschrieben;
+        return e.Geschrieben;
+    });
     state.counters["with_findings"] = befunde;
-    modPlausible::SetzeFehlerfensterFabrik({});
-    frmXMLok::SetzeAnzeige({});
 }
 BENCHMARK(BM_E6Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
