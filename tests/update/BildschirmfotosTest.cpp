@@ -1,6 +1,7 @@
 // Pictures of the update's windows on a real X server, when PELLINOR_SCREENSHOT_DIR names a folder:
 // the settings dialog, the starter's window, the help's search page and the download's status.
 
+#include "Bildschirmfoto.h"
 #include "Programmordner.h"
 #include "Prompt.h"
 #include "Testserver.h"
@@ -21,14 +22,9 @@ namespace {
 
 TEST(UpdateBildschirmfotos, Fenster)
 {
-    const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
-    if (ordner.isEmpty())
+    const Bildschirmfoto foto;
+    if (!foto.Aktiv())
         GTEST_SKIP() << "PELLINOR_SCREENSHOT_DIR is not set";
-    QDir().mkpath(ordner);
-    const auto foto = [&ordner](QWidget& w, const char* name) {
-        QTest::qWait(300);
-        EXPECT_TRUE(w.grab().save(QDir(ordner).filePath(QString::fromLatin1(name))));
-    };
     Programmordner programm;
     prompt::ScriptedPrompt antworten;
     prompt::ScopedPrompt scope(antworten);
@@ -36,21 +32,21 @@ TEST(UpdateBildschirmfotos, Fenster)
         dlgUpdate dlg;
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-        foto(dlg, "update_dlgUpdate.png");
+        foto(dlg, "update_dlgUpdate.png", 300);
     }
     {
         frmUpdates fenster(programm.Pfad(QStringLiteral("Pelnor15")), programm.Ordner(),
                            programm.Pfad(QStringLiteral("Updates/ToDo")), TestOeffentlich());
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-        foto(fenster, "update_frmUpdates.png");
+        foto(fenster, "update_frmUpdates.png", 300);
     }
     {
         modMain::Help().InitHelp(QStringLiteral(PELLINOR_PROGRAM_DIR "/html"));
         modMain::Help().RH_ShowHelp(nullptr, clHelp::HH_DISPLAY_SEARCH, 0);
         QTest::keyClicks(modMain::Help().Suchfeld(), QStringLiteral("Lieferant"));
         QTest::keyClick(modMain::Help().Suchfeld(), Qt::Key_Return);
-        foto(*modMain::Help().Fenster(), "hilfe_suche.png");
+        foto(*modMain::Help().Fenster(), "hilfe_suche.png", 300);
         delete modMain::Help().Fenster();
     }
     {
@@ -72,7 +68,7 @@ TEST(UpdateBildschirmfotos, Fenster)
         QObject::connect(&download, &frmDownload::TooltipGeaendert, [&](const QString& t) {
             if (!fotografiert && t.endsWith(QLatin1String("% heruntergeladen"))) {
                 fotografiert = true;
-                foto(haupt, "update_status.png");
+                foto(haupt, "update_status.png", 300);
                 download.Abbrechen();
             }
         });

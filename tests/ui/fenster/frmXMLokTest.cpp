@@ -2,6 +2,7 @@
 // portal link, opening the file and the upload. The desktop's opening of files and links is
 // caught, so no browser starts and nothing goes to the network.
 
+#include "Bildschirmfoto.h"
 #include "BeimDialog.h"
 #include "Prompt.h"
 #include "Settings.h"
@@ -269,14 +270,9 @@ TEST_F(DoneDialog, E6AndK1AreSentAndVerf60IsNot)
 // Pictures of the export dialogs under a real X server, to be looked at.
 TEST_F(DoneDialog, Bildschirmfotos)
 {
-    const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
-    if (ordner.isEmpty())
+    const Bildschirmfoto foto;
+    if (!foto.Aktiv())
         GTEST_SKIP() << "PELLINOR_SCREENSHOT_DIR is not set";
-    QDir().mkpath(ordner);
-    auto foto = [&ordner](QWidget& w, const char* name) {
-        QTest::qWait(200);
-        EXPECT_TRUE(w.grab().save(QDir(ordner).filePath(QString::fromLatin1(name))));
-    };
     Zeige(kU1Datei, 18, [&foto](frmXMLok::Fenster& d) {
         foto(d, "xmlok_pruefen.png");
         Klick(d.cmdViewXML);

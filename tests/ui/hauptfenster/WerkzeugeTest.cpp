@@ -2,6 +2,7 @@
 // with its keyboard and its round trip into an amount box of a mask; and pictures of the
 // start-up windows when PELLINOR_SCREENSHOT_DIR names a folder.
 
+#include "Bildschirmfoto.h"
 #include "BeimDialog.h"
 #include "MaskFensterFixture.h"
 #include "MaskPic.h"
@@ -176,14 +177,9 @@ TEST_F(Werkzeuge, MissingStartTextLeavesOneLineAndTheChoicesWork)
 // Pictures of the windows as a user sees them (run under xvfb-run by CTest).
 TEST_F(Werkzeuge, Bildschirmfotos)
 {
-    const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
-    if (ordner.isEmpty())
+    const Bildschirmfoto foto;
+    if (!foto.Aktiv())
         GTEST_SKIP() << "PELLINOR_SCREENSHOT_DIR is not set";
-    QDir().mkpath(ordner);
-    auto foto = [&ordner](QWidget& w, const char* name) {
-        QTest::qWait(200);
-        EXPECT_TRUE(w.grab().save(QDir(ordner).filePath(QString::fromLatin1(name))));
-    };
     prompt::ScopedPrompt scope(prompts);
     // No window manager under xvfb: the window shows, but nothing makes it the active one.
     fenster->show();
