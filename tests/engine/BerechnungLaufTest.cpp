@@ -2,7 +2,7 @@
 // comparison, the amount that is not assessed, and that a run gives the same results on a new
 // and on a reused engine; a whole client on the real engine.
 
-#include "BerechnungTestFake.h"
+#include "BerechnungTestBasis.h"
 #include "FieldsByName.h"
 #include "Rounding.h"
 #include "Tarif.h"
@@ -22,53 +22,19 @@ using vb::Variant;
 
 namespace {
 
-// Passes whose results are scripted: the payable amount by capital-income variant, the tax by
-// the KZ386 switch and the unemployment-benefit switch.
-class Skriptlauf : public BerechnungMitWerten {
-public:
-    using BerechnungMitWerten::BerechnungMitWerten;
-    struct Pass {
-        bool kapitalTarif;
-        bool tbAbzug;
-        bool mitArbeitslosengeld;
-        double bao;   // BAOnichtfestsetzbar as the pass sees it
-    };
-    std::vector<Pass> passes;
-    double nachzahlungTarif = 0;
-    double nachzahlungEnd = 0;
-    double steuerMitAbzug = 1000;
-    double steuerOhneAbzug = 1000;
-    double steuerMitArbeitslosengeld = 0;   // added when the benefit is included
-
-    // "TT F" … : the variant and KZ386 switches of each pass, for short expectations.
-    std::string Folge() const
-    {
-        std::string s;
-        for (const auto& p : passes) {
-            if (!s.empty())
-                s += ' ';
-            s += p.kapitalTarif ? 'T' : 'E';
-            s += p.tbAbzug ? '+' : '-';
-        }
-        return s;
-    }
-
-protected:
-    void BerechnungGesamt(bool KapitalTarif, bool TbAbzug, bool MitArbeitslosengeld) override
-    {
-        passes.push_back({KapitalTarif, TbAbzug, MitArbeitslosengeld, BAOnichtfestsetzbar});
-        SteuerNachzahlung = KapitalTarif ? nachzahlungTarif : nachzahlungEnd;
-        Steuer_P33 = (TbAbzug ? steuerMitAbzug : steuerOhneAbzug)
-                     + (MitArbeitslosengeld ? steuerMitArbeitslosengeld : 0.0);
-    }
-};
-
+// Clients whose capital income makes the two variants differ. Besides it they have only other
+// income (code 371) and the flat amount for special expenses (60), no wage slip: no credit
+// comes between the tariff and the payable amount. 2014: 0 up to 11.000, then 36,5 % up to
+// 25.000.
 struct VariantenFall {
-    double kapital;          // KZ444: capital income that could be finally taxed
+    double kz371;            // other income
+    double kz754;            // finally taxed foreign capital income: 25 %, or at the tariff
+    double kz444;            // income that makes the tariff variant the default
+    double kz364;            // capital-income tax withheld: credited in the tariff variant only
+    const char* option;      // strOptKapEKBerechnung
     double nachzahlungTarif;
     double nachzahlungEnd;
-    const char* option;      // strOptKapEKBerechnung
-    std::string folge;       // the passes: T/E = variant, +/- = KZ386 deducted
+    bool tarifBleibt;        // the members hold the tariff variant
     bool warnung;
     bool tarifDefault;
     const char* grund;
@@ -79,58 +45,81 @@ std::ostream& operator<<(std::ostream& os, const VariantenFall& f)
     return os << f.grund;
 }
 
-class VariantenTest : public BerechnungTestBasis, public ::testing::WithParamInterface<VariantenFall> {};
+class VariantenTest : public BerechnungTestBasis, public ::testing::WithParamInterface<VariantenFall> {
+protected:
+    void Kunde(const VariantenFall& f)
+    {
+        ef->KZ371 = Variant(f.kz371);
+        ef->KZ754 = Variant(f.kz754);
+        ef->EinkSeKZ444 = Variant(f.kz444);
+        ef->EinkKvEndbKESt = Variant(f.kz364);
+    }
+};
+
+// The members hold the tariff variant when its capital income is in the income: the finally
+// taxed income (2213) or the foreign capital income (2337) at the tariff.
+bool TarifvarianteGilt(const clsBerechnung& b)
+{
+    return b.KZ2213 != 0.0 || b.KZ2337 != 0.0;
+}
 
 TEST_P(VariantenTest, GuenstigereVarianteBleibt)
 {
     const VariantenFall& f = GetParam();
-    auto& b = Neu<Skriptlauf>();
-    ef->EinkSeKZ444 = Variant(f.kapital);
-    b.nachzahlungTarif = f.nachzahlungTarif;
-    b.nachzahlungEnd = f.nachzahlungEnd;
+    Kunde(f);
+    auto& b = Neu();
     b.strOptKapEKBerechnung = QString::fromUtf8(f.option);
 
     b.BerechnungHauptebene();
 
-    EXPECT_EQ(b.Folge(), f.folge);
+    EXPECT_EQ(TarifvarianteGilt(b), f.tarifBleibt);
     EXPECT_EQ(b.bolWarnungKapEKGuenstigkeit, f.warnung);
     EXPECT_EQ(b.bolKapEKTarifDefault, f.tarifDefault);
     EXPECT_TRUE(b.bolGuenstigkeitsvergleichZulaessig);
-    EXPECT_DOUBLE_EQ(b.StNachz_KapErtrTarif, f.nachzahlungTarif);
-    EXPECT_DOUBLE_EQ(b.StNachz_KapErtrEnd, f.nachzahlungEnd);
+    EXPECT_NEAR(b.StNachz_KapErtrTarif, f.nachzahlungTarif, 1e-9);
+    EXPECT_NEAR(b.StNachz_KapErtrEnd, f.nachzahlungEnd, 1e-9);
+    EXPECT_NEAR(b.SteuerNachzahlung, f.tarifBleibt ? f.nachzahlungTarif : f.nachzahlungEnd, 1e-9);
     EXPECT_FALSE(b.UseArbeitslosenGeld);
-    EXPECT_EQ(b.aufrufe["BerechneGewinn LF"] + b.aufrufe["BerechneGewinn GW"] + b.aufrufe["BerechneGewinn SA"], 3);
 }
 
+// Foreign capital income of 3.650 costs 912,50 at 25 %. At the tariff it costs 36,5 % of what
+// of the income lies above 11.000: with other income of 9.850 after the flat amount, 13.500 −
+// 11.000 = 2.500 of it, 912,50 as well; 1.000 less other income leaves 1.500 (547,50), 1.000
+// more 3.500 (1.277,50).
+// Income of 20.060 under code 444 is 20.000 after the flat amount, 3.285 at the tariff, against
+// which the tax withheld is credited; finally taxed it costs nothing.
 INSTANTIATE_TEST_SUITE_P(
     Varianten, VariantenTest,
     ::testing::Values(
-        VariantenFall{0, 500, 500, "", "E+ E- T- E-", false, false, "equal amounts keep the final-taxation default"},
-        VariantenFall{0, 400, 500, "", "E+ E- T-", true, false, "the tariff variant is cheaper: it stays, with warning"},
-        VariantenFall{0, 600, 500, "", "E+ E- T- E-", false, false, "the default is cheaper"},
-        VariantenFall{100, 500, 499.99, "", "T+ T- E-", true, true, "final taxation cheaper by a cent"},
-        VariantenFall{100, 500, 500, "", "T+ T- E- T-", false, true, "equal amounts keep the tariff default"},
-        VariantenFall{100, 500, 400, "Tarif", "T+ T- E- T-", true, true, "the user forces the tariff variant"},
-        VariantenFall{0, 400, 500, "End", "E+ E- T- E-", true, false, "the user forces final taxation"},
-        VariantenFall{100, 500, 400, "tarif", "T+ T- E-", true, true, "the option is case-sensitive"}));
+        VariantenFall{9910, 3650, 0, 0, "", 912.5, 912.5, false, false, false,
+                      "equal amounts keep the final-taxation default"},
+        VariantenFall{8910, 3650, 0, 0, "", 547.5, 912.5, true, true, false,
+                      "the tariff variant is cheaper: it stays, with warning"},
+        VariantenFall{10910, 3650, 0, 0, "", 1277.5, 912.5, false, false, false, "the default is cheaper"},
+        VariantenFall{0, 0, 20060, 3284.99, "", 0.01, 0, false, true, true, "final taxation cheaper by a cent"},
+        VariantenFall{0, 0, 20060, 3285, "", 0, 0, true, false, true, "equal amounts keep the tariff default"},
+        VariantenFall{0, 0, 20060, 3000, "Tarif", 285, 0, true, true, true, "the user forces the tariff variant"},
+        VariantenFall{8910, 3650, 0, 0, "End", 547.5, 912.5, false, true, false, "the user forces final taxation"},
+        VariantenFall{0, 0, 20060, 3000, "tarif", 285, 0, false, true, true, "the option is case-sensitive"}));
 
 class LaufTest : public BerechnungTestBasis {};
 
 TEST_F(LaufTest, ZweiterLaufMitAntwortDesBenutzers)
 {
     // The main window asks after a warning, sets the option and runs again on the same engine.
-    auto& b = Neu<Skriptlauf>();
-    ef->EinkSeKZ444 = Variant(100);
-    b.nachzahlungTarif = 500;
-    b.nachzahlungEnd = 400;
+    // Final taxation is cheaper by 285 (3.285 at the tariff less 3.000 withheld).
+    ef->EinkSeKZ444 = Variant(20060);
+    ef->EinkKvEndbKESt = Variant(3000);
+    auto& b = Neu();
     b.BerechnungHauptebene();
     ASSERT_TRUE(b.bolWarnungKapEKGuenstigkeit);
-    EXPECT_FALSE(b.passes.back().kapitalTarif);
+    EXPECT_FALSE(TarifvarianteGilt(b));
+    EXPECT_DOUBLE_EQ(b.SteuerNachzahlung, 0);
 
     b.strOptKapEKBerechnung = QStringLiteral("Tarif");
-    b.passes.clear();
     b.BerechnungHauptebene();
-    EXPECT_TRUE(b.passes.back().kapitalTarif);
+    EXPECT_TRUE(TarifvarianteGilt(b));
+    EXPECT_DOUBLE_EQ(b.SteuerNachzahlung, 285);
     EXPECT_TRUE(b.bolWarnungKapEKGuenstigkeit);
     EXPECT_EQ(b.strOptKapEKBerechnung, QStringLiteral("Tarif"));
 }
@@ -139,59 +128,74 @@ TEST_F(LaufTest, TarifvarianteAlsStandardGiltNurSolangeKapitalertraegeErfasstSin
 {
     // A reused engine whose client no longer has such capital income computes what a new one
     // would: final taxation is the default again.
-    auto& b = Neu<Skriptlauf>();
     ef->EinkSeKZ444 = Variant(100);
+    auto& b = Neu();
     b.BerechnungHauptebene();
     ASSERT_TRUE(b.bolKapEKTarifDefault);
+    ASSERT_TRUE(TarifvarianteGilt(b));
     ef->EinkSeKZ444 = Variant();
-    b.passes.clear();
     b.BerechnungHauptebene();
     EXPECT_FALSE(b.bolKapEKTarifDefault);
-    EXPECT_EQ(b.Folge(), "E+ E- T- E-");
+    EXPECT_FALSE(b.bolWarnungKapEKGuenstigkeit);
+    EXPECT_FALSE(TarifvarianteGilt(b));
 }
 
 TEST_F(LaufTest, KapitalertraegeAusDerEingabeMachenDenTarifZumStandard)
 {
-    auto& b = Neu<Skriptlauf>();
     ef->EinkKvEndbHalb = Variant("1.000,50");
+    auto& b = Neu();
     b.BerechnungHauptebene();
     EXPECT_TRUE(b.bolKapEKTarifDefault);
 
     // A text that is no number counts as 0.
-    auto& c = Neu<Skriptlauf>();
     ef->EinkKvEndbHalb = Variant("keine");
+    auto& c = Neu();
     c.BerechnungHauptebene();
     EXPECT_FALSE(c.bolKapEKTarifDefault);
 }
 
+// The unemployment benefit of an employee who drew it for 73 days (a fifth of the year). Wages of
+// 20.192 are 20.000 after the flat amounts for expenses (132) and special expenses (60); the
+// credits are 345 (employee 54, traffic 291). The control computation taxes the benefit with the
+// income. The projection adds the wages of the days without them (20.192 × 365 / 292 − 20.192 =
+// 5.048) and taxes the 20.000 at the average rate after credits of the 25.048: (5.130,74 − 345)
+// / 25.048 = 19,11 %, 3.822.
 TEST_F(LaufTest, Arbeitslosengeld)
 {
     struct Fall {
+        double lohn;
         double arbeitslosengeld;
-        double steuerMitArbeitslosengeld;   // tax difference of the control computation
         bool use;
-        std::size_t passes;
         const char* grund;
     };
     const Fall faelle[] = {
-        {0, 0, false, 4, "no benefit: one comparison without it"},
-        {1000, 0, true, 8, "equal tax: the control computation stays"},
-        {1000, -1, true, 8, "the control computation is cheaper"},
-        {1000, 1, false, 12, "the projection is strictly cheaper: computed again"},
+        {20192, 0, false, "no benefit: no control computation"},
+        // 5.000 of income and 1.000 of benefit, or 6.298 projected: no tax either way.
+        {5192, 1000, true, "equal tax: the control computation stays"},
+        // The tariff of 21.000 (3.650) less the credits: 3.305, against 3.822.
+        {20192, 1000, true, "the control computation is cheaper"},
+        // The tariff of 30.000 (7.270,71) less the credits: 6.925,71, against 3.822.
+        {20192, 10000, false, "the projection is strictly cheaper: computed again"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
-        auto& b = Neu<Skriptlauf>();
+        Neustart();
+        Lohnzettelmaske(1);
+        Setze(QStringLiteral("EinkNsa210"), 1, Variant(f.lohn));
         ef->ArbeitslosUntH = Variant(f.arbeitslosengeld);
-        b.nachzahlungTarif = b.nachzahlungEnd = 100;
-        b.steuerMitArbeitslosengeld = f.steuerMitArbeitslosengeld;
+        ef->ArbeitslosUntTag = Variant(73);
+        auto& b = Neu();
         b.BerechnungHauptebene();
         EXPECT_EQ(b.UseArbeitslosenGeld, f.use);
-        EXPECT_EQ(b.passes.size(), f.passes);
-        EXPECT_EQ(b.passes.back().mitArbeitslosengeld, f.use);
+        // The members hold the computation that stays.
+        EXPECT_DOUBLE_EQ(b.HinzurEinkArbeitslos, f.use ? f.arbeitslosengeld : 0.0);
+        EXPECT_EQ(b.ErhEinkArbeitslos > 0.0, f.arbeitslosengeld != 0.0 && !f.use);
     }
 }
 
+// Income of 20.060 is 20.000 after the flat amount: 3.285 at the tariff; with 1.000 of it
+// deducted (code 386) 19.000: 2.920. The difference of 365 is not assessed, less the quota of
+// code 496.
 TEST_F(LaufTest, NichtFestsetzbarerBetragGiltSchonImSelbenLauf)
 {
     struct Fall {
@@ -201,58 +205,68 @@ TEST_F(LaufTest, NichtFestsetzbarerBetragGiltSchonImSelbenLauf)
         const char* grund;
     };
     const Fall faelle[] = {
-        {"1000", 0, 200, "the whole difference of the taxes with and without KZ386"},
-        {"1000", 25, 150, "less the quota of KZ496"},
+        {"1000", 0, 365, "the whole difference of the taxes with and without KZ386"},
+        {"1000", 25, 273.75, "less the quota of KZ496"},
         {"", 25, 0, "no amount entered"},
         {"0", 0, 0, "amount 0"},
         {"viel", 0, 0, "a text that is no number counts as 0"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
-        auto& b = Neu<Skriptlauf>();
+        ef->KZ371 = Variant(20060);
         ef->TbBetrag = Variant(f.tbBetrag);
         ef->TbAusgleichsquote = Variant(f.kz496);
-        b.steuerMitAbzug = 100;
-        b.steuerOhneAbzug = 300;
+        auto& b = Neu();
         b.BAOnichtfestsetzbar = 999;   // what a run before may have left
         b.BerechnungHauptebene();
-        EXPECT_DOUBLE_EQ(b.BAOnichtfestsetzbar, f.bao);
-        // Every pass after the two that determine it computes the payable amount with it.
-        ASSERT_GE(b.passes.size(), 3u);
-        for (std::size_t i = 2; i < b.passes.size(); ++i)
-            EXPECT_DOUBLE_EQ(b.passes[i].bao, f.bao) << "pass " << i + 1;
+        EXPECT_NEAR(b.BAOnichtfestsetzbar, f.bao, 1e-9);
+        // The pass that stays computes the amount due with it.
+        EXPECT_DOUBLE_EQ(b.SteuerNachzahlung, 3285);
+        EXPECT_DOUBLE_EQ(b.Abgabenschuld, modMaske::Runden(3285 - f.bao, 0));
     }
 }
 
-// A whole run on values that reach every step: an employee with a side business, deductions,
-// burdens, a tax-relief amount not assessed and capital income at the tariff.
-void Beispielwerte(BerechnungMitWerten& b, clsEingabefelder& ef, double arbeitslosengeld)
-{
-    b.werte = {
-        {"Arbeitnehmer", 1},
-        {"KZ245", 32000},
-        {"KZ3225", 5200},
-        {"KZ310", 4000},
-        {"VerkehrsAbsetzbetrag", 291},
-        {"AgBel_m_SB", 2500},
-        {"AgBel_o_SB", 700},
-        {"ArbeitslosengeldTage", 120},
-        {"P11aNachversteuerungSum", 33},
-    };
-    ef.TbBetrag = Variant("1500");
-    ef.EinkSeKZ444 = Variant(300);
-    ef.KZ758 = Variant(60);
-    ef.Kep_KZ450 = Variant(800);
-    ef.ArbeitslosUntH = Variant(arbeitslosengeld);
-    ef.KZ469 = Variant("2.000");
-}
+// A whole run on inputs that reach every step: an employee with side income, deductions,
+// burdens with and without deductible, a section 11a re-taxation, a tax-relief amount not
+// assessed and capital income at the tariff.
+class BeispielLauf : public BerechnungTestBasis {
+protected:
+    void Beispielwerte(double arbeitslosengeld)
+    {
+        if (!masken) {
+            masken = true;
+            Lohnzettelmaske(1);
+            Maske(QStringLiteral("AgBel"), {"ArtDerBelastung", "AgBelErs", "AgBelErErs", "AgBelAufw"}, 1);
+            Maske(QStringLiteral("Substanz1"), {"SUBGEW_1", "SUBVER_1", "SALDO_1"}, 1);
+            Maske(QStringLiteral("Substanz2"), {"SUBGEW_2", "SUBVER_2", "SALDO_2"}, 1);
+        }
+        Setze(QStringLiteral("EinkNsa210"), 1, Variant(32000.0));
+        Setze(QStringLiteral("EinkNsa225"), 1, Variant(5200.0));
+        ef->KZ371 = Variant(4000);
+        // Medical costs with the deductible, damage from a disaster without it.
+        Setze(QStringLiteral("ArtDerBelastung"), 1, Variant("Krankheitskosten"));
+        Setze(QStringLiteral("AgBelErs"), 1, Variant("2500"));
+        ef->KatastropheH = Variant(700);
+        ef->ArbeitslosUntTag = Variant(120);
+        // 10 % of 330: 33.
+        ef->P11aNVerStBetragJ1 = Variant(330);
+        ef->P11aHDStSatzJ1 = Variant(10);
+        ef->TbBetrag = Variant("1500");
+        ef->EinkSeKZ444 = Variant(300);
+        ef->KZ758 = Variant(60);
+        ef->Kep_KZ450 = Variant(800);
+        ef->ArbeitslosUntH = Variant(arbeitslosengeld);
+        ef->KZ469 = Variant("2.000");
+    }
+    bool masken = false;
+};
 
-TEST_F(LaufTest, NeueUndWiederverwendeteMaschineRechnenGleich)
+TEST_F(BeispielLauf, NeueUndWiederverwendeteMaschineRechnenGleich)
 {
     for (const double arbeitslosengeld : {0.0, 3000.0}) {
         SCOPED_TRACE(arbeitslosengeld);
+        Beispielwerte(arbeitslosengeld);
         auto& a = Neu();
-        Beispielwerte(a, *ef, arbeitslosengeld);
         a.BerechnungHauptebene();
         const double abgabenschuld = a.Abgabenschuld;
         const double nachzahlung = a.SteuerNachzahlung;
@@ -272,7 +286,6 @@ TEST_F(LaufTest, NeueUndWiederverwendeteMaschineRechnenGleich)
         EXPECT_DOUBLE_EQ(a.SteuerNachzahlung, nachzahlung);
 
         auto& b = Neu();   // replaces a
-        Beispielwerte(b, *ef, arbeitslosengeld);
         b.BerechnungHauptebene();
         EXPECT_DOUBLE_EQ(b.Abgabenschuld, abgabenschuld);
         EXPECT_DOUBLE_EQ(b.VerstEink, einkommen);
@@ -282,11 +295,11 @@ TEST_F(LaufTest, NeueUndWiederverwendeteMaschineRechnenGleich)
     }
 }
 
-TEST_F(LaufTest, DurchgangRechnetMitSeinenEigenenWerten)
+TEST_F(BeispielLauf, DurchgangRechnetMitSeinenEigenenWerten)
 {
     // A single pass of a new engine: nothing it reads may come from a pass before.
+    Beispielwerte(0);
     auto& b = Neu();
-    Beispielwerte(b, *ef, 0);
     b.BerechnungGesamt(true, true, false);
 
     // The burdens without deductible reduce the base of the deductible in the same pass.
@@ -301,20 +314,19 @@ TEST_F(LaufTest, DurchgangRechnetMitSeinenEigenenWerten)
     // The section 11a total of the pass is part of the assessed tax and of the amount due.
     const double bescheid = b.ESt_Bescheid;
     const double abgabenschuld = b.Abgabenschuld;
+    ef->P11aNVerStBetragJ1 = Variant();
     auto& ohne = Neu();   // replaces b
-    Beispielwerte(ohne, *ef, 0);
-    ohne.werte["P11aNachversteuerungSum"] = 0;
     ohne.BerechnungGesamt(true, true, false);
     EXPECT_NEAR(bescheid - ohne.ESt_Bescheid, 33, 1e-9);
     EXPECT_NEAR(abgabenschuld - ohne.Abgabenschuld, 33, 1e-9);
 }
 
-TEST_F(LaufTest, KapitalertragsteuerNurImTarifdurchgangAngerechnet)
+TEST_F(BeispielLauf, KapitalertragsteuerNurImTarifdurchgangAngerechnet)
 {
     // The withheld tax on capital income (KZ364) is credited in a tariff pass only. A pass with
     // final taxation after it shows no credit of its own, and its credits do not hold it.
+    Beispielwerte(0);
     auto& b = Neu();
-    Beispielwerte(b, *ef, 0);
     ef->EinkKvEndbKESt = Variant(500);
     b.BerechnungGesamt(true, false, false);
     EXPECT_DOUBLE_EQ(b.AnrechKZ364, 500);
@@ -326,7 +338,7 @@ TEST_F(LaufTest, KapitalertragsteuerNurImTarifdurchgangAngerechnet)
     EXPECT_DOUBLE_EQ(b.KZ2274, gutschriftenTarif - 500);
 }
 
-TEST_F(LaufTest, JedeSondersteuerZaehltEinmalImBescheidUndInDerZahllast)
+TEST_F(BeispielLauf, JedeSondersteuerZaehltEinmalImBescheidUndInDerZahllast)
 {
     // The 25 % taxes on code 503 (KZ2235), on substance gains of business capital assets and on
     // those of land: each once in the assessed tax and once in the amount due.
@@ -334,14 +346,12 @@ TEST_F(LaufTest, JedeSondersteuerZaehltEinmalImBescheidUndInDerZahllast)
         double bescheid, nachzahlung, gutschriften, p11a;
     };
     const auto durchgang = [&](bool sondersteuern) {
+        Beispielwerte(0);
+        ef->KZ503 = Variant(sondersteuern ? 400 : 0);
+        Setze(QStringLiteral("SUBGEW_1"), 1, sondersteuern ? Variant(1000.0) : Variant());
+        // 25 % of 2.000,02 is 500,005: half a cent away from 0.
+        Setze(QStringLiteral("SUBGEW_2"), 1, sondersteuern ? Variant(2000.02) : Variant());
         auto& b = Neu();
-        Beispielwerte(b, *ef, 0);
-        if (sondersteuern) {
-            b.werte["KZ503"] = 400;
-            b.KZ2235 = 100;   // what the capital step (scripted here) stores for code 503
-            b.werte["BerechneSubstanzgewBetrKapitalAnlagen"] = 1000;
-            b.werte["BerechneSubstanzgewBetrGrdst"] = 2000.02;   // 500,005: half a cent away from 0
-        }
         b.BerechnungGesamt(false, false, false);
         return Ergebnis{b.ESt_Bescheid, b.SteuerNachzahlung,
                         b.KZ3260() + b.AnrechKZ375 + b.KZ3389() + b.AnrechAuslSt + b.KZ2274 + b.AnrechQuellenSt
@@ -358,11 +368,11 @@ TEST_F(LaufTest, JedeSondersteuerZaehltEinmalImBescheidUndInDerZahllast)
     }
 }
 
-TEST_F(LaufTest, HochrechnungMitDemEigenenDurchgang)
+TEST_F(BeispielLauf, HochrechnungMitDemEigenenDurchgang)
 {
     // The first projection pass of a new engine taxes its own projected income.
+    Beispielwerte(3000);
     auto& b = Neu();
-    Beispielwerte(b, *ef, 3000);
     b.ArbeitslosengeldTage = 500;   // more than a year: counts as 364
     b.BerechnungGesamt(true, false, false);
     EXPECT_DOUBLE_EQ(b.ArbeitslosengeldTage, 364);
@@ -375,10 +385,10 @@ TEST_F(LaufTest, HochrechnungMitDemEigenenDurchgang)
 
 // The control computation has the benefit in its income already: the income for the rate holds
 // it once, with the income under the progression proviso.
-TEST_F(LaufTest, KontrollrechnungZaehltDasArbeitslosengeldEinmal)
+TEST_F(BeispielLauf, KontrollrechnungZaehltDasArbeitslosengeldEinmal)
 {
+    Beispielwerte(3000);
     auto& b = Neu();
-    Beispielwerte(b, *ef, 3000);
     ef->KZ440 = Variant("10.000");
     b.BerechnungGesamt(false, false, true);
     EXPECT_TRUE(b.Progressionsvorbehalt);
@@ -386,10 +396,10 @@ TEST_F(LaufTest, KontrollrechnungZaehltDasArbeitslosengeldEinmal)
     EXPECT_DOUBLE_EQ(b.Progressionseinkommen_ungerundet, b.VerstEink + 10000 - b.KZ2336);
 }
 
-TEST_F(LaufTest, ParameterAusserhalbDerJahreBeendenDenLaufNicht)
+TEST_F(BeispielLauf, ParameterAusserhalbDerJahreBeendenDenLaufNicht)
 {
+    Beispielwerte(0);
     auto& b = Neu();
-    Beispielwerte(b, *ef, 0);
     modKonstante::ParameterJahrIndex = 20;   // 2021: no row holds it
     modDaten::ErrorLog.Clear();
     EXPECT_NO_THROW(b.BerechnungHauptebene());

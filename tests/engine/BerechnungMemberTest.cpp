@@ -1,7 +1,7 @@
 // The engine object: its creation, its members read and written by name as the notice
 // templates do, the conversion V2D, and the interface the registry's computed fields use.
 
-#include "BerechnungTestFake.h"
+#include "BerechnungTestBasis.h"
 #include "Conversion.h"
 #include "FieldEngine.h"
 #include "modKonstante.h"
@@ -147,13 +147,20 @@ TEST_F(MitgliederTest, FalscheNamenUndWerteWerdenAbgelehnt)
 
 TEST_F(MitgliederTest, BerechneteWerteSindPerNamenNurLesbar)
 {
+    // An employee with one wage slip of 1.500 and two children with family allowance all year.
+    Lohnzettelmaske(1);
+    Setze(QStringLiteral("EinkNsa210"), 1, Variant(1500.0));
+    Maske(QStringLiteral("Kind"), {"NameKind", "FBVon", "FBBis"}, 2);
+    for (int kind = 1; kind <= 2; ++kind) {
+        Setze(QStringLiteral("FBVon"), kind, Variant(QStringLiteral("Jänner")));
+        Setze(QStringLiteral("FBBis"), kind, Variant(QStringLiteral("Dezember")));
+    }
     auto& b = Neu();
-    b.werte = {{"KZ245", 1500}, {"Arbeitnehmer", 1}, {"KinderFB_6", 24}};
     EXPECT_DOUBLE_EQ(b.GetByName(u"kz245", {}).doubleValue(), 1500);
     EXPECT_TRUE(b.GetByName(u"ARBEITNEHMER", {}).boolValue());
-    const Variant monate = b.GetByName(u"KinderFB_6", {});
-    EXPECT_EQ(monate.type(), vb::VarType::Integer);
-    EXPECT_EQ(vb::CInt(monate), 24);
+    const Variant kinder = b.GetByName(u"KinderFB_6", {});
+    EXPECT_EQ(kinder.type(), vb::VarType::Integer);
+    EXPECT_EQ(vb::CInt(kinder), 2);
     const Variant args[] = {Variant(1.0)};
     try {
         b.LetByName(u"KZ245", args);
@@ -234,12 +241,12 @@ TEST_F(FieldEngineAdapterTest, DieFelderErreichenDieMaschineVonModDaten)
     EXPECT_DOUBLE_EQ(f.BAOnichtfestsetzbar(), 7);
     EXPECT_DOUBLE_EQ(f.Mehrkindzuschlag(), 240);
 
-    // A replaced engine is the one the fields see.
+    // A replaced engine is the one the fields see: the new one has no run behind it, and both
+    // compute from the registry.
     auto& c = Neu();
-    c.werte = {{"KZ310", 1500}, {"BerechneGewinn", 99}};
-    EXPECT_DOUBLE_EQ(modDaten::EngineForFields().KZ310(true), 1500);
-    EXPECT_DOUBLE_EQ(modDaten::EngineForFields().BerechneGewinn(QStringLiteral("LF"), true, false), 99);
+    EXPECT_EQ(&c.FeldSchnittstelle(), &modDaten::EngineForFields());
     EXPECT_DOUBLE_EQ(modDaten::EngineForFields().SteuerNachzahlung(), 0);
+    EXPECT_DOUBLE_EQ(modDaten::EngineForFields().Mehrkindzuschlag(), 0);
 
     modDaten::Reset();
     try {

@@ -1,7 +1,7 @@
 // The tariff of 2014 at every band limit and rounding edge, the tax on other payments of
 // cross-border commuters, and the credit step with its refunds and commuter amounts.
 
-#include "BerechnungTestFake.h"
+#include "BerechnungTestBasis.h"
 #include "Tarif.h"
 
 #include <gtest/gtest.h>
@@ -126,12 +126,15 @@ TEST_F(AbsetzbetraegeTest, ErstattungDerSozialversicherungMitUndOhnePendler)
         {true, 2000, 360, "18 % with a commuter allowance, below 110 + 290"},
         {true, 3000, 400, "with a commuter allowance at most 110 + 290"},
     };
-    Instanzen(QStringLiteral("Lohnzettel"), QStringLiteral("PPAG"), 2);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
+        // An employee with two wage slips: the contributions (code 225) on the first, the
+        // commuter allowance on the second.
+        Neustart();
+        Lohnzettelmaske(2);
+        Setze(QStringLiteral("EinkNsa225"), 1, vb::Variant(f.beitraege));
+        Setze(QStringLiteral("PPAG"), 2, vb::Variant(f.pendler ? "1" : ""));
         auto& b = Neu();
-        ef->PPAG.SetValue(vb::Variant(f.pendler ? "1" : ""), vb::Variant("|2"));
-        b.werte = {{"Arbeitnehmer", 1}, {"KZ3225", f.beitraege}};
         double negativ = 0;
         const double s = b.BerechneNegativsteuer(0.0, negativ);
         EXPECT_DOUBLE_EQ(b.ANAB_anr, f.anabAnr);
@@ -156,12 +159,12 @@ TEST_F(AbsetzbetraegeTest, PendlerausgleichsbetragBisZumPendlerzuschlag)
         {100, false, 0, "no commuter allowance"},
         {0, true, 0, "no tax left"},
     };
-    Instanzen(QStringLiteral("Lohnzettel"), QStringLiteral("PPAG"), 1);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
+        Neustart();
+        Lohnzettelmaske(1);
+        Setze(QStringLiteral("PPAG"), 1, vb::Variant(f.pendler ? "1" : "0"));
         auto& b = Neu();
-        ef->PPAG.SetValue(vb::Variant(f.pendler ? "1" : "0"), vb::Variant("|1"));
-        b.werte = {{"Arbeitnehmer", 1}};
         double negativ = 0;
         b.BerechneNegativsteuer(f.steuer, negativ);
         EXPECT_DOUBLE_EQ(b.Pendlerausgleichsbetrag, f.ausgleich);
@@ -170,8 +173,10 @@ TEST_F(AbsetzbetraegeTest, PendlerausgleichsbetragBisZumPendlerzuschlag)
 
 TEST_F(AbsetzbetraegeTest, AlleinerzieherErhaeltDenUeberhangBisZumAbsetzbetrag)
 {
+    // An employee who claims the single-parent credit; the credits as a pass computed them.
+    Lohnzettelmaske(1);
+    Setze(QStringLiteral("AEAB"), vb::Variant(true));
     auto& b = Neu();
-    b.werte = {{"Arbeitnehmer", 1}, {"Alleinerzieher", 1}};
     b.AEAB_Wert = 494;
     b.VerkehrsAB = 291;
     double negativ = 0;
@@ -186,14 +191,17 @@ TEST_F(AbsetzbetraegeTest, AlleinerzieherErhaeltDenUeberhangBisZumAbsetzbetrag)
 
 TEST_F(AbsetzbetraegeTest, SteuerNachAbsetzbetraegenEinesArbeitnehmers)
 {
+    // An employee whose pass reached an income of 18.000.
+    Lohnzettelmaske(1);
     auto& b = Neu();
-    b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}};
     b.NS = 18000;
     b.VerstEink = b.VerstEinkEcht = b.VerstEink_gerundet = 18000;
     const double t0 = b.TarifSteuer(18000);
     const double steuer = b.SteuerUndAbsetzbetraege(t0);
-    // 2.555 less the employee credit 54 and the traffic credit 291.
+    // 2.555 less the employee credit 54 and the traffic credit 291, both whole: the tax is
+    // far above them.
     EXPECT_DOUBLE_EQ(b.ANAB, 54);
+    EXPECT_DOUBLE_EQ(b.VerkehrsAB, 291);
     EXPECT_DOUBLE_EQ(b.SummeAB, 345);
     EXPECT_DOUBLE_EQ(b.Steuer_nachAB, 2210);
     EXPECT_DOUBLE_EQ(steuer, 2210);
@@ -225,9 +233,10 @@ TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltInBeideRichtungen)
         if (f.kz440 == 0)
             continue;
         SCOPED_TRACE(f.grund);
+        Neustart();
+        Lohnzettelmaske(1);
+        Setze(QStringLiteral("KZ440"), vb::Variant(f.kz440));
         auto& b = Neu();
-        b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}};
-        ef->KZ440 = vb::Variant(f.kz440);
         b.NS = 18000;
         b.VerstEink = b.VerstEinkEcht = b.VerstEink_gerundet = 18000;
         const double steuer = b.SteuerUndAbsetzbetraege(b.TarifSteuer(18000 + f.kz440));
@@ -244,11 +253,15 @@ TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltImGanzenDurchgang)
 {
     for (const ProgressionsFall& f : kProgressionsFaelle) {
         SCOPED_TRACE(f.grund);
+        // Wages of 18.192 less the flat amounts for expenses (132) and for special expenses (60).
+        Neustart();
+        Lohnzettelmaske(1);
+        Setze(QStringLiteral("EinkNsa210"), 1, vb::Variant(18192.0));
+        Setze(QStringLiteral("KZ440"), vb::Variant(f.kz440));
         auto& b = Neu();
-        // Wages of 18.132 less the flat amount for expenses of 132.
-        b.werte = {{"Arbeitnehmer", 1}, {"KZ245", 18132}, {"VerkehrsAbsetzbetrag", 291}};
-        ef->KZ440 = vb::Variant(f.kz440);
         b.BerechnungGesamt(false, false, false);
+        EXPECT_DOUBLE_EQ(b.WKP, 132);
+        EXPECT_DOUBLE_EQ(b.Topfsonderausgaben_absetzbar, 60);
         EXPECT_DOUBLE_EQ(b.VerstEink_gerundet, 18000);
         EXPECT_DOUBLE_EQ(b.Welteinkommen, 18000 + f.kz440);
         EXPECT_NEAR(b.DSatz, f.dsatz, 1e-12);
@@ -259,15 +272,18 @@ TEST_F(AbsetzbetraegeTest, ProgressionsvorbehaltImGanzenDurchgang)
 
 TEST_F(AbsetzbetraegeTest, GutschriftWennDieAbsetzbetraegeDieSteuerUebersteigen)
 {
+    // An employee with contributions of 2.000 on the wage slip, at an income of 11.500.
+    Lohnzettelmaske(1);
+    Setze(QStringLiteral("EinkNsa225"), 1, vb::Variant(2000.0));
     auto& b = Neu();
-    b.werte = {{"Arbeitnehmer", 1}, {"VerkehrsAbsetzbetrag", 291}, {"KZ3225", 2000}};
     b.NS = 11500;
     b.VerstEink = b.VerstEinkEcht = b.VerstEink_gerundet = 11500;
-    // A tax of 182,50 leaves no room for the employee credit beside the traffic credit; the
-    // contributions are refunded.
+    // A tax of 182,50 takes the traffic credit only up to itself and leaves no room for the
+    // employee credit; 10 % of the contributions are refunded, at most 110.
     const double t0 = b.TarifSteuer(11500);
     const double steuer = b.SteuerUndAbsetzbetraege(t0);
     EXPECT_DOUBLE_EQ(t0, 182.5);
+    EXPECT_DOUBLE_EQ(b.VerkehrsAB, 182.5);
     EXPECT_DOUBLE_EQ(b.ANAB, 0);
     EXPECT_DOUBLE_EQ(b.negativsteuer, -110);
     EXPECT_DOUBLE_EQ(b.Steuer_nachAB, -110);
@@ -293,8 +309,14 @@ TEST_F(AbsetzbetraegeTest, SonstigeBezuegeDerGrenzgaenger)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
+        // The running payments on the cross-border annex (the base of the one-sixth rule), the
+        // other payments (code 220) on a wage slip.
+        Neustart();
+        Maske(QStringLiteral("GrenzG"), {"E17EUR", "E17KZ350"}, 1);
+        Setze(QStringLiteral("E17KZ350"), 1, vb::Variant(f.basis));
+        Maske(QStringLiteral("Lohnzettel"), {"EinkNsa220"}, 1);
+        Setze(QStringLiteral("EinkNsa220"), 1, vb::Variant(f.kz3220));
         auto& b = Neu();
-        b.werte = {{"GrenzBasisSechstel", f.basis}, {"KZ3220", f.kz3220}};
         EXPECT_NEAR(b.SonstigeBezuegeGrenzgaenger(), f.steuer, 1e-9);
         EXPECT_NEAR(b.Steuer_P67_Solidar, f.solidar, 1e-9);
     }

@@ -166,7 +166,8 @@ TEST_F(PersonalAbsetzbetraegeTest, VerkehrsabsetzbetragFuerGrenzgaengerNurMitSec
     b->Tarifsteuersatz = 20;
     EXPECT_EQ(b->Status(), "Grenzgaenger");
     EXPECT_DOUBLE_EQ(b->VerkehrsAbsetzbetrag(), 0.0);
-    b->fremd["GrenzBasisSechstel"] = 1000;
+    // Running payments of 1.000 on the annex: a base for the one-sixth rule.
+    Setze("E17KZ350", 1, 1000.0);
     EXPECT_DOUBLE_EQ(b->VerkehrsAbsetzbetrag(), 291.0);
 }
 
@@ -234,7 +235,7 @@ TEST_F(PersonalAbsetzbetraegeTest, PensionistenabsetzbetragZaehltAuslandspension
     Setze("KZ453", 1.0);
     EXPECT_DOUBLE_EQ(b->PensionistenAbsetzbetrag(), 200.0) << "21,000 with KZ453";
     Setze("KZ453", Variant());
-    b->fremd["KZ440"] = 1;
+    Setze("KZ440", 1.0);
     EXPECT_DOUBLE_EQ(b->PensionistenAbsetzbetrag(), 200.0) << "21,000 with KZ440";
 }
 
@@ -265,7 +266,7 @@ TEST_F(PersonalAbsetzbetraegeTest, VeranlagungsfreibetragNachNebeneinkuenften)
         Setze("EinkNsa210", 1, f.kz245);
         b->SE = f.x;
         b->EndEink_KV = f.endEink;
-        b->fremd["KZ440"] = f.kz440;
+        Setze("KZ440", f.kz440);
         b->KZ2336 = 77;   // left by a pass before
         EXPECT_DOUBLE_EQ(b->VeranlagungsFreibetrag(), f.erwartet);
         EXPECT_DOUBLE_EQ(b->KZ2336, f.kz2336);
@@ -276,11 +277,14 @@ TEST_F(PersonalAbsetzbetraegeTest, VeranlagungsfreibetragSammeltDieNebeneinkuenf
 {
     Lohnzettel(1);
     Setze("EinkNsa210", 1, 1000.0);
-    // 100 + 50 - 10 - 20 - 30 + 40 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 = 185
-    b->fremd["KZ2277"] = 100;
+    // 100 + 50 - 10 - 20 - 30 + 40 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 = 185: code 2277 is
+    // the cross-border running payments of 100, 332 the losses of earlier years offset (10), 331
+    // the losses that may not be offset (40).
+    Grenzgaengereinkuenfte(1);
+    Setze("E17KZ350", 1, 100.0);
     b->SE = 50;
-    b->fremd["KZ332"] = 10;
-    b->fremd["KZ331"] = 40;
+    Setze("WarteTasteVerr", 10.0);
+    Setze("NichtAusglVerl", 40.0);
     Fuelle({{"KZ346", "20"}, {"KZ372", 30.0}, {"KZ341", 1.0}, {"KZ344", 2.0}, {"KZ342", 3.0}, {"KZ334", 4.0},
             {"KZ371", "5"}});
     b->KZ2223 = 6;

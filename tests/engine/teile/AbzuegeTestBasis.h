@@ -2,7 +2,7 @@
 // A fresh registry filled by field name, repeatable masks in a small mask directory, and a new
 // real engine, for the tests of the expense, supplement and burden computations.
 
-#include "BerechnungTestFake.h"
+#include "BerechnungTestBasis.h"
 #include "Conversion.h"
 #include "FieldsByName.h"
 #include "modMain.h"

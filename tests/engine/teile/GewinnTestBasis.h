@@ -4,7 +4,7 @@
 // income-kind computations. Inputs go in by field name (as masks and client files store them),
 // results come out by member name (as the notice reads them).
 
-#include "BerechnungTestFake.h"
+#include "BerechnungTestBasis.h"
 #include "Conversion.h"
 #include "FakeMasks.h"
 #include "FieldsByName.h"

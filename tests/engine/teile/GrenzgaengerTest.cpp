@@ -20,7 +20,6 @@ struct Fall {
     // Result members after the read; each starts at the marker kUnberuehrt.
     std::vector<std::pair<const char*, double>> danach;
     const char* grund;
-    double kz359 = 0.0;
 };
 
 constexpr double kUnberuehrt = 0.5;
@@ -49,7 +48,6 @@ TEST_P(GrenzgaengerTabelle, Wert)
     const Fall& f = GetParam();
     for (const Eingabe& e : f.eingaben)
         Setze(e);
-    b->kz359 = f.kz359;
     EXPECT_NEAR(Lies(f.member), f.erwartet, 1e-9);
     for (const auto& [member, wert] : f.danach) {
         SCOPED_TRACE(member);
@@ -111,11 +109,12 @@ const Fall kSechstel[] = {
     {Euro("E17KZ350", 6000), "GrenzSechstelUeberhang", 0, {}, "no other payments"},
 
     // Code 2277.
-    {{{"KZ762", "", Variant(50.0)}}, "KZ2277", 150, {}, "no annex: 359 plus 762", 100},
+    // Code 359 is the pensions without wage-tax deduction.
+    {{{"KZ762", "", Variant(50.0)}, {"EinkNsaOLst", "", Variant(100.0)}}, "KZ2277", 150, {}, "no annex: 359 plus 762"},
     {{{"KZ762", "", Variant(50.0)}}, "KZ2277", 50, {}, "762 alone"},
     {{{"E17KZ350", "|1", Variant(7000.0)}, {"E17KZ351", "|1", Variant(1500.0)}, {"E17KZ354", "|1", Variant(200.0)},
-      {"E17KZ741", "|2", Variant(100.0)}},
-     "KZ2277", 5890, {}, "base 5,400 + excess 600 - 354 + four fifths of 741 + 359", 10},
+      {"E17KZ741", "|2", Variant(100.0)}, {"EinkNsaOLst", "", Variant(10.0)}},
+     "KZ2277", 5890, {}, "base 5,400 + excess 600 - 354 + four fifths of 741 + 359"},
 };
 INSTANTIATE_TEST_SUITE_P(Sechstel, GrenzgaengerTabelle, ::testing::ValuesIn(kSechstel));
 

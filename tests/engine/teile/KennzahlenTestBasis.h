@@ -22,14 +22,6 @@
 // names (Eingabe …) in the same test binary.
 namespace kennzahlentest {
 
-// The engine with the one value of another group that the cross-border code 2277 adds.
-class KennzahlenBerechnung : public clsBerechnung {
-public:
-    using clsBerechnung::clsBerechnung;
-    double kz359 = 0.0;
-    double KZ359() override { return kz359; }
-};
-
 // One input: a plain field (key empty) or the value of one instance of a repeatable field.
 struct Eingabe {
     const char* feld;
@@ -45,7 +37,7 @@ protected:
         modDaten::Masken = &masks;
         modDaten::NeueEingabefelder();
         ef = modDaten::Eingabefelder;
-        b = std::make_unique<KennzahlenBerechnung>(modDaten::AktuelleEingabefelder());
+        b = std::make_unique<clsBerechnung>(modDaten::AktuelleEingabefelder());
     }
     void TearDown() override
     {
@@ -80,7 +72,7 @@ protected:
 
     FakeMasks masks;
     byname::ByNameObject* ef = nullptr;   // the new registry, reached by name only
-    std::unique_ptr<KennzahlenBerechnung> b;
+    std::unique_ptr<clsBerechnung> b;
 };
 
 }  // namespace kennzahlentest

@@ -54,9 +54,12 @@ TEST_F(PersonalLohnzettelTest, Status)
         EXPECT_EQ(b->Status(), erwartet);
         EXPECT_EQ(b->Arbeitnehmer(), erwartet == "Arbeitnehmer");
         EXPECT_EQ(b->Pensionist(), erwartet == "Pensionist");
-        b->fremd["GrenzBasisSechstel"] = 1;
+        // Running payments on the annex give the one-sixth rule a base.
+        if (!f.grenz.empty())
+            Setze("E17KZ350", 1, Variant(1.0));
         EXPECT_EQ(b->Grenzgaenger(), erwartet == "Grenzgaenger");
-        b->fremd["GrenzBasisSechstel"] = 0;
+        if (!f.grenz.empty())
+            Setze("E17KZ350", 1, Variant());
         EXPECT_FALSE(b->Grenzgaenger()) << "no cross-border commuter without the one-sixth base";
     }
 }
@@ -71,8 +74,10 @@ TEST_F(PersonalLohnzettelTest, SteuerpflichtigeBezuegeUndSonstigeBezuege)
     EXPECT_DOUBLE_EQ(b->KZ245(), 31000 - 1000 - 4000 - 3000 - 500 - 200);
 
     Fuelle({{"EinkNsaKrGeldH", 70.0}, {"EinkNsaBhH", "14"}});
-    b->fremd["KZ351"] = 100;
-    b->fremd["GrenzSechstelUeberhang"] = 30;
+    // Cross-border other payments of 100 against running payments of 420: one sixth is 70, the
+    // 30 above it go to the tariff.
+    Grenzgaengereinkuenfte(1);
+    Fuelle(1, {{"E17KZ350", 520.0}, {"E17KZ351", 100.0}});
     EXPECT_DOUBLE_EQ(b->KZ3220(), 10 + 4000 + 2 + 100 - 30);
     EXPECT_DOUBLE_EQ(vb::CDbl(Mitglied("kz3220")), b->KZ3220());
 }

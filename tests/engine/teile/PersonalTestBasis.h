@@ -1,33 +1,15 @@
 #pragma once
 // A fresh registry filled by field name, the repeatable masks of children, wage slips, commuters
 // and cross-border income in a small mask directory, and a real engine in modDaten's place. The
-// form codes of other topics that the personal values read (treaty income, cross-border values)
-// answer from a table, so that each test sets exactly the inputs it is about.
+// values of other topics that the personal values read (treaty income, the cross-border annex)
+// come from their own input fields too.
 
-#include "BerechnungTestFake.h"
+#include "BerechnungTestBasis.h"
 #include "Conversion.h"
 #include "modMain.h"
 
 #include <QStringList>
 #include <vector>
-
-class PersonalBerechnung : public clsBerechnung {
-public:
-    using clsBerechnung::clsBerechnung;
-    std::map<QString, double> fremd;
-    double Fremd(const char* name) const
-    {
-        const auto it = fremd.find(QString::fromLatin1(name));
-        return it == fremd.end() ? 0.0 : it->second;
-    }
-    double KZ440() override { return Fremd("KZ440"); }
-    double KZ331() override { return Fremd("KZ331"); }
-    double KZ332() override { return Fremd("KZ332"); }
-    double KZ2277() override { return Fremd("KZ2277"); }
-    double KZ351() override { return Fremd("KZ351"); }
-    double GrenzBasisSechstel() override { return Fremd("GrenzBasisSechstel"); }
-    double GrenzSechstelUeberhang() override { return Fremd("GrenzSechstelUeberhang"); }
-};
 
 struct Feldwert {
     const char* feld;
@@ -39,15 +21,7 @@ protected:
     void SetUp() override
     {
         BerechnungTestBasis::SetUp();
-        b = &Neu<PersonalBerechnung>();
-    }
-
-    // A fresh program state for the next row of a case table.
-    void Neustart()
-    {
-        TearDown();
-        masks = FakeMasks{};
-        SetUp();
+        b = &Neu();
     }
 
     void Kinder(int n)
@@ -64,7 +38,12 @@ protected:
                "EinkNsa243", "EinkNsaPendlereuro", "OeGBZahl"},
               n);
     }
-    void Grenzgaengereinkuenfte(int n) { Maske(QStringLiteral("GrenzG"), {"GrenzGPension"}, n); }
+    // The cross-border annex: the pension box and the amounts of the one-sixth rule (running
+    // payments 350, other payments 351), in euros.
+    void Grenzgaengereinkuenfte(int n)
+    {
+        Maske(QStringLiteral("GrenzG"), {"GrenzGPension", "E17EUR", "E17CHF", "E17KZ350", "E17KZ351"}, n);
+    }
 
     void Fuelle(const std::vector<Feldwert>& werte)
     {
@@ -80,7 +59,7 @@ protected:
     // An engine member by name, as the notice templates read it.
     vb::Variant Mitglied(const char* name) { return b->GetByName(QString::fromLatin1(name), {}); }
 
-    PersonalBerechnung* b = nullptr;
+    BerechnungMitSchritten* b = nullptr;
 };
 
 inline QString U(const char* utf8)

@@ -89,11 +89,12 @@ TEST_F(AlleinVerdieTest, SoleEarnerCredit)
 
 TEST_F(AlleinVerdieTest, MultiChildSupplementRunsTheAssessment)
 {
+    // Other income of 55.060 is an income of 55.000 after the flat amount for special expenses
+    // (60): the income the check compares exists only once the check's run computed it.
     Setze("MehrkindzuB", Variant(true));
-    engine->werte["VerstEinkEcht"] = 55000;
+    Setze("KZ371", Variant("55.060,00"));
     EXPECT_TRUE(Pruefe2().isEmpty());
-    EXPECT_EQ(engine->aufrufe["Lauf"], 1);
-    engine->werte["VerstEinkEcht"] = 55000.01;
+    Setze("KZ371", Variant("55.060,01"));
     EXPECT_EQ(Pruefe2(), QStringList{T(kMehrkind)});
 }
 
@@ -108,18 +109,20 @@ TEST_F(AlleinVerdieTest, SingleParentNeedsSevenMonths)
 
 TEST_F(AlleinVerdieTest, RaisedPensionerCredit)
 {
+    // A pensioner: every wage slip is a pension. A child with family allowance all year.
+    Maske("Lohnzettel", {"ZZ6Pension"}, 1);
+    Setze("ZZ6Pension", "|1", Variant("1"));
     Setze("ERH_PAB", Variant(true));
-    engine->werte["Pensionist"] = 1;
-    engine->werte["KinderFB_6"] = 1;
+    Fuelle({{"FBVon", Variant(T("Jänner"))}, {"FBBis", Variant("Dezember")}}, "|1");
     Setze("EinkEheg", Variant("6000"));
     EXPECT_EQ(Pruefe(), (QStringList{T(kPabPartner), T(kPabVorschlag)}));
     Setze("EinkEheg", Variant("2200"));
     EXPECT_EQ(Pruefe(), QStringList{T(kPabVorschlag)});
-    engine->werte["KinderFB_6"] = 0;
+    Setze("FBBis", "|1", Variant("Juni"));   // six months are not more than six
     EXPECT_TRUE(Pruefe().isEmpty());
 
-    engine->werte["Pensionist"] = 0;
-    engine->werte["Arbeitnehmer"] = 1;
+    // The wage slip of an employee.
+    Setze("ZZ6Pension", "|1", Variant("0"));
     EXPECT_EQ(Pruefe(), QStringList{T(kPabArbeitnehmer)});
     Setze("ERH_PAB", Variant(false));
     EXPECT_TRUE(Pruefe().isEmpty());

@@ -87,7 +87,10 @@ TEST_F(PruefTest, MonthsOfPayFromAbroad)
     Leeren();
     Fuelle({{"E17Von", Variant()}, {"E17Bis", Variant()}}, "|1");
     Fuelle({{"E16von", Variant()}, {"E16Bis", Variant()}}, "|1");
-    engine->werte["GrenzSechstelUeberhang"] = 12.5;
+    // Other payments of 100 against running payments of 525 on the annex: a sixth is 87,50,
+    // 12,50 lie above it.
+    Maske("Anhang", {"E17EUR", "E17KZ350", "E17KZ351"}, 1);
+    Fuelle({{"E17KZ350", Variant(625.0)}, {"E17KZ351", Variant(100.0)}}, "|1");
     modPlausible::Check_GrenzGCHFL("|1");
     modPlausible::Check_GrenzGCHFL("|2");
     modPlausible::Check_GrenzGD("|1");

@@ -27,10 +27,18 @@ protected:
     void SetUp() override
     {
         PruefTest::SetUp();
-        Maske("Betrieb", {"KZ9221", "KZ9227", "KZ9229", "KZ9221Automat", "KZ9234"}, 2);
+        Maske("Betrieb", {"KZ9040", "KZ9221", "KZ9227", "KZ9229", "KZ9221Automat", "KZ9234"}, 2);
         Maske("E1cSonst", {"KZ9221VP"}, 2);
     }
-    void Gewinn(const char* key, double g) { engine->werte[QStringLiteral("Gewinn") + key] = g; }
+    // The revenue (code 9040) that leaves the business a profit of g after the allowances entered
+    // so far: the allowances of the business (9221, 9227, 9229 less 9234) are part of its profit.
+    // The automatic allowance (9221Automat) is stored when a claim is entered and refreshed by a
+    // run; the routines read it as stored: entered before the revenue, it is 0.
+    void Gewinn(const char* key, double g)
+    {
+        const QString k = QString::fromLatin1(key);
+        Setze(QStringLiteral("KZ9040"), k, Variant(g - clsBerechnung::V2D(ef->ZZZ_FBGewSumme(k))));
+    }
 };
 
 TEST_F(GewinnFBTest, BaseAllowanceAndThirteenPercent)
@@ -50,6 +58,7 @@ TEST_F(GewinnFBTest, BaseAllowanceAndThirteenPercent)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.grund);
         Leeren();
+        Setze("KZ9040", "|1", Variant());
         Setze("KZ9221", "|1", Variant(f.fb));
         Gewinn("|1", f.gewinn);
         modPlausible::Check_StMwRe("|1");
@@ -85,10 +94,10 @@ TEST_F(GewinnFBTest, Investments)
 
     // 13 % of the profit less the allowances already claimed.
     Leeren();
-    Gewinn("|2", 10000);
     Fuelle({{"KZ9227", Variant()}, {"KZ9229", Variant()}}, "|1");
     // The allowance sum of the business is 4.000 − 1.000: 13 % of 7.000 is 910.
     Fuelle({{"KZ9227", Variant("1000")}, {"KZ9221VP", Variant()}, {"KZ9234", Variant("4000")}}, "|2");
+    Gewinn("|2", 10000);
     modPlausible::Check_StMwRe("|2");
     EXPECT_EQ(Meldungen(), (std::vector<Meldung>{{"StMwRe|2", 0, T(k13)}}));
 }

@@ -135,7 +135,8 @@ TEST_F(PruefTest, DisabilityOfThePartnerNeedsTheCredits)
     modPlausible::Check_AussergBelas();
     EXPECT_EQ(Meldungen().size(), 1u);
     Leeren();
-    engine->werte["AlleinverdienerohneKind"] = 1;
+    // A sole earner without a child: the partner's income is small.
+    Setze("hEinkEheg", Variant(true));
     modPlausible::Check_AussergBelas();
     EXPECT_TRUE(Meldungen().empty());
 }

@@ -24,18 +24,11 @@ const char* const kInsgesamt = "Für Kapitaleinkünfte (einschließlich Substanz
                                "Tarifbesteuerung (oder Halbsatzbesteuerung) in Fällen, in denen normalerweise eine "
                                "KESt-Endbesteuerung oder ein fixer Satz von 25% vorgesehen ist, nur insgesamt (also für alle "
                                "solche Einkünfte) möglich. Bitte überprüfen Sie Ihre Angaben.";
-const char* const kHaelfte = "Die mit dem Hälftesteuersatz zu versteuernden nicht entnommenen Gewinne dürfen nicht höher "
-                             "sein als die erklärten betrieblichen Einkünfte (Land- und Forstwirtschaft/selbständige "
-                             "Arbeit/Gewerbebetrieb).";
 const char* const kNachOhne = "Nachversteuerungen mit dem Hälftesteuersatz sind nur erforderlich, wenn Einkünfte aus "
                               "Gewerbebetrieb, Selbständiger Arbeit oder Land- und Forstwirtschaft vorliegen.";
-const char* const kBilanz = "Voraussetzung für die Inanspruchnahme der begünstigen Besteuerung nicht entnommener Gewinne ist "
-                            "die Gewinnermittlung durch Betriebsvermögensvergleich (Bilanzierung).";
 const char* const kPauschalNach = "Die pauschale Nachversteuerung nichtentnommener Gewinne mit 10% kann nicht gleichzeitig "
                                   "mit einer Nachversteuerung bei Gewinnen (KZ 794) oder bei Verlusten (KZ 795, KZ 796) in "
                                   "Anspruch genommen werden.";
-const char* const kPauschalNeu = "Die pauschale Nachversteuerung nichtentnommener Gewinne mit 10% kann nicht gleichzeitig "
-                                 "mit einer Neudotierung nicht entnommener Gewinne (KZ 793) in Anspruch genommen werden.";
 const char* const kSpenden = "Forschungsspenden bzw. humanitäre Spenden dürfen max. in Höhe von jeweils 10 % der "
                              "Vorjahres-Gesamteinkünfte eingetragen werden. Für die Prüfung wurden die Gesamteinkünfte des "
                              "Veranlagungsjahres herangezogen, bitte prüfen Sie Ihre Eingaben, ob mit den "
@@ -53,10 +46,9 @@ protected:
     void KapitalMaske() { modDaten::MaskenBaum().Add(QString(), MaskTree::tvwLast, "KapitalEK", "Kapital"); }
 };
 
-TEST_F(UebergreifendTest, NothingEnteredNothingFoundOneRun)
+TEST_F(UebergreifendTest, NothingEnteredNothingFound)
 {
     EXPECT_TRUE(Pruefe().empty());
-    EXPECT_EQ(engine->aufrufe["Lauf"], 1);
 }
 
 TEST_F(UebergreifendTest, MileageAndActualCarCostsOnce)
@@ -67,8 +59,8 @@ TEST_F(UebergreifendTest, MileageAndActualCarCostsOnce)
                 {"WBKAufwPrz", Variant("100")}},
                k);
     EXPECT_TRUE(Pruefe().empty());
+    // 1.000 km by car: an allowance of 420 at 0,42 a kilometre.
     Setze("Kmg08", Variant("1000"));
-    engine->werte["BerechneKilometergeld"] = 420;
     EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Art|2", 0, T(kKfz)}}));
 }
 
@@ -84,7 +76,7 @@ TEST_F(UebergreifendTest, CreditableTaxOnCode367OnlyWhileTheMaskIsShown)
     Setze("KEStAnrechenb", Variant("251"));
     EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"KapitalEK", 0, T(kKESt25)}}));
     // With business income the quarter is not tested.
-    engine->werte["KZ330"] = 5000;
+    Setze("EinkGwEu", Variant("5000"));
     EXPECT_TRUE(Pruefe().empty());
 }
 
@@ -136,33 +128,32 @@ TEST_F(UebergreifendTest, VariantComparisonOfTheRunItIsHanded)
 
 TEST_F(UebergreifendTest, RetainedProfitsAndSubsequentTaxation)
 {
+    // The return of this year has no box 793 for retained profits at the half rate: what the
+    // registry holds under its name reaches no rule, with or without business income or a
+    // balance sheet.
     Maske("Betrieb", {"BetriebName"}, 2);
     Setze("BetriebGewerbeCheck", "|1", Variant("1"));
-    engine->werte["KZ793"] = 10000;
-    engine->werte["KZ330"] = 8000;
-    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kHaelfte)}, {"Einkuenfte", 0, T(kBilanz)}}));
-    Setze("BetriebGewinnB5", "|1", Variant("1"));
-    engine->werte["KZ330"] = 10000;
+    Setze("KZ793", Variant("10000"));
+    Setze("EinkGwEu", Variant("8000"));
     EXPECT_TRUE(Pruefe().empty());
+    Setze("EinkGwEu", Variant());
 
-    engine->werte["KZ793"] = 0;
-    engine->werte["KZ330"] = 0;
+    // A subsequent taxation without business income.
     Setze("KZ794", Variant("100"));
     EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 1, T(kNachOhne)}}));
 
     // The flat 10 % against a subsequent taxation: with one business, not with two.
-    engine->werte["KZ330"] = 1000;
+    Setze("EinkGwEu", Variant("1000"));
     Setze("KZ826", Variant("50"));
     EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kPauschalNach)}}));
     Setze("BetriebSaCheck", "|2", Variant("1"));
     EXPECT_TRUE(Pruefe().empty());
-    engine->werte["KZ793"] = 500;
-    EXPECT_EQ(Pruefe(), (std::vector<Meldung>{{"Einkuenfte", 0, T(kPauschalNeu)}}));
 }
 
 TEST_F(UebergreifendTest, DonationsMeasuredAfterTheRun)
 {
-    engine->werte["GesamtbEink"] = 50000;
+    // Other income of 50.000: the total income of the run.
+    Setze("KZ371", Variant("50000"));
     Setze("KZ451", Variant("5000"));
     EXPECT_TRUE(Pruefe().empty());
     Setze("SoAuForschung", Variant("5001"));

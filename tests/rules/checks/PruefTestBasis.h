@@ -1,9 +1,9 @@
 #pragma once
 // A fresh client for the check routines: an empty registry filled by field name, repeatable
-// masks with their instances in a small tree, an engine whose figures a test chooses, and the
-// message list the routines fill.
+// masks with their instances in a small tree, the real engine, and the message list the routines
+// fill. The engine's figures come from the inputs, as a taxpayer's do.
 
-#include "BerechnungTestFake.h"
+#include "BerechnungTestBasis.h"
 #include "CheckRoutines.h"
 #include "Pruefdurchlauf.h"
 #include "clsError.h"
@@ -34,32 +34,13 @@ struct Meldung {
     }
 };
 
-// The engine with figures by name: besides the stand-in's values, the profit of one business
-// (key "Gewinn|n"), the status and the run, which sets the taxable income and total income
-// chosen by the test and counts itself.
-class PruefEngine : public BerechnungMitWerten {
-public:
-    using BerechnungMitWerten::BerechnungMitWerten;
-    double BerechneGewinnBetrieb(const QString& key) override { return Wert(QStringLiteral("Gewinn") + key); }
-    bool Pensionist() override { return Wert(QStringLiteral("Pensionist")) != 0.0; }
-    double KZ793() override { return Wert(QStringLiteral("KZ793")); }
-
-protected:
-    void BerechnungVarianten(bool) override
-    {
-        Zaehle(QStringLiteral("Lauf"));
-        VerstEinkEcht = Wert(QStringLiteral("VerstEinkEcht"));
-        GesamtbEink = Wert(QStringLiteral("GesamtbEink"));
-    }
-};
-
 class PruefTest : public BerechnungTestBasis {
 protected:
     void SetUp() override
     {
         BerechnungTestBasis::SetUp();
         modDaten::Fehlerliste = std::make_unique<clsError>();
-        engine = &Neu<PruefEngine>();
+        engine = &Neu();
     }
     void TearDown() override
     {
@@ -97,7 +78,7 @@ protected:
         }
     }
 
-    PruefEngine* engine = nullptr;
+    clsBerechnung* engine = nullptr;
 };
 
 inline QString T(const char* utf8)

@@ -19,12 +19,8 @@ protected:
                 {"WBKErs", Variant(ersatz)}},
                k);
     }
-    // A mileage allowance of the given amount, as the engine computes it from the kilometres.
-    void Kilometergeld(double betrag)
-    {
-        Setze("KmgFahrrad08", Variant("1"));
-        engine->werte["BerechneKilometergeld"] = betrag;
-    }
+    // Kilometres by bicycle, 0,38 each in 2014: 1.000 km are an allowance of 380.
+    void Fahrradkilometer(const char* km) { Setze("KmgFahrrad08", Variant(km)); }
 };
 
 TEST_F(WerbungskostenTest, StudyArea)
@@ -55,7 +51,7 @@ TEST_F(WerbungskostenTest, Mileage)
                                     "Abschreibung geltend zu machen sind.");
     struct Fall {
         const char* grund;
-        double kilometergeld;
+        const char* fahrrad;   // kilometres by bicycle
         const char* ersatzAg;
         const char* pkw;
         const char* beifahrer;
@@ -63,19 +59,19 @@ TEST_F(WerbungskostenTest, Mileage)
         const char* krad250;
         QStringList erwartet;
     } faelle[] = {
-        {"reimbursed more than the allowance", 400, "500", "", "", "", "", {ersatz}},
-        {"reimbursed all of it", 400, "400", "", "", "", "", {}},
-        {"more as a passenger", 0, "", "10000", "12000", "", "", {beifahrer}},
-        {"30.000 km by car", 0, "", "30000", "", "", "", {}},
-        {"30.001 km by car", 0, "", "30001", "", "", "", {arbeitsmittel}},
-        {"30.001 km by motorcycle", 0, "", "", "", "30001", "", {arbeitsmittel}},
-        {"30.001 km by the larger motorcycle", 0, "", "", "", "", "30001", {arbeitsmittel}},
-        {"two fields above, one warning", 0, "", "40000", "", "35000", "", {arbeitsmittel}},
+        {"reimbursed more than the allowance", "1000", "380,01", "", "", "", "", {ersatz}},
+        {"reimbursed all of it", "1000", "380", "", "", "", "", {}},
+        {"more as a passenger", "", "", "10000", "12000", "", "", {beifahrer}},
+        {"30.000 km by car", "", "", "30000", "", "", "", {}},
+        {"30.001 km by car", "", "", "30001", "", "", "", {arbeitsmittel}},
+        {"30.001 km by motorcycle", "", "", "", "", "30001", "", {arbeitsmittel}},
+        {"30.001 km by the larger motorcycle", "", "", "", "", "", "30001", {arbeitsmittel}},
+        {"two fields above, one warning", "", "", "40000", "", "35000", "", {arbeitsmittel}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.grund);
         Leeren();
-        Kilometergeld(f.kilometergeld);
+        Fahrradkilometer(f.fahrrad);
         // The kilometres of the year, which the allowance counts too.
         Fuelle({{"zz6kmarbeitgeb", Variant(f.ersatzAg)}, {"Kmg08", Variant(f.pkw)}, {"KmgBeif08", Variant(f.beifahrer)},
                 {"KmgKrad08", Variant(f.krad)}, {"Kmg250Krad08", Variant(f.krad250)}});

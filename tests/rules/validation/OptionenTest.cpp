@@ -12,25 +12,11 @@ namespace {
 
 class OptionenTest : public RulesProgram {};
 
-// An engine whose section 11a re-taxation amount is given.
-class FesteNachversteuerung : public clsBerechnung {
-public:
-    explicit FesteNachversteuerung(double betrag) : clsBerechnung(modDaten::AktuelleEingabefelder()), betrag_(betrag) {}
-    double BerechneP11aNachversteuerung() override
-    {
-        ++aufrufe;
-        return betrag_;
-    }
-    int aufrufe = 0;
-
-private:
-    double betrag_;
-};
-
 TEST_F(OptionenTest, TheReTaxationAmountIsWrittenInTheFormsFixedFormat)
 {
-    auto* engine = new FesteNachversteuerung(100);
-    modDaten::SetzeBerechnung(std::unique_ptr<clsBerechnung>(engine));
+    // Retained profits of 100 to be taxed again: the loss box holds twice the amounts, the
+    // profit box the amounts.
+    Ef().P11aNVerStBetragJ1 = Variant(100.0);
     Ef().P11aVerlustCheck = true;
     modValidation::ValidateField(QStringLiteral("P11aVerlustCheck"));
     EXPECT_EQ(Ef().KZ795, Variant(QStringLiteral("200,00")));
@@ -39,9 +25,9 @@ TEST_F(OptionenTest, TheReTaxationAmountIsWrittenInTheFormsFixedFormat)
     Ef().P11aGewinnCheck = true;
     modValidation::ValidateField(QStringLiteral("P11aGewinnCheck"));
     EXPECT_EQ(Ef().KZ794, Variant(QStringLiteral("100,00")));
-    EXPECT_EQ(engine->aufrufe, 2);
 
-    modDaten::SetzeBerechnung(std::make_unique<FesteNachversteuerung>(1234567.891));
+    // The amounts of several years, added; the box is written again with the new sum.
+    Ef().P11aNVerStBetragJ2 = Variant(1234467.891);
     modValidation::ValidateField(QStringLiteral("P11aGewinnCheck"));
     EXPECT_EQ(Ef().KZ794, Variant(QStringLiteral("1.234.567,89")));
     // Unticking keeps the amount.
