@@ -251,6 +251,10 @@ TEST_F(VorjahrImport, BothLevelsTakeOverTheirShare)
         const MaskTree& baum = modDaten::MaskenBaum();
         EXPECT_EQ(baum.Text(QStringLiteral("Kind|1")), QStringLiteral("Kind: Anna"));
         EXPECT_EQ(baum.Text(QStringLiteral("Kind|2")), QStringLiteral("Kind: Paul"));
+        // The name the import gives is the one typing keeps up: the node follows the first name.
+        const int kind2 = modMaske::ErmittleBKArrInd(QStringLiteral("Kind|2"));
+        ASSERT_GE(kind2, 0);
+        EXPECT_EQ(modDaten::Maskentabelle()[kind2].MultipleCountCaption, QStringLiteral("VornameKind|2"));
         EXPECT_EQ(baum.Parent(QStringLiteral("Kind|1")), QStringLiteral("PersDaten"));
         EXPECT_EQ(baum.Exists(QStringLiteral("Belastung|1")), stufe == 2);
         EXPECT_FALSE(baum.Exists(QStringLiteral("KapitalEK|1")));

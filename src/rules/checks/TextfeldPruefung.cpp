@@ -103,6 +103,13 @@ QString Aufzaehlung(const QStringList& texte)
     return zitiert.join(QStringLiteral(", "));
 }
 
+// The boxes that take a tax number: the taxpayer's, the partner's and those of partnerships,
+// participations and the VAT returns.
+bool IstSteuernummerFeld(const QString& stamm)
+{
+    return stamm.contains(QLatin1String("StNr")) || stamm.endsWith(QLatin1String("Steuernummer"));
+}
+
 // A list short enough to name in a message.
 constexpr qsizetype kGenannteEintraege = 12;
 
@@ -290,6 +297,14 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
         if (!r.meldungen.isEmpty())
             return r;
     }
+
+    // A tax number is digits with the office's separators ("12 345/6789", "123/4567"); a date or a
+    // word in its box would only surface later as a failed check digit or a broken form box.
+    if (!text.isEmpty() && IstSteuernummerFeld(stamm)
+        && !std::all_of(text.begin(), text.end(), [](QChar c) {
+               return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char(' ');
+           }))
+        return Fehler(text, QStringLiteral("Dies ist keine gültige Steuernummer!"), true);
 
     if (!text.isEmpty() && zeile != nullptr && GrenzenGesetzt(*zeile)) {
         if (!vb::IsEmptyText(zeile->Min) && Vergleiche(text, zeile->Min).value_or(0) < 0)

@@ -27,6 +27,14 @@ constexpr int kFussLinieY = 15;
 constexpr int kFussTextY = 30;
 constexpr int kFussTextHoehe = 225;
 constexpr int kFussSchrift = 8;   // points
+constexpr double kFussBreite = 9810;       // the footer line
+constexpr double kFussTitelMitte = 5700;   // where the title's centre stands when there is room
+constexpr double kFussAbstand = 200;       // at least this between two of the footer's texts
+
+QString SeitenText(int page)
+{
+    return QStringLiteral("Seite ") + QString::number(page + 1);
+}
 
 struct Box {
     int left;
@@ -197,14 +205,50 @@ void ActiveReport1::PaintPage(QPainter& painter, int page, double pixelsPerTwip)
     }
 
     const int fussOben = kSeitenHoehe - kRandUnten - kFussHoehe;
-    painter.drawLine(QLineF(kRandLinks, fussOben + kFussLinieY, kRandLinks + 9810, fussOben + kFussLinieY));
-    painter.setFont(Schrift(kFussSchrift, false));
+    painter.drawLine(QLineF(kRandLinks, fussOben + kFussLinieY, kRandLinks + kFussBreite, fussOben + kFussLinieY));
+    const Fussplatz f = FussLayout(page);
     const int ty = fussOben + kFussTextY;
-    painter.drawText(QRectF(kRandLinks, ty, 3690, kFussTextHoehe), Qt::AlignLeft | Qt::AlignTop, m_strKopf);
-    painter.drawText(QRectF(kRandLinks + 3120, ty, 5160, kFussTextHoehe), Qt::AlignHCenter | Qt::AlignTop, m_strLabel1);
-    painter.drawText(QRectF(kRandLinks + 8010, ty, 1800, kFussTextHoehe), Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("Seite ") + QString::number(page + 1));
+    // The boxes are as wide as their texts; a printer's metrics a hair wider must not cut a letter.
+    const auto ohneSchnitt = Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+    painter.setFont(Schrift(kFussSchrift, false));
+    painter.drawText(QRectF(kRandLinks, ty, f.kopfBreite, kFussTextHoehe), ohneSchnitt | Qt::AlignLeft, m_strKopf);
+    painter.drawText(QRectF(kRandLinks + f.seiteLinks, ty, f.seiteBreite, kFussTextHoehe), ohneSchnitt | Qt::AlignRight,
+                     SeitenText(page));
+    QFont titel = Schrift(kFussSchrift, false);
+    titel.setPixelSize(f.titelPixel);
+    painter.setFont(titel);
+    painter.drawText(QRectF(kRandLinks + f.titelLinks, ty, f.titelBreite, kFussTextHoehe), ohneSchnitt | Qt::AlignHCenter,
+                     m_strLabel1);
     painter.restore();
+}
+
+ActiveReport1::Fussplatz ActiveReport1::FussLayout(int page) const
+{
+    Fussplatz f;
+    const QFont schrift = Schrift(kFussSchrift, false);
+    const QFontMetricsF fm(schrift);
+    f.kopfBreite = fm.horizontalAdvance(m_strKopf);
+    f.seiteBreite = fm.horizontalAdvance(SeitenText(page));
+    f.seiteLinks = kFussBreite - f.seiteBreite;
+    // The room between the tax number and the page number.
+    const double frei0 = f.kopfBreite + kFussAbstand;
+    const double frei1 = f.seiteLinks - kFussAbstand;
+    f.titelPixel = schrift.pixelSize();
+    f.titelBreite = fm.horizontalAdvance(m_strLabel1);
+    if (f.titelBreite > frei1 - frei0 && f.titelBreite > 0) {
+        QFont kleiner = schrift;
+        f.titelPixel = std::max(1, static_cast<int>(std::floor(schrift.pixelSize() * (frei1 - frei0) / f.titelBreite)));
+        kleiner.setPixelSize(f.titelPixel);
+        f.titelBreite = QFontMetricsF(kleiner).horizontalAdvance(m_strLabel1);
+        // Rounding of the font's metrics at the smaller size: step down until the title fits.
+        while (f.titelPixel > 1 && f.titelBreite > frei1 - frei0) {
+            kleiner.setPixelSize(--f.titelPixel);
+            f.titelBreite = QFontMetricsF(kleiner).horizontalAdvance(m_strLabel1);
+        }
+    }
+    // Centred where the layout always had it, moved aside only as far as the neighbours need.
+    f.titelLinks = std::clamp(kFussTitelMitte - f.titelBreite / 2, frei0, std::max(frei0, frei1 - f.titelBreite));
+    return f;
 }
 
 QImage ActiveReport1::PageImage(int page, double zoom) const

@@ -53,6 +53,17 @@ public:
     // The footer's centre: the title, four blanks, the notice text and the year after the tax year.
     const QString& Label1() const { return m_strLabel1; }
 
+    // Where the footer's three texts of page `page` (0-based) stand, in twips from the footer
+    // line's left end: each box as wide as its text, none over another, all on the line; the
+    // title shrinks below 8 points only when the tax number leaves it no room.
+    struct Fussplatz {
+        double kopfBreite = 0;
+        double titelLinks = 0, titelBreite = 0;
+        double seiteLinks = 0, seiteBreite = 0;
+        int titelPixel = 0;   // the title's font size in twips
+    };
+    Fussplatz FussLayout(int page) const;
+
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // Draws page `page` (0-based) with the painter's origin at the page's top-left corner.
     void PaintPage(QPainter& painter, int page, double pixelsPerTwip) const;

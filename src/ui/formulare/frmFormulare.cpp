@@ -881,14 +881,17 @@ void frmFormulare::GenericTaxFromClick(long index, int subForm, bool subFormInde
         ShowPage(1, QStringLiteral("Seite 1"), m_.ZoomProzent, m_.ZoomText, 0, 0);
     } else {
         ShowPage(z->Seite, z->NavText, z->Zoom, z->ZoomText, z->HScrollWert, z->VScrollWert);
-        if (z->AktivIndex >= 1) {
+        // The appendix the user left open comes back open, not the page drawn under the list's "Anhang".
+        if (z->NavText == FormularModell::kAnhang && cmbNav->currentText() == FormularModell::kAnhang) {
+            ZeigeAnhang();
+            NavZustand();
+        } else if (z->AktivIndex >= 1) {
             if (z->AktivArt != 0 && z->AktivIndex < MultiBox.size())
                 MultiBox[z->AktivIndex]->setFocus();
             else if (z->AktivArt == 0 && z->AktivIndex < Box.size())
                 Box[z->AktivIndex]->setFocus();
         }
     }
-    picRahmen->show();
     QApplication::restoreOverrideCursor();
 }
 

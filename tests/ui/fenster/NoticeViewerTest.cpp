@@ -3,10 +3,12 @@
 // size and closing.
 
 #include "../engine/TemplateTestSource.h"
+#include "ByName.h"
 #include "MaskData.h"
 #include "NoticeReport.h"
 #include "VbError.h"
 #include "Prompt.h"
+#include "clsEingabefelder.h"
 #include "clsOutput.h"
 #include "frmBerechnung.h"
 #include "modDaten.h"
@@ -15,8 +17,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
@@ -161,6 +165,74 @@ TEST_F(NoticeViewerTest, TheWindowWritesThePdfWithTheLinesAndThePageFooter)
     EXPECT_TRUE(seiten[0].contains(QStringLiteral("Ende Seite eins")));
     EXPECT_FALSE(seiten[0].contains(QStringLiteral("Zweite Seite")));
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("Zweite Seite")));
+}
+
+// The footer's texts stand whole on the page, and a line longer than its box breaks between
+// words, each word whole on one of its lines.
+TEST_F(NoticeViewerTest, ThePdfKeepsTheFooterWholeAndBreaksLongLinesBetweenWords)
+{
+    const QString lang = QStringLiteral(
+        "Einkünfte aus nichtselbständiger Arbeit laut Lohnzettel des Arbeitgebers Musterfirma Gesellschaft "
+        "mit beschränkter Haftung in Wien und Niederösterreich abzüglich Werbungskosten und Pendlerpauschale");
+    Zeile(lang, QStringLiteral("ESt_Bescheid"), QStringLiteral("#,##0.00"), 2);
+    Zeile(QStringLiteral("Nächste Zeile"), QString(), QString(), 0);
+    frmBerechnung window(&engine);
+    const QString pdf = dir.filePath(QStringLiteral("lang.pdf"));
+    ASSERT_TRUE(window.makePDF(pdf));
+    const QString text = PdfText(pdf);
+    const QString fliess = text.simplified();
+    EXPECT_TRUE(fliess.contains(QStringLiteral("Unverbindliche Berechnung der Einkommensteuer, Stand 2015"))) << text.toStdString();
+    EXPECT_TRUE(fliess.contains(QStringLiteral("Veranlagungsjahr: 2014"))) << text.toStdString();
+    EXPECT_TRUE(fliess.contains(QStringLiteral("Seite 1"))) << text.toStdString();
+    QStringList woerter;
+    for (const QString& w : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        woerter << w;
+    for (const QString& wort : lang.split(QLatin1Char(' ')))
+        EXPECT_TRUE(woerter.contains(wort)) << wort.toStdString() << "\n" << text.toStdString();
+    // The long text takes more than one line, and the next line stands below all of them.
+    const int erste = text.indexOf(QStringLiteral("Einkünfte"));
+    const int letzte = text.indexOf(QStringLiteral("Pendlerpauschale"));
+    ASSERT_GE(erste, 0);
+    ASSERT_GT(letzte, erste);
+    EXPECT_GT(text.mid(erste, letzte - erste).count(QLatin1Char('\n')), 0);
+    EXPECT_GT(text.indexOf(QStringLiteral("Nächste Zeile")), letzte);
+}
+
+// The footer's three texts each get the room of their whole text, side by side on the footer
+// line: with no tax number, with one as long as its box takes, and on page 10.
+TEST_F(NoticeViewerTest, TheFootersTextsStandWholeSideBySide)
+{
+    for (const char* stnr : {"", "12 345/6789", "123456789012"}) {
+        SCOPED_TRACE(stnr);
+        modDaten::NeueEingabefelder();
+        vb::Variant wert{QString::fromUtf8(stnr)};
+        modMain::MyCallByName(modDaten::Eingabefelder, Variant(QStringLiteral("ZZZ_StNr")), byname::VbLet,
+                              QStringLiteral("Test"), &wert);
+        clsOutput::ClearLines(modDaten::BescheidZeilen);
+        for (int i = 1; i <= 10; ++i)
+            Zeile(QStringLiteral("Zeile %1").arg(i), QString(), QString(), 0, QString(), true);
+        ActiveReport1 report;
+        report.InitArray(&engine, modDaten::BescheidZeilen);
+        ASSERT_TRUE(report.Kopf().endsWith(QString::fromUtf8(stnr)));
+        ASSERT_EQ(report.PageCount(), 10);
+        for (const int seite : {0, 9}) {
+            const ActiveReport1::Fussplatz f = report.FussLayout(seite);
+            QFont schrift(QStringLiteral("Arial"));
+            schrift.setPixelSize(160);
+            const QFontMetricsF acht(schrift);
+            EXPECT_GE(f.kopfBreite, acht.horizontalAdvance(report.Kopf()));
+            EXPECT_GE(f.seiteBreite, acht.horizontalAdvance(QStringLiteral("Seite %1").arg(seite + 1)));
+            schrift.setPixelSize(f.titelPixel);
+            EXPECT_GE(f.titelBreite, QFontMetricsF(schrift).horizontalAdvance(report.Label1()));
+            EXPECT_LT(f.kopfBreite, f.titelLinks);
+            EXPECT_LT(f.titelLinks + f.titelBreite, f.seiteLinks);
+            EXPECT_LE(f.seiteLinks + f.seiteBreite, 9810.0 + 0.5);
+            // The title keeps its eight points while the numbers leave it room.
+            EXPECT_GE(f.titelPixel, 140);
+        }
+        if (*stnr == 0)
+            EXPECT_EQ(report.FussLayout(0).titelPixel, 160);
+    }
 }
 
 TEST_F(NoticeViewerTest, ExportAsksInTheUsersDocumentsAndWritesThePdf)

@@ -145,6 +145,45 @@ TEST_F(FormularFenster, FunctionKeysMoveThroughThePages)
     EXPECT_EQ(f.panelSeite->text(), QStringLiteral("Seite 1 von 4"));
 }
 
+// Back on a form, the list names the page that is drawn: a page chosen with the keys, and the
+// appendix the user had open.
+TEST_F(FormularFenster, BackOnAFormTheListAndTheDrawnPageAgree)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(&f, Qt::Key_F7);
+    QTest::keyClick(&f, Qt::Key_F7);
+    ASSERT_EQ(f.Modell().AktSeite, 3);
+    f.Mnu_TaxForm[2]->trigger();
+    f.Mnu_TaxForm[1]->trigger();
+    EXPECT_EQ(f.cmbNav->currentText(), QStringLiteral("Seite 3"));
+    EXPECT_EQ(f.Modell().AktSeite, 3);
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("Seite 3 von 4"));
+    EXPECT_TRUE(f.picRahmen->isVisible());
+    EXPECT_FALSE(B(f, "KZ455")->isVisible());
+    QTest::keyClick(&f, Qt::Key_F6);
+    EXPECT_EQ(f.Modell().AktSeite, 2);
+    EXPECT_TRUE(B(f, "KZ455")->isVisible());
+
+    QTest::keyClick(&f, Qt::Key_F8);
+    ASSERT_EQ(f.cmbNav->currentText(), QStringLiteral("Anhang"));
+    ASSERT_TRUE(f.RichTextBox->isVisible());
+    f.Mnu_TaxForm[2]->trigger();
+    EXPECT_FALSE(f.RichTextBox->isVisible());
+    EXPECT_TRUE(f.picRahmen->isVisible());
+    f.Mnu_TaxForm[1]->trigger();
+    EXPECT_EQ(f.cmbNav->currentText(), QStringLiteral("Anhang"));
+    EXPECT_TRUE(f.RichTextBox->isVisible());
+    EXPECT_FALSE(f.picRahmen->isVisible());
+    EXPECT_EQ(f.panelSeite->text(), QStringLiteral("Anhang"));
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_EQ(f.Modell().AktSeite, 1);
+    EXPECT_FALSE(f.RichTextBox->isVisible());
+    EXPECT_TRUE(B(f, "MandantName")->isVisible());
+}
+
 TEST_F(FormularFenster, ZoomTexts)
 {
     frmFormulare f;

@@ -139,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Branchenkennzahl muss dreistellig eingegeben werden!", kFehler, true, "-"},
         EingabeFall{"Branchenkennzahl Zahl", "BranchenKZ|1", 12, "1a2",
                     "Die Branchenkennzahl darf nur als Zahlenwert eingegeben werden!", kFehler, true, "-"},
-        EingabeFall{"Frei", "Namestpfl", 12, "irgendwas", "", 0, false, "irgendwas"}),
+        EingabeFall{"Frei", "Namestpfl", 12, "irgendwas", "", 0, false, "irgendwas"},
+        EingabeFall{"Steuernummer", "StNr", 0, "12 345/6789", "", 0, false, "12 345/6789"},
+        EingabeFall{"Steuernummer als Datum", "StNr", 0, "01.03.2014", "Dies ist keine gültige Steuernummer!", kFehler,
+                    true, "-"},
+        EingabeFall{"Steuernummer der Beteiligung", "E6EinkuenfteLFbStNr1|1", 12, "123/abc",
+                    "Dies ist keine gültige Steuernummer!", kFehler, true, "-"},
+        EingabeFall{"Steuernummer K1", "K1Steuernummer", 12, "1.1.2014", "Dies ist keine gültige Steuernummer!", kFehler,
+                    true, "-"}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -237,7 +244,7 @@ TEST_F(MaskFensterTest, ANameTypedOnAChildRenamesItsNodeAndItsSubMaskNodes)
     MaskPic& pic = Pic();
     QLineEdit* name = nullptr;
     for (int i = 0; i < modDaten::AktMaske.AnzahlTextbox; ++i)
-        if (Tag(pic.ATextbox[i]) == QStringLiteral("NameKind|2"))
+        if (Tag(pic.ATextbox[i]) == QStringLiteral("VornameKind|2"))
             name = pic.ATextbox[i];
     ASSERT_NE(name, nullptr);
     name->setFocus();

@@ -156,7 +156,7 @@ TEST_F(Bildschirmfotos, TheWindowAsAUserSeesIt)
     ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("Kind"));
     QTest::mouseClick(fenster->Bereich()->cmd_Hinzufuegen, Qt::LeftButton);
     ASSERT_EQ(modDaten::AktMaske.Name, QStringLiteral("Kind|1"));
-    Tippe(QStringLiteral("NameKind|1"), QStringLiteral("Anna"));
+    Tippe(QStringLiteral("VornameKind|1"), QStringLiteral("Anna"));
     EXPECT_EQ(modDaten::MaskenBaum().Text(QStringLiteral("Kind|1")), QStringLiteral("Kind: Anna"));
     Foto(fenster.get(), "3-kind-anna");
 
