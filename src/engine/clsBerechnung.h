@@ -76,10 +76,11 @@ public:
 #include "BerechnungFelder.inc"
 
 protected:
-    // The passes for one setting of the unemployment-benefit switch, and one pass. Virtual so
-    // that the variant choice can be tested on scripted passes.
+    // The passes for one setting of the unemployment-benefit switch, and one pass. The first is
+    // virtual for the tests of its callers: the check driver's, which count the runs it makes
+    // and let one fail, and the status bar's, which shows the results of a given run.
     virtual void BerechnungVarianten(bool MitArbeitslosengeld);
-    virtual void BerechnungGesamt(bool KapitalTarif, bool TbAbzug, bool MitArbeitslosengeld);
+    void BerechnungGesamt(bool KapitalTarif, bool TbAbzug, bool MitArbeitslosengeld);
 
     // The tariff and credit step.
     double TarifSteuer(double Einkommen);

@@ -351,7 +351,7 @@ def gen_felder_inc(accessors):
         if a["group"] != group:
             group = a["group"]
             out.append(f"    // {group}\n")
-        out.append(f"    virtual {CPP_TYPES[a['type']]} {a['name']}();\n")
+        out.append(f"    {CPP_TYPES[a['type']]} {a['name']}();\n")
     return "".join(out)
 
 
