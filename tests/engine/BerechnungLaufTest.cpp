@@ -1,6 +1,6 @@
-// The assessment run: which passes run and which variant stays, the unemployment-benefit
-// comparison, the amount that is not assessed, and that a run gives the same results on a new
-// and on a reused engine; a whole client on the real engine.
+// The assessment run on clients entered field by field: which variant stays, the
+// unemployment-benefit comparison, the amount that is not assessed, that a run gives the same
+// results on a new and on a reused engine, and a whole client worked by hand.
 
 #include "BerechnungTestBasis.h"
 #include "FieldsByName.h"

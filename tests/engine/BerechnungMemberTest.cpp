@@ -247,6 +247,8 @@ TEST_F(FieldEngineAdapterTest, DieFelderErreichenDieMaschineVonModDaten)
     EXPECT_EQ(&c.FeldSchnittstelle(), &modDaten::EngineForFields());
     EXPECT_DOUBLE_EQ(modDaten::EngineForFields().SteuerNachzahlung(), 0);
     EXPECT_DOUBLE_EQ(modDaten::EngineForFields().Mehrkindzuschlag(), 0);
+    // Half a year's depreciation of 1.000 over five years: 100.
+    EXPECT_DOUBLE_EQ(modDaten::EngineForFields().BerechneAfA(Variant(1000.0), Variant("01.07.2014"), Variant(5)), 100);
 
     modDaten::Reset();
     try {
