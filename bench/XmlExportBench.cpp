@@ -140,6 +140,33 @@ void BM_U30Export(benchmark::State& state)
 }
 BENCHMARK(BM_U30Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A U31 of a quarter with the seven lines the form prints, as the forms window holds it: the
+// driver, the check, the file and its schema. Budget: 10 ms.
+void BM_U31Export(benchmark::State& state)
+{
+    modDaten::Reset();
+    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    clsTaxFormsContent inhalt;
+    const std::pair<const char*, const char*> kaesten[] = {
+        {"UFA", "FA 09 Wien"}, {"UStNr", "123/4567"}, {"U31Jahr", "2015"}, {"U30ZeitrQuartal", "2. Quartal"}};
+    for (const auto& [name, wert] : kaesten)
+        inhalt.U31.AddKeyValue(QString::fromLatin1(name), QString::fromUtf8(wert));
+    const char* const arten[] = {"U", "L", "DB", "DZ", "KO", "WA - Werbeabgabe", "N"};
+    for (int n = 1; n <= 7; ++n) {
+        const QString i = QString::number(n);
+        inhalt.U31.AddKeyValue(QStringLiteral("U30SelbstAbg") + i, QString::fromUtf8(arten[n - 1]));
+        inhalt.U31.AddKeyValue(QStringLiteral("U30SelbstZeit") + i, QStringLiteral("04062015"));
+        inhalt.U31.AddKeyValue(QStringLiteral("U30SelbstBetrag") + i, QStringLiteral("1.234,%1").arg(n * 11));
+    }
+    const OhneFragen still;
+    Exportiere(state, QStringLiteral("u31.xml"), [&inhalt](const QString& datei) {
+        InhaltsFormularquelle quelle(inhalt);
+        quelle.GenericTaxFromClick(21, 0, false);
+        return modXML::XMLExportU31(datei, quelle).Geschrieben;
+    });
+}
+BENCHMARK(BM_U31Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // A valid box text for a row, as the forms show it.
 QString Musterwert(const xmlexport::ElementZeile& z)
 {

@@ -46,6 +46,13 @@ xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle
 // The VAT advance return U30 through the program's own writer, which stays in modDaten::U30XML.
 xmlexport::Treiberergebnis XMLExportU30(const QString& FileName, Formularquelle& q);
 
+// The payment allocation U31 through the program's own writer, which stays in modDaten::U31XML:
+// the first seven allocation lines of the form on screen.
+xmlexport::Treiberergebnis XMLExportU31(const QString& FileName, Formularquelle& q);
+// What the U31 command says before the file is chosen: more lines than the form prints (the
+// user may stop there: false), and a credit's use the file cannot carry.
+bool U31Vorwarnungen(Formularquelle& q);
+
 // The employee assessment L1 with its annexes through the program's own writer: asks for the
 // tax number first; the writer stays in modDaten::L1XML.
 xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});

@@ -13,6 +13,15 @@ struct Abgabenart {
 };
 const std::vector<Abgabenart>& Abgabenarten();
 
+// A tax type of the payment allocation U31: the text of the form's line (UTF-8), the file's code,
+// and whether the choice stands for both "KA" and "KB" (a note tells the user).
+struct U31Abgabenart {
+    const char* Text;
+    const char* Code;
+    bool KaKb;
+};
+const std::vector<U31Abgabenart>& U31Abgabenarten();
+
 }  // namespace xmlexport
 
 namespace xmlexport {

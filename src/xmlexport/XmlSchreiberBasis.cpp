@@ -78,6 +78,11 @@ void XmlSchreiberBasis::AddToMsgList(const QString& Field, const QString& Messag
         EsGibtHinweise = true;
 }
 
+void XmlSchreiberBasis::AddLogLine(const QString& text)
+{
+    log_ += text + kCrLf;
+}
+
 QString XmlSchreiberBasis::Trim(const QString& s)
 {
     qsizetype a = 0, b = s.size();
@@ -103,22 +108,35 @@ bool XmlSchreiberBasis::IstZiffernString(const QString& s)
     return true;
 }
 
+bool XmlSchreiberBasis::KopfwertAbgelehnt(const QString& logZeile)
+{
+    IsErr = true;
+    AddLogLine(logZeile);
+    return false;
+}
+
 void XmlSchreiberBasis::PAKET_NR(const QString& s)
 {
-    if (s.isEmpty() || s.size() > 9 || !IstZiffernString(s) || s.toLongLong() <= 0) {
-        IsErr = true;
-        return;
-    }
-    paketNr_ = s;
+    const bool gut = s.isEmpty()                ? KopfwertAbgelehnt(QStringLiteral("PAKET_NR, length == 0"))
+                     : s.size() > 9             ? KopfwertAbgelehnt(QStringLiteral("PAKET_NR, length > 9: ") + s)
+                     : !IstZiffernString(s)     ? KopfwertAbgelehnt(QStringLiteral("PAKET_NR, just digits allowed: ") + s)
+                     : s.toLongLong() <= 0      ? KopfwertAbgelehnt(QStringLiteral("PAKET_NR <= 0: ") + s)
+                                                : true;
+    if (gut)
+        paketNr_ = s;
 }
 
 void XmlSchreiberBasis::ANZAHL_ERKLAERUNGEN(const QString& s)
 {
-    if (s.isEmpty() || s.size() > 4 || !IstZiffernString(s) || s.toInt() < 1) {
-        IsErr = true;
-        return;
-    }
-    anzahl_ = s;
+    const bool gut =
+        s.isEmpty()   ? KopfwertAbgelehnt(QStringLiteral("ANZAHL_ERKLAERUNGEN => Len() = 0. At least one character required."))
+        : s.size() > 4 ? KopfwertAbgelehnt(QStringLiteral("ANZAHL_ERKLAERUNGEN => Len() > 4: ") + s)
+        : !IstZiffernString(s)
+            ? KopfwertAbgelehnt(QStringLiteral("ANZAHL_ERKLAERUNGEN => invalid character. Only digits allowed: ") + s)
+        : s.toInt() < 1 ? KopfwertAbgelehnt(QStringLiteral("ANZAHL_ERKLAERUNGEN must be >= 1: ") + s)
+                        : true;
+    if (gut)
+        anzahl_ = s;
 }
 
 void XmlSchreiberBasis::SatzNrSetzen(const QString& s)
@@ -127,58 +145,82 @@ void XmlSchreiberBasis::SatzNrSetzen(const QString& s)
     bool nichtNull = false;
     for (const QChar c : s)
         nichtNull = nichtNull || c != QLatin1Char('0');
-    if (s.isEmpty() || !IstZiffernString(s) || !nichtNull) {
-        IsErr = true;
-        return;
-    }
-    satzNr_ = s;
+    const bool gut = s.isEmpty()            ? KopfwertAbgelehnt(QStringLiteral("SatzNr auf leer gesetzt."))
+                     : !IstZiffernString(s) ? KopfwertAbgelehnt(QStringLiteral("SatzNr enthält eine Nicht-Ziffer: ") + s)
+                     : !nichtNull           ? KopfwertAbgelehnt(QStringLiteral("SatzNr ist kleinergleich 0: ") + s)
+                                            : true;
+    if (gut)
+        satzNr_ = s;
 }
 
-XmlSchreiberBasis::FaStNrFehler XmlSchreiberBasis::PruefeFaStNr(const QString& faEingabe, QString& stNr, QString& fa)
+XmlSchreiberBasis::FaStNrFehler XmlSchreiberBasis::PruefeFaStNr(const QString& faEingabe, QString& stNr, QString& fa,
+                                                                 int* schritt)
 {
+    auto fehler = [schritt](FaStNrFehler f, int n) {
+        if (schritt)
+            *schritt = n;
+        return f;
+    };
     fa = faEingabe;
     if (fa.size() >= 2 && fa.startsWith(QLatin1String("FA")))
         fa = Trim(fa.mid(2));
     // The office is not padded: a one-digit office fails here.
     if (fa.size() < 2)
-        return FaStNrFehler::Finanzamt;
+        return fehler(FaStNrFehler::Finanzamt, 1);
     fa = fa.left(2);
     stNr = OhneTrenner(stNr);
     if (stNr.size() != 7)
-        return FaStNrFehler::Steuernummer;
-    if (!IstZiffernString(fa) || fa.toInt() == 0)
-        return FaStNrFehler::Finanzamt;
-    if (!IstZiffernString(stNr) || stNr.toLong() < 10)
-        return FaStNrFehler::Steuernummer;
-    return FaStNrFehler::Keiner;
+        return fehler(FaStNrFehler::Steuernummer, 2);
+    if (!IstZiffernString(fa))
+        return fehler(FaStNrFehler::Finanzamt, 3);
+    if (fa.toInt() == 0)
+        return fehler(FaStNrFehler::Finanzamt, 4);
+    if (!IstZiffernString(stNr))
+        return fehler(FaStNrFehler::Steuernummer, 5);
+    if (stNr.toLong() < 10)
+        return fehler(FaStNrFehler::Steuernummer, 6);
+    return fehler(FaStNrFehler::Keiner, 0);
 }
 
-bool XmlSchreiberBasis::FaStNrGut(const QString& faEingabe, QString& stNr, QString& fa)
+bool XmlSchreiberBasis::FaStNrGut(const QString& name, const QString& faEingabe, QString& stNr, QString& fa)
 {
-    switch (PruefeFaStNr(faEingabe, stNr, fa)) {
-    case FaStNrFehler::Finanzamt: ErrFA = IsErr = true; return false;
-    case FaStNrFehler::Steuernummer: ErrStNr = IsErr = true; return false;
-    case FaStNrFehler::Keiner: break;
-    }
-    return true;
+    int schritt = 0;
+    const FaStNrFehler f = PruefeFaStNr(faEingabe, stNr, fa, &schritt);
+    if (f == FaStNrFehler::Keiner)
+        return true;
+    // The log names the setter and what it tested, with the part as far as it was cleaned.
+    const bool fastnr = name == QLatin1String("FASTNR");
+    const QString texte[] = {
+        QStringLiteral(", length(FA) < 2: ") + fa,
+        QStringLiteral(", STNR => invalid number of characters after deleting whitespaces,")
+            + (fastnr ? QStringLiteral("  '/' and '-': ") : QStringLiteral(" '/' and '-': ")) + stNr,
+        QStringLiteral(", FA => fist two characters not numeric: ") + fa,
+        QStringLiteral(", FA == 0: ") + fa,
+        QStringLiteral(", STNR not numeric: ") + stNr,
+        QStringLiteral(", STNR < 10: ") + stNr,
+    };
+    (f == FaStNrFehler::Finanzamt ? ErrFA : ErrStNr) = true;
+    return KopfwertAbgelehnt(name + texte[schritt - 1]);
 }
 
 void XmlSchreiberBasis::IDENTIFIKATIONSBEGRIFF_set(const QString& FA, const QString& StNr)
 {
     QString stNr = StNr, fa;
-    if (FaStNrGut(FA, stNr, fa))
+    if (FaStNrGut(QStringLiteral("IDENTIFIKATIONSBEGRIFF"), FA, stNr, fa))
         identifikation_ = fa + stNr;
 }
 
 void XmlSchreiberBasis::FASTNR_set(const QString& FA, QString& StNr)
 {
     QString fa;
-    if (!FaStNrGut(FA, StNr, fa))
+    if (!FaStNrGut(QStringLiteral("FASTNR"), FA, StNr, fa))
         return;
-    if (modPlausible::CheckSteuernummer(fa.toLong(), StNr))
+    if (modPlausible::CheckSteuernummer(fa.toLong(), StNr)) {
         fastnr_ = fa + StNr;
-    else
-        ErrFAStNr = IsErr = true;
+        return;
+    }
+    ErrFAStNr = true;
+    KopfwertAbgelehnt(QStringLiteral("FASTNR, FA and STNR do not match."));
 }
 
 QString XmlSchreiberBasis::MakeBetragText(double value, bool keepZero)
@@ -218,23 +260,26 @@ QString XmlSchreiberBasis::PruefeBetrag(const QString& text, const QString& labe
     if (!vb::IsNumeric(v)) {
         ErrKZnotnum.AddKeyToList(label);
         IsErr = true;
+        AddLogLine(label + QStringLiteral(" nicht numerisch!"));
         return {};
     }
     const double wert = vb::CDbl(v);
     if (wert > kBetragMax) {
         ErrKZtoobig.AddKeyToList(label);
+        AddLogLine(label + QStringLiteral(" zu groß: ") + text);
         IsErr = true;
         return {};
     }
     if (wert < kBetragMin) {
         ErrKZtoosmall.AddKeyToList(label);
+        AddLogLine(label + QStringLiteral(" zu klein: ") + text);
         IsErr = true;
         return {};
     }
     return MakeBetragText(wert, true);
 }
 
-void XmlSchreiberBasis::KeylistenAlsFehler()
+void XmlSchreiberBasis::KeylistenAlsFehler(bool feldImText)
 {
     const std::pair<const clsKeys*, const QString*> listen[] = {
         {&ErrKZnotnum, &xmlexport::kNichtNumerisch},
@@ -243,7 +288,7 @@ void XmlSchreiberBasis::KeylistenAlsFehler()
     };
     for (const auto& [liste, text] : listen)
         for (int i = 1; i <= liste->Count(); ++i)
-            AddToMsgList(liste->getItem(i), liste->getItem(i) + *text + kCrLf, 1);
+            AddToMsgList(liste->getItem(i), (feldImText ? liste->getItem(i) : QString()) + *text + kCrLf, 1);
 }
 
 void XmlSchreiberBasis::MeldeMitZeilenende(const QString& Field, const QString& Message, QString& text)
@@ -289,6 +334,7 @@ QByteArray XmlSchreiberBasis::Kodiere(const xmlschreiber::Element& wurzel) const
 
 bool XmlSchreiberBasis::WriteXML(const QString& Filename)
 {
+    VorDemSchreiben();
     QString grund;
     bool geschrieben = false;
     try {
@@ -316,6 +362,14 @@ void XmlSchreiberBasis::Schreibfehler(const QString& grund)
     modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ") + Schema() + QStringLiteral(".WriteXML: ") + grund);
     vb::MsgBox(QStringLiteral("Fehler beim Schreiben der XML Datei: ") + grund, prompt::vbCritical,
                modMandant::ProgrammTitel());
+}
+
+void XmlSchreiberBasis::SchreibfehlerInsLog(const QString& logDatei, const QString& zeile)
+{
+    AddLogLine(zeile);
+    SchreibeLogDatei(logDatei, log_);
+    vb::MsgBox(QStringLiteral("Fehler beim Schreiben der XML Datei. Details finden Sie in ") + logDatei,
+               prompt::vbOKOnly | prompt::vbCritical, modMandant::ProgrammTitel());
 }
 
 QString XmlSchreiberBasis::LogOrdner()

@@ -45,7 +45,8 @@ public:
     // stays. True when the file was written.
     bool WriteXML(const QString& Filename);
 
-    // The header. A Let that ignores its value stands for a value only its routine sets.
+    // The header. A Let that ignores its value stands for a value only its routine sets; a
+    // refused value is kept out, sets IsErr and leaves a log line.
     QString IDENTIFIKATIONSBEGRIFF() const { return identifikation_; }
     void IDENTIFIKATIONSBEGRIFF(const QString&) {}
     QString PAKET_NR() const { return paketNr_; }
@@ -82,6 +83,10 @@ public:
     // The folder of the writers' logs.
     static QString LogOrdner();
 
+    // The writer's log text: what it refused and why, one line each. It reaches a file only
+    // for the writers that keep one (U30XML.log, U31XML.log), and only when writing fails.
+    QString Protokoll() const { return log_; }
+
 protected:
     XmlSchreiberBasis() = default;
 
@@ -90,6 +95,8 @@ protected:
     void SatzNrSetzen(const QString& s);
 
     void AddToMsgList(const QString& Field, const QString& Message, long Art);
+    // Appends a line, ended by CR LF, to the log text.
+    void AddLogLine(const QString& text);
     // An error on a field that refuses a value: the message, IsErr, and False to return.
     bool Ablehnen(const QString& Field, const QString& Message);
     // The header rules every writer shares, then the writer's own (EigeneKopfregeln); the
@@ -107,8 +114,9 @@ protected:
     // list. Either sets IsErr and gives "". A good amount gives its text for the file.
     QString PruefeBetrag(const QString& text, const QString& label, const QString& fehltText);
     // Every label of the three key lists as an error on its field, so that no amount the file
-    // would hold empty passes check.
-    void KeylistenAlsFehler();
+    // would hold empty passes check. The text names the label again, or (feldImText false, as the
+    // VAT writers word it) begins with a blank after which the window shows it.
+    void KeylistenAlsFehler(bool feldImText = true);
 
     // The writer's document: the root with INFO_DATEN, to which the writer adds its
     // declarations.
@@ -127,16 +135,27 @@ protected:
     // A writer's log in the user's data folder (LogOrdner), readable by the user only: it names
     // tax numbers. Replaces an older log of the name.
     static void SchreibeLogDatei(const QString& name, const QString& text);
+    // The failure of a writer with a log file: the line joins the log, the log goes to its file,
+    // and the user is sent there.
+    void SchreibfehlerInsLog(const QString& logDatei, const QString& zeile);
+    // What a writer does before the document is built (U31 notes the header values missing).
+    virtual void VorDemSchreiben() {}
 
     // The steps of both tax-number setters: "FA" and blanks dropped from the office, the
     // separators from the number; the first part that fails, the office's two digits in fa.
+    // schritt, when given, gets which test failed: 1 the office's length, 2 the number's
+    // length, 3 the office's digits, 4 office 0, 5 the number's digits, 6 a number below 10.
     enum class FaStNrFehler { Keiner, Finanzamt, Steuernummer };
-    static FaStNrFehler PruefeFaStNr(const QString& faEingabe, QString& stNr, QString& fa);
+    static FaStNrFehler PruefeFaStNr(const QString& faEingabe, QString& stNr, QString& fa, int* schritt = nullptr);
 
 private:
-    bool FaStNrGut(const QString& faEingabe, QString& stNr, QString& fa);
+    // The steps of the setter named (its log lines begin with the name).
+    bool FaStNrGut(const QString& name, const QString& faEingabe, QString& stNr, QString& fa);
+    // A header value refused: IsErr and the log line; false.
+    bool KopfwertAbgelehnt(const QString& logZeile);
 
     QString identifikation_, paketNr_, datum_, uhrzeit_, anzahl_, satzNr_, fastnr_;
+    QString log_;
     std::array<std::vector<std::pair<QString, QString>>, 3> meldungen_;
 };
 

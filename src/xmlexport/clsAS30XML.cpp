@@ -70,9 +70,8 @@ std::optional<std::pair<QString, QString>> clsAS30XML::Quartal(const QString& sc
 
 void clsAS30XML::AddVerrechnungsweisungen(const QString& strAA, const QString& strBETRAG, const QString& strZeitraum)
 {
-    zeilen_.emplace_back();
-    const QString n = QString::number(zeilen_.size());
-    Zeile z;
+    xmlexport::Verrechnungsweisung& z = zeilen_.Neu();
+    const QString n = QString::number(zeilen_.Anzahl());
     if (!GetAbgabenartCode(strAA, z.AA)) {
         AddToMsgList(QStringLiteral("Abgabenart ") + n, strAA + QStringLiteral(" ist keine gültige Abgabenart."), 1);
         IsErr = true;
@@ -111,19 +110,6 @@ void clsAS30XML::AddVerrechnungsweisungen(const QString& strAA, const QString& s
             IsErr = true;
         }
     }
-    zeilen_.back() = z;
-}
-
-void clsAS30XML::GetVerrechnungsweisungen(long lngIndex, QString& rstrAA, QString& rstrBETRAG, QString& rstrZRVON,
-                                          QString& rstrZRBIS) const
-{
-    if (lngIndex < 1 || lngIndex > AnzahlVerrechnungsweisungen())
-        return;
-    const Zeile& z = zeilen_[static_cast<std::size_t>(lngIndex - 1)];
-    rstrAA = z.AA;
-    rstrBETRAG = z.BETRAG;
-    rstrZRVON = z.ZRVON;
-    rstrZRBIS = z.ZRBIS;
 }
 
 QString clsAS30XML::EigeneKopfregeln()
@@ -168,7 +154,7 @@ xmlschreiber::Element clsAS30XML::Dokument() const
         zeitraum.Kind(QStringLiteral("UVAZRVON"), von_, xmlschreiber::kXmlTypJahrMonat);
     if (!bis_.isEmpty())
         zeitraum.Kind(QStringLiteral("UVAZRBIS"), bis_, xmlschreiber::kXmlTypJahrMonat);
-    for (const Zeile& z : zeilen_) {
+    for (const xmlexport::Verrechnungsweisung& z : zeilen_) {
         xmlschreiber::Element& v = e.Kind(QStringLiteral("VERRECHNUNGSWEISUNGEN"));
         v.Kind(QStringLiteral("AA"), z.AA);
         v.Kind(QStringLiteral("ZRVON"), z.ZRVON, xmlschreiber::kXmlTypJahrMonat);

@@ -2,11 +2,11 @@
 // The application AS30, "Antrag auf Buchung von Selbstbemessungsabgaben": the period of the
 // application and up to five allocation lines of tax type, amount and period.
 
+#include "Verrechnungsweisungen.h"
 #include "XmlSchreiberBasis.h"
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 class clsAS30XML : public XmlSchreiberBasis {
 public:
@@ -17,9 +17,12 @@ public:
     bool ErrKundenInfoTooLong = false;   // nothing sets a customer note
 
     void GetVerrechnungsweisungen(long lngIndex, QString& rstrAA, QString& rstrBETRAG, QString& rstrZRVON,
-                                  QString& rstrZRBIS) const;
+                                  QString& rstrZRBIS) const
+    {
+        zeilen_.Get(lngIndex, rstrAA, rstrBETRAG, rstrZRVON, rstrZRBIS);
+    }
     void AddVerrechnungsweisungen(const QString& strAA, const QString& strBETRAG, const QString& strZeitraum);
-    long AnzahlVerrechnungsweisungen() const { return static_cast<long>(zeilen_.size()); }
+    long AnzahlVerrechnungsweisungen() const { return zeilen_.Anzahl(); }
 
     void check() override;
 
@@ -43,11 +46,8 @@ protected:
     long FormNr() const override { return 22; }
 
 private:
-    struct Zeile {
-        QString AA, BETRAG, ZRBIS, ZRVON;
-    };
     bool Jahrmonat(const QString& year, const QString& month, QString& ziel);
 
-    std::vector<Zeile> zeilen_;
+    xmlexport::Verrechnungsweisungen zeilen_;
     QString von_, bis_;
 };

@@ -1,8 +1,6 @@
 #include "clsU30XML.h"
 
 #include "Conversion.h"
-#include "Prompt.h"
-#include "modMandant.h"
 #include "Rounding.h"
 #include "U30Kennzahlen.h"
 #include "Zeitraumpruefung.h"
@@ -89,17 +87,9 @@ QString clsU30XML::FormatAmount(double value, bool keepZero)
     return MakeBetragText(RoundTo(value, 3), keepZero);
 }
 
-void clsU30XML::AddLogLine(const QString& text)
-{
-    log_ += text + kCrLf;
-}
-
 void clsU30XML::Schreibfehler(const QString& grund)
 {
-    AddLogLine(QStringLiteral("clsU30XML.WriteXML: ") + grund);
-    SchreibeLogDatei(QStringLiteral("U30XML.log"), log_);
-    vb::MsgBox(QStringLiteral("Fehler beim Schreiben der XML Datei. Details finden Sie in U30XML.log"),
-               prompt::vbOKOnly | prompt::vbCritical, modMandant::ProgrammTitel());
+    SchreibfehlerInsLog(QStringLiteral("U30XML.log"), QStringLiteral("clsU30XML.WriteXML: ") + grund);
 }
 
 bool clsU30XML::Gilt(const QString& kz) const
@@ -544,14 +534,7 @@ void clsU30XML::BuildMsgLists()
         AddToMsgList(QString::fromUtf8(z.feld), QString::fromUtf8(z.text) + (z.crlf ? kCrLf : QString()), z.art);
     }
     // The refused boxes, each under its own code; the text begins with a blank.
-    const std::pair<const clsKeys*, const char*> listen[] = {
-        {&ErrKZnotnum, " muss numerisch sein."},
-        {&ErrKZtoobig, " darf nicht größer als 9.999.999.999.999,99 sein."},
-        {&ErrKZtoosmall, " darf nicht kleiner als -9.999.999.999.999,99 sein."},
-    };
-    for (const auto& [liste, text] : listen)
-        for (int i = 1; i <= liste->Count(); ++i)
-            AddToMsgList(liste->getItem(i), QString::fromUtf8(text) + kCrLf, 1);
+    KeylistenAlsFehler(false);
 }
 
 xmlschreiber::Element clsU30XML::Dokument() const

@@ -74,9 +74,6 @@ public:
 
     void check() override;
 
-    // The log text; it reaches U30XML.log only when the file cannot be written.
-    QString Protokoll() const { return log_; }
-
     // The amount text of a box: rounded to three decimals first, then to cents.
     static QString FormatAmount(double value, bool keepZero);
     static double RoundTo(double value, int places);
@@ -95,7 +92,6 @@ private:
         double negativ = 0;    // the magnitude of the last negative amount the box dropped
     };
 
-    void AddLogLine(const QString& text);
     bool PruefeKZWert(const QString& kz, vb::Variant& value, double& amount);
     void LetBetrag(const QString& kz, Kasten& k, const vb::Variant& value, bool mitBetrag);
     // A box's value as its Get gives it, without recording anything.
@@ -120,5 +116,4 @@ private:
     bool zeitraumAb200707_ = false;
     // A total of KZ000 above the limit is recorded once, however often it is read.
     bool kz000ZuGrossVermerkt_ = false;
-    QString log_;
 };

@@ -88,6 +88,7 @@ struct KopfFall {
     const char* feld;
     const char* wert;
     bool angenommen;
+    const char* log;   // the log line of a refusal
 };
 
 class KopfLet : public ::testing::TestWithParam<KopfFall> {};
@@ -112,18 +113,29 @@ TEST_P(KopfLet, StoresOnlyWhatItAccepts)
     EXPECT_EQ(gelesen, f.angenommen ? wert : QString());
     EXPECT_EQ(p.IsErr, !f.angenommen);
     EXPECT_EQ(p.GetMsgListCount(1), 0) << "a rejected header value adds no message";
+    EXPECT_EQ(p.Protokoll(), f.angenommen ? QString() : QString::fromUtf8(f.log) + QStringLiteral("\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Werte, KopfLet,
-                         ::testing::Values(KopfFall{"PAKET_NR", "0", false}, KopfFall{"PAKET_NR", "123456789", true},
-                                           KopfFall{"PAKET_NR", "1234567890", false},
-                                           KopfFall{"PAKET_NR", "12a", false}, KopfFall{"PAKET_NR", "", false},
-                                           KopfFall{"ANZAHL_ERKLAERUNGEN", "9999", true},
-                                           KopfFall{"ANZAHL_ERKLAERUNGEN", "10000", false},
-                                           KopfFall{"ANZAHL_ERKLAERUNGEN", "0", false},
-                                           KopfFall{"ANZAHL_ERKLAERUNGEN", "1", true}, KopfFall{"SatzNr", "", false},
-                                           KopfFall{"SatzNr", "1a", false}, KopfFall{"SatzNr", "0001", true},
-                                           KopfFall{"SatzNr", "000", false}));
+                         ::testing::Values(
+                             KopfFall{"PAKET_NR", "0", false, "PAKET_NR <= 0: 0"},
+                             KopfFall{"PAKET_NR", "123456789", true, ""},
+                             KopfFall{"PAKET_NR", "1234567890", false, "PAKET_NR, length > 9: 1234567890"},
+                             KopfFall{"PAKET_NR", "12a", false, "PAKET_NR, just digits allowed: 12a"},
+                             KopfFall{"PAKET_NR", "", false, "PAKET_NR, length == 0"},
+                             KopfFall{"PAKET_NR", "0001", true, ""},
+                             KopfFall{"ANZAHL_ERKLAERUNGEN", "9999", true, ""},
+                             KopfFall{"ANZAHL_ERKLAERUNGEN", "10000", false, "ANZAHL_ERKLAERUNGEN => Len() > 4: 10000"},
+                             KopfFall{"ANZAHL_ERKLAERUNGEN", "0", false, "ANZAHL_ERKLAERUNGEN must be >= 1: 0"},
+                             KopfFall{"ANZAHL_ERKLAERUNGEN", "", false,
+                                      "ANZAHL_ERKLAERUNGEN => Len() = 0. At least one character required."},
+                             KopfFall{"ANZAHL_ERKLAERUNGEN", "1x", false,
+                                      "ANZAHL_ERKLAERUNGEN => invalid character. Only digits allowed: 1x"},
+                             KopfFall{"ANZAHL_ERKLAERUNGEN", "1", true, ""},
+                             KopfFall{"SatzNr", "", false, "SatzNr auf leer gesetzt."},
+                             KopfFall{"SatzNr", "1a", false, "SatzNr enthält eine Nicht-Ziffer: 1a"},
+                             KopfFall{"SatzNr", "0001", true, ""},
+                             KopfFall{"SatzNr", "000", false, "SatzNr ist kleinergleich 0: 000"}));
 
 TEST(Kopf, OnlyTheirRoutinesSetIdentificationDateAndTaxNumber)
 {
@@ -153,6 +165,7 @@ struct FaFall {
     bool errFA, errStNr;
     const char* stNrDanach;   // the caller's variable after FASTNR_set
     const char* grund;
+    const char* log;          // FASTNR_set's log line; IDENTIFIKATIONSBEGRIFF_set's has its name
 };
 
 class FaStNr : public ::testing::TestWithParam<FaFall> {};
@@ -170,19 +183,30 @@ TEST_P(FaStNr, SetsTheFlagsOfTheFirstFailure)
         EXPECT_EQ(p->IsErr, f.errFA || f.errStNr) << f.grund;
     }
     EXPECT_EQ(stNr, QString::fromUtf8(f.stNrDanach)) << f.grund;
+    const QString log = QStringLiteral("FASTNR, ") + QString::fromUtf8(f.log);
+    EXPECT_EQ(a.Protokoll(), log + QStringLiteral("\r\n")) << f.grund;
+    // Only the length of the number is worded with one blank less by the submitter's setter.
+    QString identLog = QStringLiteral("IDENTIFIKATIONSBEGRIFF") + log.mid(6);
+    identLog.replace(QStringLiteral("whitespaces,  '/'"), QStringLiteral("whitespaces, '/'"));
+    EXPECT_EQ(b.Protokoll(), identLog + QStringLiteral("\r\n")) << f.grund;
     EXPECT_TRUE(a.FASTNR().isEmpty());
     EXPECT_EQ(b.IDENTIFIKATIONSBEGRIFF().isEmpty(), f.errFA || f.errStNr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FaStNr,
-    ::testing::Values(FaFall{"9", "1234567", true, false, "1234567", "one-digit office, not padded"},
-                      FaFall{"FA 9", "1234567", true, false, "1234567", "one digit after FA"},
-                      FaFall{"00", "1234567", true, false, "1234567", "office 0"},
-                      FaFall{"09", "0000009", false, true, "0000009", "number below 10"},
-                      FaFall{"xy", "12345678", false, true, "12345678", "the length goes first"},
-                      FaFall{"09", "123/45-6 7a", false, true, "1234567a", "the separators go, the letter stays"},
-                      FaFall{"09", "123456a", false, true, "123456a", "a letter"}));
+    ::testing::Values(
+        FaFall{"9", "1234567", true, false, "1234567", "one-digit office, not padded", "length(FA) < 2: 9"},
+        FaFall{"FA 9", "1234567", true, false, "1234567", "one digit after FA", "length(FA) < 2: 9"},
+        FaFall{"00", "1234567", true, false, "1234567", "office 0", "FA == 0: 00"},
+        FaFall{"x9", "1234567", true, false, "1234567", "a letter in the office",
+               "FA => fist two characters not numeric: x9"},
+        FaFall{"09", "0000009", false, true, "0000009", "number below 10", "STNR < 10: 0000009"},
+        FaFall{"xy", "12345678", false, true, "12345678", "the length goes first",
+               "STNR => invalid number of characters after deleting whitespaces,  '/' and '-': 12345678"},
+        FaFall{"09", "123/45-6 7a", false, true, "1234567a", "the separators go, the letter stays",
+               "STNR => invalid number of characters after deleting whitespaces,  '/' and '-': 1234567a"},
+        FaFall{"09", "123456a", false, true, "123456a", "a letter", "STNR not numeric: 123456a"}));
 
 TEST(FaStNrVonWien, DropsFaAndSeparatorsAndTestsTheCheckDigit)
 {
@@ -204,6 +228,21 @@ TEST(FaStNrVonWien, DropsFaAndSeparatorsAndTestsTheCheckDigit)
     q.IDENTIFIKATIONSBEGRIFF_set(QStringLiteral("FA 09 Wien"), QStringLiteral("123/4567"));
     EXPECT_EQ(q.IDENTIFIKATIONSBEGRIFF(), QStringLiteral("091234567")) << "no check digit test";
     EXPECT_FALSE(q.IsErr);
+}
+
+TEST(FaStNrVonWien, OfficeTwelveWithAndWithoutItsCheckDigit)
+{
+    Probe p;
+    QString stNr = QStringLiteral("345/678-2");
+    p.FASTNR_set(QStringLiteral("FA 12"), stNr);
+    EXPECT_EQ(stNr, QStringLiteral("3456782"));
+    EXPECT_EQ(p.FASTNR(), QStringLiteral("123456782"));
+    EXPECT_TRUE(p.Protokoll().isEmpty());
+    QString falsch = QStringLiteral("345/678-1");
+    p.FASTNR_set(QStringLiteral("FA 12"), falsch);
+    EXPECT_TRUE(p.ErrFAStNr);
+    EXPECT_EQ(p.FASTNR(), QStringLiteral("123456782"));
+    EXPECT_EQ(p.Protokoll(), QStringLiteral("FASTNR, FA and STNR do not match.\r\n"));
 }
 
 TEST(FaStNrVonWien, AFailureKeepsTheValueStoredBefore)

@@ -3,8 +3,8 @@
 # two rentals, U1, E6 and K1 of the VAT, partnership and corporate client, written despite their
 # findings; E6, K1 and Verf60 with every box named and from box fixtures), the findings path
 # without a file, box fixtures, the own writers' files (L1 of the family client and of a client
-# with umlauts, AS30, AS31, AS32, U30) and messages, the schema check of a file, and its exit
-# statuses.
+# with umlauts, AS30, AS31, AS32, U30, U31) and messages, the schema check of a file, the country
+# codes, and its exit statuses.
 # Usage: xml_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR WORK_DIR
 set -u
 tool=$1; src=$2; prog=$3; work=$4
@@ -59,12 +59,12 @@ grep -q "^Fertig: Formular 1$" "$work/l1.out" || { echo "no done dialog for L1";
 "$tool" l1 --kaesten "$data/l1-umlaute.kaesten" --stnr 123/4567 --zeit $zeit --datei "$work/l1-umlaute.xml" >/dev/null 2>&1
 pruefe l1-umlaute 0 $?
 gleich "$data/l1-umlaute.xml" "$work/l1-umlaute.xml"
-for a in as30 as31 as32 u30; do
+for a in as30 as31 as32 u30 u31; do
     "$tool" $a --kaesten "$data/$a.kaesten" --zeit $zeit --datei "$work/$a.xml" >/dev/null 2>&1
     pruefe $a 0 $?
     gleich "$data/$a.xml" "$work/$a.xml"
 done
-for f in familie-l1:L1 l1-umlaute:L1 as30:AS30 as31:AS31 as32:AS32 u30:U30; do
+for f in familie-l1:L1 l1-umlaute:L1 as30:AS30 as31:AS31 as32:AS32 u30:U30 u31:U31; do
     xmllint --noout --nonet --schema "$prog/xmlexport/${f#*:}.xsd" "$work/${f%%:*}.xml" 2>/dev/null \
         || { echo "${f%%:*}.xml not valid"; fail=1; }
 done
@@ -72,6 +72,21 @@ done
 pruefe pruefen 0 $?
 "$tool" as30 --pruefen "$work/l1-umlaute.xml" >/dev/null 2>&1
 pruefe pruefen-falsch 1 $?
+
+# U31 names its period in the done dialog; a period that ends before it starts is refused.
+"$tool" u31 --kaesten "$data/u31.kaesten" --zeit $zeit --datei "$work/u31.xml" >"$work/u31.out" 2>/dev/null
+grep -q "^Fertig: Formular 21, 2. Quartal 2015$" "$work/u31.out" || { echo "no done dialog of U31"; fail=1; }
+sed 's/^U31.U30SelbstZeit3=052015$/U31.U30SelbstZeit3=12012015/' "$data/u31.kaesten" >"$work/u31-zeitraum.kaesten"
+"$tool" u31 --kaesten "$work/u31-zeitraum.kaesten" --zeit $zeit --datei "$work/u31-zeitraum.xml" >"$work/u31-zeitraum.out" 2>/dev/null
+pruefe u31-zeitraum 1 $?
+grep -q "^Fehler: Abgabenart Zeitraum 2: Der Zeitraum für eine Abgabenart muss in folgendem Format erfasst werden: MMJJJJ" \
+    "$work/u31-zeitraum.out" || { echo "no period message of U31"; fail=1; }
+[ ! -e "$work/u31-zeitraum.xml" ] || { echo "a U31 file despite its error"; fail=1; }
+
+# The country codes the exports write; none for a name with a blank in front.
+[ "$("$tool" --land "Österreich" 2>/dev/null)" = "A" ] || { echo "no code for Österreich"; fail=1; }
+"$tool" --land " Italien" >/dev/null 2>&1
+pruefe land-leer 1 $?
 
 # L1 with findings: the messages, no file; despite them, a file that still passes its schema.
 "$tool" l1 --kaesten "$data/l1-fehler.kaesten" --stnr 123/4567 --zeit $zeit --datei "$work/l1-fehler.xml" >"$work/l1-fehler.ausgabe" 2>/dev/null

@@ -1,9 +1,10 @@
 // pellinor-xml: runs an export without a window and shows what it did: E1, U1, E6, K1 and Verf60
-// through the export library, L1, AS30, AS31, AS32 and U30 through the program's own writers.
+// through the export library, L1, AS30, AS31, AS32, U30 and U31 through the program's own writers.
 //
-//   pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30 [--client FILE] [--kaesten FILE] [--eigennamen]
+//   pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30|u31 [--client FILE] [--kaesten FILE] [--eigennamen]
 //                [--stnr TEXT] [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
-//   pellinor-xml l1|as30|as31|as32|u30|e1|u1|e6|k1|verf60 --pruefen FILE
+//   pellinor-xml l1|as30|as31|as32|u30|u31|e1|u1|e6|k1|verf60 --pruefen FILE
+//   pellinor-xml --land NAME
 //
 // --client builds the form content of a pellinor-forms client file (fields, "!" lines);
 // --kaesten reads box fixtures as pellinor-forms prints them (over the built content, or alone);
@@ -16,6 +17,7 @@
 // An own writer's messages are printed as "Fehler|Warnung|Hinweis: field: text". L1 asks for the
 // tax number: --stnr answers, else the client's StNr. The applications are read from their
 // form's boxes (fixtures "AS30.UFA=09"). --pruefen checks a written file against its schema.
+// --land prints the code the exports write for a country name ("" and status 1 for none).
 //
 // Exit status (also --help, which prints the usage and ends with 0): 0 the file was written (and is valid against its schema); 1 findings, no file;
 // 2 bad call or bad input ("Zeile n: …" for the lines of a fixture); 3 the run failed.
@@ -34,6 +36,7 @@
 #include "Formularquelle.h"
 #include "Kaesten.h"
 #include "XMLExport.h"
+#include "clsLaenderList.h"
 #include "clsError.h"
 #include "clsTaxFormsContent.h"
 #include "frmXMLok.h"
@@ -71,6 +74,7 @@ public:
     bool executeAS31() override { return !trotzdem_; }
     bool executeAS32() override { return !trotzdem_; }
     bool executeU30() override { return !trotzdem_; }
+    bool ExecuteU31() override { return !trotzdem_; }
 
 private:
     bool trotzdem_;
@@ -79,7 +83,7 @@ private:
 const QStringList kArten = {QStringLiteral("e1"),   QStringLiteral("u1"),   QStringLiteral("e6"),
                             QStringLiteral("k1"),   QStringLiteral("verf60"), QStringLiteral("l1"),
                             QStringLiteral("as30"), QStringLiteral("as31"), QStringLiteral("as32"),
-                            QStringLiteral("u30")};
+                            QStringLiteral("u30"),  QStringLiteral("u31")};
 
 using Export = modXML::Exportergebnis (*)(const QString&, Formularquelle&, const modXML::Exportoptionen&);
 
@@ -162,12 +166,13 @@ int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile(
         QStringLiteral("pellinor-xml"),
-        QStringLiteral("Aufruf: pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30 [--client DATEI] [--kaesten DATEI]\n"
+        QStringLiteral("Aufruf: pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30|u31 [--client DATEI] [--kaesten DATEI]\n"
                        "                    [--eigennamen] [--stnr TEXT] [--aufrufe] [--trotzdem]\n"
                        "                    [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
-                       "       pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30 --pruefen DATEI\n"
-                       "  Exportiert E1, U1, E6, K1 oder Verf60 über die Exportbibliothek, L1, AS30, AS31, AS32 oder\n"
-                       "  U30 über die eigenen Schreiber, und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
+                       "       pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30|u31 --pruefen DATEI\n"
+                       "       pellinor-xml --land NAME\n"
+                       "  Exportiert E1, U1, E6, K1 oder Verf60 über die Exportbibliothek, L1, AS30, AS31, AS32, U30\n"
+                       "  oder U31 über die eigenen Schreiber, und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
                        "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms)\n"
                        "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt; \"Formular@Gehalten=ja\":\n"
                        "                   die Werte sind die, die das Fenster beim Verlassen behielt\n"
@@ -177,6 +182,7 @@ int main(int argc, char** argv)
                        "  --zeit           Datum und Uhrzeit der Erstellung in der Datei\n"
                        "  --stnr TEXT      die Steuernummer, die L1 erfragt (sonst die des Mandanten)\n"
                        "  --pruefen DATEI  prüft eine geschriebene Datei gegen ihr Schema\n"
+                       "  --land NAME      das Länderkennzeichen, das die Exporte für NAME schreiben\n"
                        "  --datei AUS      die XML-Datei\n"
                        "  Ergebnis: 0 geschrieben, 1 Meldungen und keine Datei, 2 falscher Aufruf, 3 Abbruch\n"));
     zeile.Option(QStringLiteral("client"))
@@ -185,13 +191,16 @@ int main(int argc, char** argv)
         .Option(QStringLiteral("zeit"))
         .Option(QStringLiteral("stnr"))
         .Option(QStringLiteral("pruefen"))
+        .Option(QStringLiteral("land"))
         .Schalter(QStringLiteral("aufrufe"))
         .Schalter(QStringLiteral("eigennamen"))
         .Schalter(QStringLiteral("trotzdem"));
     QDateTime uhrzeit;
     const auto status = zeile.Lies(argc, argv, [&]() -> QString {
+        if (zeile.Hat(QStringLiteral("land")))
+            return zeile.Frei().isEmpty() ? QString() : QStringLiteral("--land steht allein");
         if (zeile.Frei().size() != 1 || !kArten.contains(zeile.Frei()[0]))
-            return QStringLiteral("e1, u1, e6, k1, verf60, l1, as30, as31, as32 oder u30 fehlt");
+            return QStringLiteral("e1, u1, e6, k1, verf60, l1, as30, as31, as32, u30 oder u31 fehlt");
         if (zeile.Hat(QStringLiteral("pruefen")))
             return {};
         if (zeile.Wert(QStringLiteral("datei")).isEmpty())
@@ -213,6 +222,11 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (zeile.Hat(QStringLiteral("land"))) {
+        const QString kuerzel = modDaten::LaenderList().GetKuerzelByLangbez(zeile.Wert(QStringLiteral("land")));
+        out << kuerzel << "\n";
+        return kuerzel.isEmpty() ? 1 : 0;
+    }
     const QString art = zeile.Frei()[0];
     const QString client = zeile.Wert(QStringLiteral("client"));
     const QString kaesten = zeile.Wert(QStringLiteral("kaesten"));
@@ -294,8 +308,10 @@ int main(int argc, char** argv)
         return true;
     });
     QString fertig;
-    frmXMLok::SetzeAnzeige([&fertig](const QString& f, long n, const QString&) {
+    frmXMLok::SetzeAnzeige([&fertig](const QString& f, long n, const QString& periode) {
         fertig = QStringLiteral("Fertig: Formular %1").arg(n);
+        if (!periode.isEmpty())
+            fertig += QStringLiteral(", ") + periode;
         Q_UNUSED(f);
     });
     XMLExport bibliothek(ordner);
@@ -339,17 +355,20 @@ int main(int argc, char** argv)
     // The own writers read the form on screen: the tool shows it as the export's main form.
     const long nummer = art == QLatin1String("l1")     ? 1
                         : art == QLatin1String("u30")  ? 20
+                        : art == QLatin1String("u31")  ? 21
                         : art == QLatin1String("as30") ? 22
                         : art == QLatin1String("as31") ? 23
                                                        : 24;
     quelle.GenericTaxFromClick(nummer, 0, false);
     const xmlexport::Treiberergebnis t = art == QLatin1String("l1")     ? modXML::XMLExportL1(datei, quelle, optionen)
                                          : art == QLatin1String("u30")  ? modXML::XMLExportU30(datei, quelle)
+                                         : art == QLatin1String("u31")  ? modXML::XMLExportU31(datei, quelle)
                                          : art == QLatin1String("as30") ? modXML::XMLExportAS30(datei, quelle)
                                          : art == QLatin1String("as31") ? modXML::XMLExportAS31(datei, quelle)
                                                                         : modXML::XMLExportAS32(datei, quelle);
     const std::unique_ptr<XmlPruefergebnis>& slot = art == QLatin1String("l1")     ? modDaten::L1XML
                                                     : art == QLatin1String("u30")  ? modDaten::U30XML
+                                                    : art == QLatin1String("u31")  ? modDaten::U31XML
                                                     : art == QLatin1String("as30") ? modDaten::AS30XML
                                                     : art == QLatin1String("as31") ? modDaten::AS31XML
                                                                                    : modDaten::AS32XML;
