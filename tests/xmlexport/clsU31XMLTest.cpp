@@ -67,16 +67,18 @@ TEST_P(U31Abgabenart, IsComparedExactly)
     EXPECT_EQ(Lies(w, 1).AA, QLatin1String(f.code));
     EXPECT_EQ(w.GetMsgListCount(3), f.hinweise);
     EXPECT_EQ(w.EsGibtHinweise, f.hinweise > 0);
-    if (f.hinweise > 0)
+    if (f.hinweise > 0) {
         EXPECT_EQ(Meldungen(w, 3)[0].feld, QStringLiteral("Abgabenart")) << "the note names no line";
+    }
     const bool refused = QLatin1String(f.code).isEmpty();
     EXPECT_EQ(w.IsErr, refused);
-    if (refused)
+    if (refused) {
         EXPECT_EQ(Meldungen(w, 1),
                   (QList<Meldung>{{QStringLiteral("Abgabenart 1"),
                                    QString::fromUtf8(f.text) + QStringLiteral(" ist keine gültige Abgabenart.")}}));
-    else
+    } else {
         EXPECT_EQ(w.GetMsgListCount(1), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, U31Abgabenart,
@@ -112,11 +114,12 @@ TEST_P(U31Betrag, IsReadInTheUsersNumberFormat)
     EXPECT_EQ(w.ErrKZtoosmall.Count(), liste == QLatin1String("toosmall") ? 1 : 0);
     EXPECT_EQ(w.IsErr, !liste.isEmpty());
     EXPECT_EQ(w.Protokoll(), QLatin1String(f.log).isEmpty() ? QString() : QString::fromUtf8(f.log) + QStringLiteral("\r\n"));
-    if (liste == QLatin1String("leer"))
+    if (liste == QLatin1String("leer")) {
         EXPECT_EQ(Meldungen(w, 1), (QList<Meldung>{{QStringLiteral("Abgabenart Betrag 1"),
                                                      QStringLiteral("Der Betrag für eine gewählte Abgabenart darf nicht leer sein.")}}));
-    else
+    } else {
         EXPECT_EQ(w.GetMsgListCount(1), 0) << "amounts are reported by check";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
