@@ -29,6 +29,11 @@ struct Antwort {
 // True for an address this client may fetch: the scheme https and a host.
 bool IstHttps(const QUrl& url);
 
+// A reply that ended because its server redirected it off https or to another host or port
+// (the reply's error is then "cancelled"), and the German text for it.
+bool UmleitungAbgelehnt(const QNetworkReply* reply);
+QString UmleitungText(const QNetworkReply* reply);
+
 class HttpsVerbindung : public QObject {
 public:
     // caDatei: further authorities in PEM (tests); "" trusts the system's only.
@@ -43,11 +48,24 @@ public:
     QNetworkReply* Starte(const QByteArray& verb, const QUrl& url, int zeitlimitMs = 30000,
                           const QByteArray& userAgent = QByteArray());
 
+    // Posts `body` of content type `typ` to url, with further headers (name, value); the caller
+    // owns the reply. nullptr for an address that is no https address.
+    QNetworkReply* Sende(const QUrl& url, const QByteArray& body, const QByteArray& typ, int zeitlimitMs = 30000,
+                         const QList<QPair<QByteArray, QByteArray>>& kopf = {});
+
+    // Keeps the servers' cookies in memory, for this connection's life only (the portal's pages
+    // hold their session in one).
+    void KeksdoseImSpeicher();
+
     // Reads the whole answer, letting the event loop run meanwhile.
     Antwort Hole(const QByteArray& verb, const QUrl& url, int zeitlimitMs = 30000,
                  const QByteArray& userAgent = QByteArray());
 
 private:
+    QNetworkRequest Anfrage(const QUrl& url, int zeitlimitMs, const QByteArray& userAgent) const;
+    // A redirect is followed only to https on the same host and port.
+    void Umleitungen(QNetworkReply* reply);
+
     QNetworkAccessManager manager_;
     QList<QSslCertificate> zusaetzlich_;
 };

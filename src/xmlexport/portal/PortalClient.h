@@ -39,7 +39,8 @@ public:
     virtual void Upload(const Zugang& zugang, const QString& id, const QString& art, const QString& modus,
                         const QString& daten, Antwort fertig) = 0;
     virtual void Logout(const Zugang& zugang, const QString& id, Antwort fertig) = 0;
-    // Stops the running call; its callback answers at once with a failure.
+    // Stops the running call, whose callback answers at once with a failure; every later call
+    // fails at once too, without traffic.
     virtual void Abbrechen() = 0;
 };
 

@@ -1,0 +1,55 @@
+#include "PortalAdressen.h"
+
+#include "HttpsVerbindung.h"
+#include "Settings.h"
+
+namespace netz {
+
+namespace {
+
+QString Meldung(const char* schluessel)
+{
+    return QStringLiteral("Die Adresse des Portals ist nicht eingestellt (Einstellung „[Portal] %1“).")
+        .arg(QLatin1String(schluessel));
+}
+
+QString Lies(const char* schluessel, const char* vorgabe)
+{
+    return vb::GetSetting(modMain::kAppName, QLatin1String(kPortalSektion), QLatin1String(schluessel),
+                          QLatin1String(vorgabe))
+        .trimmed();
+}
+
+}  // namespace
+
+PortalAdressen PortalEinstellungen()
+{
+    PortalAdressen a;
+    // The addresses that independent public clients of the portal use; the upload's follows the
+    // session's pattern and is to be confirmed against the portal's published description.
+    a.session = Lies("Session", "https://finanzonline.bmf.gv.at/fonws/ws/session");
+    a.upload = Lies("Upload", "https://finanzonline.bmf.gv.at/fonws/ws/fileupload");
+    a.webseiten = Lies("Webseiten", "https://finanzonline.bmf.gv.at");
+    a.herstellerId = Lies("HerstellerID", "");
+    return a;
+}
+
+QUrl PortalAdresse(const QString& wert, const char* schluessel, QString& meldung)
+{
+    const QUrl url(wert, QUrl::StrictMode);
+    if (wert.isEmpty() || !IstHttps(url)) {
+        meldung = Meldung(schluessel);
+        return QUrl();
+    }
+    return url;
+}
+
+bool HerstellerGesetzt(const PortalAdressen& a, QString& meldung)
+{
+    if (!a.herstellerId.isEmpty())
+        return true;
+    meldung = Meldung("HerstellerID");
+    return false;
+}
+
+}  // namespace netz

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""A stand-in for the tax portal, for the tests: its session and file-upload services (SOAP 1.1)
+and the pages the wage-slip download walks, served over TLS on 127.0.0.1.
+
+Usage: fakeportal.py --cert PEM --key PEM --log FILE [--login ok|falsch|ohne-id]
+                     [--upload SZENARIO] [--seiten SZENARIO] [--seiten-ordner DIR]
+
+GET /umleiten?nach=ADDRESS answers with a redirect to ADDRESS (for the client's redirect rule).
+
+Binds 127.0.0.1 on a free port and prints the port on its first line of standard output. Every
+request (method, path, query, headers, body) is appended to the log as one JSON line.
+"""
+import argparse
+import json
+import ssl
+import sys
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from xml.etree import ElementTree
+
+ZUGANG = {"tid": "123456789012", "benid": "BENUTZER01", "pin": "Geheim1234"}
+SITZUNG = "Q7x-41"
+KEKS = "FONSESSION=k7f3a"
+
+SOAP_KOPF = ('<?xml version="1.0" encoding="UTF-8"?>'
+             '<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/"><soapenv:Body>')
+SOAP_FUSS = "</soapenv:Body></soapenv:Envelope>"
+
+# Answers of the upload by scenario: (HTTP status, body, content type, delay in seconds).
+def upload_antwort(szenario):
+    ns = "https://finanzonline.bmf.gv.at/fon/ws/fileupload"
+    def soap(inhalt):
+        return SOAP_KOPF + '<ns:uploadResponse xmlns:ns="%s">%s</ns:uploadResponse>' % (ns, inhalt) + SOAP_FUSS
+    xml = "text/xml; charset=utf-8"
+    return {
+        "ok": (200, soap("<ns:rc>0</ns:rc><ns:msg>Die Datei wurde übernommen.</ns:msg>"), xml, 0),
+        "fehler": (200, soap("<ns:msg>Die Datei entspricht nicht dem Schema.</ns:msg><ns:rc>-2</ns:rc>"), xml, 0),
+        "ohne-rc": (200, soap("<ns:msg>Bearbeitet.</ns:msg>"), xml, 0),
+        "fault": (500, SOAP_KOPF + "<soapenv:Fault><faultcode>soapenv:Server</faultcode>"
+                  "<faultstring>Interner Fehler im Dienst</faultstring></soapenv:Fault>" + SOAP_FUSS, xml, 0),
+        "http500": (500, "Internal Server Error", "text/plain", 0),
+        "html": (200, "<html><body><h1>Wartungsarbeiten</h1></body></html>", "text/html", 0),
+        "leer": (200, "", xml, 0),
+        "kaputt": (200, SOAP_KOPF + "<ns:uploadResponse><rc>0", xml, 0),
+        "langsam": (200, soap("<ns:rc>0</ns:rc><ns:msg>spät</ns:msg>"), xml, 30),
+    }[szenario]
+
+# The pages of the download by scenario: (list page, detail page).
+SEITEN = {
+    "ein": ("liste_ein_lohnzettel.html", "detail_ein_lohnzettel.html"),
+    "gemischt": ("liste_gemischt.html", "detail_gemischt.html"),
+    "bescheide": ("liste_bescheide.html", "detail_bescheide.html"),
+    "doppelt": ("liste_zwei_lohnzettel.html", "detail_doppelt.html"),
+    "schraeg": ("liste_ein_lohnzettel.html", "detail_schraeg.html"),
+    "leer": ("liste_leer.html", None),
+    "ohne-marke": ("liste_ein_lohnzettel.html", "detail_ohne_marke.html"),
+    "ohne-suchob": (None, None),
+    "ohne-sitzung": (None, None),
+    "endlos": ("liste_ein_lohnzettel.html", "endlos"),
+    "fremder-host": ("fremder-host", None),
+}
+
+
+class Portal(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def protokoll(self, body):
+        teile = urllib.parse.urlsplit(self.path)
+        eintrag = {"method": self.command, "path": teile.path, "query": teile.query,
+                   "headers": {k: v for k, v in self.headers.items()}, "body": body.decode("utf-8", "replace")}
+        with open(self.server.args.log, "a", encoding="utf-8") as f:
+            f.write(json.dumps(eintrag, ensure_ascii=False) + "\n")
+
+    def senden(self, status, text, typ="text/html; charset=utf-8", keks=None):
+        daten = text.encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", typ)
+        self.send_header("Content-Length", str(len(daten)))
+        if keks:
+            self.send_header("Set-Cookie", keks + "; Path=/; Secure; HttpOnly")
+        self.end_headers()
+        self.wfile.write(daten)
+
+    def seite(self, name):
+        with open(self.server.args.seiten_ordner + "/" + name, encoding="utf-8") as f:
+            return f.read().replace("\n", "\r\n")
+
+    def lies(self):
+        laenge = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(laenge) if laenge else b""
+
+    def do_GET(self):
+        self.protokoll(b"")
+        teile = urllib.parse.urlsplit(self.path)
+        query = urllib.parse.parse_qs(teile.query)
+        szenario = self.server.args.seiten
+        liste, detail = SEITEN.get(szenario, (None, None))
+        if teile.path == "/":
+            return self.senden(200, "<HTML><BODY><H1>FinanzOnline</H1></BODY></HTML>")
+        if teile.path == "/umleiten":
+            self.send_response(302)
+            self.send_header("Location", query.get("nach", ["/"])[0])
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        angemeldet = KEKS in (self.headers.get("Cookie") or "") and query.get("reqkey") == [SITZUNG]
+        if teile.path == "/fon/Dispatcher" and angemeldet:
+            return self.senden(200, self.seite("wartung.html" if szenario == "ohne-suchob" else "suche.html"))
+        if teile.path == "/fon/Veranlagungsakt1" and angemeldet:
+            if query.get("TARGET") == ["Detail"]:
+                if detail == "endlos":
+                    # Headers and a first part, then nothing more: the page never ends.
+                    self.send_response(200)
+                    self.send_header("Content-Type", "text/html")
+                    self.send_header("Content-Length", "100000")
+                    self.end_headers()
+                    self.wfile.write(b"<HTML><BODY>")
+                    self.wfile.flush()
+                    time.sleep(60)
+                    return
+                return self.senden(200, self.seite(detail))
+            if liste == "fremder-host":
+                text = self.seite("liste_ein_lohnzettel.html").replace(
+                    'href="/fon/', 'href="https://fremd.example.net/fon/')
+                return self.senden(200, text)
+            return self.senden(200, self.seite(liste))
+        return self.senden(404, "<HTML><BODY>Seite nicht gefunden</BODY></HTML>")
+
+    def do_POST(self):
+        body = self.lies()
+        self.protokoll(body)
+        pfad = urllib.parse.urlsplit(self.path).path
+        if pfad == "/fon/login.do":
+            form = urllib.parse.parse_qs(body.decode("utf-8"), keep_blank_values=True)
+            richtig = all(form.get(k) == [v] for k, v in ZUGANG.items())
+            if not richtig:
+                return self.senden(200, self.seite("anmeldung_abgelehnt.html"))
+            if self.server.args.seiten == "ohne-sitzung":
+                return self.senden(200, self.seite("anmeldung_ohne_sitzung.html"), keks=KEKS)
+            return self.senden(200, self.seite("anmeldung.html"), keks=KEKS)
+        if pfad == "/fonws/ws/session":
+            return self.sitzung(body)
+        if pfad == "/fonws/ws/fileupload":
+            status, text, typ, warten = upload_antwort(self.server.args.upload)
+            time.sleep(warten)
+            return self.senden(status, text, typ)
+        return self.senden(404, "nicht gefunden", "text/plain")
+
+    def sitzung(self, body):
+        ns = "https://finanzonline.bmf.gv.at/fon/ws/session"
+        werte = {}
+        try:
+            for e in ElementTree.fromstring(body).iter():
+                werte[e.tag.split("}")[-1]] = e.text or ""
+        except ElementTree.ParseError:
+            return self.senden(400, "kein XML", "text/plain")
+        xml = "text/xml; charset=utf-8"
+        if "logoutRequest" in werte:
+            antwort = '<ns:logoutResponse xmlns:ns="%s"><ns:rc>0</ns:rc><ns:msg></ns:msg></ns:logoutResponse>' % ns
+            return self.senden(200, SOAP_KOPF + antwort + SOAP_FUSS, xml)
+        login = self.server.args.login
+        richtig = all(werte.get(k) == v for k, v in ZUGANG.items())
+        if login == "falsch" or not richtig:
+            inhalt = "<ns:rc>-4</ns:rc><ns:msg>Die Zugangsdaten sind ungültig.</ns:msg>"
+        elif login == "ohne-id":
+            inhalt = "<ns:rc>0</ns:rc><ns:msg></ns:msg>"
+        else:
+            inhalt = "<ns:id>%s</ns:id><ns:rc>0</ns:rc><ns:msg></ns:msg>" % SITZUNG
+        antwort = '<ns:loginResponse xmlns:ns="%s">%s</ns:loginResponse>' % (ns, inhalt)
+        return self.senden(200, SOAP_KOPF + antwort + SOAP_FUSS, xml)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--cert", required=True)
+    p.add_argument("--key", required=True)
+    p.add_argument("--log", required=True)
+    p.add_argument("--login", default="ok")
+    p.add_argument("--upload", default="ok")
+    p.add_argument("--seiten", default="ein")
+    p.add_argument("--seiten-ordner", default=__file__.rsplit("/", 1)[0] + "/seiten")
+    args = p.parse_args()
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Portal)
+    server.daemon_threads = True
+    server.args = args
+    kontext = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    kontext.load_cert_chain(args.cert, args.key)
+    server.socket = kontext.wrap_socket(server.socket, server_side=True)
+    print(server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
