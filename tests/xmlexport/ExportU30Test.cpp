@@ -1,7 +1,7 @@
 // The U30 driver over the boxes of the form on screen: the period it reads, the boxes it hands
 // over as they stand, and the file or the message window.
 
-#include "Berater.h"
+#include "MwStTreiber.h"
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
 #include "Formularquelle.h"
@@ -22,48 +22,13 @@
 
 namespace {
 
-struct KeinBerater : BeraterQuelle {
-    QString IsStb() const override { return {}; }
-    StbDaten GetStbData() const override { return {}; }
-};
-
-class U30Fenster : public modPlausible::Fehlerfenster {
-public:
-    explicit U30Fenster(int& gezeigt) : gezeigt_(gezeigt) {}
-    bool Execute(bool, bool) override { return false; }
-    bool executeU30() override
-    {
-        ++gezeigt_;
-        return true;   // the user stops: no file
-    }
-
-private:
-    int& gezeigt_;
-};
-
-class U30Treiber : public ::testing::Test {
+class U30Treiber : public MwStTreiber {
 protected:
     void SetUp() override
     {
-        modDaten::Reset();
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        prompt::Install(&prompts);
-        modDaten::SetzeBerater(std::make_shared<KeinBerater>());
-        modPlausible::SetzeFehlerfensterFabrik([this] { return std::make_unique<U30Fenster>(gezeigt); });
-        frmXMLok::SetzeAnzeige([this](const QString&, long n, const QString& p) { fertig << QString::number(n) + p; });
-        xmlschreiber::SetzeUhr([] { return QDateTime(QDate(2015, 3, 5), QTime(9, 4, 7)); });
-        const QString stNr = GueltigeSteuernummer();
+        MwStTreiber::SetUp();
         inhalt.U30.AddKeyValue(QStringLiteral("FaKuerzel"), QStringLiteral("09"));
-        inhalt.U30.AddKeyValue(QStringLiteral("SteuernummerSeite2"), stNr);
-    }
-    void TearDown() override
-    {
-        xmlschreiber::SetzeUhr({});
-        frmXMLok::SetzeAnzeige({});
-        modPlausible::SetzeFehlerfensterFabrik({});
-        modDaten::SetzeBerater(nullptr);
-        prompt::Install(nullptr);
-        modDaten::Reset();
+        inhalt.U30.AddKeyValue(QStringLiteral("SteuernummerSeite2"), GueltigeSteuernummer());
     }
     clsU30XML& Lauf(xmlexport::Treiberergebnis* e = nullptr)
     {
@@ -74,13 +39,6 @@ protected:
         return *dynamic_cast<clsU30XML*>(modDaten::U30XML.get());
     }
     void Kasten(const char* name, const char* wert) { inhalt.U30.AddKeyValue(QString::fromLatin1(name), QString::fromUtf8(wert)); }
-
-    prompt::ScriptedPrompt prompts;
-    int gezeigt = 0;
-    QStringList fertig;
-    clsTaxFormsContent inhalt;
-    InhaltsFormularquelle q{inhalt};
-    QTemporaryDir dir;
 };
 
 struct PeriodenFall {

@@ -1,7 +1,7 @@
 // The U31 driver over the boxes of the form on screen: the period it reads, the allocation lines
 // it hands over as they stand, the adviser's identification, and the file or the message window.
 
-#include "Berater.h"
+#include "MwStTreiber.h"
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
 #include "Formularquelle.h"
@@ -21,54 +21,14 @@
 
 namespace {
 
-struct Berater : BeraterQuelle {
-    QString isStb, ident;
-    QString IsStb() const override { return isStb; }
-    StbDaten GetStbData() const override
-    {
-        StbDaten d;
-        d.StbIdent = ident;
-        return d;
-    }
-};
-
-class U31Fenster : public modPlausible::Fehlerfenster {
-public:
-    explicit U31Fenster(int& gezeigt) : gezeigt_(gezeigt) {}
-    bool Execute(bool, bool) override { return false; }
-    bool ExecuteU31() override
-    {
-        ++gezeigt_;
-        return true;   // the user stops: no file
-    }
-
-private:
-    int& gezeigt_;
-};
-
-class U31Treiber : public ::testing::Test {
+class U31Treiber : public MwStTreiber {
 protected:
     void SetUp() override
     {
-        modDaten::Reset();
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        prompt::Install(&prompts);
-        modDaten::SetzeBerater(berater);
-        modPlausible::SetzeFehlerfensterFabrik([this] { return std::make_unique<U31Fenster>(gezeigt); });
-        frmXMLok::SetzeAnzeige([this](const QString&, long n, const QString& p) { fertig << QString::number(n) + ' ' + p; });
-        xmlschreiber::SetzeUhr([] { return QDateTime(QDate(2015, 3, 5), QTime(9, 4, 7)); });
+        MwStTreiber::SetUp();
         Kasten("UFA", "FA 09 Wien");
         Kasten("UStNr", GueltigeSteuernummer().toLatin1().constData());
         Kasten("U31Jahr", "2015");
-    }
-    void TearDown() override
-    {
-        xmlschreiber::SetzeUhr({});
-        frmXMLok::SetzeAnzeige({});
-        modPlausible::SetzeFehlerfensterFabrik({});
-        modDaten::SetzeBerater(nullptr);
-        prompt::Install(nullptr);
-        modDaten::Reset();
     }
     clsU31XML& Lauf(xmlexport::Treiberergebnis* e = nullptr)
     {
@@ -87,13 +47,6 @@ protected:
         Kasten(("U30SelbstBetrag" + i).constData(), betrag);
     }
 
-    std::shared_ptr<Berater> berater = std::make_shared<Berater>();
-    prompt::ScriptedPrompt prompts;
-    int gezeigt = 0;
-    QStringList fertig;
-    clsTaxFormsContent inhalt;
-    InhaltsFormularquelle q{inhalt};
-    QTemporaryDir dir;
 };
 
 struct PeriodenFall {

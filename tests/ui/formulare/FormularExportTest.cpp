@@ -189,10 +189,8 @@ TEST_F(FormularExport, BildschirmfotoDateiMenueUndBefunde)
     f.resize(1000, 800);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QMenu* datei = qobject_cast<QMenu*>(f.Mnu_Drucken->associatedObjects().first());
+    QMenu* datei = DateiMenueOeffnen(f);
     ASSERT_NE(datei, nullptr);
-    datei->popup(f.mapToGlobal(QPoint(0, 0)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(datei));
     QApplication::processEvents();
     EXPECT_TRUE(datei->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-exporte.png")));
     datei->close();

@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class FormularFenster : public ::testing::Test {
@@ -43,6 +45,17 @@ protected:
         if (!f.Modell().GetBoxID(QString::fromLatin1(name), id))
             return nullptr;
         return f.Box[id];
+    }
+
+    // The menu "&Datei" opened below the window's corner as a click on it opens it; nullptr
+    // when it did not show.
+    static QMenu* DateiMenueOeffnen(frmFormulare& f)
+    {
+        auto* datei = qobject_cast<QMenu*>(f.Mnu_Drucken->associatedObjects().first());
+        if (!datei)
+            return nullptr;
+        datei->popup(f.mapToGlobal(QPoint(0, 0)));
+        return QTest::qWaitForWindowExposed(datei) ? datei : nullptr;
     }
 
     prompt::ScriptedPrompt prompt_;

@@ -70,10 +70,8 @@ protected:
     {
         ASSERT_NE(befehl, nullptr);
         ASSERT_TRUE(befehl->isVisible()) << befehl->objectName().toStdString();
-        QMenu* datei = qobject_cast<QMenu*>(f.Mnu_Drucken->associatedObjects().first());
+        QMenu* datei = DateiMenueOeffnen(f);
         ASSERT_NE(datei, nullptr);
-        datei->popup(f.mapToGlobal(QPoint(0, 0)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(datei));
         QTest::mouseClick(datei, Qt::LeftButton, {}, datei->actionGeometry(befehl).center());
     }
     // The window the run ends in, closed as a user does: the done dialog after skipping the
@@ -255,10 +253,8 @@ TEST_F(FormularSchreiber, BildschirmfotoDateiMenueMitU30UndU31UndIhreMeldungen)
     f.resize(1000, 800);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QMenu* datei = qobject_cast<QMenu*>(f.Mnu_Drucken->associatedObjects().first());
+    QMenu* datei = DateiMenueOeffnen(f);
     ASSERT_NE(datei, nullptr);
-    datei->popup(f.mapToGlobal(QPoint(0, 0)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(datei));
     QTest::qWait(100);
     EXPECT_TRUE(datei->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-u30-u31.png")));
     datei->close();
