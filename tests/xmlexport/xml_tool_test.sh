@@ -1,10 +1,11 @@
 #!/bin/sh
 # pellinor-xml: the reviewed goldens of the calls and the file (E1 of the three businesses and
 # two rentals, U1, E6 and K1 of the VAT, partnership and corporate client, written despite their
-# findings; E6, K1 and Verf60 with every box named and from box fixtures), the findings path
-# without a file, box fixtures, the own writers' files (L1 of the family client and of a client
-# with umlauts, AS30, AS31, AS32, U30, U31) and messages, the schema check of a file, the country
-# codes, and its exit statuses.
+# findings; E6, K1 and Verf60 with every box named and from box fixtures), the marks, a date and
+# numbers of an E1 as the form build writes them, the findings path without a file, box
+# fixtures, the own writers' files (L1 of the family client and of a client with umlauts, AS30,
+# AS31, AS32, U30, U31) and messages, the schema check of a file, the country codes, and its exit
+# statuses.
 # Usage: xml_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR WORK_DIR
 set -u
 tool=$1; src=$2; prog=$3; work=$4
@@ -32,6 +33,17 @@ pruefe u1 0 $?
 gleich "$data/anhang-u1.aufrufe" "$work/u1.aufrufe"
 gleich "$data/anhang-u1.xml" "$work/anhang-u1.xml"
 xmllint --noout --nonet --schema "$prog/xmlexport/U1.xsd" "$work/anhang-u1.xml" 2>/dev/null || { echo "anhang-u1.xml not valid"; fail=1; }
+
+# A mark, a date and numbers of the personal data and the burdens as the form build writes them:
+# a refused value would be left out of the file, so each must stand in it, the mark as "J", the
+# date in the document's form, the numbers as they are.
+"$tool" e1 --client "$data/typen-e1.txt" --trotzdem --zeit $zeit --datei "$work/typen-e1.xml" >"$work/typen-e1.out" 2>/dev/null
+pruefe typen-e1 0 $?
+for z in "<FamStandgeschieden>J</FamStandgeschieden>" "<FamStandseit type=\"datum\">2010-03-01</FamStandseit>" \
+         "<AEAB>J</AEAB>" "<FBAnzahlKinder>2</FBAnzahlKinder>" "<BehEigeneGrad>50</BehEigeneGrad>"; do
+    grep -qF "$z" "$work/typen-e1.xml" || { echo "typen-e1.xml lacks $z"; fail=1; }
+done
+xmllint --noout --nonet --schema "$prog/xmlexport/E1.xsd" "$work/typen-e1.xml" 2>/dev/null || { echo "typen-e1.xml not valid"; fail=1; }
 
 # Findings without the override: status 1, no file.
 "$tool" u1 --client "$forms/anhang-u1-e6-k1.txt" --datei "$work/u1-befund.xml" >"$work/befund.out" 2>/dev/null
