@@ -84,12 +84,3 @@ void L1Export(frmFormulare& fenster, const QString& datei)
 }
 
 }  // namespace Nachbarn
-
-namespace frmWebService {
-
-void Execute(const QString& /*v_strFN*/, long /*v_intFormular*/, const QString& /*v_strPeriode*/)
-{
-    Nachbarn::NichtVerfuegbar(QStringLiteral("Sofort mit &Webservice übermitteln"));
-}
-
-}  // namespace frmWebService

@@ -22,9 +22,3 @@ void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
 void L1Export(frmFormulare& fenster, const QString& datei);
 
 }  // namespace Nachbarn
-
-namespace frmWebService {
-// Sends a written file through the portal's web service (the done dialog's button); says that
-// it is not there yet until the portal filing arrives.
-void Execute(const QString& v_strFN, long v_intFormular, const QString& v_strPeriode);
-}  // namespace frmWebService

@@ -26,8 +26,10 @@ frmFOnlineData::frmFOnlineData(QWidget* parent)
         auto* t = new QLineEdit(this);
         t->setObjectName(QLatin1String(name));
         t->setGeometry(platz);
-        if (verdeckt)
+        if (verdeckt) {
             t->setEchoMode(QLineEdit::Password);
+            t->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*"
+        }
         return t;
     };
     lblTeilnID = beschriftung("lblTeilnID", QStringLiteral("Teilnehmer ID:"), Twips(120, 120, 1035, 195));

@@ -22,6 +22,7 @@
 #include "frmLaendereinstellungen.h"
 #include "frmStartL.h"
 #include "frmStartWizard.h"
+#include "frmWebService.h"
 #include "modDaten.h"
 #include "modMain.h"
 #include "modMandant.h"
