@@ -3,8 +3,9 @@
 text sources (its caption, then each field's caption and help text under an anchor named by the
 field's help number), the context map whcshdata.htm that ties help numbers to pages, and the
 authored pages of data/help (the topic overview of the tax-law explanations gets the list of mask
-pages in the tree's order). The help text of a field is the one data/help/Feldhilfe.*.tsv holds
-under its help number; a field without one shows its tooltip text.
+pages in the tree's order; the start page gets its backup "home.html~"). The help text of a field
+is the one data/help/Feldhilfe.*.tsv holds under its help number; a field without one shows its
+tooltip text.
 
     gen_help.py VARERI_DIR HELP_DIR OUTPUT_DIR
 """
@@ -138,6 +139,10 @@ def main():
             write(os.path.join(out, name), text.replace(MASK_LIST_MARK, f"<ul>\n{items}</ul>"))
         else:
             shutil.copyfile(source, os.path.join(out, name))
+            if name == START_PAGE:
+                # The start page's backup, from which the start page comes back when a content
+                # update of the pages lost it.
+                shutil.copyfile(source, os.path.join(out, name + "~"))
 
     # The map in the form the help compiler writes, one statement a line.
     lines = ["<html><head><script type=\"text/javascript\">"]

@@ -26,6 +26,7 @@ class frmError;
 class QTreeView;
 class QWidget;
 class WWCol;
+class ctrlMSIE;
 
 class frmApplication : public QMainWindow, public modMandant::MandantAnsicht, public MaskFenster {
     Q_OBJECT
@@ -187,7 +188,7 @@ public:
     void EnforceMinimumSize();
     QWidget* imgMover() const;
     QTextBrowser* wbHelp() const;
-    QTextBrowser* ctrlMSIE1() const;
+    ctrlMSIE* ctrlMSIE1() const;
     // The tree's share of the outer width since the splitter was last dragged (0: not yet).
     double dblTreeRatio() const;
     void imgMover_MouseDown(int Button, int Shift, float X, float Y);
@@ -197,7 +198,7 @@ public:
     // the help pane under a mask while the context help is on.
     void BereicheZeigen(const QString& key);
 
-    // The help pane, the start page and the help window (frmApplicationHilfe.cpp).
+    // The help pane and the help window (frmApplicationHilfe.cpp).
     void LoadContextHelpMap();
     // Shows the page of a help number in the help pane; the same page again does nothing.
     void ShowFieldHelp(const QString& nummer);

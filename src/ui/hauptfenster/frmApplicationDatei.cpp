@@ -4,6 +4,7 @@
 #include "Beenden.h"
 #include "MaskTree.h"
 #include "UpdateDaten.h"
+#include "ctrlMSIE.h"
 #include "dlgUpdate.h"
 #include "modDaten.h"
 #include "modMain.h"

@@ -1,4 +1,4 @@
-// The help under the mask, the start page and the help window of the main window.
+// The help under the mask and the help window of the main window.
 
 #include "ControlArray.h"
 #include "clHelp.h"
@@ -42,15 +42,6 @@ void frmApplication::HilfeEinrichten()
     connect(wbHelp(), &QTextBrowser::anchorClicked, this, &frmApplication::wbHelp_LinkGeklickt);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { Form_KeyDown(Qt::Key_F1, 0); });
-
-    // The start page of the node "Start".
-    const QString start = QDir(HilfeOrdner()).filePath(QStringLiteral("home.html"));
-    if (QFileInfo(start).isFile()) {
-        ctrlMSIE1()->setSource(QUrl::fromLocalFile(start));
-    } else {
-        Protokoll(QStringLiteral("Form_Load"), QStringLiteral("start page missing: ") + start);
-    }
-    ctrlMSIE1()->setOpenExternalLinks(true);
 }
 
 void frmApplication::LoadContextHelpMap()

@@ -5,6 +5,7 @@
 #include "MaskBereich.h"
 #include "MausCodes.h"
 #include "MaskPic.h"
+#include "ctrlMSIE.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 
@@ -86,7 +87,7 @@ public:
     MaskBereich* bereich = nullptr;
     Mover* mover = nullptr;
     QTextBrowser* wbHelp = nullptr;
-    QTextBrowser* ctrlMSIE1 = nullptr;
+    ctrlMSIE* ctrlMSIE1 = nullptr;
     // The empty tree behind trvTree, with its bounds.
     QTreeView* tvShaddow = nullptr;
     // The two-line rules under the toolbar and above the status bar.
@@ -134,7 +135,8 @@ void frmApplication::FlaecheAufbauen(QWidget* baum, QWidget* bereich)
     flaeche_->LineWhiteBottom = linie("LineWhiteBottom", "#ffffff");
     flaeche_->LineGrayBottom = linie("LineGrayBottom", "#808080");
 
-    flaeche_->ctrlMSIE1 = new QTextBrowser(flaeche_);
+    // The start page opens its home page as it is made.
+    flaeche_->ctrlMSIE1 = new ctrlMSIE(flaeche_);
     flaeche_->ctrlMSIE1->setObjectName(QStringLiteral("ctrlMSIE1"));
     flaeche_->ctrlMSIE1->hide();
     flaeche_->wbHelp = new QTextBrowser(flaeche_);
@@ -168,7 +170,7 @@ QTextBrowser* frmApplication::wbHelp() const
     return flaeche_->wbHelp;
 }
 
-QTextBrowser* frmApplication::ctrlMSIE1() const
+ctrlMSIE* frmApplication::ctrlMSIE1() const
 {
     return flaeche_->ctrlMSIE1;
 }

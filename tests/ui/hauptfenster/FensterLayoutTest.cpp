@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include "ctrlMSIE.h"
 #include <QTreeView>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "StartUp.h"
 #include "clHelp.h"
 #include "clsKontextHilfe.h"
+#include "ctrlMSIE.h"
 #include "ControlArray.h"
 #include "MaskData.h"
 #include "frmApplication.h"
@@ -91,7 +92,7 @@ TEST_F(HilfeTest, TheWindowReadsTheContextMapOfTheProgramFolder)
     EXPECT_EQ(modDaten::KontextHilfe.Anzahl(), 7);
     EXPECT_EQ(modDaten::KontextHilfe.GetHelpFile(QStringLiteral("101")), QStringLiteral("maske_a.htm#h101"));
     EXPECT_EQ(modDaten::ErrorLog.Count(), 0);
-    EXPECT_EQ(Gezeigt(fenster.ctrlMSIE1()), QStringLiteral("home.html")) << "the start page";
+    EXPECT_EQ(Gezeigt(fenster.ctrlMSIE1()->WebBrowser1()), QStringLiteral("home.html")) << "the start page";
 }
 
 TEST_F(HilfeTest, AMapWithOneEntryOrStrayTextKeepsEveryWellFormedEntryAndLogsOnce)
@@ -127,7 +128,7 @@ TEST_F(HilfeTest, AMissingStartPageLeavesItEmptyWithOneLogLineAndTheWindowWorksO
 {
     QFile::remove(html + QStringLiteral("/home.html"));
     frmApplication fenster;
-    EXPECT_TRUE(fenster.ctrlMSIE1()->toPlainText().isEmpty());
+    EXPECT_TRUE(fenster.ctrlMSIE1()->WebBrowser1()->toPlainText().isEmpty());
     ASSERT_EQ(modDaten::ErrorLog.Count(), 1);
     EXPECT_TRUE(modDaten::ErrorLog.Entries()[0].contains(QStringLiteral("home.html")));
     fenster.trvTree_NodeClick(QStringLiteral("Start"));
