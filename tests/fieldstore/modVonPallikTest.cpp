@@ -1,6 +1,9 @@
-// The path helpers and the Schilling/euro conversions.
+// The path helpers, the INI reader and the Schilling/euro conversions.
 
 #include "modVonPallik.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,3 +53,59 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Umrechnungen,
                                            Umrechnung{true, -100, 2, -1376.03}));
 
 }  // namespace
+
+// The INI reader: sections and keys without regard to case, both line ends, the 999-character cut.
+TEST(IniDatei, ReadsAValueByTheProfileReadersRules)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("UPDATE.INI"));
+    const auto schreibe = [&pfad](const QByteArray& daten) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(daten);
+    };
+    schreibe("; Kopf\r\n[Andere]\r\nURL=falsch\r\n[update]\r\n  Url = https://example.org/seiten/  \r\n"
+             "leer=\r\nZitat=\"  mit Blanks  \"\r\nkeinGleich\r\n;URLFILE=auskommentiert\r\n"
+             "[UPDATE]\r\nURLFILE=zweiter Abschnitt\r\n");
+    const struct {
+        const char* abschnitt;
+        const char* key;
+        const char* erwartet;
+    } faelle[] = {
+        {"UPDATE", "URL", "https://example.org/seiten/"},
+        {"Update", "url", "https://example.org/seiten/"},
+        {"UPDATE", "leer", ""},
+        {"UPDATE", "Zitat", "  mit Blanks  "},
+        {"UPDATE", "URLFILE", "vorgabe"},  // a comment, and only the first section of the name
+        {"UPDATE", "keinGleich", "vorgabe"},
+        {"Fehlt", "URL", "vorgabe"},
+        {"Andere", "URL", "falsch"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(modVonPallik::ReadIniString(pfad, QLatin1String(f.abschnitt), QLatin1String(f.key),
+                                              QStringLiteral("vorgabe")),
+                  QString::fromUtf8(f.erwartet))
+            << f.abschnitt << "/" << f.key;
+
+    schreibe("[Files]\nCOUNT=2\nU1=https://example.org/\nD1=html\\home.html\n");
+    EXPECT_EQ(modVonPallik::ReadIniString(pfad, QStringLiteral("files"), QStringLiteral("count"), QString()),
+              QStringLiteral("2"))
+        << "LF line ends";
+    EXPECT_EQ(modVonPallik::ReadIniString(pfad, QStringLiteral("Files"), QStringLiteral("D1"), QString()),
+              QStringLiteral("html\\home.html"));
+
+    schreibe("[Files]\r\nS1=" + QByteArray(1000, 'a') + "\r\nS2=" + QByteArray(999, 'b') + "\r\n");
+    EXPECT_EQ(modVonPallik::ReadIniString(pfad, QStringLiteral("Files"), QStringLiteral("S1"), QString()),
+              QString(999, QLatin1Char('a')))
+        << "1000 characters are read as their first 999";
+    EXPECT_EQ(modVonPallik::ReadIniString(pfad, QStringLiteral("Files"), QStringLiteral("S2"), QString()).size(), 999);
+
+    schreibe("[Text]\r\nA=Gr\xfc\xdf" "e\r\n");
+    EXPECT_EQ(modVonPallik::ReadIniString(pfad, QStringLiteral("Text"), QStringLiteral("A"), QString()),
+              QStringLiteral("Grüße"))
+        << "a single-byte file";
+    QFile::remove(pfad);
+    EXPECT_EQ(modVonPallik::ReadIniString(pfad, QStringLiteral("Files"), QStringLiteral("COUNT"), QStringLiteral("0")),
+              QStringLiteral("0"))
+        << "a missing file";
+}
