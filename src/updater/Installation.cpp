@@ -1,20 +1,13 @@
 #include "Installation.h"
 
 #include "Definitionen.h"
+#include "Ordnertausch.h"
 #include "Paket.h"
 #include "Pruefung.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace updater {
 
@@ -31,58 +24,6 @@ QByteArray Lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A copy of the folder with its files, folders and links as they are.
-bool Kopieren(const QString& von, const QString& nach, QString& grund)
-{
-    if (!QDir().mkpath(nach)) {
-        grund = QStringLiteral("Ordner nicht angelegt: ") + nach;
-        return false;
-    }
-    QDirIterator it(von, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    const QDir quelle(von), ziel(nach);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString neu = ziel.filePath(quelle.relativeFilePath(pfad));
-        bool ok = true;
-        if (info.isSymLink())
-            ok = QFile::link(info.symLinkTarget(), neu);
-        else if (info.isDir())
-            ok = QDir().mkpath(neu) && QFile::setPermissions(neu, info.permissions());
-        else
-            ok = QFile::copy(pfad, neu);
-        if (!ok) {
-            grund = QStringLiteral("Kopie nicht möglich: ") + pfad;
-            return false;
-        }
-    }
-    return true;
-}
-
-// Exchanges the two folders in one step where the file system can; else two renames, between
-// which the program folder is missing for a moment but never half written.
-bool Tauschen(const QString& neu, const QString& programm, const QString& alt, QString& grund)
-{
-    const QByteArray a = QFile::encodeName(neu), b = QFile::encodeName(programm);
-    if (::syscall(SYS_renameat2, AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0) {
-        // The new program is in place; an old one that keeps its interim name is only untidy.
-        if (!QDir().rename(neu, alt))
-            grund = QStringLiteral("alter Ordner bleibt als ") + neu;
-        return true;
-    }
-    if (!QDir().rename(programm, alt)) {
-        grund = QStringLiteral("Programmordner nicht umbenannt: ") + programm;
-        return false;
-    }
-    if (!QDir().rename(neu, programm)) {
-        QDir().rename(alt, programm);
-        grund = QStringLiteral("neuer Ordner nicht eingesetzt: ") + neu;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -128,7 +69,7 @@ Installationsergebnis Installieren(const QString& programmordner, const QString&
                                            "bleibt unverändert.");
     QString grund;
     QDir(neu).removeRecursively();
-    if (!Kopieren(programm, neu, grund) || !SchreibeInhalt(inhalt, neu, grund)) {
+    if (!OrdnerKopieren(programm, neu, grund) || !SchreibeInhalt(inhalt, neu, grund)) {
         QDir(neu).removeRecursively();
         return Fehler(meldung, grund);
     }
@@ -138,7 +79,7 @@ Installationsergebnis Installieren(const QString& programmordner, const QString&
         QDir(neu).removeRecursively();
         return Fehler(meldung, QStringLiteral("alter Ordner nicht entfernt: ") + alt);
     }
-    if (!Tauschen(neu, programm, alt, grund)) {
+    if (!OrdnerTauschen(neu, programm, alt, grund)) {
         QDir(neu).removeRecursively();
         return Fehler(meldung, grund);
     }
