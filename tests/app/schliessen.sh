@@ -13,11 +13,13 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 "$program" >"$work/program.out" 2>&1 &
 pid=$!
-# The main window, once it is the program's only visible window (the splash and the start
-# screen carry the title too and come and go during the start).
+# The main window: the program's one visible window of the program's title and a main window's
+# width (the splash carries the title too). --all: a window must be the program's AND bear the
+# title; xdotool's default takes either, and then counted the start screen of a first start too,
+# which may show in the same moment as the main window.
 fenster=""
 for i in $(seq 1 200); do
-  sichtbar=$(xdotool search --onlyvisible --pid "$pid" --name '^Pellinor 2015$' 2>/dev/null)
+  sichtbar=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Pellinor 2015$' 2>/dev/null)
   if [ "$(printf '%s\n' "$sichtbar" | grep -c .)" -eq 1 ]; then
     breite=$(xdotool getwindowgeometry "$sichtbar" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
     if [ "${breite:-0}" -ge 600 ]; then
