@@ -42,8 +42,6 @@ const Bild kImageList1[] = {
     {"Reload", ":/browser/laden.svg"}, {"Home", ":/browser/start.svg"},
 };
 
-const QString kPseudoUpdate = QStringLiteral("HTTP://<UPDATE>/");
-
 // The left edge of the address box: right of the buttons, as the window was laid out.
 constexpr int kAdresseAbstand = 4;
 
@@ -249,13 +247,6 @@ void ctrlMSIE::WebBrowser1_NavigateComplete2(const QUrl& URL)
 void ctrlMSIE::WebBrowser1_StatusTextChange(const QString& Text)
 {
     StatusBar1_->showMessage(Text);
-}
-
-void ctrlMSIE::WebBrowser1_BeforeNavigate2(const QString& URL, bool& Cancel)
-{
-    if (URL.compare(kPseudoUpdate, Qt::CaseInsensitive) != 0)
-        return;
-    Cancel = true;
 }
 
 void ctrlMSIE::Navigiere(const QString& adresse)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -18,6 +19,13 @@ class QStatusBar;
 class QTextBrowser;
 class QToolBar;
 class QAction;
+
+namespace netz {
+class HttpsVerbindung;
+}
+namespace seitenupdate {
+class Neufassung;
+}
 
 // Where the content update may fetch from and whom it trusts. The program runs with the
 // defaults; tests hand in their test authority and their key.
@@ -85,6 +93,16 @@ private:
     void SeiteOeffnen(const QUrl& url);
     void Extern(const QUrl& url);
 
+    // The content update (ctrlMSIEUpdate.cpp). A Pruefer says what is wrong with a file that
+    // arrived ("" for nothing); it may fetch more over the same connection.
+    using Pruefer = std::function<QString(const QByteArray& daten, netz::HttpsVerbindung& verbindung,
+                                          const QUrl& adresse)>;
+    void InhaltAktualisieren();
+    // One transfer with its log line; the file's path below html/ when it arrived and passed.
+    std::optional<QString> DownloadHtmlFile(const QString& strServer, const QString& strRemoteFile,
+                                            const QString& strLocalFile, const Pruefer& pruefe);
+    void ProtokollAnhaengen(const QString& text);
+
     QTextBrowser* WebBrowser1_ = nullptr;
     QPlainTextEdit* Text1_ = nullptr;
     QComboBox* txtInput_ = nullptr;
@@ -99,4 +117,6 @@ private:
     bool mblnTransferDone_ = false;
     bool mblnTransferFailed_ = false;
     QString protokoll_;
+    // The copy of the page folder that a running update fills.
+    seitenupdate::Neufassung* neu_ = nullptr;
 };
