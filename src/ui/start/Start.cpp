@@ -152,10 +152,12 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
     QApplication::restoreOverrideCursor();
     window.show();
     frm.close();
-    // The start screen opens centred over the main window. Where that is, only the window
-    // manager knows once it has shown the window: on a first start, with no place saved, the
-    // screen was centred over where the window had not yet been put.
-    if (QWindow* handle = window.windowHandle(); handle != nullptr && modDaten::Optionen.Startbildschirm) {
+    // The start goes on once the window is on screen (and so painted). The start screen opens
+    // centred over the main window, and where that is, only the window manager knows once it has
+    // shown the window: on a first start, with no place saved, the screen was centred over where
+    // the window had not yet been put. The automatic update check comes after the start: the user
+    // sees the window before any request goes out.
+    if (QWindow* handle = window.windowHandle(); handle != nullptr) {
         QElapsedTimer sichtbar;
         sichtbar.start();
         while (!handle->isExposed() && sichtbar.elapsed() < 2000)
@@ -217,7 +219,9 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
     if (!gestartet)
         return 1;
     // The automatic check once the main window shows, so that the start never waits for a server.
-    QTimer::singleShot(0, &window, [] { maskui::Schritt(kMain, QString(), [] { modUpdate::RunUpdateCheck(false); }); });
+    QTimer::singleShot(0, &window, [umgebung = weise.update] {
+        maskui::Schritt(kMain, QString(), [&umgebung] { modUpdate::RunUpdateCheck(false, umgebung); });
+    });
     int rc = 0;
     if (weise.ereignisschleife) {
         rc = QApplication::exec();

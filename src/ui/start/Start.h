@@ -3,6 +3,8 @@
 // the splash while the masks load, the main window, and then the start screen or last time's
 // client.
 
+#include "Updatepruefung.h"
+
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -35,6 +37,9 @@ struct StartWeise {
     // Called once the masks are loaded and the main window is complete, before the rest of the
     // splash's while.
     std::function<void()> bereit;
+    // What the automatic update check uses once the window shows (tests: their server's
+    // authority and key).
+    modUpdate::Pruefumgebung update;
 };
 
 // The whole start, then the event loop until the main window closes; the exit code.
