@@ -499,6 +499,47 @@ TEST_F(MandantTest, ALockLeftEmptyByAKillBlocksOnlyForAMoment)
     EXPECT_FALSE(QFileInfo::exists(sperre + QStringLiteral(".rmlock")));
 }
 
+// A lock's age alone frees no one: a colleague's program on another machine keeps a client on a
+// shared folder open for days, and this machine cannot ask whether it still runs. An empty lock
+// dated ahead of the clock (a machine whose clock went back) is as old as one dated a minute ago.
+TEST_F(MandantTest, AnOldLockFromAnotherMachineStillBlocksAndAnEmptyOneFromTheFutureDoesNot)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    const QString sperre = SperrDatei(QFileInfo(a).canonicalFilePath());
+    const auto datieren = [&](qint64 sekunden) {
+        QFile f(sperre);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime));
+    };
+
+    {
+        QFile fremd(sperre);
+        ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+        fremd.write("4242\nPelnor15\nanderer-rechner.example\n");
+    }
+    datieren(-3 * 24 * 3600);
+    prompts_.clear();
+    EXPECT_FALSE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(Gefragt(QStringLiteral("wird bereits von einem anderen Programm oder Benutzer bearbeitet.")));
+    EXPECT_TRUE(QFileInfo::exists(sperre));
+    ASSERT_TRUE(QFile::remove(sperre));
+
+    {
+        QFile leer(sperre);
+        ASSERT_TRUE(leer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    datieren(60);
+    prompts_.clear();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(prompts_.asked().isEmpty());
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
+    QLockFile dritter(sperre);
+    EXPECT_FALSE(dritter.tryLock(0));
+}
+
 // Opened or saved through a link, the client is the file the link leads to: the save writes it
 // and leaves the link, and the lock is the file's own, so that no alias opens it twice.
 TEST_F(MandantTest, AClientReachedThroughALinkIsTheFileItLeadsTo)

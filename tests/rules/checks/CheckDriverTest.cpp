@@ -54,6 +54,9 @@ void KindMitFehler(const QString& s)
 
 void Scheitert() { throw std::runtime_error("kaputt"); }
 
+// A later routine that empties the list takes the failure's error with it.
+void Leert() { modDaten::Fehlerliste->Clear(); }
+
 // Adds one message of the kind the test asks for under a key the test asks for.
 QString& MeldungsKey()
 {
@@ -234,6 +237,28 @@ TEST_F(CheckDriverTest, AFailedCheckNeverSaysNothingWasFound)
     modPlausible::Check_Plausible_All(true, true, steps);
     EXPECT_EQ(prompts_.count(QStringLiteral("MsgBox")), 0);
     EXPECT_EQ(modDaten::Fehlerliste->Count(), 1);
+
+    // The list says nothing of the failure any more: the run itself still knows it did not finish.
+    constexpr std::array<CheckStep, 2> geleert{{
+        {"Check_PersDaten", "PersDaten", nullptr, &Scheitert, nullptr},
+        {"Check_Arbeitsgeber_2", "Arbeitsgeber", nullptr, &Leert, nullptr},
+    }};
+    for (const int level : {clsError::kNurFehler, clsError::kFehlerUndWarnungen, clsError::kAlle}) {
+        prompts_.clear();
+        modDaten::Optionen.Meldungsstufe = level;
+        const int logBefore = modDaten::ErrorLog.Count();
+        modPlausible::Check_Plausible_All(true, true, geleert);
+        EXPECT_EQ(modDaten::Fehlerliste->Count(), 0) << level;
+        EXPECT_EQ(prompts_.count(QStringLiteral("MsgBox")), 0) << level;
+        ASSERT_EQ(modDaten::ErrorLog.Count(), logBefore + 1) << level;
+        EXPECT_TRUE(modDaten::ErrorLog.Entries().last().endsWith(
+            QStringLiteral("Error in modPlausible.Check_Plausible_All: 5 - kaputt")));
+    }
+    // The same steps without the failure end with the box: it is the failure that keeps it away.
+    constexpr std::array<CheckStep, 1> ohneFehler{{{"Check_Arbeitsgeber_2", "Arbeitsgeber", nullptr, &Leert, nullptr}}};
+    prompts_.clear();
+    modPlausible::Check_Plausible_All(true, true, ohneFehler);
+    EXPECT_EQ(prompts_.count(QStringLiteral("MsgBox")), 1);
 }
 
 TEST_F(CheckDriverTest, AFailingSingleMaskCheckBecomesAnErrorOfTheMaskLeft)
