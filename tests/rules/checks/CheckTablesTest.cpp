@@ -1,6 +1,9 @@
 // The two tables of the checks, row by row: the steps of the whole-client check in their order
-// with the field whose instances each runs for, and the keys of the single-mask check.
+// with the field whose instances each runs for, and the keys of the single-mask check. A row is
+// checked by the routine it holds, not only by the name it shows: the expected rows name the
+// routines themselves, so that a row holding another routine under the right name fails.
 
+#include "CheckRoutines.h"
 #include "CheckSteps.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,22 @@ namespace {
 
 using modPlausible::CheckKey;
 using modPlausible::CheckStep;
+using modPlausible::InstanzPruefung;
+using modPlausible::LaufPruefung;
+using modPlausible::Pruefung;
+
+// A routine by its name and its address; the macro keeps the two from parting.
+struct Routine {
+    std::string name;
+    Pruefung einmal = nullptr;
+    InstanzPruefung jeInstanz = nullptr;
+    LaufPruefung mitLauf = nullptr;
+    Routine() = default;
+    Routine(const char* n, Pruefung f) : name(n), einmal(f) {}
+    Routine(const char* n, InstanzPruefung f) : name(n), jeInstanz(f) {}
+    Routine(const char* n, LaufPruefung f) : name(n), mitLauf(f) {}
+};
+#define ROUTINE(f) Routine(#f, &modPlausible::f)
 
 std::string Text(const char* s)
 {
@@ -22,47 +41,81 @@ std::string Text(const char* s)
 TEST(CheckTables, TheStepsOfTheWholeClientCheck)
 {
     // Routine and the field whose instances it runs for ("" once).
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Check_Kind", "FBBezug"}, {"Check_PersDaten", ""}, {"Check_AmtlicheAnga", ""},
-        {"Check_EhePartner", ""}, {"Check_AlleinVerdie_2", ""}, {"Check_AlleinVerdie", ""},
-        {"Check_Einkuenfte", ""}, {"Check_LandForst", ""}, {"Check_EKprivGStV", ""},
-        {"Check_LFAbschreib", "LFAfa"}, {"Check_BEAbschreib", "BEAfa"},
-        {"Check_BeteiligungL", "EinkLfGeName"}, {"Check_Freiberuf", ""},
-        {"Check_SAAbschreib", "SAAfa"}, {"Check_BeteiligungF", "EinkSaGeName"},
-        {"Check_Gewerbebetri", ""}, {"Check_GewPausch", "BetriebName"},
-        {"Check_GWAbschreib", "GWAfa"}, {"Check_BeteiligungG", "EinkGwGeName"},
-        {"Check_Arbeitsgeber", "EinkNsaAg"}, {"Check_Pendlerpausc", "Pendlerpauschmonate"},
-        {"Check_PendlerE17", "PendlerPauschMonateE17"}, {"Check_Abschreibung", "AfA"},
-        {"Check_Arbeitszimme", ""}, {"Check_Kilometergel", ""}, {"Check_Art", "WbkArt"},
-        {"Check_Art_2", ""}, {"Check_GrenzGCHFL", "E17AG"}, {"Check_GrenzGD", "E16Ag"},
-        {"Check_KapitalEK", ""}, {"Check_EigenerBehin", ""}, {"Check_EheBehinderu", ""},
-        {"Check_KindBehinder", "AgBelKiGrad"}, {"Check_Miteigentum", "EinkVvMitAdr"},
-        {"Check_VermAufw", "AufwendungenVerteilungszeitraum"}, {"Check_KapKESt", ""},
-        {"Check_SonstigeEK", ""}, {"Check_AussergBelas", ""}, {"Check_U1", ""},
-        {"Check_UAmtAng", ""}, {"Check_U30Ber", ""}, {"Check_URegelbest", ""},
-        {"Check_VStBer", ""}, {"Check_K1BilPos", ""}, {"Check_LohnGehaltPe", ""},
-        {"Check_UnbStpfl", ""}, {"Check_DBAEK", ""}, {"Check_KSPMaske", "KatastrophBezLief"},
-        {"Check_BilPost", "KZ9310"}, {"Check_K1AmtlAng", ""}, {"Check_PersGFA", ""},
-        {"Check_E6BetLF", "E6EinkuenfteLFbStNr1"}, {"Check_E6BetSE", "E6EinkuenfteSEbStNr1"},
-        {"Check_E6BetGB", "E6EinkuenfteGBbStNr1"}, {"Check_E6EVVb", "E6EinkuenfteVVbStNr1"},
-        {"Check_StMwRe", "FBGewSumme"}, {"Check_E1cSonst", "KZ9221VP"},
-        {"Check_Arbeitsgeber_2", ""}, {"Check_MaskenUebergreifend", ""},
+    const std::vector<std::pair<Routine, std::string>> expected = {
+        {ROUTINE(Check_Kind), "FBBezug"},
+        {ROUTINE(Check_PersDaten), ""},
+        {ROUTINE(Check_AmtlicheAnga), ""},
+        {ROUTINE(Check_EhePartner), ""},
+        {ROUTINE(Check_AlleinVerdie_2), ""},
+        {ROUTINE(Check_AlleinVerdie), ""},
+        {ROUTINE(Check_Einkuenfte), ""},
+        {ROUTINE(Check_LandForst), ""},
+        {ROUTINE(Check_EKprivGStV), ""},
+        {ROUTINE(Check_LFAbschreib), "LFAfa"},
+        {ROUTINE(Check_BEAbschreib), "BEAfa"},
+        {ROUTINE(Check_BeteiligungL), "EinkLfGeName"},
+        {ROUTINE(Check_Freiberuf), ""},
+        {ROUTINE(Check_SAAbschreib), "SAAfa"},
+        {ROUTINE(Check_BeteiligungF), "EinkSaGeName"},
+        {ROUTINE(Check_Gewerbebetri), ""},
+        {ROUTINE(Check_GewPausch), "BetriebName"},
+        {ROUTINE(Check_GWAbschreib), "GWAfa"},
+        {ROUTINE(Check_BeteiligungG), "EinkGwGeName"},
+        {ROUTINE(Check_Arbeitsgeber), "EinkNsaAg"},
+        {ROUTINE(Check_Pendlerpausc), "Pendlerpauschmonate"},
+        {ROUTINE(Check_PendlerE17), "PendlerPauschMonateE17"},
+        {ROUTINE(Check_Abschreibung), "AfA"},
+        {ROUTINE(Check_Arbeitszimme), ""},
+        {ROUTINE(Check_Kilometergel), ""},
+        {ROUTINE(Check_Art), "WbkArt"},
+        {ROUTINE(Check_Art_2), ""},
+        {ROUTINE(Check_GrenzGCHFL), "E17AG"},
+        {ROUTINE(Check_GrenzGD), "E16Ag"},
+        {ROUTINE(Check_KapitalEK), ""},
+        {ROUTINE(Check_EigenerBehin), ""},
+        {ROUTINE(Check_EheBehinderu), ""},
+        {ROUTINE(Check_KindBehinder), "AgBelKiGrad"},
+        {ROUTINE(Check_Miteigentum), "EinkVvMitAdr"},
+        {ROUTINE(Check_VermAufw), "AufwendungenVerteilungszeitraum"},
+        {ROUTINE(Check_KapKESt), ""},
+        {ROUTINE(Check_SonstigeEK), ""},
+        {ROUTINE(Check_AussergBelas), ""},
+        {ROUTINE(Check_U1), ""},
+        {ROUTINE(Check_UAmtAng), ""},
+        {ROUTINE(Check_U30Ber), ""},
+        {ROUTINE(Check_URegelbest), ""},
+        {ROUTINE(Check_VStBer), ""},
+        {ROUTINE(Check_K1BilPos), ""},
+        {ROUTINE(Check_LohnGehaltPe), ""},
+        {ROUTINE(Check_UnbStpfl), ""},
+        {ROUTINE(Check_DBAEK), ""},
+        {ROUTINE(Check_KSPMaske), "KatastrophBezLief"},
+        {ROUTINE(Check_BilPost), "KZ9310"},
+        {ROUTINE(Check_K1AmtlAng), ""},
+        {ROUTINE(Check_PersGFA), ""},
+        {ROUTINE(Check_E6BetLF), "E6EinkuenfteLFbStNr1"},
+        {ROUTINE(Check_E6BetSE), "E6EinkuenfteSEbStNr1"},
+        {ROUTINE(Check_E6BetGB), "E6EinkuenfteGBbStNr1"},
+        {ROUTINE(Check_E6EVVb), "E6EinkuenfteVVbStNr1"},
+        {ROUTINE(Check_StMwRe), "FBGewSumme"},
+        {ROUTINE(Check_E1cSonst), "KZ9221VP"},
+        {ROUTINE(Check_Arbeitsgeber_2), ""},
+        {ROUTINE(Check_MaskenUebergreifend), ""},
     };
     const auto steps = modPlausible::CheckSteps();
     ASSERT_EQ(steps.size(), expected.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         const CheckStep& s = steps[i];
-        EXPECT_EQ(Text(s.Routine), expected[i].first);
+        const Routine& r = expected[i].first;
+        EXPECT_EQ(Text(s.Routine), r.name);
+        EXPECT_EQ(s.Einmal, r.einmal);
+        EXPECT_EQ(s.JeInstanz, r.jeInstanz);
+        EXPECT_EQ(s.MitLauf, r.mitLauf);
         EXPECT_EQ(Text(s.InstanzFeld), expected[i].second);
         EXPECT_FALSE(Text(s.Maske).empty());
-        // A routine has the shape of its row.
-        if (s.InstanzFeld == nullptr) {
-            EXPECT_EQ(s.JeInstanz, nullptr);
-        } else {
-            EXPECT_EQ(s.Einmal, nullptr);
-            EXPECT_EQ(s.MitLauf, nullptr);
-        }
+        // A per-instance routine runs per instance of a field, and only such a routine does.
+        EXPECT_EQ(s.InstanzFeld == nullptr, s.JeInstanz == nullptr);
     }
 }
 
@@ -71,58 +124,58 @@ TEST(CheckTables, TheKeysOfTheSingleMaskCheck)
     struct Row {
         std::string key;
         bool instanz;
-        std::string instanzRoutine;
-        std::string routine;
+        Routine instanzRoutine;
+        Routine routine;
     };
     const std::vector<Row> expected = {
-        {"Arbeitsgeber", true, "Check_Arbeitsgeber", "Check_Arbeitsgeber_2"},
-        {"Kind", true, "Check_Kind", ""},
-        {"LFAbschreib", true, "Check_LFAbschreib", ""},
-        {"BeteiligungL", true, "Check_BeteiligungL", ""},
-        {"SAAbschreib", true, "Check_SAAbschreib", ""},
-        {"BeteiligungF", true, "Check_BeteiligungF", ""},
-        {"GWAbschreib", true, "Check_GWAbschreib", ""},
-        {"BeteiligungG", true, "Check_BeteiligungG", ""},
-        {"Abschreibung", true, "Check_Abschreibung", ""},
-        {"Art", true, "Check_Art", "Check_Art_2"},
-        {"KindBehinder", true, "Check_KindBehinder", ""},
-        {"Miteigentum", true, "Check_Miteigentum", ""},
-        {"GrenzGCHFL", true, "Check_GrenzGCHFL", ""},
-        {"GrenzGD", true, "Check_GrenzGD", ""},
-        {"KSPMaske", true, "Check_KSPMaske", ""},
-        {"E6BetLF", true, "Check_E6BetLF", ""},
-        {"E6BetSE", true, "Check_E6BetSE", ""},
-        {"E6BetGB", true, "Check_E6BetGB", ""},
-        {"E6EVVb", true, "Check_E6EVVb", ""},
-        {"BilPost", true, "Check_BilPost", ""},
-        {"PersDaten", false, "", "Check_PersDaten"},
-        {"AmtlicheAnga", false, "", "Check_AmtlicheAnga"},
-        {"EhePartner", false, "", "Check_EhePartner"},
-        {"AlleinVerdie", false, "", "Check_AlleinVerdie_2"},
-        {"Einkuenfte", false, "", "Check_Einkuenfte"},
-        {"LandForst", false, "", "Check_LandForst"},
-        {"Freiberuf", false, "", "Check_Freiberuf"},
-        {"Gewerbebetri", false, "", "Check_Gewerbebetri"},
-        {"Arbeitszimme", false, "", "Check_Arbeitszimme"},
-        {"Kilometergel", false, "", "Check_Kilometergel"},
-        {"KapitalEK", false, "", "Check_KapitalEK"},
-        {"EigenerBehin", false, "", "Check_EigenerBehin"},
-        {"EheBehinderu", false, "", "Check_EheBehinderu"},
-        {"SonstigeEK", false, "", "Check_SonstigeEK"},
-        {"AussergBelas", false, "", "Check_AussergBelas"},
-        {"U1", false, "", "Check_U1"},
-        {"U30VStBer", false, "", ""},
-        {"UAmtAng", false, "", "Check_UAmtAng"},
-        {"U30Ber", false, "", "Check_U30Ber"},
-        {"UStBer", false, "", ""},
-        {"URegelbest", false, "", "Check_URegelbest"},
-        {"VStBer", false, "", "Check_VStBer"},
-        {"K1AmtlAng", false, "", "Check_K1AmtlAng"},
-        {"PersGFA", false, "", "Check_PersGFA"},
-        {"K1BilPos", false, "", "Check_K1BilPos"},
-        {"LohnGehaltPe", false, "", "Check_LohnGehaltPe"},
-        {"UnbStpfl", false, "", "Check_UnbStpfl"},
-        {"DBAEK", false, "", "Check_DBAEK"},
+        {"Arbeitsgeber", true, ROUTINE(Check_Arbeitsgeber), ROUTINE(Check_Arbeitsgeber_2)},
+        {"Kind", true, ROUTINE(Check_Kind), Routine()},
+        {"LFAbschreib", true, ROUTINE(Check_LFAbschreib), Routine()},
+        {"BeteiligungL", true, ROUTINE(Check_BeteiligungL), Routine()},
+        {"SAAbschreib", true, ROUTINE(Check_SAAbschreib), Routine()},
+        {"BeteiligungF", true, ROUTINE(Check_BeteiligungF), Routine()},
+        {"GWAbschreib", true, ROUTINE(Check_GWAbschreib), Routine()},
+        {"BeteiligungG", true, ROUTINE(Check_BeteiligungG), Routine()},
+        {"Abschreibung", true, ROUTINE(Check_Abschreibung), Routine()},
+        {"Art", true, ROUTINE(Check_Art), ROUTINE(Check_Art_2)},
+        {"KindBehinder", true, ROUTINE(Check_KindBehinder), Routine()},
+        {"Miteigentum", true, ROUTINE(Check_Miteigentum), Routine()},
+        {"GrenzGCHFL", true, ROUTINE(Check_GrenzGCHFL), Routine()},
+        {"GrenzGD", true, ROUTINE(Check_GrenzGD), Routine()},
+        {"KSPMaske", true, ROUTINE(Check_KSPMaske), Routine()},
+        {"E6BetLF", true, ROUTINE(Check_E6BetLF), Routine()},
+        {"E6BetSE", true, ROUTINE(Check_E6BetSE), Routine()},
+        {"E6BetGB", true, ROUTINE(Check_E6BetGB), Routine()},
+        {"E6EVVb", true, ROUTINE(Check_E6EVVb), Routine()},
+        {"BilPost", true, ROUTINE(Check_BilPost), Routine()},
+        {"PersDaten", false, Routine(), ROUTINE(Check_PersDaten)},
+        {"AmtlicheAnga", false, Routine(), ROUTINE(Check_AmtlicheAnga)},
+        {"EhePartner", false, Routine(), ROUTINE(Check_EhePartner)},
+        {"AlleinVerdie", false, Routine(), ROUTINE(Check_AlleinVerdie_2)},
+        {"Einkuenfte", false, Routine(), ROUTINE(Check_Einkuenfte)},
+        {"LandForst", false, Routine(), ROUTINE(Check_LandForst)},
+        {"Freiberuf", false, Routine(), ROUTINE(Check_Freiberuf)},
+        {"Gewerbebetri", false, Routine(), ROUTINE(Check_Gewerbebetri)},
+        {"Arbeitszimme", false, Routine(), ROUTINE(Check_Arbeitszimme)},
+        {"Kilometergel", false, Routine(), ROUTINE(Check_Kilometergel)},
+        {"KapitalEK", false, Routine(), ROUTINE(Check_KapitalEK)},
+        {"EigenerBehin", false, Routine(), ROUTINE(Check_EigenerBehin)},
+        {"EheBehinderu", false, Routine(), ROUTINE(Check_EheBehinderu)},
+        {"SonstigeEK", false, Routine(), ROUTINE(Check_SonstigeEK)},
+        {"AussergBelas", false, Routine(), ROUTINE(Check_AussergBelas)},
+        {"U1", false, Routine(), ROUTINE(Check_U1)},
+        {"U30VStBer", false, Routine(), Routine()},
+        {"UAmtAng", false, Routine(), ROUTINE(Check_UAmtAng)},
+        {"U30Ber", false, Routine(), ROUTINE(Check_U30Ber)},
+        {"UStBer", false, Routine(), Routine()},
+        {"URegelbest", false, Routine(), ROUTINE(Check_URegelbest)},
+        {"VStBer", false, Routine(), ROUTINE(Check_VStBer)},
+        {"K1AmtlAng", false, Routine(), ROUTINE(Check_K1AmtlAng)},
+        {"PersGFA", false, Routine(), ROUTINE(Check_PersGFA)},
+        {"K1BilPos", false, Routine(), ROUTINE(Check_K1BilPos)},
+        {"LohnGehaltPe", false, Routine(), ROUTINE(Check_LohnGehaltPe)},
+        {"UnbStpfl", false, Routine(), ROUTINE(Check_UnbStpfl)},
+        {"DBAEK", false, Routine(), ROUTINE(Check_DBAEK)},
     };
     const auto keys = modPlausible::CheckKeys();
     ASSERT_EQ(keys.size(), expected.size());
@@ -131,16 +184,11 @@ TEST(CheckTables, TheKeysOfTheSingleMaskCheck)
         const CheckKey& k = keys[i];
         EXPECT_EQ(Text(k.Key), expected[i].key);
         EXPECT_EQ(k.Instanz, expected[i].instanz);
-        EXPECT_EQ(Text(k.InstanzRoutine), expected[i].instanzRoutine);
-        EXPECT_EQ(Text(k.Routine), expected[i].routine);
-        // A row's routines are those its names say: no name, no routine.
-        if (k.InstanzRoutine == nullptr) {
-            EXPECT_EQ(k.JeInstanz, nullptr);
-        }
-        if (k.Routine == nullptr) {
-            EXPECT_EQ(k.Einmal, nullptr);
-            EXPECT_EQ(k.MitLauf, nullptr);
-        }
+        EXPECT_EQ(Text(k.InstanzRoutine), expected[i].instanzRoutine.name);
+        EXPECT_EQ(k.JeInstanz, expected[i].instanzRoutine.jeInstanz);
+        EXPECT_EQ(Text(k.Routine), expected[i].routine.name);
+        EXPECT_EQ(k.Einmal, expected[i].routine.einmal);
+        EXPECT_EQ(k.MitLauf, expected[i].routine.mitLauf);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "modDaten.h"
 
 #include <QSet>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,19 +23,52 @@ using modValidation::IstAktiv;
 
 const QSet<QString> kOffen = {"PersStaatanderer", "UCheckStaat", "TbBetrag", "TbAusgleichsquote"};
 
+// The controls a new client starts with, in the order they are set: the four above enabled, the
+// other 126 disabled.
+const QStringList kStartListe = {
+    "E6KZ9010", "E6KZ9020", "KZ805", "KZ806", "K1KZ805", "SteBemMaskInfolabel3", "kEinkEheg", "hEinkEheg",
+    "EinkEheg", "AVAB", "AVABEheg", "AEAB", "ERH_PAB", "SA3Kind", "MehrkindzuB", "MehrkindzuE", "TitelEheg",
+    "VornameEheg", "NameEheg", "SVNrEheg", "PartnerGebDatum2", "StNrEheg", "FAEheg", "BerufEheg",
+    "FBStPflMonate", "famstandseit", "BankKonto", "BankLZ", "Bankverb", "PersStaatanderer",
+    "PersStaatandererAngabe", "OptionStPflichtUnbeschr", "UCheckStaat", "UCheckStaatAngabe", "KZ780", "KZ917",
+    "KZ918", "KZ919", "KZ500", "KZ784", "KZ502", "KZ782", "KZ501", "HabeEinkLfEABelegeNetto",
+    "EinkLfEARechnungTitel", "KZ311", "KZ312", "KZ315", "EinkSaEARechnungTitel", "HabeEinkSAEABelege",
+    "HabeEinkSaEABelegeNetto", "KZ321", "KZ322", "KZ316", "SumPosEink", "EinkGwEARechnungTitel",
+    "HabeEinkGWEABelege", "HabeEinkGwEABelegeNetto", "KZ327", "KZ328", "KZ317", "KZ9010", "KZ9020",
+    "BetriebKZ9010", "BetriebKZ9020", "TbAufGrundText", "TbBetrag", "TbAusgleichsquote", "HabeEheBehinderung",
+    "AmtsbeschBeh", "OpferauswBeh", "FbBH", "UAnzEnth", "URegelErstmaligUeberschr", "Inflab80_1",
+    "URegelbestAm", "KUBetrag", "UAnzZweigst", "U30ZeitrMonat", "U30ZeitrQuartal", "U30AnzEnth",
+    "U30UeberrKonto", "U31Bank", "U31BLZ", "U31BIC", "U31IBAN", "U31KtoNr", "U31KtoWortlaut", "U31RueBetrag",
+    "U30UeberAbgKonto", "U31Behoerde", "U31UmbBetrag", "K1SchuldnachlassGrundAngabe", "K1111cAndereAngabe",
+    "K1GenehmigungJaAngabe", "P11aGewinnCheck", "P11aVerlustCheck", "KZ794", "KZ795", "KZ796",
+    "NaverMaskeInfolabel2", "KZ725", "Check359", "EinkNsaOLst", "KZ377", "EinkNsaKrGeldH", "ZZ8EinkNsaKrTag",
+    "ZZ8EinkNsaBHTag", "EinkNsaBhH", "ArbeitslosUntH", "ArbeitslosUntTag", "KZ3907", "DLScheck",
+    "WohnsitzAufentJaGG", "WohnsitzAufentJaAusl", "WohnsitzAufentJaUnido", "WohnsitzAufentJaPens", "INL_BON",
+    "DBANRECH", "lbl1_DBANRECH", "WohnsitzAufentNeinAG", "WohnsitzAufentNeinPension",
+    "WohnsitzAufentNeinAusl", "AUSL_BON", "AntragsveranlBezP99", "AntragsveranlBezand", "SteuerentlNein",
+    "SteuerentlErh", "SteuerentAntr", "KZ775",
+};
+
+// Every control of the list has the state it starts with: the list as the program holds it must not
+// name another control, nor leave one out, nor spell one differently.
+void ErwarteStartZustaende()
+{
+    ASSERT_EQ(kStartListe.size(), 130);
+    for (const QString& key : kStartListe)
+        EXPECT_EQ(IstAktiv(key), kOffen.contains(key)) << key.toStdString();
+}
+
 // Starting the program leaves the four keys enabled and the other 126 of the new client's table
 // disabled; a control the table does not name keeps the state loading the masks gave it.
 TEST_F(StartStates, StartingDisablesTheDependentFields)
 {
-    int offen = 0, gesperrt = 0;
+    ErwarteStartZustaende();
+    QStringList tabelle;
     for (const auto& z : modValidation::tabellen::StartZustaende()) {
-        const QString key = z.key.toString();
-        SCOPED_TRACE(key.toStdString());
-        EXPECT_EQ(IstAktiv(key), kOffen.contains(key));
-        (IstAktiv(key) ? offen : gesperrt)++;
+        tabelle << z.key.toString();
+        EXPECT_EQ(z.aktiv, kOffen.contains(z.key.toString())) << z.key.toString().toStdString();
     }
-    EXPECT_EQ(offen, 4);
-    EXPECT_EQ(gesperrt, 126);
+    EXPECT_EQ(tabelle, kStartListe);
     // The start's two locks: an empty client's turnover keeps both standard-taxation boxes open,
     // and without a credit box the second income field is closed.
     EXPECT_TRUE(IstAktiv(QStringLiteral("URegelbest")));
@@ -45,17 +79,17 @@ TEST_F(StartStates, StartingDisablesTheDependentFields)
         EXPECT_TRUE(IstAktiv(QString::fromUtf8(key))) << key;
 }
 
-// A new client starts the same way, whatever the previous one had opened.
+// A new client starts the same way, whatever the previous one had opened or closed.
 TEST_F(StartStates, ANewClientStartsFromTheTable)
 {
     for (const QString& k : modDaten::FelderAktiv.Keys())
-        modDaten::FelderAktiv.SetItem(k, Variant(QStringLiteral("1")));
+        modDaten::FelderAktiv.SetItem(k, Variant(kOffen.contains(k) ? QStringLiteral("0") : QStringLiteral("1")));
+    modDaten::AktuelleEingabefelder().KZ775 = Variant(QStringLiteral("12"));
     modValidation::DisableDependentFields();
-    EXPECT_FALSE(IstAktiv(QStringLiteral("KZ775")));
-    EXPECT_FALSE(IstAktiv(QStringLiteral("HabeEinkSAEABelege")));
-    EXPECT_TRUE(IstAktiv(QStringLiteral("TbBetrag")));
-    // The value of a field is never touched.
-    EXPECT_TRUE(modDaten::AktuelleEingabefelder().KZ775.isEmpty());
+    ErwarteStartZustaende();
+    // Controls outside the list keep what they had; the value of a field is never touched.
+    EXPECT_TRUE(IstAktiv(QStringLiteral("Namestpfl")));
+    EXPECT_EQ(vb::TextOf(modDaten::AktuelleEingabefelder().KZ775), QStringLiteral("12"));
 }
 
 struct AskCase {
