@@ -114,9 +114,14 @@ TEST_F(FensterplatzUnterOpenbox, TheStartScreenIsCentredOverTheMainWindowOnTheFi
     QPoint mitteFenster;
     QTimer uhr;
     uhr.setInterval(20);
+    int wartend = 0;
     QObject::connect(&uhr, &QTimer::timeout, [&] {
         auto* start = qobject_cast<frmStartWizard*>(QApplication::activeModalWidget());
-        if (start == nullptr || !start->isVisible() || start->frameGeometry().size() == start->geometry().size())
+        if (start == nullptr || !start->isVisible())
+            return;
+        // The window manager's frame, waited for a while only: a screen it never frames is
+        // measured as it stands instead of holding the start for good.
+        if (start->frameGeometry().size() == start->geometry().size() && ++wartend < 250)
             return;
         uhr.stop();
         QTest::qWait(300);
