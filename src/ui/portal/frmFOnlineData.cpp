@@ -1,5 +1,7 @@
 #include "frmFOnlineData.h"
 
+#include "Zugangsfelder.h"
+
 #include "modFenster.h"
 
 #include <QLabel>
@@ -16,21 +18,10 @@ frmFOnlineData::frmFOnlineData(QWidget* parent)
     setWindowTitle(QStringLiteral("FinanzOnline-Daten"));
     setFixedSize(Twips(0, 0, 4800, 1695).size());
     const auto beschriftung = [this](const char* name, const QString& text, const QRect& platz) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->move(platz.topLeft());
-        l->adjustSize();
-        return l;
+        return zugang::Beschriftung(this, name, text, platz);
     };
     const auto feld = [this](const char* name, const QRect& platz, bool verdeckt) {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QLatin1String(name));
-        t->setGeometry(platz);
-        if (verdeckt) {
-            t->setEchoMode(QLineEdit::Password);
-            t->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*"
-        }
-        return t;
+        return zugang::Feld(this, name, platz, verdeckt);
     };
     lblTeilnID = beschriftung("lblTeilnID", QStringLiteral("Teilnehmer ID:"), Twips(120, 120, 1035, 195));
     txtTeilnID = feld("txtTeilnID", Twips(1320, 120, 3375, 285), false);

@@ -1,5 +1,7 @@
 #include "frmWebService.h"
 
+#include "Zugangsfelder.h"
+
 #include "PortalWarten.h"
 #include "Prompt.h"
 #include "WebServiceStatus.h"
@@ -50,21 +52,10 @@ Fenster::Fenster(QWidget* parent)
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const auto beschriftung = [this](const char* name, const QString& text, const QRect& platz) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->move(platz.topLeft());
-        l->adjustSize();
-        return l;
+        return zugang::Beschriftung(this, name, text, platz);
     };
     const auto feld = [this](const char* name, const QRect& platz, bool verdeckt) {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QLatin1String(name));
-        t->setGeometry(platz);
-        if (verdeckt) {
-            t->setEchoMode(QLineEdit::Password);
-            t->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*"
-        }
-        return t;
+        return zugang::Feld(this, name, platz, verdeckt);
     };
     const auto kasten = [this](const char* name, const QString& text, const QRect& platz) {
         auto* c = new QCheckBox(text, this);
