@@ -65,7 +65,11 @@ void Uebermitteln(PortalClient& client, const Sendung& sendung, std::function<vo
 
 std::unique_ptr<PortalClient> ClientAusEinstellungen(QString& meldung, const QString& caDatei)
 {
-    const netz::PortalAdressen a = netz::PortalEinstellungen();
+    return ClientAus(netz::PortalEinstellungen(), meldung, caDatei);
+}
+
+std::unique_ptr<PortalClient> ClientAus(const netz::PortalAdressen& a, QString& meldung, const QString& caDatei)
+{
     SoapPortalClient::Einstellung e;
     e.session = netz::PortalAdresse(a.session, "Session", meldung);
     if (e.session.isEmpty())

@@ -2,6 +2,7 @@
 // Sending a written return through the portal's web service: the kind of declaration by the
 // form number, then login, upload and logout (the logout also after a failed upload).
 
+#include "PortalAdressen.h"
 #include "PortalClient.h"
 
 #include <QString>
@@ -31,5 +32,8 @@ void Uebermitteln(PortalClient& client, const Sendung& sendung, std::function<vo
 // when an address is empty or malformed or the maker's id is not set, so that nothing is sent.
 // caDatei: further authorities (tests and the developers' tool); "" trusts the system's only.
 std::unique_ptr<PortalClient> ClientAusEinstellungen(QString& meldung, const QString& caDatei = QString());
+// The same from addresses the caller holds (the developers' tool lets its options stand over the
+// settings); the same checks, so that an empty address or maker's id sends nothing here either.
+std::unique_ptr<PortalClient> ClientAus(const netz::PortalAdressen& a, QString& meldung, const QString& caDatei = QString());
 
 }  // namespace portal

@@ -1,0 +1,144 @@
+// pellinor-portal: files a written return through the portal's web service as the program's
+// upload dialog does, without a window. The addresses and the maker's id come from the settings
+// ([Portal] in Pelnor15.ini), each replaceable by an option. The PIN is read from standard input,
+// never from the command line, where every other user of the machine could read it.
+//
+// Exit status (also --help, which prints the usage and ends with 0): 0 the portal accepted the
+// file; 1 it refused it, or no answer was read, or nothing was sent; 2 bad call.
+
+#include "Befehlszeile.h"
+#include "Erklaerungsarten.h"
+#include "PortalAdressen.h"
+#include "Webservice.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kAufruf = QStringLiteral(
+    "Aufruf: pellinor-portal BEFEHL --tid ID --benid ID [ADRESSEN] [--ca DATEI] ...\n"
+    "  upload --art ART --modus T|P DATEI\n"
+    "        übermittelt DATEI über den Webservice des Portals (T Test, P echt) und nennt\n"
+    "        \"rc\" und \"msg\" der Antwort; ART ist die Erklärungsart (L1, U30, SB, JAHR_ERKL)\n"
+    "        oder das Formular der Datei (L1, E1, U1, U30, U31, AS30, ...)\n"
+    "Der PIN wird aus der ersten Zeile der Standardeingabe gelesen, nie aus einem Argument.\n"
+    "ADRESSEN ersetzen die Einstellungen [Portal] in Pelnor15.ini:\n"
+    "  --session URL  --upload URL  --hersteller ID\n"
+    "--ca DATEI: weitere Zertifizierungsstellen (PEM) neben denen des Systems.\n"
+    "Status: 0 angenommen, 1 abgelehnt, keine Antwort oder nichts gesendet, 2 falscher Aufruf.\n");
+
+// The form number whose file the kind or form code stands for: a form's code first ("U31" is
+// form 21, whose kind is "SB"), then a kind of the table. 0 for neither.
+long FormularZu(const QString& art)
+{
+    constexpr long kFormulare = 51;
+    for (long nr = 1; nr <= kFormulare; ++nr)
+        if (xmlexport::ErklaerungsCode(nr).compare(art, Qt::CaseInsensitive) == 0)
+            return nr;
+    for (long nr = 1; nr <= kFormulare; ++nr)
+        if (!art.isEmpty() && xmlexport::ErklaerungsartZu(nr).Art.compare(art, Qt::CaseInsensitive) == 0)
+            return nr;
+    return 0;
+}
+
+// The first line of standard input, without its line end. At a terminal the typing is not
+// echoed.
+QString LiesPin()
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios vorher{};
+    if (terminal && tcgetattr(STDIN_FILENO, &vorher) == 0) {
+        termios still = vorher;
+        still.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        std::fputs("PIN: ", stderr);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &still);
+    }
+    std::string zeile;
+    std::getline(std::cin, zeile);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &vorher);
+        std::fputs("\n", stderr);
+    }
+    if (!zeile.empty() && zeile.back() == '\r')
+        zeile.pop_back();
+    return QString::fromStdString(zeile);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    werkzeug::OhneFenster();
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    werkzeug::Befehlszeile zeile(QStringLiteral("pellinor-portal"), kAufruf);
+    for (const char* name : {"tid", "benid", "session", "upload", "hersteller", "ca", "art", "modus"})
+        zeile.Option(QLatin1String(name));
+    long formular = 0;
+    const auto deute = [&]() -> QString {
+        const QStringList w = zeile.Frei();
+        if (w.value(0) != QLatin1String("upload") || w.size() != 2)
+            return w.isEmpty() ? QString() : QStringLiteral("falscher Aufruf: ") + w.join(QLatin1Char(' '));
+        for (const char* pflicht : {"tid", "benid", "art", "modus"})
+            if (zeile.Wert(QLatin1String(pflicht)).isEmpty())
+                return QStringLiteral("--%1 fehlt").arg(QLatin1String(pflicht));
+        const QString modus = zeile.Wert(QStringLiteral("modus"));
+        if (modus != QLatin1String("T") && modus != QLatin1String("P"))
+            return QStringLiteral("--modus ist T (Test) oder P (echt), nicht ") + modus;
+        formular = FormularZu(zeile.Wert(QStringLiteral("art")));
+        if (formular == 0)
+            return QStringLiteral("unbekannte Art ") + zeile.Wert(QStringLiteral("art"));
+        return QString();
+    };
+    if (const auto ende = zeile.Lies(argc, argv, deute))
+        return *ende;
+    if (zeile.Frei().isEmpty())
+        return zeile.Falsch(err);
+
+    netz::PortalAdressen adressen = netz::PortalEinstellungen();
+    adressen.session = zeile.Wert(QStringLiteral("session"), adressen.session);
+    adressen.upload = zeile.Wert(QStringLiteral("upload"), adressen.upload);
+    adressen.herstellerId = zeile.Wert(QStringLiteral("hersteller"), adressen.herstellerId);
+
+    // No PIN is asked for while an address or the maker's id is missing: nothing could be sent.
+    QString meldung;
+    const std::unique_ptr<portal::PortalClient> client = portal::ClientAus(adressen, meldung, zeile.Wert(QStringLiteral("ca")));
+    if (!client) {
+        err << "pellinor-portal: " << meldung << "\n";
+        return 1;
+    }
+    portal::Sendung sendung;
+    sendung.zugang.tid = zeile.Wert(QStringLiteral("tid"));
+    sendung.zugang.benid = zeile.Wert(QStringLiteral("benid"));
+    sendung.zugang.pin = LiesPin();
+    if (sendung.zugang.pin.isEmpty()) {
+        err << "pellinor-portal: kein PIN auf der Standardeingabe\n";
+        return 2;
+    }
+    sendung.formular = formular;
+    sendung.modus = zeile.Wert(QStringLiteral("modus"));
+    sendung.datei = zeile.Frei().at(1);
+    QEventLoop warten;
+    bool fertig = false;
+    portal::Gesendet gesendet;
+    portal::Uebermitteln(*client, sendung, [&](const portal::Gesendet& g) {
+        gesendet = g;
+        fertig = true;
+        warten.quit();
+    });
+    if (!fertig)
+        warten.exec();
+    // "rc" only when the portal's answer held one; "msg" is the portal's message, else ours.
+    const portal::Ergebnis& e = gesendet.ergebnis;
+    out << "rc" << (e.rc ? QStringLiteral(" ") + QString::number(*e.rc) : QString()) << "\n";
+    out << "msg " << e.Text() << "\n";
+    return e.ok ? 0 : 1;
+}
