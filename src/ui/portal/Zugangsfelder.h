@@ -2,6 +2,7 @@
 // The caption and the entry box of the portal's access-data dialogs, placed in twips. Hidden
 // boxes (user id, PIN) show "*" for each character.
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
@@ -9,6 +10,17 @@
 #include <QWidget>
 
 namespace zugang {
+
+// A narrow sans serif at the design's 8.25 points, for which the captions and the hint were laid
+// out in twips: the desktop's wider and larger default cut the hint's last line and pushed the
+// captions' colons under the boxes.
+inline void Schrift(QWidget* dialog)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    dialog->setFont(f);
+}
 
 inline QLabel* Beschriftung(QWidget* dialog, const char* name, const QString& text, const QRect& platz)
 {

@@ -16,6 +16,7 @@ frmFOnlineData::frmFOnlineData(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmFOnlineData"));
     setWindowTitle(QStringLiteral("FinanzOnline-Daten"));
+    zugang::Schrift(this);
     setFixedSize(Twips(0, 0, 4800, 1695).size());
     const auto beschriftung = [this](const char* name, const QString& text, const QRect& platz) {
         return zugang::Beschriftung(this, name, text, platz);

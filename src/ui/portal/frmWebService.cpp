@@ -45,6 +45,7 @@ Fenster::Fenster(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmWebService"));
     setWindowTitle(QStringLiteral("Webservice"));
+    zugang::Schrift(this);
     setFixedSize(Twips(0, 0, 4800, 4305).size());
     lblText = new QLabel(this);
     lblText->setObjectName(QStringLiteral("lblText"));
