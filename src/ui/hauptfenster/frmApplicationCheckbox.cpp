@@ -174,11 +174,18 @@ void frmApplication::FormulardatenPruefen(int Index, const QString& name)
                                                  "Daten löschen?"),
                               prompt::vbYesNoCancel);
     if (antwort == prompt::vbYes) {
-        if (clientfile::FormularLoeschen(datei, kuerzel, jahr))
+        QString grund;
+        if (clientfile::FormularLoeschen(datei, kuerzel, jahr, &grund)) {
             Frage(QStringLiteral("Die Daten zu diesem Formular wurden gelöscht."), prompt::vbOKOnly);
-        else
-            vb::MsgBox(QStringLiteral("Die Daten zu diesem Formular konnten nicht gelöscht werden."),
-                       prompt::vbOKOnly | prompt::vbCritical, ProgramTitle(2014));
+            return;
+        }
+        // The box tells the user; the log keeps why, for whoever looks at the file afterwards.
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmApplication.FormulardatenPruefen: %1 %2 in %3 nicht gelöscht: %4")
+                                        .arg(kuerzel)
+                                        .arg(jahr)
+                                        .arg(datei, grund));
+        vb::MsgBox(QStringLiteral("Die Daten zu diesem Formular konnten nicht gelöscht werden."),
+                   prompt::vbOKOnly | prompt::vbCritical, ProgramTitle(2014));
         return;
     }
     Pic()->ACheckbox[Index]->setChecked(true);

@@ -3,8 +3,16 @@
 
 #include "MaskFensterFixture.h"
 
+#include "ClientFile.h"
 #include "Conversion.h"
 #include "MaskBuilderHilfen.h"
+#include "modMandant.h"
+#include "RuleOps.h"
+#include "modValidation.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 using namespace maskui;
 
@@ -157,6 +165,12 @@ TEST_F(MaskCheckboxTest, ARefusalReachesOnlyTheClickThatCausedIt)
     Klick(eheg);
     EXPECT_TRUE(vb::CBool(Gespeichert(QStringLiteral("Eheg"))));
     EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("EhePartner")));
+    // Its dependency rules run as well: unticking the other citizenship closes its fields again.
+    ASSERT_TRUE(modValidation::IstAktiv(QStringLiteral("PersStaatandererAngabe")));
+    prompts.clear();
+    Klick(Box(Pic(), QStringLiteral("PersStaatanderer")));
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
+    EXPECT_FALSE(modValidation::IstAktiv(QStringLiteral("PersStaatandererAngabe")));
 }
 
 TEST_F(MaskCheckboxTest, AnOfficeChosenOnOfficialDataShowsItsNameAndAddress)
@@ -261,6 +275,149 @@ TEST_F(MaskCheckboxTest, ThePensionRuleAfterOpeningReadsEachWageSlipByItsKey)
     fenster->ZZ6PensionMaskenAktualisieren();
     EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Pendlerpausc|1")));
     EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("Pendlerpausc|3")));
+}
+
+// The E6 annex boxes and the saved rows of their forms (the forms window keeps them per code and
+// year in the client file).
+class E6FormulardatenTest : public MaskCheckboxTest {
+protected:
+    void SetUp() override
+    {
+        MaskCheckboxTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        datei = dir.filePath(QStringLiteral("e6.qdr"));
+        ASSERT_TRUE(modMandant::SpeichernUnter(datei));
+        modMaske::MacheSichtbarKnoten(QStringLiteral("E6EVV"));
+        Waehle(QStringLiteral("E6EVV"));
+        box = Box(Pic(), QStringLiteral("E6CheckE6b4"));
+        ASSERT_NE(box, nullptr);
+        Klick(box);
+        ASSERT_TRUE(box->isChecked());
+        prompts.clear();
+    }
+    void TearDown() override
+    {
+        modMandant::Freigeben();
+        MaskCheckboxTest::TearDown();
+    }
+    static void Zeilen(const QString& pfad, const char* kuerzel, int jahr)
+    {
+        ASSERT_TRUE(clientfile::FormularSpeichern(pfad, QString::fromLatin1(kuerzel), jahr,
+                                                  {{QStringLiteral("KZ9040"), QStringLiteral("1.200,00")}}));
+    }
+    std::size_t Anzahl(const char* kuerzel, int jahr) const
+    {
+        return clientfile::FormularLesen(datei, QString::fromLatin1(kuerzel), jahr).size();
+    }
+    QTemporaryDir dir;
+    QString datei;
+    QCheckBox* box = nullptr;
+};
+
+const QString kFormularFrage = QStringLiteral("Es sind Daten zu diesem Formular gespeichert.\r\n\r\n"
+                                              "Wollen Sie wirklich diese Option deaktivieren und damit die "
+                                              "gespeicherten Daten löschen?");
+
+// Unticking the annex box with saved rows of its form asks first. Cancel and No tick the box again
+// and keep the rows; Yes deletes the rows of that form and year, no others, and says so.
+TEST_F(E6FormulardatenTest, UntickingAnAnnexWithSavedRowsAsksAndYesDeletesThem)
+{
+    Zeilen(datei, "E6bNr04", 2014);
+    Zeilen(datei, "E6bNr04", 2013);
+    Zeilen(datei, "E6bNr05", 2014);
+    for (const int antwort : {prompt::vbCancel, prompt::vbNo}) {
+        prompts.clear();
+        prompts.AnswerMsgBox(antwort);
+        Klick(box);
+        ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1) << antwort;
+        EXPECT_EQ(prompts.asked()[0].text, kFormularFrage);
+        EXPECT_EQ(prompts.asked()[0].style, prompt::vbYesNoCancel);
+        EXPECT_EQ(prompts.asked()[0].title, QStringLiteral("Pellinor 2015"));
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(vb::CBool(Gespeichert(QStringLiteral("E6CheckE6b4"))));
+        EXPECT_EQ(Anzahl("E6bNr04", 2014), 1u);
+    }
+
+    prompts.clear();
+    prompts.AnswerMsgBox(prompt::vbYes);
+    Klick(box);
+    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 2);
+    EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("Die Daten zu diesem Formular wurden gelöscht."));
+    EXPECT_EQ(prompts.asked()[1].style, prompt::vbOKOnly);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(vb::CBool(Gespeichert(QStringLiteral("E6CheckE6b4"))));
+    EXPECT_EQ(Anzahl("E6bNr04", 2014), 0u);
+    EXPECT_EQ(Anzahl("E6bNr04", 2013), 1u);
+    EXPECT_EQ(Anzahl("E6bNr05", 2014), 1u);
+
+    // Ticked and unticked again with nothing saved for it: no question.
+    Klick(box);
+    prompts.clear();
+    Klick(box);
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
+    EXPECT_FALSE(box->isChecked());
+}
+
+// A deletion the file refuses says so and logs why; the rows stay, and the box stays unticked.
+TEST_F(E6FormulardatenTest, ADeletionTheFileRefusesIsToldAndLogged)
+{
+    Zeilen(datei, "E6bNr04", 2014);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e6-sperre"));
+        db.setDatabaseName(datei);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER keinLoeschen BEFORE DELETE ON tabFormulare "
+                                          "BEGIN SELECT RAISE(ABORT, 'Formulare gesperrt'); END")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("e6-sperre"));
+
+    prompts.AnswerMsgBox(prompt::vbYes);
+    const int log = modDaten::ErrorLog.Count();
+    Klick(box);
+    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 2);
+    EXPECT_EQ(prompts.asked()[0].text, kFormularFrage);
+    EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("Die Daten zu diesem Formular konnten nicht gelöscht werden."));
+    EXPECT_EQ(prompts.asked()[1].style, prompt::vbOKOnly | prompt::vbCritical);
+    ASSERT_EQ(modDaten::ErrorLog.Count(), log + 1);
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().last().contains(QStringLiteral("E6bNr04")));
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().last().contains(QStringLiteral("Formulare gesperrt")));
+    EXPECT_EQ(Anzahl("E6bNr04", 2014), 1u);
+    EXPECT_FALSE(box->isChecked());
+}
+
+// A client never saved has no form rows: the box goes off without a question.
+TEST_F(MaskCheckboxTest, AnAnnexOfAClientNeverSavedGoesOffWithoutAQuestion)
+{
+    modMaske::MacheSichtbarKnoten(QStringLiteral("E6ELuF"));
+    Waehle(QStringLiteral("E6ELuF"));
+    QCheckBox* e6c = Box(Pic(), QStringLiteral("E6CheckE6c"));
+    ASSERT_NE(e6c, nullptr);
+    Klick(e6c);
+    Klick(e6c);
+    EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
+    EXPECT_FALSE(e6c->isChecked());
+    EXPECT_FALSE(vb::CBool(Gespeichert(QStringLiteral("E6CheckE6c"))));
+}
+
+// The premium box's follow-up sets the registry's own member by its plain name, as a truth value
+// (True is -1); the by-name table knows that name, so a click writes no log line. A name the table
+// lacked would be logged on every click.
+TEST_F(MaskCheckboxTest, ThePremiumBoxSetsItsFlagAsATruthValue)
+{
+    Waehle(QStringLiteral("SPMaske"));
+    QCheckBox* praemie = Box(Pic(), QStringLiteral("Sonderpraemie"));
+    ASSERT_NE(praemie, nullptr);
+    const int log = modDaten::ErrorLog.Count();
+    for (const bool an : {true, false}) {
+        Klick(praemie);
+        ASSERT_EQ(praemie->isChecked(), an);
+        const vb::Variant v = Gespeichert(QStringLiteral("Sonderpraemie"));
+        EXPECT_EQ(v.type(), vb::VarType::Boolean) << an;
+        EXPECT_EQ(vb::CBool(v), an);
+    }
+    EXPECT_EQ(modDaten::ErrorLog.Count(), log);
 }
 
 }  // namespace
