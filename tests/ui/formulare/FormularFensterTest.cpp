@@ -228,6 +228,52 @@ TEST_F(FormularFenster, ZoomTexts)
     EXPECT_FALSE(f.VScroll1->isEnabled());
 }
 
+// A fit zoom with no room left for the page keeps the zoom in force, asks nothing and keeps its
+// text; with room again it fits the page anew. The window's least height leaves the page area no
+// room at all; its least width always leaves some, so the area alone is narrowed for the width.
+TEST_F(FormularFenster, FitZoomsWithoutRoomKeepTheZoom)
+{
+    struct Fall {
+        const char* text;
+        bool breite;   // fits the width (else the height)
+    };
+    for (const Fall& c : {Fall{"Ganze Seite", false}, Fall{"Seitenbreite", true}}) {
+        SCOPED_TRACE(c.text);
+        frmFormulare f;
+        ASSERT_TRUE(f.Form_Load());
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const QSize gross = f.size();
+        f.cmbZoom->setEditText(QString::fromUtf8(c.text));
+        QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+        const double passend = f.Modell().ZoomProzent;
+        ASSERT_GT(passend, 0);
+        prompt_.clear();
+
+        QWidget* flaeche = f.centralWidget();
+        if (c.breite) {
+            flaeche->resize(10, flaeche->height());
+            QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+        } else {
+            // The resize applies the zoom choice again.
+            f.resize(gross.width(), 80);
+            QTest::qWait(20);
+            ASSERT_LE(flaeche->height(), 17);
+            EXPECT_DOUBLE_EQ(f.Modell().ZoomProzent, passend);
+            QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+        }
+        EXPECT_DOUBLE_EQ(f.Modell().ZoomProzent, passend);
+        EXPECT_EQ(f.cmbZoom->currentText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(prompt_.count(QStringLiteral("MsgBox")), 0);
+
+        f.resize(gross.width() / 2, gross.height() / 2);
+        QTest::qWait(20);
+        EXPECT_GT(f.Modell().ZoomProzent, 0);
+        EXPECT_NE(f.Modell().ZoomProzent, passend);
+        EXPECT_FALSE((c.breite ? f.HScroll1 : f.VScroll1)->isEnabled());
+    }
+}
+
 // The window names its form, counts the pages as the page does, keeps the zoom when the form
 // changes, and the wheel over the page scrolls it.
 TEST_F(FormularFenster, TitlePageCountZoomAndWheel)
