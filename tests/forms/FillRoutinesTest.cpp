@@ -373,3 +373,104 @@ TEST_F(FormBuild, ReceiptsOfANettingBusiness)
 }
 
 }  // namespace
+
+namespace {
+
+// The note that points from E1's appendix to annex E11, once per build whenever the client has
+// a participation: agriculture, self-employment or trade partnerships, or co-owned rentals.
+struct HinweisFall {
+    const char* grund;
+    const char* eingabe;
+    int hinweise;
+};
+
+void PrintTo(const HinweisFall& f, std::ostream* os)
+{
+    *os << f.grund;
+}
+
+// E1's appendix lines as the developer tool prints them, with their format.
+QStringList E1Anhang(clsTaxFormsContent& inhalt)
+{
+    return formstool::Zeilen(inhalt, {QStringLiteral("E1")}, true).filter(QStringLiteral("E1@Anhang."));
+}
+
+const QString kHinweis = QStringLiteral("Einkünfte aus Beteiligungen: siehe Beilage E11");
+
+class BeteiligungsHinweis : public FormBuild, public ::testing::WithParamInterface<HinweisFall> {};
+
+TEST_P(BeteiligungsHinweis, OnceInE1sAppendix)
+{
+    Store(QString::fromUtf8(GetParam().eingabe));
+    // A second build writes it afresh, once again.
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        Build();
+        const QStringList anhang = E1Anhang(Inhalt());
+        const QStringList hinweise = anhang.filter(kHinweis);
+        ASSERT_EQ(hinweise.size(), GetParam().hinweise) << lauf;
+        // A regular line of the heading's size, then an empty line.
+        if (!hinweise.isEmpty()) {
+            const qsizetype i = anhang.indexOf(hinweise.front());
+            EXPECT_EQ(anhang[i], QStringLiteral("E1@Anhang.%1=[10pt] ").arg(i + 1) + kHinweis);
+            ASSERT_LT(i + 1, anhang.size());
+            EXPECT_TRUE(anhang[i + 1].endsWith(QLatin1String("] "))) << anhang[i + 1].toStdString();
+        }
+        EXPECT_TRUE(Anhang(Inhalt(), "L1").filter(kHinweis).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, BeteiligungsHinweis,
+    ::testing::Values(HinweisFall{"no participation: no note", "", 0},
+                      HinweisFall{"agriculture", "EinkLfGeName|1=Forst OG", 1},
+                      HinweisFall{"self-employment", "EinkSaGeName|1=Praxis OG", 1},
+                      HinweisFall{"trade", "EinkGwGeName|1=Handel KG", 1},
+                      HinweisFall{"three of one kind: once", "EinkGwGeName|1=A KG\nEinkGwGeName|2=B KG\nEinkGwGeName|3=C KG",
+                                  1},
+                      HinweisFall{"agriculture and trade: once", "EinkLfGeName|1=Forst OG\nEinkGwGeName|1=Handel KG", 1},
+                      HinweisFall{"a co-owned rental only", "EinkVvMitAdr|1=Miteigentum Linz", 1},
+                      HinweisFall{"a co-owned rental and self-employment: once",
+                                  "EinkVvMitAdr|1=Miteigentum Linz\nEinkSaGeName|1=Praxis OG", 1}));
+
+// One call of the note for an income type: the participations of that type count, and the
+// co-owned rentals for every type; a type the note does not know counts only those. Once written,
+// a later call of any type adds nothing.
+struct HinweisArtFall {
+    const char* eingabe;
+    const char* art;
+    int hinweise;
+};
+
+void PrintTo(const HinweisArtFall& f, std::ostream* os)
+{
+    *os << f.eingabe << " / " << f.art;
+}
+
+class BeteiligungsHinweisArt : public FormBuild, public ::testing::WithParamInterface<HinweisArtFall> {};
+
+TEST_P(BeteiligungsHinweisArt, CountsItsTypeAndTheRentals)
+{
+    const HinweisArtFall& c = GetParam();
+    Store(QString::fromUtf8(c.eingabe));
+    Build();
+    Inhalt().Clear();
+    FormBuildKontext k{modDaten::AktuelleEingabefelder(), *modDaten::Berechnung};
+    modFormulare::NoteBeteiligungenE11(k, 7, QString::fromLatin1(c.art));
+    EXPECT_EQ(E1Anhang(Inhalt()).filter(kHinweis).size(), c.hinweise);
+    EXPECT_EQ(k.E11HinweisGeschrieben, c.hinweise == 1);
+    for (const char* art : {"LF", "SA", "GW"})
+        modFormulare::NoteBeteiligungenE11(k, 7, QString::fromLatin1(art));
+    if (c.hinweise == 1)
+        EXPECT_EQ(E1Anhang(Inhalt()).filter(kHinweis).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, BeteiligungsHinweisArt,
+    ::testing::Values(HinweisArtFall{"EinkLfGeName|1=Forst OG", "LF", 1}, HinweisArtFall{"EinkLfGeName|1=Forst OG", "SA", 0},
+                      HinweisArtFall{"EinkLfGeName|1=Forst OG", "GW", 0}, HinweisArtFall{"EinkSaGeName|1=Praxis OG", "SA", 1},
+                      HinweisArtFall{"EinkSaGeName|1=Praxis OG", "LF", 0}, HinweisArtFall{"EinkGwGeName|1=Handel KG", "GW", 1},
+                      HinweisArtFall{"EinkGwGeName|1=Handel KG", "gw", 0}, HinweisArtFall{"EinkGwGeName|1=Handel KG", "VV", 0},
+                      HinweisArtFall{"EinkVvMitAdr|1=Miteigentum", "GW", 1},
+                      HinweisArtFall{"EinkVvMitAdr|1=Miteigentum", "VV", 1}, HinweisArtFall{"", "LF", 0}));
+
+}  // namespace
