@@ -50,11 +50,13 @@ def upload_antwort(szenario):
 SEITEN = {
     "ein": ("liste_ein_lohnzettel.html", "detail_ein_lohnzettel.html"),
     "gemischt": ("liste_gemischt.html", "detail_gemischt.html"),
+    "import": ("liste_gemischt.html", "detail_import.html"),
     "bescheide": ("liste_bescheide.html", "detail_bescheide.html"),
     "doppelt": ("liste_zwei_lohnzettel.html", "detail_doppelt.html"),
     "schraeg": ("liste_ein_lohnzettel.html", "detail_schraeg.html"),
     "leer": ("liste_leer.html", None),
     "ohne-marke": ("liste_ein_lohnzettel.html", "detail_ohne_marke.html"),
+    "ohne-seitenanfang": ("liste_ohne_seitenanfang.html", None),
     "ohne-suchob": (None, None),
     "ohne-sitzung": (None, None),
     "endlos": ("liste_ein_lohnzettel.html", "endlos"),
