@@ -171,7 +171,7 @@ TEST_P(Zusammenfassung, LinksNachDenDaten)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Zusammenfassung,
     ::testing::Values(
-        ZfFall{"LeererMandant", "", {"lnkEink"}},
+        ZfFall{"OhneEingaben", "", {"lnkEink"}},
         ZfFall{"PartnerEinkommenOhneEhe", "hEinkEheg=1\n", {"lnkEinkEhe", "lnkEink"}},
         ZfFall{"LohnzettelMitPendler", "EinkNsaAg|1=A\nHabeWBK|1=1\n", {"lnkEink", "lnkLohnz", "lnkPendler"}},
         ZfFall{"VierKaeufe",

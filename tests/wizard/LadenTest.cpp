@@ -75,7 +75,7 @@ TEST_P(Laden, FuelltDieSteuerelemente)
 }
 
 const LadeFall kLadeFaelle[] = {
-    {"LeererMandant", "",
+    {"OhneEingaben", "",
      {"optPersHeiratNein:1", "optPersEinkJaMehr:1", "optPersKindNein:1", "optEinkNein:1", "optArbLosNein:1", "optWaffenuebNein:1",
       "chkAbsetzAV!0", "chkAbsetzAE!0", "chkAbsetzSonder!0", "chkAbsetzAV:0", "cboEinkLohnz~[Neuen Lohnzettel anlegen]",
       "cboEinkLohnz@-1"}},
