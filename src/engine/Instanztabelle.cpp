@@ -1,6 +1,7 @@
 #include "Instanztabelle.h"
 
 #include "CacheCheck.h"
+#include "MaskDirectory.h"
 
 template <class Feld>
 const clsKeys& Instanztabelle::Nachschlagen(const Feld& feld)
@@ -11,9 +12,11 @@ const clsKeys& Instanztabelle::Nachschlagen(const Feld& feld)
         return CacheCheck::Served(CacheCheck::Pure::InstanceKeys, m.first, m.second,
                                   [&] { return feld.GetMaskKeys(); });
     }
-    auto maske = jeMaske_.find(feld.MaskName());
+    // The mask of a field is looked up by the field's name: once per field and run.
+    const QString name = feld.MaskName();
+    auto maske = jeMaske_.find(name);
     if (maske == jeMaske_.end())
-        maske = jeMaske_.emplace(feld.MaskName(), feld.GetMaskKeys()).first;
+        maske = jeMaske_.emplace(name, MaskInstances::InstanceKeys(name)).first;
     jeFeld_.emplace(&feld, &*maske);
     return maske->second;
 }

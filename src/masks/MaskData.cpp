@@ -33,8 +33,12 @@ void FeldDictionariesLeeren()
 {
     for (StringDictionary* d : {&FeldEVisible, &FelderAktiv, &BetriebFelderAktiv, &BezeichnungZuVariable,
                                 &VariableZuBezeichnung, &VariableVorgabe, &VariableValidationType,
-                                &VariableControlType, &VariableMultiple})
+                                &VariableControlType, &VariableMultiple}) {
+        // The next client fills them to about the same size: room for that at once.
+        const int bisher = d->Count();
         d->RemoveAll();
+        d->Reserve(bisher);
+    }
 }
 
 MaskTree& MaskenBaum()

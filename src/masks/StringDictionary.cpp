@@ -12,8 +12,11 @@ void StringDictionary::Add(const QString& key, const vb::Variant& value)
 
 void StringDictionary::AddIfMissing(const QString& key, const vb::Variant& value)
 {
-    if (!values_.contains(key))
-        values_.insert(key, value);
+    // One look-up: a new key's place is made empty, then filled.
+    const qsizetype vorher = values_.size();
+    vb::Variant& platz = values_[key];
+    if (values_.size() != vorher)
+        platz = value;
 }
 
 const vb::Variant* StringDictionary::Find(const QString& key) const
