@@ -56,12 +56,16 @@ const QString& Datei(QString& reason)
                 QFile f(daten.filePath(name));
                 f.open(QIODevice::ReadOnly);
                 for (calc::Assignment a : calc::Parse(modMain::DecodeText(f.readAll())).assignments) {
+                    // Five instances in a row for every instance of a repeatable mask: the
+                    // input adds the instances up to the number it is given, as a user adds
+                    // them, so the numbers must follow each other (n gives 5n-4 … 5n).
+                    if (!a.numbers.isEmpty())
+                        a.numbers[0] = 5 * (a.numbers[0] - 1) + 1;
                     alle.push_back(a);
-                    // Four more instances of every repeatable mask.
                     if (a.numbers.size() == 1)
                         for (int k = 1; k <= 4; ++k) {
                             calc::Assignment b = a;
-                            b.numbers[0] += 10 * k;
+                            b.numbers[0] += k;
                             alle.push_back(b);
                         }
                 }
