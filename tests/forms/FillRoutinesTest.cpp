@@ -7,6 +7,8 @@
 #include "FormsInput.h"
 #include "FormsOutput.h"
 #include "InstanceRemoval.h"
+#include "MaskData.h"
+#include "DisableForData.h"
 #include "clsBerechnung.h"
 #include "clsE11Items.h"
 #include "clsEingabefelder.h"
@@ -472,5 +474,86 @@ INSTANTIATE_TEST_SUITE_P(
                       HinweisArtFall{"EinkGwGeName|1=Handel KG", "gw", 0}, HinweisArtFall{"EinkGwGeName|1=Handel KG", "VV", 0},
                       HinweisArtFall{"EinkVvMitAdr|1=Miteigentum", "GW", 1},
                       HinweisArtFall{"EinkVvMitAdr|1=Miteigentum", "VV", 1}, HinweisArtFall{"", "LF", 0}));
+
+}  // namespace
+
+namespace {
+
+// The VAT method of a business on its E1a: marked only where the method's box is enabled in the
+// business's mask, net when the box is ticked, gross otherwise; the gross method's codes 9093
+// and 9233 are written only without the net method.
+struct UStFall {
+    const char* grund;
+    const char* eingabe;
+    const char* aktiv;   // the enable state of the method's box; nullptr: none recorded
+    const char* box;
+    std::optional<QString> erwartet;
+};
+
+void PrintTo(const UStFall& f, std::ostream* os)
+{
+    *os << f.grund;
+}
+
+class UStMethode : public FormBuild, public ::testing::WithParamInterface<UStFall> {};
+
+TEST_P(UStMethode, MarksAndCodes)
+{
+    const UStFall& c = GetParam();
+    Store(QStringLiteral("BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\nBetriebGewinnB43|1=1\n") + QString::fromUtf8(c.eingabe));
+    const QString key = QStringLiteral("BetriebNettoCheck|1");
+    if (c.aktiv != nullptr)
+        modDaten::FelderAktiv.SetItem(key, vb::Variant(QString::fromLatin1(c.aktiv)));
+    else
+        modDaten::FelderAktiv.Remove(key);
+    Build();
+    EXPECT_EQ(Box(8001, c.box), c.erwartet);
+}
+
+#define CODES "KZ9093|1=100\nKZ9233|1=50\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    E1a, UStMethode,
+    ::testing::Values(
+        UStFall{"gross: the box enabled and empty", CODES, "1", "UStBrutto", T("X")},
+        UStFall{"gross: no net mark", CODES, "1", "UStNetto", nullopt},
+        UStFall{"gross: code 9093", CODES, "1", "KZ9093", T("100,00")},
+        UStFall{"gross: code 9233", CODES, "1", "KZ9233", T("50,00")},
+        UStFall{"gross: a code of 0 is left out", "KZ9093|1=0\n", "1", "KZ9093", nullopt},
+        UStFall{"gross: the box enabled and unticked", CODES "BetriebNettoCheck|1=0\n", "1", "UStBrutto", T("X")},
+        UStFall{"and its codes", CODES "BetriebNettoCheck|1=0\n", "1", "KZ9233", T("50,00")},
+        UStFall{"net: the box ticked", CODES "BetriebNettoCheck|1=1\n", "1", "UStNetto", T("X")},
+        UStFall{"net: no gross mark", CODES "BetriebNettoCheck|1=1\n", "1", "UStBrutto", nullopt},
+        UStFall{"net: no code 9093", CODES "BetriebNettoCheck|1=1\n", "1", "KZ9093", nullopt},
+        UStFall{"net: no code 9233", CODES "BetriebNettoCheck|1=1\n", "1", "KZ9233", nullopt},
+        UStFall{"the box disabled: no gross mark", CODES, "0", "UStBrutto", nullopt},
+        UStFall{"the box disabled: no net mark", CODES "BetriebNettoCheck|1=1\n", "0", "UStNetto", nullopt},
+        UStFall{"the box disabled: the gross codes stay", CODES, "0", "KZ9093", T("100,00")},
+        UStFall{"the box disabled: code 9233 as well", CODES, "0", "KZ9233", T("50,00")},
+        UStFall{"no state recorded: no gross mark", CODES, nullptr, "UStBrutto", nullopt},
+        UStFall{"no state recorded: no net mark", CODES "BetriebNettoCheck|1=1\n", nullptr, "UStNetto", nullopt}));
+
+// The enable state as opening the client leaves it: a business with an income-expense account
+// has the VAT method's box open, one with a balance sheet has it closed.
+TEST_F(FormBuild, TheVatMethodFollowsTheProfitMethodOfAnOpenedClient)
+{
+    const std::pair<const char*, std::optional<QString>> faelle[] = {{"BetriebGewinnB43", T("X")},
+                                                                     {"BetriebGewinnB41", nullopt}};
+    for (const auto& [methode, brutto] : faelle) {
+        SCOPED_TRACE(methode);
+        const QString key = QString::fromLatin1(methode) + QStringLiteral("|1");
+        Store(QStringLiteral("BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\n%1=1\n").arg(key));
+        // Opening starts from every state enabled and rebuilds them from the data.
+        for (const QString& k : modDaten::FelderAktiv.Keys())
+            modDaten::FelderAktiv.SetItem(k, vb::Variant(QStringLiteral("1")));
+        modDaten::LadeVorgang = true;
+        modValidation::DisableForData();
+        modDaten::LadeVorgang = false;
+        Build();
+        EXPECT_EQ(Box(8001, "UStBrutto"), brutto);
+        EXPECT_EQ(Box(8001, "UStNetto"), nullopt);
+        modMaske::LoescheAlleDatenZuMaske(QStringLiteral("Betrieb|1"));
+    }
+}
 
 }  // namespace
