@@ -195,7 +195,7 @@ TEST_F(LohnzettelTest, TheButtonDownloadsIntoAPrivateFolderImportsAndDeletesTheF
 {
     // The per-user data folder of the tests, not the user's.
     QStandardPaths::setTestModeEnabled(true);
-    EXPECT_FALSE(modImport::cmdImport_Click("Import Lohnzettel"));   // no download in this program yet
+    EXPECT_FALSE(modImport::cmdImport_Click("Import Lohnzettel"));   // no download installed
     Abruf abruf;
     modImport::SetLohnzettelAbruf(&abruf);
     QFile alt(modImport::LohnzettelOrdner() + "/alt.txt");

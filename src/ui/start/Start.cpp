@@ -1,6 +1,7 @@
 #include "Start.h"
 
 #include "Einstellungen.h"
+#include "FOnlineLohnzettel.h"
 #include "Fehlerfenster.h"
 #include "Instanzsperre.h"
 #include "Laendereinstellungen.h"
@@ -252,8 +253,12 @@ int Programm(int& argc, char** argv, const StartWeise& weise)
     // L1 export asks for the tax number in its own window.
     frmXMLok::FensterInstallieren(&frmWebService::Execute);
     frmL1XMLStnr::FensterInstallieren();
+    // The employer's "Import Lohnzettel" fetches the year's wage slips from the portal's pages.
+    portalfenster::FOnlineLohnzettel lohnzettel;
+    modImport::SetLohnzettelAbruf(&lohnzettel);
 
     const int rc = Main(prompts, weise);
+    modImport::SetLohnzettelAbruf(nullptr);
     prompts.SetParent(nullptr);
     prompt::Install(nullptr);
     return rc;

@@ -1,8 +1,7 @@
 // The menus and toolbar of the main window: the items with their captions, shortcuts and
-// visibility, the settings commands with their marks, and the commands still to come.
+// visibility, and the settings commands with their marks.
 #include "Aktionen.h"
 #include "Einstellungen.h"
-#include "Nachbarn.h"
 #include "ProgrammEinstellungen.h"
 #include "Prompt.h"
 #include "Settings.h"
@@ -16,8 +15,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -254,31 +251,6 @@ TEST_F(AktionenTest, PrintButtonDoesNothing)
     w.panSymbol_ButtonClick(QStringLiteral("drucken"));
     w.panSymbol_ButtonClick(QStringLiteral("Drucken"));  // keys are compared exactly
     EXPECT_TRUE(prompts.asked().empty());
-}
-
-TEST_F(AktionenTest, EachSeamStillToComeNamesItsCommandOnceAndWritesOneLogLine)
-{
-    frmApplication w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    prompt::ScriptedPrompt prompts;
-    prompt::ScopedPrompt scope(prompts);
-    const std::pair<std::function<void()>, const char*> faelle[] = {
-        // The wage slips' download from the tax portal behind the employer's import button.
-        {[&] { w.cmdImport_Click(QStringLiteral("Import Lohnzettel")); }, "Import Lohnzettel"},
-    };
-    for (const auto& [befehl, text] : faelle) {
-        SCOPED_TRACE(text);
-        const qsizetype gefragt = prompts.asked().size();
-        const int zeilen = modDaten::ErrorLog.Count();
-        prompts.AnswerMsgBox(prompt::vbOK);
-        befehl();
-        ASSERT_EQ(prompts.asked().size(), gefragt + 1);
-        EXPECT_EQ(prompts.asked().last().text,
-                  QStringLiteral("„") + QString::fromUtf8(text) + QStringLiteral("“ steht in dieser Version noch nicht zur Verfügung."));
-        EXPECT_EQ(prompts.asked().last().style, prompt::vbOKOnly | prompt::vbInformation);
-        EXPECT_EQ(modDaten::ErrorLog.Count(), zeilen + 1);
-    }
 }
 
 }  // namespace
