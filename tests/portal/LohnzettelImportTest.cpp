@@ -17,11 +17,9 @@
 
 namespace {
 
-vb::Variant Get(const QString& field, const QString& suffix = QString())
+vb::Variant Get(const QString& feld, const QString& suffix = QString())
 {
-    const vb::Variant k(suffix);
-    return modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbGet,
-                                 QStringLiteral("test"), suffix.isEmpty() ? nullptr : &k);
+    return modImport::intern::Hole(feld, suffix, QStringLiteral("test"));
 }
 
 // Acts on the modal window named `name` as soon as it is the active modal one.

@@ -50,7 +50,7 @@ def upload_antwort(szenario):
 SEITEN = {
     "ein": ("liste_ein_lohnzettel.html", "detail_ein_lohnzettel.html"),
     "gemischt": ("liste_gemischt.html", "detail_gemischt.html"),
-    "import": ("liste_gemischt.html", "detail_import.html"),
+    "import": ("liste_gemischt.html", "import"),
     "bescheide": ("liste_bescheide.html", "detail_bescheide.html"),
     "doppelt": ("liste_zwei_lohnzettel.html", "detail_doppelt.html"),
     "schraeg": ("liste_ein_lohnzettel.html", "detail_schraeg.html"),
@@ -62,6 +62,17 @@ SEITEN = {
     "endlos": ("liste_ein_lohnzettel.html", "endlos"),
     "fremder-host": ("fremder-host", None),
 }
+
+
+def import_seite(text):
+    """The mixed detail page with the pension insurer's slip in amounts of its own and no empty
+    cell, so that the import can tell the two employers apart and takes every line."""
+    davor, letzter = text.rsplit('<TABLE CLASS="detail">', 1)
+    for alt, neu in (("32.150,00", "6.420,00"), ("4.900,00", "1.070,00"), ("2.811,40", "0,00"),
+                     ("1.750,00", "0,00"), ('"erlaeut">&nbsp;', '"erlaeut">48,10&nbsp;'),
+                     ("5.987,22", "512,30"), ("4.102,77", "498,55")):
+        letzter = letzter.replace(alt, neu)
+    return davor + '<TABLE CLASS="detail">' + letzter
 
 
 class Portal(BaseHTTPRequestHandler):
@@ -124,6 +135,8 @@ class Portal(BaseHTTPRequestHandler):
                     self.wfile.flush()
                     time.sleep(60)
                     return
+                if detail == "import":
+                    return self.senden(200, import_seite(self.seite("detail_gemischt.html")))
                 return self.senden(200, self.seite(detail))
             if liste == "fremder-host":
                 text = self.seite("liste_ein_lohnzettel.html").replace(
