@@ -201,6 +201,7 @@ TEST(FOnlineAbruf, CancelSendsNoFurtherRequest)
         const bool haengt = QLatin1String(seiten) == QLatin1String("endlos");
         einstellung.pauseMs = haengt ? 0 : 1'000;
         qsizetype vorher = -1;
+        qsizetype nachher = -2;
         const Lauf lauf = Abrufen(einstellung, kZugang, [&](portal::FOnlineAbruf& abruf) {
             const qsizetype bis = haengt ? 5 : 4;
             ASSERT_TRUE(QTest::qWaitFor(
@@ -208,13 +209,14 @@ TEST(FOnlineAbruf, CancelSendsNoFurtherRequest)
                 10'000));
             vorher = fake.Anfragen().size();
             abruf.Abbrechen();
+            // Past the pause, the run still in memory: nothing more leaves.
+            QTest::qWait(1'500);
+            nachher = fake.Anfragen().size();
         });
         EXPECT_TRUE(lauf.ergebnis.abgebrochen);
         EXPECT_TRUE(lauf.ergebnis.meldung.isEmpty());
         EXPECT_TRUE(lauf.imOrdner.isEmpty());
-        // Past the pause: still nothing.
-        QTest::qWait(1'500);
-        EXPECT_EQ(fake.Anfragen().size(), vorher);
+        EXPECT_EQ(nachher, vorher);
     }
 }
 
