@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""pellinor-portal against the fake portal on 127.0.0.1, as one table of calls: the upload
+"""pellinor-portal against the fake portal on 127.0.0.1, as two tables of calls. The upload:
 accepted, refused for wrong access data, refused by the portal's schema check, the addresses from
 Pelnor15.ini, an untrusted certificate and a missing maker's id (both: not one request). The
-PIN comes on standard input; the fake's log must show it in the login's POST body only, and the
-tool must never print it.
+wage-slip download: one slip, two notices with the year by default and the address from the
+settings, wrong access data, an empty year, an untrusted certificate. The PIN comes on standard
+input; the fake's log must show it in the login's POST body only, and the tool must never print it.
 
     portal_tool_test.py TOOL FAKEPORTAL CERT_DIR
 """
@@ -54,6 +55,8 @@ class Fake:
 
 def operation(anfrage):
     body = anfrage["body"]
+    if anfrage["path"] == "/fon/login.do":
+        return "login"
     if "loginRequest" in body:
         return "login"
     if "logoutRequest" in body:
@@ -90,6 +93,29 @@ FAELLE = [
 ]
 
 
+def starte(t, args, ini="", pin=PIN):
+    """The tool with the PIN on standard input and the settings of this run only: a configuration
+    folder of its own, empty unless `ini` gives the section [Portal]."""
+    if ini:
+        os.makedirs(os.path.join(t, "config/Pelnor15"))
+        with open(os.path.join(t, "config/Pelnor15/Pelnor15.ini"), "w", encoding="utf-8") as f:
+            f.write("[Portal]\n" + ini)
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(t, "config"))
+    return subprocess.run([TOOL] + args, input=pin + "\n", env=env, capture_output=True, text=True, timeout=120)
+
+
+def pruefe_pin(name, r, anfragen, pin=PIN):
+    """The PIN travels in the login's POST body and nowhere else: not in a path, a query, a
+    header or another request's body, nor in what the tool prints."""
+    pruefe(pin not in r.stdout + r.stderr, f"{name}: the PIN was printed")
+    for a in anfragen:
+        ausser_body = a["path"] + a["query"] + json.dumps(a["headers"])
+        pruefe(pin not in ausser_body, f"{name}: the PIN outside a body: {ausser_body}")
+        login = operation(a) == "login"
+        pruefe(not login or a["method"] == "POST", f"{name}: a login by {a['method']}")
+        pruefe((pin in a["body"]) == login, f"{name}: PIN in the body of {operation(a)}: {pin in a['body']}")
+
+
 for name, szenario, optionen, status, ausgabe, meldung, ops, inhalt in FAELLE:
     with tempfile.TemporaryDirectory() as t:
         fake = Fake(t, szenario)
@@ -98,22 +124,17 @@ for name, szenario, optionen, status, ausgabe, meldung, ops, inhalt in FAELLE:
             with open(datei, "wb") as f:
                 f.write(b'<?xml version="1.0" encoding="ISO-8859-1"?><ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>')
             session, upload = fake.adresse("/fonws/ws/session"), fake.adresse("/fonws/ws/fileupload")
-            args = []
+            args, ini = [], ""
             for o in optionen:
                 if o == "ADDR":
                     args += ["--session", session, "--upload", upload, "--hersteller", "ATU12345678"]
                 elif o == "ADDR-OHNE-HERSTELLER":
                     args += ["--session", session, "--upload", upload]
                 elif o == "INI":
-                    os.makedirs(os.path.join(t, "config/Pelnor15"))
-                    with open(os.path.join(t, "config/Pelnor15/Pelnor15.ini"), "w", encoding="utf-8") as f:
-                        f.write("[Portal]\nSession=%s\nUpload=%s\nHerstellerID=ATU12345678\n" % (session, upload))
+                    ini = "Session=%s\nUpload=%s\nHerstellerID=ATU12345678\n" % (session, upload)
                 else:
                     args.append(o)
-            # The settings of this run only: a configuration folder of its own, empty unless INI.
-            env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(t, "config"))
-            r = subprocess.run([TOOL, "upload"] + ZUGANG + args + [datei], input=PIN + "\n", env=env,
-                               capture_output=True, text=True, timeout=120)
+            r = starte(t, ["upload"] + ZUGANG + args + [datei], ini)
             anfragen = fake.anfragen()
         finally:
             fake.ende()
@@ -125,19 +146,47 @@ for name, szenario, optionen, status, ausgabe, meldung, ops, inhalt in FAELLE:
             pruefe(len(zeilen) == len(ausgabe) and all(z.startswith(a) for z, a in zip(zeilen, ausgabe))
                    and zeilen[0] == ausgabe[0], f"{name}: output {zeilen}, not {ausgabe}")
         pruefe(meldung in r.stderr, f"{name}: {meldung!r} not on stderr: {r.stderr!r}")
-        pruefe(PIN not in r.stdout + r.stderr, f"{name}: the PIN was printed")
         pruefe([operation(a) for a in anfragen] == ops, f"{name}: requests {[operation(a) for a in anfragen]}, not {ops}")
-        # The PIN travels in the login's POST body and nowhere else: not in a path, a query, a
-        # header or another request's body.
-        for a in anfragen:
-            pruefe(a["method"] == "POST", f"{name}: a {a['method']} request")
-            ausser_body = a["path"] + a["query"] + json.dumps(a["headers"])
-            pruefe(PIN not in ausser_body, f"{name}: the PIN outside a body: {ausser_body}")
-            im_body = PIN in a["body"]
-            pruefe(im_body == (operation(a) == "login"), f"{name}: PIN in the body of {operation(a)}: {im_body}")
+        pruefe_pin(name, r, anfragen)
         uploads = [ohne_praefix(a["body"]) for a in anfragen if operation(a) == "upload"]
         for text in inhalt:
             pruefe(uploads and text in uploads[0], f"{name}: {text} not in the upload's body")
+
+# The download: name, the fake's scenario, options (WEB: the fake's pages as --webseiten; INI: as
+# the setting), the PIN typed, exit status, how many files it prints and leaves in the folder, a
+# text on standard error, whether the fake saw any request.
+ABGELEHNT = "Mit den eingegebenen Zugangsdaten ist die Anmeldung im FA-Online nicht möglich."
+LOHNZETTEL = [
+    ("ein-lohnzettel", ["--seiten", "ein"], ["WEB", "--ca", CA, "--jahr", "2014"], PIN, 0, 1, "", True),
+    ("bescheide-aus-einstellungen", ["--seiten", "bescheide"], ["INI", "--ca", CA], PIN, 0, 2, "", True),
+    ("falsche-zugangsdaten", ["--seiten", "ein"], ["WEB", "--ca", CA], "Falsch99", 1, 0, ABGELEHNT, True),
+    ("leeres-jahr", ["--seiten", "leer"], ["WEB", "--ca", CA], PIN, 0, 0, "", True),
+    ("fremde-ca", ["--seiten", "ein"], ["WEB"], PIN, 1, 0, "nicht sicher", False),
+]
+
+for name, szenario, optionen, pin, status, anzahl, meldung, angefragt in LOHNZETTEL:
+    with tempfile.TemporaryDirectory() as t:
+        fake = Fake(t, szenario)
+        ordner = os.path.join(t, "lohnzettel")
+        try:
+            args = ["lohnzettel"] + ZUGANG + ["--ordner", ordner]
+            args += sum((["--webseiten", fake.adresse("")] if o == "WEB" else [] if o == "INI" else [o]
+                         for o in optionen), [])
+            r = starte(t, args, "Webseiten=%s\n" % fake.adresse("") if "INI" in optionen else "", pin)
+            anfragen = fake.anfragen()
+        finally:
+            fake.ende()
+        pruefe(r.returncode == status, f"{name}: status {r.returncode}, not {status} ({r.stderr.strip()})")
+        pruefe(meldung in r.stderr, f"{name}: {meldung!r} not on stderr: {r.stderr!r}")
+        gedruckt = r.stdout.splitlines()
+        im_ordner = sorted(os.path.join(ordner, d) for d in os.listdir(ordner)) if os.path.isdir(ordner) else []
+        pruefe(len(gedruckt) == anzahl and sorted(gedruckt) == im_ordner,
+               f"{name}: printed {gedruckt}, the folder holds {im_ordner}, not {anzahl} files")
+        pruefe(bool(anfragen) == angefragt, f"{name}: {len(anfragen)} requests")
+        # The year asked is the tax year, 2014 unless --jahr says otherwise.
+        if status == 0:
+            pruefe(any("SUCHJAHR=2014" in a["query"] for a in anfragen), f"{name}: no search for 2014")
+        pruefe_pin(name, r, anfragen, pin)
 
 for f in fehler:
     print("FAIL:", f)

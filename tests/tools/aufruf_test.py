@@ -45,9 +45,10 @@ OHNE_FENSTER = {
                        "{T}/l1.pdf")],
     "pellinor-xml": [(["u1", "--client", FAMILIE, "--aufrufe", "--trotzdem", "--datei", "{T}/u1.xml"], {0}, "{T}/u1.xml"),
                      (["e1", "--client", FAMILIE, "--datei", "{T}/e1.xml"], {0, 1}, AUSGABE)],
-    # Without a maker's id nothing is sent, and no PIN is asked for.
+    # Without a maker's id or the pages' address nothing is sent, and no PIN is asked for.
     "pellinor-portal": [(["upload", "--tid", "1", "--benid", "2", "--art", "U30", "--modus", "T", "--hersteller", "",
-                          "{T}/u30.xml"], {1}, None)],
+                          "{T}/u30.xml"], {1}, None),
+                        (["lohnzettel", "--tid", "1", "--benid", "2", "--webseiten", "", "--ordner", "{T}/lz"], {1}, None)],
     "seitenplan.py": [([PLAN, "{T}"], {0}, "{T}/Formulare.tsv")],
 }
 
