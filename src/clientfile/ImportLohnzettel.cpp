@@ -121,6 +121,13 @@ std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Fehler& fehler)
         if (semikolon < 0)
             return schlecht(Fehler::Betrag, i + 1, "no \";\"");
         const QString code = zeile.left(semikolon).trimmed();
+        // The portal's table shows some codes without an amount ("226;"): the slip carries
+        // nothing for them, which is no reason to refuse the whole import.
+        if (zeile.mid(semikolon + 1).trimmed().isEmpty()) {
+            modDaten::ErrorLog.AddToLog(
+                QStringLiteral("ImportL1: %1 line %2: code %3 without an amount left out").arg(name).arg(i + 1).arg(code));
+            continue;
+        }
         const auto wert = Betrag(zeile.mid(semikolon + 1));
         if (!wert)
             return schlecht(Fehler::Betrag, i + 1, "the amount is no number");

@@ -84,6 +84,22 @@ TEST_F(LohnzettelTest, TwoSlipsAndABenefitFileFillInstancesOneAndTwo)
     EXPECT_TRUE(modDaten::DatenGeaendert());
 }
 
+// A code the portal lists without an amount writes nothing and keeps what the box held; the
+// rest of the slip and of the benefit file is imported.
+TEST_F(LohnzettelTest, ACodeWithoutAnAmountIsLeftOut)
+{
+    modImport::intern::Lass("EinkNsa226", "|1", vb::Variant("7"), "test");
+    Datei("LZ1.txt", "Firma;Wien;01.01.-31.12.\r\n210;100\r\n226;\r\n260; \r\n");
+    Datei("AMS-2014.txt", "01.07.2014-31.12.2014\r\nTage;\r\nBetrag;50\r\n");
+    prompts_.AnswerMsgBox(prompt::vbYes);
+    ASSERT_TRUE(modImport::LohnzettelEinlesen(dir_.path()));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("EinkNsa210", "|1")), 100.0);
+    EXPECT_EQ(vb::TextOf(Get("EinkNsa226", "|1")), "7");
+    EXPECT_TRUE(vb::TextOf(Get("ZZ3Lohnsteuer", "|1")).isEmpty());
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("ArbeitslosUntH")), 50.0);
+    EXPECT_EQ(Meldung(), "Lohnzettel-Import erfolgreich.");
+}
+
 TEST_F(LohnzettelTest, APensionSetsItsSwitchAndNoPutsTheSlipIntoANewInstance)
 {
     modImport::intern::Lass("EinkNsaAg", "|1", vb::Variant("Alt"), "test");
