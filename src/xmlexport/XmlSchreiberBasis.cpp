@@ -279,6 +279,35 @@ QString XmlSchreiberBasis::PruefeBetrag(const QString& text, const QString& labe
     return MakeBetragText(wert, true);
 }
 
+void XmlSchreiberBasis::Verrechnungszeile(xmlexport::Verrechnungsweisungen& zeilen, const QString& strAA,
+                                          const QString& strBETRAG, const QString& strZeitraum,
+                                          const Abgabenartcode& abgabenart, const Zeitraumregel& zeitraum,
+                                          const QString& zeitraumFormat)
+{
+    xmlexport::Verrechnungsweisung& z = zeilen.Neu();
+    const QString n = QString::number(zeilen.Anzahl());
+    if (!abgabenart(strAA, z.AA)) {
+        AddToMsgList(QStringLiteral("Abgabenart ") + n, strAA + QStringLiteral(" ist keine gültige Abgabenart."), 1);
+        IsErr = true;
+    }
+    z.BETRAG = PruefeBetrag(strBETRAG, QStringLiteral("Abgabenart Betrag ") + n,
+                            QStringLiteral("Der Betrag für eine gewählte Abgabenart darf nicht leer sein."));
+    const QString feld = QStringLiteral("Abgabenart Zeitraum ") + n;
+    if (strZeitraum.isEmpty()) {
+        AddToMsgList(feld, QStringLiteral("Der Zeitraum für eine gewählte Abgabenart darf nicht leer sein."), 1);
+        IsErr = true;
+        return;
+    }
+    QString von, bis;
+    if (zeitraum(strZeitraum, von, bis)) {
+        z.ZRVON = von;
+        z.ZRBIS = bis;
+    } else {
+        AddToMsgList(feld, zeitraumFormat, 1);
+        IsErr = true;
+    }
+}
+
 void XmlSchreiberBasis::KeylistenAlsFehler(bool feldImText)
 {
     const std::pair<const clsKeys*, const QString*> listen[] = {

@@ -8,6 +8,7 @@
 // shows the messages before it calls WriteXML. Validation never throws: a rejected value is not
 // stored, sets IsErr (and a flag or key list), and check turns what it finds into messages.
 
+#include "Verrechnungsweisungen.h"
 #include "XmlPruefergebnis.h"
 #include "XmlSchreiber.h"
 #include "clsKeys.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,16 @@ protected:
     // would hold empty passes check. The text names the label again, or (feldImText false, as the
     // VAT writers word it) begins with a blank after which the window shows it.
     void KeylistenAlsFehler(bool feldImText = true);
+
+    // One allocation line of the writers that book to tax types: the tax type through the
+    // writer's table, the amount, the period through the writer's rule ("MMJJJJ" or
+    // "MMMMJJJJ"). A refused part stays empty, leaves its message (the period's in the writer's
+    // words) and sets IsErr; the line is added all the same.
+    using Abgabenartcode = std::function<bool(const QString& aa, QString& code)>;
+    using Zeitraumregel = std::function<bool(const QString& text, QString& von, QString& bis)>;
+    void Verrechnungszeile(xmlexport::Verrechnungsweisungen& zeilen, const QString& strAA, const QString& strBETRAG,
+                           const QString& strZeitraum, const Abgabenartcode& abgabenart, const Zeitraumregel& zeitraum,
+                           const QString& zeitraumFormat);
 
     // The writer's document: the root with INFO_DATEN, to which the writer adds its
     // declarations.

@@ -68,48 +68,41 @@ std::optional<std::pair<QString, QString>> clsAS30XML::Quartal(const QString& sc
     return std::nullopt;
 }
 
+namespace {
+
+// An allocation line's period: a month "MMJJJJ", or a quarter "MMMMJJJJ" by its first and last
+// month.
+bool LiesZeitraum(const QString& text, QString& von, QString& bis)
+{
+    if (!XmlSchreiberBasis::IstZiffernString(text))
+        return false;
+    if (text.size() == 6) {
+        const QString jahr = text.mid(2, 4);
+        if (!Monat(text.left(2).toInt()) || !Jahr(jahr.toInt()))
+            return false;
+        von = bis = jahr + QLatin1Char('-') + text.left(2);
+        return true;
+    }
+    if (text.size() == 8) {
+        const QString jahr = text.mid(4, 4);
+        const auto quartal = clsAS30XML::Quartal(text.left(4));
+        if (!quartal || !Jahr(jahr.toInt()))
+            return false;
+        von = jahr + QLatin1Char('-') + quartal->first;
+        bis = jahr + QLatin1Char('-') + quartal->second;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void clsAS30XML::AddVerrechnungsweisungen(const QString& strAA, const QString& strBETRAG, const QString& strZeitraum)
 {
-    xmlexport::Verrechnungsweisung& z = zeilen_.Neu();
-    const QString n = QString::number(zeilen_.Anzahl());
-    if (!GetAbgabenartCode(strAA, z.AA)) {
-        AddToMsgList(QStringLiteral("Abgabenart ") + n, strAA + QStringLiteral(" ist keine gültige Abgabenart."), 1);
-        IsErr = true;
-    }
-    z.BETRAG = PruefeBetrag(strBETRAG, QStringLiteral("Abgabenart Betrag ") + n,
-                            QStringLiteral("Der Betrag für eine gewählte Abgabenart darf nicht leer sein."));
-
-    const QString feld = QStringLiteral("Abgabenart Zeitraum ") + n;
-    if (strZeitraum.isEmpty()) {
-        AddToMsgList(feld, QStringLiteral("Der Zeitraum für eine gewählte Abgabenart darf nicht leer sein."), 1);
-        IsErr = true;
-    } else {
-        bool gut = false;
-        if (IstZiffernString(strZeitraum) && strZeitraum.size() == 6) {
-            const QString jahr = strZeitraum.mid(2, 4);
-            if (Monat(strZeitraum.left(2).toInt()) && Jahr(jahr.toInt())) {
-                z.ZRVON = z.ZRBIS = jahr + QLatin1Char('-') + strZeitraum.left(2);
-                gut = true;
-            }
-        } else if (IstZiffernString(strZeitraum) && strZeitraum.size() == 8) {
-            const QString jahr = strZeitraum.mid(4, 4);
-            const auto quartal = Quartal(strZeitraum.left(4));
-            if (Monat(strZeitraum.left(2).toInt()) && Monat(strZeitraum.mid(2, 2).toInt()) && Jahr(jahr.toInt())
-                && quartal) {
-                z.ZRVON = jahr + QLatin1Char('-') + quartal->first;
-                z.ZRBIS = jahr + QLatin1Char('-') + quartal->second;
-                gut = true;
-            }
-        }
-        if (!gut) {
-            AddToMsgList(feld,
-                         QStringLiteral("Der Zeitraum für eine Abgabenart muss in folgendem Format erfasst werden: MMJJJJ "
-                                        "(für ein Monat, zB 032014 für März 2014) oder MMMMJJJJ (für ein Quartal oder "
-                                        "Jahr, zB 04062014 für 2. Quartal 2014)."),
-                         1);
-            IsErr = true;
-        }
-    }
+    Verrechnungszeile(zeilen_, strAA, strBETRAG, strZeitraum, &clsAS30XML::GetAbgabenartCode, LiesZeitraum,
+                      QStringLiteral("Der Zeitraum für eine Abgabenart muss in folgendem Format erfasst werden: MMJJJJ "
+                                     "(für ein Monat, zB 032014 für März 2014) oder MMMMJJJJ (für ein Quartal oder "
+                                     "Jahr, zB 04062014 für 2. Quartal 2014)."));
 }
 
 QString clsAS30XML::EigeneKopfregeln()

@@ -64,26 +64,12 @@ bool clsU31XML::LiesZeitraum(const QString& text, QString& von, QString& bis)
 
 void clsU31XML::AddVerrechnungsweisungen(const QString& strAA, const QString& strBETRAG, const QString& strZeitraum)
 {
-    xmlexport::Verrechnungsweisung& z = zeilen_.Neu();
-    const QString n = QString::number(zeilen_.Anzahl());
-    if (!IsValidAbgabenart(strAA, z.AA)) {
-        AddToMsgList(QStringLiteral("Abgabenart ") + n, strAA + QStringLiteral(" ist keine gültige Abgabenart."), 1);
-        IsErr = true;
-    }
-    z.BETRAG = PruefeBetrag(strBETRAG, QStringLiteral("Abgabenart Betrag ") + n,
-                            QStringLiteral("Der Betrag für eine gewählte Abgabenart darf nicht leer sein."));
-    const QString feld = QStringLiteral("Abgabenart Zeitraum ") + n;
-    if (strZeitraum.isEmpty()) {
-        AddToMsgList(feld, QStringLiteral("Der Zeitraum für eine gewählte Abgabenart darf nicht leer sein."), 1);
-        IsErr = true;
-    } else if (!LiesZeitraum(strZeitraum, z.ZRVON, z.ZRBIS)) {
-        AddToMsgList(feld,
-                     QStringLiteral("Der Zeitraum für eine Abgabenart muss in folgendem Format erfasst werden: MMJJJJ "
-                                    "(für ein Monat, zB 032003 für März 2003) oder MMMMJJJJ (für ein Quartal oder Jahr, "
-                                    "zB 04062003 für 2. Quartal 2003)."),
-                     1);
-        IsErr = true;
-    }
+    Verrechnungszeile(
+        zeilen_, strAA, strBETRAG, strZeitraum,
+        [this](const QString& aa, QString& code) { return IsValidAbgabenart(aa, code); }, &clsU31XML::LiesZeitraum,
+        QStringLiteral("Der Zeitraum für eine Abgabenart muss in folgendem Format erfasst werden: MMJJJJ (für ein Monat, "
+                       "zB 032003 für März 2003) oder MMMMJJJJ (für ein Quartal oder Jahr, zB 04062003 für 2. Quartal "
+                       "2003)."));
 }
 
 void clsU31XML::SetzeJahrMonat(const QString& name, const QString& year, const QString& month, QString& ziel)
