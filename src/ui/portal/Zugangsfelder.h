@@ -2,6 +2,8 @@
 // The caption and the entry box of the portal's access-data dialogs, placed in twips. Hidden
 // boxes (user id, PIN) show "*" for each character.
 
+#include "modFenster.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,31 @@ inline QLineEdit* Feld(QWidget* dialog, const char* name, const QRect& platz, bo
         t->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*"
     }
     return t;
+}
+
+// The three rows both dialogs ask in: participant id (at most 12 characters), user id and PIN
+// hidden, the first row's top at `oben` twips, a row every 360 twips.
+struct Zeilen {
+    QLabel* lblTeilnID;
+    QLineEdit* txtTeilnID;
+    QLabel* lblBenutzerID;
+    QLineEdit* txtBenutzerID;
+    QLabel* lblPIN;
+    QLineEdit* txtPIN;
+};
+inline Zeilen Zugangszeilen(QWidget* dialog, int oben)
+{
+    using modFenster::Twips;
+    Zeilen z{};
+    z.lblTeilnID = Beschriftung(dialog, "lblTeilnID", QStringLiteral("Teilnehmer ID:"), Twips(120, oben, 1035, 195));
+    z.txtTeilnID = Feld(dialog, "txtTeilnID", Twips(1320, oben, 3375, 285), false);
+    z.txtTeilnID->setMaxLength(12);
+    z.lblBenutzerID =
+        Beschriftung(dialog, "lblBenutzerID", QStringLiteral("Benutzer ID:"), Twips(120, oben + 360, 885, 195));
+    z.txtBenutzerID = Feld(dialog, "txtBenutzerID", Twips(1320, oben + 360, 3375, 285), true);
+    z.lblPIN = Beschriftung(dialog, "lblPIN", QStringLiteral("PIN:"), Twips(120, oben + 720, 315, 195));
+    z.txtPIN = Feld(dialog, "txtPIN", Twips(1320, oben + 720, 3375, 285), true);
+    return z;
 }
 
 }  // namespace zugang

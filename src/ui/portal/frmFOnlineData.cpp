@@ -18,19 +18,13 @@ frmFOnlineData::frmFOnlineData(QWidget* parent)
     setWindowTitle(QStringLiteral("FinanzOnline-Daten"));
     zugang::Schrift(this);
     setFixedSize(Twips(0, 0, 4800, 1695).size());
-    const auto beschriftung = [this](const char* name, const QString& text, const QRect& platz) {
-        return zugang::Beschriftung(this, name, text, platz);
-    };
-    const auto feld = [this](const char* name, const QRect& platz, bool verdeckt) {
-        return zugang::Feld(this, name, platz, verdeckt);
-    };
-    lblTeilnID = beschriftung("lblTeilnID", QStringLiteral("Teilnehmer ID:"), Twips(120, 120, 1035, 195));
-    txtTeilnID = feld("txtTeilnID", Twips(1320, 120, 3375, 285), false);
-    txtTeilnID->setMaxLength(12);
-    lblBenutzerID = beschriftung("lblBenutzerID", QStringLiteral("Benutzer ID:"), Twips(120, 480, 885, 195));
-    txtBenutzerID = feld("txtBenutzerID", Twips(1320, 480, 3375, 285), true);
-    lblPIN = beschriftung("lblPIN", QStringLiteral("PIN:"), Twips(120, 840, 315, 195));
-    txtPIN = feld("txtPIN", Twips(1320, 840, 3375, 285), true);
+    const zugang::Zeilen z = zugang::Zugangszeilen(this, 120);
+    lblTeilnID = z.lblTeilnID;
+    txtTeilnID = z.txtTeilnID;
+    lblBenutzerID = z.lblBenutzerID;
+    txtBenutzerID = z.txtBenutzerID;
+    lblPIN = z.lblPIN;
+    txtPIN = z.txtPIN;
     cmdApply = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
     cmdApply->setGeometry(Twips(1920, 1200, 1335, 375));

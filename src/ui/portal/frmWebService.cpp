@@ -52,12 +52,6 @@ Fenster::Fenster(QWidget* parent)
     lblText->setGeometry(Twips(120, 120, 4575, 1575));
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const auto beschriftung = [this](const char* name, const QString& text, const QRect& platz) {
-        return zugang::Beschriftung(this, name, text, platz);
-    };
-    const auto feld = [this](const char* name, const QRect& platz, bool verdeckt) {
-        return zugang::Feld(this, name, platz, verdeckt);
-    };
     const auto kasten = [this](const char* name, const QString& text, const QRect& platz) {
         auto* c = new QCheckBox(text, this);
         c->setObjectName(QLatin1String(name));
@@ -71,13 +65,13 @@ Fenster::Fenster(QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    lblTeilnID = beschriftung("lblTeilnID", QStringLiteral("Teilnehmer ID:"), Twips(120, 1920, 1035, 195));
-    txtTeilnID = feld("txtTeilnID", Twips(1320, 1920, 3375, 285), false);
-    txtTeilnID->setMaxLength(12);
-    lblBenutzerID = beschriftung("lblBenutzerID", QStringLiteral("Benutzer ID:"), Twips(120, 2280, 885, 195));
-    txtBenutzerID = feld("txtBenutzerID", Twips(1320, 2280, 3375, 285), true);
-    lblPIN = beschriftung("lblPIN", QStringLiteral("PIN:"), Twips(120, 2640, 315, 195));
-    txtPIN = feld("txtPIN", Twips(1320, 2640, 3375, 285), true);
+    const zugang::Zeilen z = zugang::Zugangszeilen(this, 1920);
+    lblTeilnID = z.lblTeilnID;
+    txtTeilnID = z.txtTeilnID;
+    lblBenutzerID = z.lblBenutzerID;
+    txtBenutzerID = z.txtBenutzerID;
+    lblPIN = z.lblPIN;
+    txtPIN = z.txtPIN;
     chkTeilnIDSpeichern = kasten("chkTeilnIDSpeichern", QStringLiteral("Teilnehmer ID speichern"), Twips(120, 3000, 4575, 255));
     chkTestuebermittlung = kasten("chkTestuebermittlung", QStringLiteral("Testübermittlung"), Twips(120, 3360, 4575, 255));
     cmdSenden = knopf("cmdSenden", QStringLiteral("&Senden"), Twips(1920, 3840, 1335, 375));
