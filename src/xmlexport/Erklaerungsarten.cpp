@@ -49,4 +49,17 @@ QString ErklaerungsCode(long formNr)
     return QString();
 }
 
+long FormNrZu(const QString& codeOderArt)
+{
+    if (codeOderArt.isEmpty())
+        return 0;
+    for (const auto& [nr, code] : kDateien)
+        if (codeOderArt.compare(QLatin1String(code), Qt::CaseInsensitive) == 0)
+            return nr;
+    for (const Bereich& b : kArten)
+        if (codeOderArt.compare(QLatin1String(b.art), Qt::CaseInsensitive) == 0)
+            return b.von;
+    return 0;
+}
+
 }  // namespace xmlexport

@@ -18,4 +18,9 @@ Erklaerungsart ErklaerungsartZu(long formNr);
 // which names its schema; "" for a number no export writes.
 QString ErklaerungsCode(long formNr);
 
+// The form number a return's code ("U31", "E1" …) or else a web-service kind ("SB",
+// "JAHR_ERKL" …) stands for, letter case ignored: a code names its form, a kind the first form
+// of that kind. 0 for neither.
+long FormNrZu(const QString& codeOderArt);
+
 }  // namespace xmlexport

@@ -37,6 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Art{47, "JAHR_ERKL", "JAHR_ERKL", "K1"}, Art{51, "JAHR_ERKL", "JAHR_ERKL", ""},
                       Art{0, "", "", ""}, Art{52, "", "", ""}));
 
+// A return's code names its form; a kind its first form; letter case does not count.
+TEST(FormNrZu, ACodeBeforeAKind)
+{
+    const std::pair<const char*, long> faelle[] = {
+        {"L1", 1},  {"u31", 21}, {"SB", 21}, {"E1", 7},  {"JAHR_ERKL", 7}, {"K1", 47},
+        {"AS30", 22}, {"U30", 20}, {"E6", 27}, {"", 0}, {"X9", 0},
+    };
+    for (const auto& [text, nr] : faelle)
+        EXPECT_EQ(xmlexport::FormNrZu(QString::fromLatin1(text)), nr) << text;
+}
+
 // Only a network the system reports as disconnected is offline; without any report the
 // program assumes a connection.
 TEST(IsOffline, OnlyADisconnectedNetworkIsOffline)

@@ -44,20 +44,6 @@ const QString kAufruf = QStringLiteral(
     "Status: 0 angenommen bzw. abgerufen, 1 abgelehnt, keine Antwort oder nichts gesendet,\n"
     "2 falscher Aufruf.\n");
 
-// The form number whose file the kind or form code stands for: a form's code first ("U31" is
-// form 21, whose kind is "SB"), then a kind of the table. 0 for neither.
-long FormularZu(const QString& art)
-{
-    constexpr long kFormulare = 51;
-    for (long nr = 1; nr <= kFormulare; ++nr)
-        if (xmlexport::ErklaerungsCode(nr).compare(art, Qt::CaseInsensitive) == 0)
-            return nr;
-    for (long nr = 1; nr <= kFormulare; ++nr)
-        if (!art.isEmpty() && xmlexport::ErklaerungsartZu(nr).Art.compare(art, Qt::CaseInsensitive) == 0)
-            return nr;
-    return 0;
-}
-
 // The first line of standard input, without its line end. At a terminal the typing is not
 // echoed.
 QString LiesPin()
@@ -180,7 +166,7 @@ int main(int argc, char** argv)
             const QString modus = zeile.Wert(QStringLiteral("modus"));
             if (modus != QLatin1String("T") && modus != QLatin1String("P"))
                 return QStringLiteral("--modus ist T (Test) oder P (echt), nicht ") + modus;
-            formular = FormularZu(zeile.Wert(QStringLiteral("art")));
+            formular = xmlexport::FormNrZu(zeile.Wert(QStringLiteral("art")));
             return formular == 0 ? QStringLiteral("unbekannte Art ") + zeile.Wert(QStringLiteral("art")) : QString();
         }
         if (befehl == QLatin1String("lohnzettel") && w.size() == 1) {
