@@ -441,11 +441,12 @@ private:
                            .arg(masken[maskeZuIndex.value(masken[i].index)].zeile));
             maskeZuIndex.insert(masken[i].index, i);
         }
-        struct GeleseneZeile {
-            MaskenControl control;
-            qlonglong zeile;   // its record number
-        };
-        std::vector<std::vector<GeleseneZeile>> controls(masken.size());
+        // Each mask's controls go straight into its record, in table order; the spare entry
+        // is put back behind them once all are read. The record numbers are kept beside them
+        // for the messages below.
+        for (BaumKnoten& r : d_.records)
+            r.Controls.pop_back();
+        std::vector<std::vector<qlonglong>> zeilen(masken.size());
         int anzahlControls = 0;
         {
             QSqlQuery c(db_);
@@ -462,10 +463,11 @@ private:
                 if (!zc.Bool("LVisible"))
                     continue;
                 const Zeile z(c, sc, QStringLiteral("Controls"), d_.records[*it].Name);
-                auto& liste = controls[*it];
+                std::vector<MaskenControl>& liste = d_.records[*it].Controls;
                 int anzahl = static_cast<int>(liste.size());
                 ZeilenZaehlen(anzahl, QStringLiteral("Controls"));
-                liste.push_back({LiesControl(z), c.value(sc.Index("_zeile")).toLongLong()});
+                liste.push_back(LiesControl(z));
+                zeilen[*it].push_back(c.value(sc.Index("_zeile")).toLongLong());
                 ++anzahlControls;
             }
         }
@@ -488,33 +490,26 @@ private:
             if (r.Visible && r.Lohnsteuer && !IstBeratermaske(r.Name))
                 Knoten(r, masken[i].parentNull, masken[i].zeile);
 
-            // The controls go before the spare entry, which is put back after them: inserting
-            // each before it moved the spare once per control.
-            MaskenControl spare = std::move(r.Controls.back());
-            r.Controls.pop_back();
-            r.Controls.reserve(r.Controls.size() + controls[i].size() + 1);
-            for (GeleseneZeile& g : controls[i]) {
-                MaskenControl& m = g.control;
+            for (std::size_t k = 0; k < r.Controls.size(); ++k) {
+                const MaskenControl& m = r.Controls[k];
+                const auto angabe = [&] { return ControlAngabe(QStringLiteral("Datensatz %1").arg(zeilen[i][k]), r.Name); };
                 QString& bez = bezeichnungen[m.Bezeichnung];
                 if (!bez.isNull())
                     Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Bezeichnung: die Bezeichnung \"%2\" gibt es "
                                           "bereits in der Maske %3")
-                               .arg(ControlAngabe(QStringLiteral("Datensatz %1").arg(g.zeile), r.Name), m.Bezeichnung,
-                                    bez));
+                               .arg(angabe(), m.Bezeichnung, bez));
                 bez = r.Name;
                 if (!m.Variable.isEmpty()) {
                     QString& var = variablen[m.Variable];
                     if (!var.isNull())
                         Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Variable: das Feld \"%2\" ist schon in der "
                                               "Maske %3 gebunden")
-                                   .arg(ControlAngabe(QStringLiteral("Datensatz %1").arg(g.zeile), r.Name), m.Variable,
-                                        var));
+                                   .arg(angabe(), m.Variable, var));
                     var = r.Name;
                 }
                 Eintragen(r, m);
-                r.Controls.push_back(std::move(m));
             }
-            r.Controls.push_back(std::move(spare));
+            r.Controls.emplace_back();
         }
     }
 
