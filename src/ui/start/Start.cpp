@@ -100,10 +100,21 @@ bool Laenderpruefung()
     return dialog.Execute();
 }
 
-void ReopenLastClient()
+namespace {
+
+// The client file the start reopens: the last one of the settings, while its file is there.
+QString LetzterMandant()
 {
     const QString pfad = vb::GetSetting(kAppName, kSettingsSection, QStringLiteral("MandantZuleztOpen"));
-    if (!pfad.isEmpty() && FileExists(pfad))
+    return !pfad.isEmpty() && FileExists(pfad) ? pfad : QString();
+}
+
+}  // namespace
+
+void ReopenLastClient()
+{
+    const QString pfad = LetzterMandant();
+    if (!pfad.isEmpty())
         modMandant::Mandant_Oeffnen(pfad);
 }
 
@@ -144,6 +155,11 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
     // user's changes, and File/Open must not ask to save them.
     modMandant::intern::AlsUnveraendertMarkieren();
     modFenster::PlatzWiederherstellen(window);
+    // A start that opens no client and asks nothing shows the start page from the window's first
+    // paint on, rather than an empty window that turns into it.
+    const bool startseiteZuerst = !modDaten::Optionen.Startbildschirm && LetzterMandant().isEmpty();
+    if (startseiteZuerst)
+        maskui::Schritt(kStart, QString(), [&window] { KnotenZeigen(window, QStringLiteral("Start")); });
     QCoreApplication::processEvents();
     if (bereit)
         bereit();
@@ -182,7 +198,7 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
         maskui::Schritt(kStart, QString(), [] { ReopenLastClient(); });
     }
     // Without a client the window begins at the start page.
-    if (modDaten::MandantDatei.isEmpty())
+    if (modDaten::MandantDatei.isEmpty() && !startseiteZuerst)
         maskui::Schritt(kStart, QString(), [&window] { KnotenZeigen(window, QStringLiteral("Start")); });
 
     if (vb::GetSetting(kAppName, kSettingsSection, QStringLiteral("Assistent")) == QLatin1String("1"))
