@@ -259,6 +259,35 @@ TEST_F(Programmstart, SettingsAreLoadedIntoTheMenuBeforeTheWindowShows)
     EXPECT_FALSE(fenster->Aktion(QStringLiteral("Mnu_Mandant1"))->isVisible());
 }
 
+// A start that opens no client and asks nothing paints the window with its start page from
+// the first paint on; a start that reopens a client leaves the page to the client.
+TEST_F(Programmstart, TheStartPageIsChosenBeforeTheWindowShowsWhenNoClientFollows)
+{
+    const QString pfad = Mandantendatei();
+    Setzen("Startbildschirm", QStringLiteral("0"));
+    for (const QString& letzter : {ordner.filePath(QStringLiteral("weg.qdr")), pfad}) {
+        Setzen("MandantZuleztOpen", letzter);
+        fenster = std::make_unique<frmApplication>();
+        QString knotenBeimZeigen = QStringLiteral("-");
+        frmStartL splash;
+        ASSERT_TRUE(modMain::StartFormLoad(splash, *fenster, 0ms, [this, &knotenBeimZeigen] {
+            EXPECT_FALSE(fenster->isVisible());
+            knotenBeimZeigen = GezeigterKnoten();
+        }));
+        if (letzter == pfad) {
+            EXPECT_TRUE(knotenBeimZeigen.isEmpty()) << "the client's open decides what shows";
+            EXPECT_EQ(modDaten::MandantDatei, pfad);
+        } else {
+            EXPECT_EQ(knotenBeimZeigen, QStringLiteral("Start"));
+            EXPECT_EQ(GezeigterKnoten(), QStringLiteral("Start"));
+            EXPECT_TRUE(modDaten::MandantDatei.isEmpty());
+        }
+        fenster.reset();
+        modDaten::Reset();
+        modMain::CreateProgramObjects();
+    }
+}
+
 // The main window keeps its place and size in its own section of the settings, in twips.
 TEST_F(Programmstart, TheMainWindowComesBackWhereItWasClosed)
 {
