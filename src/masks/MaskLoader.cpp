@@ -477,10 +477,6 @@ private:
                                     &d_.variableControlType, &d_.variableMultiple})
             w->Reserve(anzahlControls);
 
-        QHash<QString, QString> bezeichnungen;   // Bezeichnung → mask, for the message of a duplicate
-        QHash<QString, QString> variablen;
-        bezeichnungen.reserve(anzahlControls);
-        variablen.reserve(anzahlControls);
         for (std::size_t i = 0; i < masken.size(); ++i) {
             BaumKnoten& r = d_.records[i];
             if (!masken[i].parentNull && !namen.contains(r.Parent))
@@ -493,24 +489,30 @@ private:
             for (std::size_t k = 0; k < r.Controls.size(); ++k) {
                 const MaskenControl& m = r.Controls[k];
                 const auto angabe = [&] { return ControlAngabe(QStringLiteral("Datensatz %1").arg(zeilen[i][k]), r.Name); };
-                QString& bez = bezeichnungen[m.Bezeichnung];
-                if (!bez.isNull())
+                // Every control enters its name, every bound one its field, into the dictionaries
+                // below: a name or field that is there already was entered by an earlier control.
+                if (d_.feldEVisible.Exists(m.Bezeichnung))
                     Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Bezeichnung: die Bezeichnung \"%2\" gibt es "
                                           "bereits in der Maske %3")
-                               .arg(angabe(), m.Bezeichnung, bez));
-                bez = r.Name;
-                if (!m.Variable.isEmpty()) {
-                    QString& var = variablen[m.Variable];
-                    if (!var.isNull())
-                        Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Variable: das Feld \"%2\" ist schon in der "
-                                              "Maske %3 gebunden")
-                                   .arg(angabe(), m.Variable, var));
-                    var = r.Name;
-                }
+                               .arg(angabe(), m.Bezeichnung, ErsteMaskeMit(&MaskenControl::Bezeichnung, m.Bezeichnung)));
+                if (!m.Variable.isEmpty() && d_.variableMultiple.Exists(m.Variable))
+                    Fehler(QStringLiteral("Tabelle Controls, %1, Spalte Variable: das Feld \"%2\" ist schon in der "
+                                          "Maske %3 gebunden")
+                               .arg(angabe(), m.Variable, ErsteMaskeMit(&MaskenControl::Variable, m.Variable)));
                 Eintragen(r, m);
             }
             r.Controls.emplace_back();
         }
+    }
+
+    // The mask of the first control, in load order, whose name or field is `text`.
+    QString ErsteMaskeMit(QString MaskenControl::*spalte, const QString& text) const
+    {
+        for (const BaumKnoten& r : d_.records)
+            for (const MaskenControl& m : r.Controls)
+                if (m.ControlType != ControlType::None && m.*spalte == text)
+                    return r.Name;
+        return QString();
     }
 
     // A mask whose parents lead back to it would never be reached from the top of the tree.
