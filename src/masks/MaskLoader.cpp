@@ -476,6 +476,7 @@ private:
                                     &d_.variableZuBezeichnung, &d_.variableVorgabe, &d_.variableValidationType,
                                     &d_.variableControlType, &d_.variableMultiple})
             w->Reserve(anzahlControls);
+        d_.anfangswerte.reserve(std::size_t(anzahlControls));
 
         for (std::size_t i = 0; i < masken.size(); ++i) {
             BaumKnoten& r = d_.records[i];
