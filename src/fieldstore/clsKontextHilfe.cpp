@@ -1,6 +1,7 @@
 #include "clsKontextHilfe.h"
 
 #include "VbError.h"
+#include "modDaten.h"
 
 #include <string_view>
 
@@ -130,3 +131,13 @@ QString clsKontextHilfe::GetHelpID(const QString& strFile) const
     const auto z = zeileZuSeite_.constFind(strFile.toLower());
     return z == zeileZuSeite_.cend() ? QString() : mxaHelpMap[*z].first;
 }
+
+namespace modDaten {
+clsKontextHilfe KontextHilfe;
+namespace {
+const bool g_angemeldet = [] {
+    AddResetHook([] { KontextHilfe = clsKontextHilfe(); });
+    return true;
+}();
+}  // namespace
+}  // namespace modDaten

@@ -40,3 +40,8 @@ private:
     QHash<QString, std::size_t> zeileZuNummer_;
     QHash<QString, std::size_t> zeileZuSeite_;
 };
+
+namespace modDaten {
+// The map of the running program: made anew when the main window loads.
+extern clsKontextHilfe KontextHilfe;
+}  // namespace modDaten

@@ -289,7 +289,7 @@ TEST_F(BriefFenster, MainWindowCommandOpensTheSupportMessage)
 
 TEST_F(BriefFenster, HelpOfTheLettersAndTheContents)
 {
-    frmApplication fenster;   // sets the program's help folder
+    frmApplication fenster;   // reads the help's context map
     frmMusterbrief brief;
     brief.Menu(QStringLiteral("Mnu_HilfeZurVoransicht"))->trigger();
     ASSERT_NE(modMain::Help().Browser(), nullptr);

@@ -1,7 +1,7 @@
 #include "clHelp.h"
 
 #include "HilfeSuche.h"
-#include "VbError.h"
+#include "clsKontextHilfe.h"
 #include "modDaten.h"
 #include "modMain.h"
 #include "modMandant.h"
@@ -14,63 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <algorithm>
-
 void clHelp::InitHelp(const QString& pstrHelpfolder)
 {
     mstrHelpFile = pstrHelpfolder;
-    karte_.reset();
-}
-
-const clsKontextHilfe& clHelp::Karte()
-{
-    if (!karte_)
-        LoadContextHelpMap();
-    return *karte_;
-}
-
-void clHelp::LoadContextHelpMap()
-{
-    clsKontextHilfe& karte = karte_.emplace();
-    const QString pfad = QDir(Ordner()).filePath(QStringLiteral("whcshdata.htm"));
-    std::int16_t nummer = 0;
-    QString fehlertext;
-    const QString text = QFileInfo(pfad).isFile() ? modMain::ReadWholeFile(pfad, nummer, fehlertext) : QString();
-    QStringList fehler;
-    if (text.isEmpty())
-        fehler << QStringLiteral("context map missing or empty: ") + pfad;
-    // One statement ends with each ";": room for that many entries.
-    karte.Reservieren(std::count(text.utf16(), text.utf16() + text.size(), u';'));
-    qsizetype p = text.indexOf(u"SetCsh(0");
-    if (p < 0 && !text.isEmpty())
-        fehler << QStringLiteral("no statement SetCsh(0");
-    while (p >= 0) {
-        const qsizetype ende = text.indexOf(QLatin1Char(';'), p);
-        const qsizetype naechste = text.indexOf(u"SetCsh(", p + 1);
-        if (ende < 0 || (naechste >= 0 && naechste < ende)) {
-            fehler << QStringLiteral("statement without \";\" at ") + QString::number(p);
-            p = naechste;
-            continue;
-        }
-        const QStringView statement = QStringView(text).sliced(p, ende - p + 1);
-        try {
-            karte.AddLine(statement);
-        } catch (const vb::VbError&) {
-            fehler << QStringLiteral("statement not understood: ") + statement.toString();
-        }
-        if (naechste >= 0 && !QStringView(text).sliced(ende + 1, naechste - ende - 1).trimmed().isEmpty())
-            fehler << QStringLiteral("stray text after ") + statement.toString();
-        p = naechste;
-    }
-    if (!fehler.isEmpty())
-        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in clHelp.LoadContextHelpMap: ")
-                                    + fehler.join(QStringLiteral("; ")));
 }
 
 QWidget* clHelp::Fenster() const
@@ -157,13 +108,13 @@ bool clHelp::RH_ShowHelp(QWidget* hParent, int uCommand, int dwData)
     QString seite;
     switch (uCommand) {
     case HH_HELP_CONTEXT:
-        seite = Karte().GetHelpFile(QString::number(dwData));
+        seite = modDaten::KontextHilfe.GetHelpFile(QString::number(dwData));
         if (seite.isEmpty())
-            seite = Karte().GetHelpFile(QString::number(kErlaeuterungen));
+            seite = modDaten::KontextHilfe.GetHelpFile(QString::number(kErlaeuterungen));
         break;
     case HH_DISPLAY_TOPIC:
     case HH_DISPLAY_TOC:  // the value of HELP_CONTEXT too, which only the old help engine knew
-        seite = Karte().GetHelpFile(QString::number(kErlaeuterungen));
+        seite = modDaten::KontextHilfe.GetHelpFile(QString::number(kErlaeuterungen));
         break;
     case HH_DISPLAY_INDEX:
         Browser(hParent, false)->setHtml(hilfesuche::IndexSeite(Ordner()));
@@ -183,7 +134,7 @@ bool clHelp::RH_ShowHelp(QWidget* hParent, int uCommand, int dwData)
     if (!vorhanden(seite)) {
         if (!seite.isEmpty())
             modDaten::ErrorLog.AddToLog(QStringLiteral("Error in clHelp.RH_ShowHelp: help page missing: ") + seite);
-        seite = Karte().GetHelpFile(QString::number(kErlaeuterungen));
+        seite = modDaten::KontextHilfe.GetHelpFile(QString::number(kErlaeuterungen));
         if (!vorhanden(seite))
             return false;
     }

@@ -2,12 +2,8 @@
 // The one way the program opens its help: a help window that shows the page of a help number
 // from the program folder's html/ folder, found through the context-help map.
 
-#include "clsKontextHilfe.h"
-
 #include <QPointer>
 #include <QString>
-
-#include <optional>
 
 class QLineEdit;
 class QTextBrowser;
@@ -25,13 +21,8 @@ public:
     // The topic of the tax-law explanations: the help's contents.
     static constexpr int kErlaeuterungen = 8000;
 
-    // The folder of the help pages; its context-help map is read anew at its first use.
+    // The folder of the help pages.
     void InitHelp(const QString& pstrHelpfolder);
-
-    // The context-help map of the help folder ("whcshdata.htm"), read when first asked for: every
-    // well-formed statement counts; what is not (a broken statement, stray text between them, a
-    // missing file) costs one line in the error log for the whole map.
-    const clsKontextHilfe& Karte();
 
     // Shows the topic of help number dwData (HH_HELP_CONTEXT), the contents (HH_DISPLAY_TOPIC,
     // HH_DISPLAY_TOC), the index of all pages (HH_DISPLAY_INDEX) or the search page
@@ -52,12 +43,10 @@ public:
 
 private:
     QString Ordner() const;
-    void LoadContextHelpMap();
     // The help window, made on first use; its search row shows only on the search page.
     QTextBrowser* Browser(QWidget* hParent, bool suche);
 
     QString mstrHelpFile;
-    std::optional<clsKontextHilfe> karte_;
     QPointer<QTextBrowser> browser_;
     QPointer<QWidget> suchzeile_;
     QPointer<QLineEdit> suchfeld_;

@@ -199,6 +199,7 @@ public:
     void BereicheZeigen(const QString& key);
 
     // The help pane and the help window (frmApplicationHilfe.cpp).
+    void LoadContextHelpMap();
     // Shows the page of a help number in the help pane; the same page again does nothing.
     void ShowFieldHelp(const QString& nummer);
     QString strLastHelpPage() const { return strLastHelpPage_; }

@@ -7,6 +7,7 @@
 #include "ScopeGuards.h"
 #include "Settings.h"
 #include "clHelp.h"
+#include "clsKontextHilfe.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
 #include "modHandleError.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -131,6 +133,12 @@ TEST_F(FormularFenster, TheNoticeMarkIsOnWhileTheNoticeShows)
 // the contents.
 TEST_F(FormularFenster, TheHelpItemsOpenTheirTopics)
 {
+    QFile karte(QStringLiteral(PELLINOR_PROGRAM_DIR "/html/whcshdata.htm"));
+    ASSERT_TRUE(karte.open(QIODevice::ReadOnly));
+    modDaten::KontextHilfe = clsKontextHilfe();
+    const QRegularExpression statement(QStringLiteral("SetCsh\\([^;]*;"));
+    for (auto it = statement.globalMatch(QString::fromUtf8(karte.readAll())); it.hasNext();)
+        modDaten::KontextHilfe.AddLine(it.next().captured());
     modMain::Help().InitHelp(QStringLiteral(PELLINOR_PROGRAM_DIR "/html"));
 
     frmFormulare f;

@@ -89,8 +89,8 @@ protected:
 TEST_F(HilfeTest, TheWindowReadsTheContextMapOfTheProgramFolder)
 {
     frmApplication fenster;
-    EXPECT_EQ(modMain::Help().Karte().Anzahl(), 7);
-    EXPECT_EQ(modMain::Help().Karte().GetHelpFile(QStringLiteral("101")), QStringLiteral("maske_a.htm#h101"));
+    EXPECT_EQ(modDaten::KontextHilfe.Anzahl(), 7);
+    EXPECT_EQ(modDaten::KontextHilfe.GetHelpFile(QStringLiteral("101")), QStringLiteral("maske_a.htm#h101"));
     EXPECT_EQ(modDaten::ErrorLog.Count(), 0);
     EXPECT_EQ(Gezeigt(fenster.ctrlMSIE1()->WebBrowser1()), QStringLiteral("home.html")) << "the start page";
 }
@@ -114,17 +114,14 @@ TEST_F(HilfeTest, AMapWithOneEntryOrStrayTextKeepsEveryWellFormedEntryAndLogsOnc
         Karte(f.karte);
         modDaten::ErrorLog.Clear();
         frmApplication fenster;
-        EXPECT_EQ(modMain::Help().Karte().Anzahl(), f.eintraege) << f.karte.toStdString();
+        EXPECT_EQ(modDaten::KontextHilfe.Anzahl(), f.eintraege) << f.karte.toStdString();
         EXPECT_EQ(modDaten::ErrorLog.Count(), f.logzeilen) << f.karte.toStdString();
     }
     QFile::remove(html + QStringLiteral("/whcshdata.htm"));
     modDaten::ErrorLog.Clear();
     frmApplication ohneKarte;
-    EXPECT_EQ(modDaten::ErrorLog.Count(), 0) << "the map is read when the first help is asked for";
-    EXPECT_EQ(modMain::Help().Karte().Anzahl(), 0);
+    EXPECT_EQ(modDaten::KontextHilfe.Anzahl(), 0);
     EXPECT_EQ(modDaten::ErrorLog.Count(), 1);
-    EXPECT_EQ(modMain::Help().Karte().Anzahl(), 0);
-    EXPECT_EQ(modDaten::ErrorLog.Count(), 1) << "and read once";
 }
 
 TEST_F(HilfeTest, AMissingStartPageLeavesItEmptyWithOneLogLineAndTheWindowWorksOn)
