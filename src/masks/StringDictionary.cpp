@@ -5,9 +5,13 @@
 
 void StringDictionary::Add(const QString& key, const vb::Variant& value)
 {
-    if (values_.contains(key))
+    // One look-up: a new key's place is made empty, then filled; a key that was there keeps
+    // its value.
+    const qsizetype vorher = values_.size();
+    vb::Variant& platz = values_[key];
+    if (values_.size() == vorher)
         vb::Raise(masks::ErrKeyExists, masks::KeyExistsText(key));
-    values_.insert(key, value);
+    platz = value;
 }
 
 void StringDictionary::AddIfMissing(const QString& key, const vb::Variant& value)

@@ -77,6 +77,8 @@ TEST(MaskDictionaryTest, KeysCountLetterCase)
     } catch (const vb::VbError& e) {
         EXPECT_EQ(e.number(), 457);
     }
+    EXPECT_EQ(d.Item(QStringLiteral("fbbezug")), Variant::Integer(0)) << "the refused add leaves the value";
+    EXPECT_EQ(d.Count(), 3);
     d.Remove(QStringLiteral("fbbezug"));
     d.Remove(QStringLiteral("Fehlt"));
     EXPECT_EQ(d.Keys(), (QStringList{"FBBezug", "Neu"}));
