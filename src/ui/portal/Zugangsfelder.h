@@ -46,19 +46,20 @@ inline QLineEdit* Feld(QWidget* dialog, const char* name, const QRect& platz, bo
 }
 
 // The three rows both dialogs ask in: participant id (at most 12 characters), user id and PIN
-// hidden, the first row's top at `oben` twips, a row every 360 twips.
+// hidden. The dialogs carry them as their own controls.
 struct Zeilen {
-    QLabel* lblTeilnID;
-    QLineEdit* txtTeilnID;
-    QLabel* lblBenutzerID;
-    QLineEdit* txtBenutzerID;
-    QLabel* lblPIN;
-    QLineEdit* txtPIN;
+    QLabel* lblTeilnID = nullptr;
+    QLineEdit* txtTeilnID = nullptr;
+    QLabel* lblBenutzerID = nullptr;
+    QLineEdit* txtBenutzerID = nullptr;
+    QLabel* lblPIN = nullptr;
+    QLineEdit* txtPIN = nullptr;
 };
-inline Zeilen Zugangszeilen(QWidget* dialog, int oben)
+
+// Makes the three rows on `dialog`, the first row's top at `oben` twips, a row every 360 twips.
+inline void ZeilenAnlegen(QWidget* dialog, Zeilen& z, int oben)
 {
     using modFenster::Twips;
-    Zeilen z{};
     z.lblTeilnID = Beschriftung(dialog, "lblTeilnID", QStringLiteral("Teilnehmer ID:"), Twips(120, oben, 1035, 195));
     z.txtTeilnID = Feld(dialog, "txtTeilnID", Twips(1320, oben, 3375, 285), false);
     z.txtTeilnID->setMaxLength(12);
@@ -67,7 +68,6 @@ inline Zeilen Zugangszeilen(QWidget* dialog, int oben)
     z.txtBenutzerID = Feld(dialog, "txtBenutzerID", Twips(1320, oben + 360, 3375, 285), true);
     z.lblPIN = Beschriftung(dialog, "lblPIN", QStringLiteral("PIN:"), Twips(120, oben + 720, 315, 195));
     z.txtPIN = Feld(dialog, "txtPIN", Twips(1320, oben + 720, 3375, 285), true);
-    return z;
 }
 
 }  // namespace zugang

@@ -1,6 +1,5 @@
 #include "frmFOnlineData.h"
 
-#include "Zugangsfelder.h"
 
 #include "modFenster.h"
 
@@ -18,13 +17,7 @@ frmFOnlineData::frmFOnlineData(QWidget* parent)
     setWindowTitle(QStringLiteral("FinanzOnline-Daten"));
     zugang::Schrift(this);
     setFixedSize(Twips(0, 0, 4800, 1695).size());
-    const zugang::Zeilen z = zugang::Zugangszeilen(this, 120);
-    lblTeilnID = z.lblTeilnID;
-    txtTeilnID = z.txtTeilnID;
-    lblBenutzerID = z.lblBenutzerID;
-    txtBenutzerID = z.txtBenutzerID;
-    lblPIN = z.lblPIN;
-    txtPIN = z.txtPIN;
+    zugang::ZeilenAnlegen(this, *this, 120);
     cmdApply = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
     cmdApply->setGeometry(Twips(1920, 1200, 1335, 375));

@@ -2,14 +2,14 @@
 // The access data of the tax portal for the wage-slip download: participant id, user id and
 // PIN, asked anew for every download and kept only until the caller has read them.
 
+#include "Zugangsfelder.h"
+
 #include <QDialog>
 #include <QString>
 
-class QLineEdit;
-class QLabel;
 class QPushButton;
 
-class frmFOnlineData : public QDialog {
+class frmFOnlineData : public QDialog, public zugang::Zeilen {
 public:
     explicit frmFOnlineData(QWidget* parent = nullptr);
 
@@ -18,12 +18,7 @@ public:
     QString BenutzerID() const;
     QString PIN() const;
 
-    QLabel* lblTeilnID = nullptr;
-    QLineEdit* txtTeilnID = nullptr;
-    QLabel* lblBenutzerID = nullptr;
-    QLineEdit* txtBenutzerID = nullptr;
-    QLabel* lblPIN = nullptr;
-    QLineEdit* txtPIN = nullptr;
+    // The three access rows come from zugang::Zeilen.
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdAbbrechen = nullptr;
 

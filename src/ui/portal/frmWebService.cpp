@@ -1,6 +1,5 @@
 #include "frmWebService.h"
 
-#include "Zugangsfelder.h"
 
 #include "PortalWarten.h"
 #include "Prompt.h"
@@ -65,13 +64,7 @@ Fenster::Fenster(QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    const zugang::Zeilen z = zugang::Zugangszeilen(this, 1920);
-    lblTeilnID = z.lblTeilnID;
-    txtTeilnID = z.txtTeilnID;
-    lblBenutzerID = z.lblBenutzerID;
-    txtBenutzerID = z.txtBenutzerID;
-    lblPIN = z.lblPIN;
-    txtPIN = z.txtPIN;
+    zugang::ZeilenAnlegen(this, *this, 1920);
     chkTeilnIDSpeichern = kasten("chkTeilnIDSpeichern", QStringLiteral("Teilnehmer ID speichern"), Twips(120, 3000, 4575, 255));
     chkTestuebermittlung = kasten("chkTestuebermittlung", QStringLiteral("Testübermittlung"), Twips(120, 3360, 4575, 255));
     cmdSenden = knopf("cmdSenden", QStringLiteral("&Senden"), Twips(1920, 3840, 1335, 375));

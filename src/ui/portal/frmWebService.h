@@ -4,6 +4,7 @@
 // done dialog of the exports.
 
 #include "PortalClient.h"
+#include "Zugangsfelder.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,8 +12,6 @@
 #include <memory>
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace frmWebService {
@@ -25,19 +24,14 @@ void Execute(const QString& v_strFN, long v_intFormular, const QString& v_strPer
 using ClientFabrik = std::function<std::unique_ptr<portal::PortalClient>(QString& meldung)>;
 void SetzeClientFabrik(ClientFabrik fabrik);
 
-class Fenster : public QDialog {
+class Fenster : public QDialog, public zugang::Zeilen {
 public:
     explicit Fenster(QWidget* parent = nullptr);
     void Vorbereiten(const QString& datei, long formular, const QString& periode);
     bool PruefeEingaben();
 
+    // The three access rows come from zugang::Zeilen.
     QLabel* lblText = nullptr;
-    QLabel* lblTeilnID = nullptr;
-    QLineEdit* txtTeilnID = nullptr;
-    QLabel* lblBenutzerID = nullptr;
-    QLineEdit* txtBenutzerID = nullptr;
-    QLabel* lblPIN = nullptr;
-    QLineEdit* txtPIN = nullptr;
     QCheckBox* chkTeilnIDSpeichern = nullptr;
     QCheckBox* chkTestuebermittlung = nullptr;
     QPushButton* cmdSenden = nullptr;
