@@ -43,22 +43,6 @@ void Herunterladen(const DownloadAuftrag& auftrag)
     fenster.Download(auftrag);
 }
 
-// Moves a package with its definitions from one folder to another; the first failure tells.
-bool Verschieben(const QString& name, const QString& von, const QString& nach)
-{
-    for (const QString& datei :
-         {updater::PaketName(name), updater::DefinitionenName(name), updater::SignaturName(name)}) {
-        QFile quelle(QDir(von).filePath(datei));
-        if (!quelle.exists())
-            continue;
-        if (!quelle.rename(QDir(nach).filePath(datei))) {
-            FehlerBeimUpdate(75, QStringLiteral("Pfad/Datei-Zugriffsfehler: ") + quelle.errorString());
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 QString ToDoOrdner()
@@ -183,8 +167,14 @@ void RunUpdateCheck(bool manual, const Pruefumgebung& umgebung)
     const QString name = pruefung.SP();
     const QString paket = updater::PaketName(name);
     if (QFileInfo::exists(QDir(ErledigtOrdner()).filePath(paket))) {
-        // Its package was installed before: back into the queue, without a question.
-        Verschieben(name, ErledigtOrdner(), ToDoOrdner());
+        // Its package was installed here before, though the installed versions do not say so (a
+        // package of the time before packages carried their versions). Moved back into the queue,
+        // it was offered at every close and installed again and again: an installed update is
+        // not offered again.
+        modDaten::ErrorLog.AddToLog(QStringLiteral("modUpdate.RunUpdateCheck: ") + paket +
+                                    QStringLiteral(" ist bereits installiert (Updates)"));
+        vb::MsgBox(QStringLiteral("Es wurden keine verfügbaren Updates gefunden."),
+                   prompt::vbOKOnly | prompt::vbInformation, modMandant::ProgrammTitel());
         return;
     }
     if (QFileInfo::exists(QDir(ToDoOrdner()).filePath(paket)))

@@ -4,6 +4,7 @@
 #include "Prompt.h"
 #include "Pruefung.h"
 #include "UpdateOrte.h"
+#include "Versionen.h"
 #include "modKonstante.h"
 #include "modMain.h"
 #include "modMandant.h"
@@ -147,7 +148,7 @@ bool clsUpdate::IsComponentNewer(const Komponente& k, const InstallierteVersion&
         lookupFailed = true;
         return false;
     }
-    const std::optional<int> vergleich = VergleicheVersionen(k.version, *vorhanden);
+    const std::optional<int> vergleich = updater::VergleicheVersionen(k.version, *vorhanden);
     if (!vergleich) {
         Meldung(QStringLiteral("Fehler beim Prüfen der Versionen.\n\n13 - Typen unverträglich: ") + k.version +
                 QStringLiteral(" / ") + *vorhanden);
@@ -157,22 +158,6 @@ bool clsUpdate::IsComponentNewer(const Komponente& k, const InstallierteVersion&
     return *vergleich > 0;
 }
 
-std::optional<int> clsUpdate::VergleicheVersionen(const QString& a, const QString& b)
-{
-    const QStringList ta = a.trimmed().split(QLatin1Char('.'));
-    const QStringList tb = b.trimmed().split(QLatin1Char('.'));
-    for (qsizetype i = 0; i < std::max(ta.size(), tb.size()); ++i) {
-        bool okA = true, okB = true;
-        const qulonglong va = i < ta.size() ? ta[i].toULongLong(&okA) : 0;
-        const qulonglong vb = i < tb.size() ? tb[i].toULongLong(&okB) : 0;
-        if (!okA || !okB)
-            return std::nullopt;
-        if (va != vb)
-            return va > vb ? 1 : -1;
-    }
-    return 0;
-}
-
 QString clsUpdate::BuildDownloadURL(const QString& downloadseite, const QString& newsid)
 {
     return downloadseite + QStringLiteral("?code=&newsID=") + newsid + QStringLiteral("&mode=new");
@@ -180,22 +165,7 @@ QString clsUpdate::BuildDownloadURL(const QString& downloadseite, const QString&
 
 clsUpdate::InstallierteVersion clsUpdate::Komponenten(const QString& programmordner)
 {
-    QHash<QString, QString> versionen;
-    QFile datei(QDir(programmordner).filePath(QStringLiteral("komponenten.tsv")));
-    if (datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        bool kopf = true;
-        while (!datei.atEnd()) {
-            const QString zeile = QString::fromUtf8(datei.readLine()).trimmed();
-            if (kopf) {  // "name<TAB>version"
-                kopf = false;
-                continue;
-            }
-            const QStringList teile = zeile.split(QLatin1Char('\t'));
-            if (teile.size() == 2)
-                versionen.insert(teile[0], teile[1]);
-        }
-    }
-    return [versionen](const QString& name) -> std::optional<QString> {
+    return [versionen = updater::InstallierteVersionen(programmordner)](const QString& name) -> std::optional<QString> {
         const auto it = versionen.constFind(name);
         if (it == versionen.constEnd())
             return std::nullopt;

@@ -48,10 +48,6 @@ public:
     bool Durchlaufen(const QDomDocument& dokument, const QString& kennung, const InstallierteVersion& installiert,
                      const QString& downloadseite);
 
-    // Versions compare part by part as numbers (15.0.2.7 is newer than 15.0.1.12); a missing part
-    // counts as 0. nullopt when a part is no number.
-    static std::optional<int> VergleicheVersionen(const QString& a, const QString& b);
-
     // The download page, "?code=&newsID=", newsid and "&mode=new".
     static QString BuildDownloadURL(const QString& downloadseite, const QString& newsid);
 

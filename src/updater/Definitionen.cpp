@@ -54,16 +54,24 @@ std::optional<PaketEintrag> PaketAngaben(const QString& name, const QString& new
     const qint64 bytes = groesse.toLongLong(&zahl);
     if (!zahl || bytes < 0 || !hex.match(sha256).hasMatch())
         return std::nullopt;
-    return PaketEintrag{name, newsid, sha256.toLower(), bytes};
+    PaketEintrag eintrag;
+    eintrag.name = name;
+    eintrag.newsid = newsid;
+    eintrag.sha256 = sha256.toLower();
+    eintrag.groesse = bytes;
+    return eintrag;
 }
 
-std::optional<PaketEintrag> EintragFuerPaket(const QByteArray& definitionen, const QString& name)
+std::optional<PaketEintrag> EintragFuerPaket(const QByteArray& definitionen, const QString& name,
+                                             const QString& produktName)
 {
     QDomDocument dokument;
     if (!dokument.setContent(definitionen))
         return std::nullopt;
     for (QDomElement produkt = dokument.documentElement().firstChildElement(); !produkt.isNull();
          produkt = produkt.nextSiblingElement()) {
+        if (!produktName.isEmpty() && LokalerName(produkt) != produktName)
+            continue;
         for (QDomElement eintrag = produkt.firstChildElement(); !eintrag.isNull();
              eintrag = eintrag.nextSiblingElement()) {
             if (LokalerName(eintrag) != name)
@@ -71,8 +79,13 @@ std::optional<PaketEintrag> EintragFuerPaket(const QByteArray& definitionen, con
             auto angaben = PaketAngaben(name, eintrag.attribute(QStringLiteral("newsid")),
                                         eintrag.attribute(QStringLiteral("sha256")),
                                         eintrag.attribute(QStringLiteral("groesse")));
-            if (angaben)
+            if (angaben) {
                 angaben->beschreibung = eintrag.attribute(QStringLiteral("beschreibung"));
+                angaben->produkt = LokalerName(produkt);
+                for (QDomElement k = eintrag.firstChildElement(); !k.isNull(); k = k.nextSiblingElement())
+                    angaben->komponenten.append(
+                        {k.attribute(QStringLiteral("name")), k.attribute(QStringLiteral("version"))});
+            }
             return angaben;
         }
     }

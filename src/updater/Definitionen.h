@@ -4,6 +4,8 @@
 // named it ("Pelnor_<name>.xml" and "Pelnor_<name>.xml.sig").
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -30,6 +32,8 @@ struct PaketEintrag {
     QString sha256;    // hexadecimal
     qint64 groesse = -1;
     QString beschreibung;  // the attribute "beschreibung": what the update brings, shown before a manual install
+    QString produkt;       // the product element the entry lies in
+    QList<QPair<QString, QString>> komponenten;  // name and version of each component it offers
 };
 
 // The attributes sha256 and groesse of an update entry; nullopt when one is missing or no number.
@@ -37,7 +41,9 @@ std::optional<PaketEintrag> PaketAngaben(const QString& name, const QString& new
                                          const QString& groesse);
 
 // The first update entry (an element below a product below the document element) named name,
-// with its package's size and hash; nullopt when there is none or the text is no XML.
-std::optional<PaketEintrag> EintragFuerPaket(const QByteArray& definitionen, const QString& name);
+// with its package's size and hash; only below the product element named produkt when that is
+// given. nullopt when there is none or the text is no XML.
+std::optional<PaketEintrag> EintragFuerPaket(const QByteArray& definitionen, const QString& name,
+                                             const QString& produkt = QString());
 
 }  // namespace updater

@@ -28,18 +28,18 @@ QString InstanzSperrePfad(const QString& programmName)
     return QDir(ordner).filePath(QStringLiteral("Pelnor.lock"));
 }
 
-bool WartenBisFrei(const QString& sperrPfad, int sekunden)
+bool WartenBisFrei(const QString& sperrPfad, std::chrono::milliseconds frist)
 {
     QLockFile sperre(sperrPfad);
     // Only a living process holds the lock; the lock of a run that crashed is taken over.
     sperre.setStaleLockTime(0);
-    const QDeadlineTimer frist(std::chrono::seconds{sekunden});
+    const QDeadlineTimer ende(frist);
     for (;;) {
         if (sperre.tryLock(100)) {
             sperre.unlock();
             return true;
         }
-        if (frist.hasExpired())
+        if (ende.hasExpired())
             return false;
         QCoreApplication::processEvents();
     }

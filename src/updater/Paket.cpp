@@ -140,6 +140,7 @@ PaketInhalt LiesPaket(const QByteArray& gzipDaten)
     qsizetype pos = 0;
     const auto abweisen = [&](const QString& grund) {
         inhalt.eintraege.clear();
+        inhalt.versionen.reset();
         inhalt.fehler = grund;
         return inhalt;
     };
@@ -174,8 +175,18 @@ PaketInhalt LiesPaket(const QByteArray& gzipDaten)
         e.ausfuehrbar = (modus & 0100) != 0;
         if (!e.ordner)
             e.inhalt = tar.mid(pos + kBlock, groesse);
-        inhalt.eintraege << e;
         pos += kBlock + (groesse + kBlock - 1) / kBlock * kBlock;
+        if (pfad == kVersionsEintrag) {
+            // The versions come once, as a file; they never land in the program folder.
+            QString grund;
+            if (e.ordner || inhalt.versionen)
+                return abweisen(kVersionsEintrag + QStringLiteral(" doppelt oder keine Datei"));
+            inhalt.versionen = LiesVersionen(e.inhalt, grund);
+            if (!inhalt.versionen)
+                return abweisen(grund);
+            continue;
+        }
+        inhalt.eintraege << e;
     }
     return inhalt;
 }
@@ -258,16 +269,33 @@ QByteArray PackeEintraege(const QList<PaketEintragDatei>& eintraege, const QList
     return Packe(tar);
 }
 
-bool Packen(const QString& quellordner, const QString& paketDatei, QString& fehler)
+PaketEintragDatei VersionsDatei(const PaketVersionen& versionen)
 {
-    const QDir quelle(quellordner);
+    return PaketEintragDatei{kVersionsEintrag, false, false, VersionsText(versionen)};
+}
+
+bool Packen(const QString& quellordner, const QString& paketDatei, const PaketVersionen& versionen, QString& fehler)
+{
+    // Walked by its absolute path: the paths below it are taken relative to it, and a relative
+    // folder ("neu/") would otherwise be joined to them twice.
+    const QDir quelle(QFileInfo(quellordner).absoluteFilePath());
     QStringList pfade;
-    QDirIterator it(quellordner, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+    QDirIterator it(quelle.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         pfade << quelle.relativeFilePath(it.next());
     pfade.sort();
-    QList<PaketEintragDatei> eintraege;
+    if (pfade.contains(kVersionsEintrag)) {
+        fehler = kVersionsEintrag + QStringLiteral(" ist den Versionen des Pakets vorbehalten: ") +
+                 quelle.filePath(kVersionsEintrag);
+        return false;
+    }
+    QString grund;
+    if (!LiesVersionen(VersionsText(versionen), grund)) {
+        fehler = QStringLiteral("Versionen falsch: ") + grund;
+        return false;
+    }
+    QList<PaketEintragDatei> eintraege{VersionsDatei(versionen)};
     for (const QString& p : pfade) {
         const QFileInfo info(quelle.filePath(p));
         if (info.isSymLink() || (!info.isFile() && !info.isDir())) {

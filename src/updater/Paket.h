@@ -1,12 +1,17 @@
 #pragma once
 // The update package: a gzip tar of regular files and folders, paths relative to the program
 // folder. Only what this reader accepts is ever written: a package with links, devices, absolute
-// paths or ".." is refused whole before a byte of it is written.
+// paths or ".." is refused whole before a byte of it is written. Its entry "paket.tsv" names the
+// product and the versions it installs (Versionen.h); it is read, never written as a file.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "Versionen.h"
+
+#include <optional>
 
 namespace updater {
 
@@ -19,6 +24,7 @@ struct PaketEintragDatei {
 
 struct PaketInhalt {
     QList<PaketEintragDatei> eintraege;
+    std::optional<PaketVersionen> versionen;  // nothing: the package names none
     QString fehler;  // why the package was refused; "" when it was read
     bool ok() const { return fehler.isEmpty(); }
     QStringList Pfade() const;
@@ -34,8 +40,11 @@ bool SchreibeInhalt(const PaketInhalt& inhalt, const QString& zielordner, QStrin
 // Reads and checks, then writes: the starter's unpack.
 bool Entpacken(const QString& paketDatei, const QString& zielordner, QString& fehler);
 
-// A package of the files and folders below quellordner, in name order (the maker's tool).
-bool Packen(const QString& quellordner, const QString& paketDatei, QString& fehler);
+// A package of the files and folders below quellordner, in name order, with the versions it
+// installs (the maker's tool).
+bool Packen(const QString& quellordner, const QString& paketDatei, const PaketVersionen& versionen, QString& fehler);
+// The entry that carries the versions.
+PaketEintragDatei VersionsDatei(const PaketVersionen& versionen);
 // A package of the given entries (tests build packages a packer would never write).
 QByteArray PackeEintraege(const QList<PaketEintragDatei>& eintraege, const QList<char>& arten = {});
 

@@ -22,7 +22,8 @@ bool Neustarten(const QString& programmPfad, const QDateTime& jetzt)
     return false;
 }
 
-int StarterMain(const QStringList& argumente, const QString& starterOrdner, const QByteArray& schluessel)
+int StarterMain(const QStringList& argumente, const QString& starterOrdner, const QByteArray& schluessel,
+                std::chrono::milliseconds wartezeit)
 {
     const std::optional<Argumente> a = ZerlegeArgument(argumente.join(QLatin1Char(' ')));
     if (!a) {
@@ -39,7 +40,7 @@ int StarterMain(const QStringList& argumente, const QString& starterOrdner, cons
         return 0;
     }
     // The program may still be closing; a folder it runs from is never replaced.
-    if (!WartenBisFrei(InstanzSperrePfad(QFileInfo(a->ProgramPath).fileName()), 30)) {
+    if (!WartenBisFrei(InstanzSperrePfad(QFileInfo(a->ProgramPath).fileName()), wartezeit)) {
         vb::MsgBox(QStringLiteral("Der Pellinor läuft noch. Bitte beenden Sie ihn; das Update wird beim nächsten "
                                   "Beenden wieder angeboten."),
                    prompt::vbOKOnly | prompt::vbExclamation, QStringLiteral("Update"));

@@ -6,6 +6,7 @@
 #include "Paket.h"
 #include "Prompt.h"
 #include "Starter.h"
+#include "Versionen.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,9 @@ QString Beschreibung(const QString& ordner, const QString& paket)
     const QString name = *updater::NameAusPaket(paket);
     QFile f(QDir(ordner).filePath(updater::DefinitionenName(name)));
     QString text = QStringLiteral("Update ") + name;
-    const auto eintrag = f.open(QIODevice::ReadOnly) ? updater::EintragFuerPaket(f.readAll(), name) : std::nullopt;
+    const auto eintrag = f.open(QIODevice::ReadOnly)
+                             ? updater::EintragFuerPaket(f.readAll(), name, updater::Produkt())
+                             : std::nullopt;
     if (eintrag && !eintrag->beschreibung.isEmpty())
         text += QStringLiteral(": ") + eintrag->beschreibung;
     const updater::PaketInhalt inhalt = updater::LiesPaket(QDir(ordner).filePath(paket));

@@ -2,6 +2,7 @@
 
 #include "Argumente.h"
 #include "Paket.h"
+#include "Versionen.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +14,10 @@
 namespace {
 
 using updater::PaketEintragDatei;
+
+const updater::PaketVersionen kVersionen{QStringLiteral("Pellinor2015"),
+                                         {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.3.0")},
+                                          {QStringLiteral("Update"), QStringLiteral("15.0.3.0")}}};
 
 QStringList Baum(const QString& ordner)
 {
@@ -40,9 +45,15 @@ TEST(Paket, PackedFolderUnpacksAsItWas)
     const QString lang = QString(60, QLatin1Char('o')) + QLatin1Char('/') + QString(60, QLatin1Char('d'));
     QDir(quelle.path()).mkpath(lang);
     QString fehler;
-    ASSERT_TRUE(updater::Packen(quelle.path(), paket.filePath(QStringLiteral("p.tar.gz")), fehler)) << fehler.toStdString();
+    ASSERT_TRUE(updater::Packen(quelle.path(), paket.filePath(QStringLiteral("p.tar.gz")), kVersionen, fehler))
+        << fehler.toStdString();
     ASSERT_TRUE(updater::Entpacken(paket.filePath(QStringLiteral("p.tar.gz")), ziel.path(), fehler)) << fehler.toStdString();
+    // The versions travel with the files but are none of them.
     EXPECT_EQ(Baum(ziel.path()), Baum(quelle.path()));
+    const updater::PaketInhalt inhalt = updater::LiesPaket(paket.filePath(QStringLiteral("p.tar.gz")));
+    ASSERT_TRUE(inhalt.versionen);
+    EXPECT_EQ(inhalt.versionen->produkt, QStringLiteral("Pellinor2015"));
+    EXPECT_EQ(inhalt.versionen->komponenten, kVersionen.komponenten);
     QFile c(ziel.filePath(QStringLiteral("html/home.html")));
     ASSERT_TRUE(c.open(QIODevice::ReadOnly));
     EXPECT_EQ(c.readAll(), QByteArray(3000, 'h'));
@@ -82,6 +93,92 @@ TEST(Paket, LinksDevicesAbsolutePathsAndDotDotAreRefusedBeforeAnythingIsWritten)
         EXPECT_FALSE(updater::Entpacken(datei.fileName(), ziel.path(), fehler));
         EXPECT_EQ(Baum(ziel.path()), QStringList{QStringLiteral("p.tar.gz")});
     }
+}
+
+// "pellinor-update paket neu/ Pelnor_SP3.tar.gz", as the maker types it, from the folder above.
+TEST(Paket, ARelativeFolderIsPackedAsAnAbsoluteOne)
+{
+    QTemporaryDir arbeit;
+    QDir(arbeit.path()).mkpath(QStringLiteral("neu/html"));
+    QFile f(arbeit.filePath(QStringLiteral("neu/html/home.html")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("neu");
+    f.close();
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(arbeit.path()));
+    QString fehler;
+    const bool gepackt = updater::Packen(QStringLiteral("neu/"), QStringLiteral("Pelnor_SP3.tar.gz"), kVersionen, fehler);
+    QDir::setCurrent(vorher);
+    ASSERT_TRUE(gepackt) << fehler.toStdString();
+    const updater::PaketInhalt inhalt = updater::LiesPaket(arbeit.filePath(QStringLiteral("Pelnor_SP3.tar.gz")));
+    ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+    EXPECT_EQ(inhalt.Pfade(), (QStringList{QStringLiteral("html/"), QStringLiteral("html/home.html")}));
+}
+
+TEST(Paket, TheVersionsAreWrittenOnceAndWithoutThemNoPackageIsMade)
+{
+    QTemporaryDir quelle, paket;
+    QFile f(quelle.filePath(QStringLiteral("paket.tsv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QString fehler;
+    // A file of that name in the folder would pass for the package's versions.
+    EXPECT_FALSE(updater::Packen(quelle.path(), paket.filePath(QStringLiteral("p.tar.gz")), kVersionen, fehler));
+    f.remove();
+    EXPECT_FALSE(updater::Packen(quelle.path(), paket.filePath(QStringLiteral("p.tar.gz")),
+                                 updater::PaketVersionen{QStringLiteral("Pellinor2015"), {}}, fehler));
+    EXPECT_FALSE(QFileInfo::exists(paket.filePath(QStringLiteral("p.tar.gz"))));
+}
+
+TEST(Paket, DamagedVersionsRefuseThePackageWhole)
+{
+    const PaketEintragDatei gut{QStringLiteral("html/neu.html"), false, false, "neu"};
+    const struct {
+        const char* fall;
+        QList<PaketEintragDatei> eintraege;
+    } faelle[] = {
+        {"twice", {updater::VersionsDatei(kVersionen), gut, updater::VersionsDatei(kVersionen)}},
+        {"a folder", {{QStringLiteral("paket.tsv"), true, false, ""}, gut}},
+        {"no product line", {{QStringLiteral("paket.tsv"), false, false, "komponente\tPelnor15\t15.0.3.0\n"}, gut}},
+        {"no component", {{QStringLiteral("paket.tsv"), false, false, "produkt\tPellinor2015\n"}, gut}},
+        {"a version that is no number",
+         {{QStringLiteral("paket.tsv"), false, false, "produkt\tPellinor2015\nkomponente\tPelnor15\t15.0.x\n"}, gut}},
+        {"a component twice",
+         {{QStringLiteral("paket.tsv"), false, false,
+           "produkt\tPellinor2015\nkomponente\tPelnor15\t15.0.3.0\nkomponente\tPelnor15\t15.0.1.0\n"},
+          gut}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const updater::PaketInhalt inhalt = updater::LiesPaket(updater::PackeEintraege(f.eintraege));
+        EXPECT_FALSE(inhalt.ok());
+        EXPECT_TRUE(inhalt.eintraege.isEmpty());
+        EXPECT_FALSE(inhalt.versionen);
+    }
+    const updater::PaketInhalt ohne = updater::LiesPaket(updater::PackeEintraege({gut}));
+    EXPECT_TRUE(ohne.ok());
+    EXPECT_FALSE(ohne.versionen);
+}
+
+TEST(Versionen, TheInstallRecordsThePackagesVersionsBesideTheOthers)
+{
+    QTemporaryDir ordner;
+    QFile f(ordner.filePath(QStringLiteral("komponenten.tsv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("name\tversion\nPelnor15\t15.0.2.7\nUpdate\t15.0.2.7\n");
+    f.close();
+    QString fehler;
+    ASSERT_TRUE(updater::VersionenEintragen(
+        ordner.path(),
+        {QStringLiteral("Pellinor2015"),
+         {{QStringLiteral("Update"), QStringLiteral("15.0.3.0")}, {QStringLiteral("Hilfe"), QStringLiteral("1.2")}}},
+        fehler))
+        << fehler.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "name\tversion\nPelnor15\t15.0.2.7\nUpdate\t15.0.3.0\nHilfe\t1.2\n");
+    const QHash<QString, QString> installiert = updater::InstallierteVersionen(ordner.path());
+    EXPECT_EQ(installiert.value(QStringLiteral("Update")), QStringLiteral("15.0.3.0"));
+    EXPECT_EQ(installiert.size(), 3);
 }
 
 TEST(Paket, BrokenArchivesAreRefused)

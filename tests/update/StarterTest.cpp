@@ -1,22 +1,28 @@
 // The update starter on a scratch program folder: the install by switching folders, the window's
 // buttons, and the restart of a stand-in program that records its arguments.
 
+#include "Argumente.h"
 #include "Definitionen.h"
 #include "Installation.h"
+#include "Instanzsperre.h"
 #include "Paket.h"
 #include "Prompt.h"
 #include "Pruefung.h"
 #include "Starter.h"
 #include "Testserver.h"
+#include "Versionen.h"
 #include "frmUpdates.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLockFile>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,18 +72,26 @@ protected:
         QFile::setPermissions(P + QStringLiteral("/Pelnor15"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         Schreibe(P + QStringLiteral("/bts.dll"), "datenbank");
+        Schreibe(P + QStringLiteral("/komponenten.tsv"), "name\tversion\nPelnor15\t15.0.2.7\nUpdate\t15.0.2.7\n");
         Schreibe(P + QStringLiteral("/d"), "01.03.2015 10:00:00\r\n");
         Schreibe(P + QStringLiteral("/html/home.html"), "alt");
     }
-    // A package "Pelnor_<name>.tar.gz" with its signed definitions in Updates/ToDo.
-    void Paket(const QString& name, const QList<updater::PaketEintragDatei>& dateien, bool hashFalsch = false)
+    // A package "Pelnor_<name>.tar.gz" that installs the program at version, with its signed
+    // definitions in Updates/ToDo, which vouch for it below the product element produkt.
+    void Paket(const QString& name, QList<updater::PaketEintragDatei> dateien, bool hashFalsch = false,
+               const QString& version = QStringLiteral("15.0.3.0"),
+               const updater::PaketVersionen* versionen = nullptr,
+               const QByteArray& produkt = "Pellinor2015")
     {
+        const updater::PaketVersionen eigene{QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), version}}};
+        dateien.prepend(updater::VersionsDatei(versionen ? *versionen : eigene));
         const QByteArray paket = updater::PackeEintraege(dateien);
         Schreibe(ToDo + QLatin1Char('/') + updater::PaketName(name), paket);
         const QByteArray definitionen =
-            "<Updates><Pellinor2015><" + name.toUtf8() + " newsid=\"1\" beschreibung=\"Neue Startseite\" sha256=\"" +
+            "<Updates><" + produkt + "><" + name.toUtf8() + " newsid=\"1\" beschreibung=\"Neue Startseite\" sha256=\"" +
             (hashFalsch ? QByteArray(64, '0') : updater::Sha256(paket).toLatin1()) + "\" groesse=\"" +
-            QByteArray::number(paket.size()) + "\"/></Pellinor2015></Updates>";
+            QByteArray::number(paket.size()) + "\"><Datei name=\"Pelnor15\" version=\"" + version.toUtf8() +
+            "\" regpath=\"HKEY_LOCAL_MACHINE\\S\" regkey=\"P\"/></" + name.toUtf8() + "></" + produkt + "></Updates>";
         Schreibe(ToDo + QLatin1Char('/') + updater::DefinitionenName(name), definitionen);
         Schreibe(ToDo + QLatin1Char('/') + updater::SignaturName(name), updater::Signieren(definitionen, TestPrivat()));
     }
@@ -107,6 +121,9 @@ TEST_F(Starter, InstallSwitchesInACopyThatKeepsTheFolderAndMovesThePackage)
     EXPECT_EQ(Lies(P + QStringLiteral("/bts.dll")), "datenbank");
     EXPECT_EQ(Lies(P + QStringLiteral("/d")), "01.03.2015 10:00:00\r\n");
     EXPECT_TRUE(QFileInfo(P + QStringLiteral("/Pelnor15")).isExecutable());
+    // The versions it installed are recorded beside the others; they are no file of the folder.
+    EXPECT_EQ(Lies(P + QStringLiteral("/komponenten.tsv")), "name\tversion\nPelnor15\t15.0.3.0\nUpdate\t15.0.2.7\n");
+    EXPECT_FALSE(QFileInfo::exists(P + QStringLiteral("/paket.tsv")));
     for (const char* datei : {"Pelnor_SP3.tar.gz", "Pelnor_SP3.xml", "Pelnor_SP3.xml.sig"}) {
         EXPECT_TRUE(QFileInfo::exists(P + QStringLiteral("/Updates/") + QLatin1String(datei))) << datei;
         EXPECT_FALSE(QFileInfo::exists(ToDo + QLatin1Char('/') + QLatin1String(datei))) << datei;
@@ -160,8 +177,10 @@ TEST_F(Starter, AutomaticInstallsTwoPackagesInOrderAndRestartsWithTheDate)
 {
     Paket(QStringLiteral("SP3"), {{QStringLiteral("html/home.html"), false, false, "drei"},
                                   {QStringLiteral("html/nur3.html"), false, false, "3"}});
-    Paket(QStringLiteral("SP4"), {{QStringLiteral("html/home.html"), false, false, "vier"}});
-    // SP4 was installed before: it is installed again but waits on in ToDo.
+    Paket(QStringLiteral("SP4"), {{QStringLiteral("html/home.html"), false, false, "vier"}}, false,
+          QStringLiteral("15.0.4.0"));
+    // A package of SP4's name was installed before: the new one takes its place in Updates, and
+    // none stays in the queue, where it would be offered at every close.
     Schreibe(P + QStringLiteral("/Updates/Pelnor_SP4.tar.gz"), "alt");
     prompt::ScriptedPrompt antworten;
     prompt::ScopedPrompt scope(antworten);
@@ -173,7 +192,9 @@ TEST_F(Starter, AutomaticInstallsTwoPackagesInOrderAndRestartsWithTheDate)
     EXPECT_EQ(Lies(P + QStringLiteral("/html/home.html")), "vier");
     EXPECT_EQ(Lies(P + QStringLiteral("/html/nur3.html")), "3");
     EXPECT_TRUE(QFileInfo::exists(P + QStringLiteral("/Updates/Pelnor_SP3.tar.gz")));
-    EXPECT_TRUE(QFileInfo::exists(ToDo + QStringLiteral("/Pelnor_SP4.tar.gz")));
+    EXPECT_NE(Lies(P + QStringLiteral("/Updates/Pelnor_SP4.tar.gz")), "alt");
+    EXPECT_TRUE(updater::WartendePakete(ToDo).isEmpty());
+    EXPECT_TRUE(Lies(P + QStringLiteral("/komponenten.tsv")).contains("Pelnor15\t15.0.4.0\n"));
     EXPECT_FALSE(fenster.isVisible());
     const QByteArray argumente = Gestartet();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^-\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\n$"))
@@ -218,6 +239,114 @@ TEST_F(Starter, TheCloseBoxEndsWithoutRestart)
     EXPECT_FALSE(fenster.Neustart());
     EXPECT_FALSE(QFileInfo::exists(aussen.filePath(QStringLiteral("gestartet"))));
     EXPECT_TRUE(QFileInfo::exists(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz")));
+}
+
+// Correctly signed, yet refused: a package played back from an older update, one made for
+// another product, one that does not say what it installs, and one whose versions are not the
+// ones its definitions offered. The program folder stays as it was; a package that can never go
+// in leaves the queue, so that it is not offered at every close.
+TEST_F(Starter, SignedPackagesThatMustNotGoInAreRefused)
+{
+    const updater::PaketVersionen fremd{QStringLiteral("Pellinor2016"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.3.0")}}};
+    const updater::PaketVersionen anders{QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.2.9")}}};
+    const struct {
+        const char* fall;
+        QString version;
+        const updater::PaketVersionen* versionen;
+        QByteArray produkt;
+        bool ohneVersionen;
+        QString meldung;
+        bool abgelegt;
+    } faelle[] = {
+        {"older than installed", QStringLiteral("15.0.1.12"), nullptr, "Pellinor2015", false,
+         QStringLiteral("Dieses Update ist älter als das installierte Programm und wurde nicht installiert."), true},
+        {"definitions of another product", QStringLiteral("15.0.3.0"), nullptr, "Pellinor2016", false,
+         QStringLiteral("Dieses Update gehört zu einem anderen Programm und wurde nicht installiert."), true},
+        {"package of another product", QStringLiteral("15.0.3.0"), &fremd, "Pellinor2015", false,
+         QStringLiteral("Dieses Update gehört zu einem anderen Programm und wurde nicht installiert."), true},
+        {"no versions in the package", QStringLiteral("15.0.3.0"), nullptr, "Pellinor2015", true,
+         QStringLiteral("Dieses Update nennt nicht, welche Versionen es installiert, und wurde nicht installiert."), false},
+        {"versions other than the definitions offer", QStringLiteral("15.0.3.0"), &anders, "Pellinor2015", false,
+         QStringLiteral("Das Update ist beschädigt und wurde verworfen."), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDir(P + QStringLiteral("/Updates")).removeRecursively();
+        Paket(QStringLiteral("SP3"), {{QStringLiteral("html/home.html"), false, false, "neu"}}, false, f.version,
+              f.versionen, f.produkt);
+        if (f.ohneVersionen) {
+            // Built as the tool built packages before they carried their versions.
+            const QByteArray paket = updater::PackeEintraege({{QStringLiteral("html/home.html"), false, false, "neu"}});
+            Schreibe(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz"), paket);
+            const QByteArray def = "<U><Pellinor2015><SP3 sha256=\"" + updater::Sha256(paket).toLatin1() +
+                                   "\" groesse=\"" + QByteArray::number(paket.size()) + "\"/></Pellinor2015></U>";
+            Schreibe(ToDo + QStringLiteral("/Pelnor_SP3.xml"), def);
+            Schreibe(ToDo + QStringLiteral("/Pelnor_SP3.xml.sig"), updater::Signieren(def, TestPrivat()));
+        }
+        ASSERT_TRUE(updater::SignaturGueltig(Lies(ToDo + QStringLiteral("/Pelnor_SP3.xml")),
+                                             Lies(ToDo + QStringLiteral("/Pelnor_SP3.xml.sig")), TestOeffentlich()));
+        const QStringList vorher = Abbild(P + QStringLiteral("/html"));
+        const QByteArray komponenten = Lies(P + QStringLiteral("/komponenten.tsv"));
+        prompt::ScriptedPrompt antworten;
+        prompt::ScopedPrompt scope(antworten);
+        frmUpdates fenster(P + QStringLiteral("/Pelnor15"), P, ToDo, TestOeffentlich());
+        fenster.InstallUpdates(true);
+        ASSERT_EQ(antworten.asked().size(), 1);
+        EXPECT_TRUE(antworten.asked()[0].text.startsWith(f.meldung)) << antworten.asked()[0].text.toStdString();
+        EXPECT_EQ(Abbild(P + QStringLiteral("/html")), vorher);
+        EXPECT_EQ(Lies(P + QStringLiteral("/komponenten.tsv")), komponenten);
+        EXPECT_FALSE(QFileInfo::exists(updater::AlterOrdner(P)));
+        EXPECT_FALSE(QFileInfo::exists(P + QStringLiteral("/Updates/Pelnor_SP3.tar.gz")));
+        EXPECT_EQ(QFileInfo::exists(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz")), !f.abgelegt);
+        EXPECT_EQ(QFileInfo::exists(P + QStringLiteral("/Updates/Abgelehnt/Pelnor_SP3.tar.gz")), f.abgelegt);
+    }
+}
+
+// The starter waits for the program to end before it replaces its folder; the program that
+// still runs when the wait is over is told, and nothing is installed.
+TEST_F(Starter, WaitsForTheProgramToEndAndSaysSoWhenItDoesNot)
+{
+    Paket(QStringLiteral("SP3"), {{QStringLiteral("html/home.html"), false, false, "neu"}});
+    // A program name of this test alone, so that no other run's lock is in the way.
+    const QString name = QStringLiteral("PelnorWartet%1").arg(QCoreApplication::applicationPid());
+    const QStringList argument{QStringLiteral("-") + P + QLatin1Char('/') + name + QStringLiteral(" #/Updates/ToDo")};
+    const QString sperrPfad = updater::InstanzSperrePfad(name);
+    QLockFile programm(sperrPfad);
+    ASSERT_TRUE(programm.tryLock(0));
+    // Whatever window comes is closed again and named.
+    QString fenster;
+    QTimer zu;
+    QObject::connect(&zu, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            fenster = w->objectName();
+            w->close();
+        }
+    });
+    zu.start(50);
+    {
+        prompt::ScriptedPrompt antworten;
+        prompt::ScopedPrompt scope(antworten);
+        EXPECT_EQ(updater::StarterMain(argument, P, TestOeffentlich(), std::chrono::milliseconds(300)), 1);
+        ASSERT_EQ(antworten.asked().size(), 1);
+        EXPECT_EQ(antworten.asked()[0].text, QStringLiteral("Der Pellinor läuft noch. Bitte beenden Sie ihn; das Update "
+                                                            "wird beim nächsten Beenden wieder angeboten."));
+        EXPECT_EQ(Lies(P + QStringLiteral("/html/home.html")), "alt");
+        EXPECT_TRUE(QFileInfo::exists(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz")));
+        EXPECT_TRUE(fenster.isEmpty());
+    }
+    // The program ends while the starter waits: then, and only then, the window comes.
+    bool fensterZuFrueh = true;
+    QTimer::singleShot(200, [&] {
+        fensterZuFrueh = !fenster.isEmpty() || QApplication::activeModalWidget() != nullptr;
+        programm.unlock();
+    });
+    prompt::ScriptedPrompt antworten;
+    prompt::ScopedPrompt scope(antworten);
+    EXPECT_EQ(updater::StarterMain(argument, P, TestOeffentlich(), std::chrono::seconds(20)), 0);
+    EXPECT_FALSE(fensterZuFrueh);
+    EXPECT_EQ(fenster, QStringLiteral("frmUpdates"));
+    EXPECT_TRUE(antworten.asked().empty());
+    QDir(QFileInfo(sperrPfad).absolutePath()).removeRecursively();
 }
 
 TEST_F(Starter, ArgumentsAndAnEmptyQueueAreToldAndARestartThatFailsToo)

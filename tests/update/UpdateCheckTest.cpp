@@ -1,10 +1,15 @@
 // When the check runs and what it does with an update it finds, against the local HTTPS server.
 
+#include "Argumente.h"
+#include "Beenden.h"
+#include "Installation.h"
+#include "Paket.h"
 #include "Programmordner.h"
 #include "Prompt.h"
 #include "Pruefung.h"
 #include "Testserver.h"
 #include "Updatepruefung.h"
+#include "Versionen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -175,7 +180,10 @@ TEST(UpdateCheck, AutomaticCheckWithoutDateFileIsDueAndWritesIt)
     EXPECT_EQ(angebot.server.Anfragen().size(), anfragen);
 }
 
-TEST(UpdateCheck, APackageInstalledBeforeMovesBackAndOneWaitingIsLeft)
+// A package in Updates was installed here, even when the installed versions do not say so (a
+// package of the time before packages carried their versions): it stays there and is not offered
+// again. One that waits in Updates/ToDo is left waiting.
+TEST(UpdateCheck, APackageInstalledBeforeIsNotOfferedAgainAndOneWaitingIsLeft)
 {
     Programmordner ordner;
     Angebot angebot;
@@ -187,16 +195,54 @@ TEST(UpdateCheck, APackageInstalledBeforeMovesBackAndOneWaitingIsLeft)
     prompt::ScopedPrompt scope(antworten);
     Lauf lauf;
     modUpdate::RunUpdateCheck(false, lauf.umgebung);
-    EXPECT_TRUE(antworten.asked().empty());
+    EXPECT_EQ(Texte(antworten), QStringList{QStringLiteral("Es wurden keine verfügbaren Updates gefunden.")});
     EXPECT_TRUE(lauf.downloads.isEmpty());
     for (const char* name : {"Pelnor_SP3.tar.gz", "Pelnor_SP3.xml", "Pelnor_SP3.xml.sig"}) {
-        EXPECT_TRUE(QFileInfo::exists(ordner.Pfad(QStringLiteral("Updates/ToDo/") + QString::fromLatin1(name)))) << name;
-        EXPECT_FALSE(QFileInfo::exists(ordner.Pfad(QStringLiteral("Updates/") + QString::fromLatin1(name)))) << name;
+        EXPECT_FALSE(QFileInfo::exists(ordner.Pfad(QStringLiteral("Updates/ToDo/") + QString::fromLatin1(name)))) << name;
+        EXPECT_TRUE(QFileInfo::exists(ordner.Pfad(QStringLiteral("Updates/") + QString::fromLatin1(name)))) << name;
     }
-    // Already waiting: no question, no download.
+    // Waiting: no question, no download.
+    QDir(ordner.Pfad(QStringLiteral("Updates"))).removeRecursively();
+    ordner.Schreibe(QStringLiteral("Updates/ToDo/Pelnor_SP3.tar.gz"), "wartet");
+    prompt::ScriptedPrompt zweite;
+    prompt::ScopedPrompt scope2(zweite);
     modUpdate::RunUpdateCheck(false, lauf.umgebung);
-    EXPECT_TRUE(antworten.asked().empty());
+    EXPECT_TRUE(zweite.asked().empty());
     EXPECT_TRUE(lauf.downloads.isEmpty());
+}
+
+// The whole round: the maker's package offered by the server, waiting in the queue, installed
+// by the starter; the next check finds nothing new, and closing the program offers nothing.
+TEST(UpdateCheck, AnInstalledUpdateIsNotOfferedAgain)
+{
+    Programmordner ordner;
+    const QByteArray paket = updater::PackeEintraege(
+        {updater::VersionsDatei({QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.3.0")}}}),
+         {QStringLiteral("html/home.html"), false, false, "neu"}});
+    const QByteArray definitionen = "<Updates><Pellinor2015><SP3 newsid=\"30\" sha256=\"" + updater::Sha256(paket).toLatin1() +
+                                    "\" groesse=\"" + QByteArray::number(paket.size()) +
+                                    "\"><Datei name=\"Pelnor15\" version=\"15.0.3.0\" regpath=\"HKEY_LOCAL_MACHINE\\S\" "
+                                    "regkey=\"Pfad\"/></SP3></Pellinor2015></Updates>";
+    Angebot angebot(QByteArray(), definitionen);
+    ordner.Einstellung(0, true);
+    ordner.Schreibe(QStringLiteral("Updates/ToDo/Pelnor_SP3.tar.gz"), paket);
+    ordner.Schreibe(QStringLiteral("Updates/ToDo/Pelnor_SP3.xml"), definitionen);
+    ordner.Schreibe(QStringLiteral("Updates/ToDo/Pelnor_SP3.xml.sig"), updater::Signieren(definitionen, TestPrivat()));
+    const updater::Installationsergebnis e =
+        updater::Installieren(ordner.Ordner(), ordner.Pfad(QStringLiteral("Updates/ToDo/Pelnor_SP3.tar.gz")), TestOeffentlich());
+    ASSERT_TRUE(e.ok) << e.grund.toStdString();
+    QDir(updater::AlterOrdner(ordner.Ordner())).removeRecursively();
+    ASSERT_EQ(LiesDatei(ordner.Pfad(QStringLiteral("html/home.html"))), QByteArray("neu"));
+
+    prompt::ScriptedPrompt antworten;
+    prompt::ScopedPrompt scope(antworten);
+    Lauf lauf;
+    modUpdate::RunUpdateCheck(true, lauf.umgebung);
+    modUpdate::UpdateBeimBeenden(ordner.Ordner());
+    EXPECT_EQ(Texte(antworten), QStringList{QStringLiteral("Es wurden keine verfügbaren Updates gefunden.")});
+    EXPECT_TRUE(lauf.downloads.isEmpty());
+    EXPECT_TRUE(updater::WartendePakete(ordner.Pfad(QStringLiteral("Updates/ToDo"))).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(ordner.Pfad(QStringLiteral("Updates/Pelnor_SP3.tar.gz"))));
 }
 
 TEST(UpdateCheck, WhatGoesWrongIsToldAndNothingIsKept)

@@ -1,6 +1,7 @@
 // The walk over the update definitions and the version comparison.
 
 #include "Prompt.h"
+#include "Versionen.h"
 #include "clsUpdate.h"
 #include "modDaten.h"
 
@@ -128,13 +129,15 @@ TEST(clsUpdate, VersionsCompareByTheirParts)
         {"15.0.x", "15.0.1", std::nullopt},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(clsUpdate::VergleicheVersionen(QString::fromLatin1(f.a), QString::fromLatin1(f.b)), f.ergebnis)
+        EXPECT_EQ(updater::VergleicheVersionen(QString::fromLatin1(f.a), QString::fromLatin1(f.b)), f.ergebnis)
             << f.a << " / " << f.b;
 }
 
 TEST(clsUpdate, TheProductIsNamedAfterTheYearOfTheReturn)
 {
     EXPECT_EQ(clsUpdate::ProduktKennung(), QStringLiteral("Pellinor2015"));
+    // The starter refuses a package of any other product than the one the check asks for.
+    EXPECT_EQ(updater::Produkt(), clsUpdate::ProduktKennung());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Befehlszeile.h"
 #include "Paket.h"
 #include "Pruefung.h"
+#include "Versionen.h"
 #include "clsUpdate.h"
 #include "modMain.h"
 
@@ -19,9 +20,12 @@ const QString kAufruf = QStringLiteral(
     "  schluessel PRIVAT.pem OEFFENTLICH.pem   neues Ed25519-Schlüsselpaar (der private Schlüssel\n"
     "                                          bleibt beim Hersteller; der öffentliche gehört nach\n"
     "                                          data/update/schluessel.pem)\n"
-    "  paket ORDNER PAKET                      Paket (gzip-tar) aus den Dateien unter ORDNER\n"
+    "  paket ORDNER PAKET --komponente NAME=VERSION ... [--produkt NAME]\n"
+    "                                          Paket (gzip-tar) aus den Dateien unter ORDNER mit den\n"
+    "                                          Versionen, die es installiert (Produkt: Pellinor2015)\n"
     "  eintrag NAME PAKET [--newsid N] [--beschreibung TEXT]\n"
-    "                                          das Update-Element für die Definitionen\n"
+    "                                          das Update-Element für die Definitionen, mit den\n"
+    "                                          Komponenten des Pakets\n"
     "  signieren DEFINITIONEN PRIVAT.pem       schreibt DEFINITIONEN.sig\n"
     "  pruefen --definitionen URL [--ca DATEI] [--downloadseite URL]\n"
     "                                          prüft wie das Programm (eingebauter Schlüssel,\n"
@@ -52,7 +56,8 @@ int main(int argc, char** argv)
     QTextStream out(stdout), err(stderr);
     werkzeug::Befehlszeile zeile(QStringLiteral("pellinor-update"), kAufruf);
     zeile.Option(QStringLiteral("newsid")).Option(QStringLiteral("beschreibung")).Option(QStringLiteral("definitionen"))
-        .Option(QStringLiteral("ca")).Option(QStringLiteral("downloadseite"));
+        .Option(QStringLiteral("ca")).Option(QStringLiteral("downloadseite")).Option(QStringLiteral("komponente"))
+        .Option(QStringLiteral("produkt"));
     if (const auto ende = zeile.Lies(argc, argv))
         return *ende;
     const QStringList w = zeile.Frei();
@@ -69,8 +74,19 @@ int main(int argc, char** argv)
         return 0;
     }
     if (befehl == QLatin1String("paket") && anzahl(3)) {
+        // Without its versions an installed package could not be told from a new one.
+        updater::PaketVersionen versionen{zeile.Wert(QStringLiteral("produkt"), updater::Produkt()), {}};
+        for (const QString& k : zeile.Werte(QStringLiteral("komponente"))) {
+            const QString name = k.section(QLatin1Char('='), 0, 0);
+            const QString version = k.section(QLatin1Char('='), 1);
+            if (!k.contains(QLatin1Char('=')) || !updater::KomponenteGueltig(name) || !updater::VersionGueltig(version))
+                return zeile.Falsch(err, QStringLiteral("--komponente NAME=VERSION (Version aus Zahlen mit \".\"): ") + k);
+            versionen.komponenten.append({name, version});
+        }
+        if (versionen.komponenten.isEmpty())
+            return zeile.Falsch(err, QStringLiteral("das Paket braucht die Versionen, die es installiert: --komponente NAME=VERSION"));
         QString fehler;
-        if (!updater::Packen(w[1], w[2], fehler)) {
+        if (!updater::Packen(w[1], w[2], versionen, fehler)) {
             err << "pellinor-update: " << fehler << "\n";
             return 1;
         }
@@ -82,8 +98,10 @@ int main(int argc, char** argv)
             return 2;
         }
         const QString hash = updater::Sha256Datei(w[2]);
-        if (hash.isEmpty()) {
-            err << "pellinor-update: Paket nicht lesbar: " << w[2] << "\n";
+        const updater::PaketInhalt inhalt = hash.isEmpty() ? updater::PaketInhalt{} : updater::LiesPaket(w[2]);
+        if (hash.isEmpty() || !inhalt.ok() || !inhalt.versionen) {
+            err << "pellinor-update: Paket nicht lesbar oder ohne Versionen: " << w[2]
+                << (inhalt.ok() ? QString() : QStringLiteral(" - ") + inhalt.fehler) << "\n";
             return 1;
         }
         out << "<" << w[1];
@@ -92,6 +110,12 @@ int main(int argc, char** argv)
         if (zeile.Hat(QStringLiteral("beschreibung")))
             out << " beschreibung=\"" << zeile.Wert(QStringLiteral("beschreibung")).toHtmlEscaped() << "\"";
         out << " sha256=\"" << hash << "\" groesse=\"" << QFileInfo(w[2]).size() << "\">\n";
+        // The components the check compares, with the versions the package records when it is
+        // installed; regpath and regkey are read by the check but name nothing here.
+        for (const auto& [name, version] : inhalt.versionen->komponenten)
+            out << "  <Datei name=\"" << name << "\" version=\"" << version
+                << "\" regpath=\"HKEY_LOCAL_MACHINE\\Software\\Pellinor\" regkey=\"Pfad\"/>\n";
+        out << "</" << w[1] << ">\n";
         return 0;
     }
     if (befehl == QLatin1String("signieren") && anzahl(3)) {
