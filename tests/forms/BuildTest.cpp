@@ -85,7 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"L1 date of marriage", "famstandseit=05.03.2014\n", 1, "FamStandseit1", T("05032014")},
         Fall{"E1 date of marriage as stored", "famstandseit=05.03.2014\n", 7, "FamStandseit", T("05.03.2014")},
         Fall{"AGBEL_P on E1 too", "kEinkEheg=1\n", 7, "AGBEL_P", T("X")},
-        Fall{"AGBEL_P not with AVAB", "kEinkEheg=1\nAVAB=1\n", 1, "AGBEL_P", nullopt}));
+        Fall{"AGBEL_P not with AVAB", "kEinkEheg=1\nAVAB=1\n", 1, "AGBEL_P", nullopt},
+        // The application of a trade business (E1a, form 8, instance 1) marks the plain box, that
+        // of a flat-rated one the "VP" box: the names cross.
+        Fall{"Antr4103b marks the box Antr4103",
+             "BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\nAntr4103b|1=1\n", 8001, "Antr4103", T("X")},
+        Fall{"Antr4103b marks not the box Antr4103VP",
+             "BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\nAntr4103b|1=1\n", 8001, "Antr4103VP", nullopt},
+        Fall{"Antr4103 marks the box Antr4103VP",
+             "BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\nAntr4103|1=1\n", 8001, "Antr4103VP", T("X")},
+        Fall{"Antr4103 marks not the box Antr4103",
+             "BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\nAntr4103|1=1\n", 8001, "Antr4103", nullopt},
+        // Contract research: its premium marks its box on E108c, an entered 0 too.
+        Fall{"contract research marks its box", "pa=1.000\n", 15, "ForschungspraemieAuftrag", T("X")},
+        Fall{"and its amount", "pa=1.000\n", 15, "PA", T("1.000,00")},
+        Fall{"a contract premium of 0 marks its box", "pa=0\n", 15, "ForschungspraemieAuftrag", T("X")},
+        Fall{"another premium alone does not", "KZ749=10\n", 15, "ForschungspraemieAuftrag", nullopt}));
 
 // The allowances of all three kinds are read after KZ310, KZ320 and KZ330 set them again.
 TEST_F(FormBuild, IncomeTotalAddsTheProfitAllowancesOfAllKinds)
