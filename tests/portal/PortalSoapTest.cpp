@@ -33,7 +33,11 @@ TEST(PortalSoap, AnswersReadWhole)
         {Soap("<r><rc>null</rc></r>"), 200, false, std::nullopt, "Die Antwort des Portals enthält keinen gültigen Rückgabewert."},
         {Soap("<s:Fault><faultcode>s:Server</faultcode><faultstring> Dienstfehler </faultstring></s:Fault>"), 500, false,
          std::nullopt, "Das Portal hat die Anfrage abgewiesen: Dienstfehler"},
-        {"Internal Server Error", 500, false, std::nullopt, unlesbar},
+        // A web server's error in plain text names its status; the same text with 200 is no answer.
+        {"Internal Server Error\r\n", 500, false, std::nullopt, "Das Portal hat mit dem HTTP-Status 500 geantwortet: Internal Server Error"},
+        {"Service Unavailable", 503, false, std::nullopt, "Das Portal hat mit dem HTTP-Status 503 geantwortet: Service Unavailable"},
+        {"Internal Server Error", 200, false, std::nullopt, unlesbar},
+        {Soap("<r><rc>0</rc>").left(120), 502, false, std::nullopt, "Das Portal hat mit dem HTTP-Status 502 geantwortet."},
         {"", 500, false, std::nullopt, "Das Portal hat mit dem HTTP-Status 500 geantwortet."},
         {Soap("<r><rc>0</rc></r>"), 503, false, std::nullopt, "Das Portal hat mit dem HTTP-Status 503 geantwortet."},
         {"<html><body><h1>Wartung</h1></body></html>", 200, false, std::nullopt, html},
@@ -51,10 +55,34 @@ TEST(PortalSoap, AnswersReadWhole)
     EXPECT_EQ(portal::AntwortLesen(Soap("<r><id>S1</id><rc>0</rc></r>"), 200).id, QStringLiteral("S1"));
 }
 
+// Each operation's element, namespace and SOAPAction, as the portal's services take them.
+TEST(PortalSoap, OperationsOfTheSessionAndFileUploadServices)
+{
+    const struct {
+        const char* name;
+        const char* ns;
+        const char* anfrage;
+        const char* soapAction;
+    } faelle[] = {
+        {"login", "https://finanzonline.bmf.gv.at/fon/ws/session", "loginRequest", "login"},
+        {"logout", "https://finanzonline.bmf.gv.at/fon/ws/session", "logoutRequest", "logout"},
+        {"upload", "https://finanzonline.bmf.gv.at/fon/ws/fileupload", "fileuploadRequest", "upload"},
+    };
+    for (const auto& f : faelle) {
+        const portal::Operation& op = portal::OperationNamed(f.name);
+        EXPECT_STREQ(op.ns, f.ns) << f.name;
+        EXPECT_STREQ(op.anfrage, f.anfrage) << f.name;
+        EXPECT_STREQ(op.soapAction, f.soapAction) << f.name;
+        EXPECT_TRUE(op.bestaetigt) << f.name;
+    }
+}
+
 TEST(PortalSoap, RequestsCarryTheFieldsInTheOperationsNamespace)
 {
     const portal::Operation& op = portal::OperationNamed("upload");
-    const QByteArray anfrage = portal::Anfrage(op, {{"tid", "1"}, {"art", "U30"}, {"data", "<a>&</a>"}});
+    // The file's text as the exports write it: CR LF line ends, markup, a character beyond Latin-1.
+    const QString datei = QStringLiteral("<?xml version=\"1.0\"?>\r\n<a>&amp;\r\n\t\u00e4\u20ac</a>\r\n");
+    const QByteArray anfrage = portal::Anfrage(op, {{"tid", "1"}, {"art", "U30"}, {"data", datei}, {"leer", ""}});
     QXmlStreamReader r(anfrage);
     QStringList gelesen;
     while (!r.atEnd()) {
@@ -65,10 +93,13 @@ TEST(PortalSoap, RequestsCarryTheFieldsInTheOperationsNamespace)
         if (ns == QLatin1String(op.ns) && name != QLatin1String(op.anfrage))
             gelesen << name + "=" + r.readElementText();
         else
-            gelesen << name;
+            gelesen << ns + " " + name;
     }
     ASSERT_FALSE(r.hasError());
-    EXPECT_EQ(gelesen, (QStringList{"Envelope", "Body", "upload", "tid=1", "art=U30", "data=<a>&</a>"}));
+    const QString soap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/ ");
+    EXPECT_EQ(gelesen, (QStringList{soap + "Envelope", soap + "Body",
+                                    "https://finanzonline.bmf.gv.at/fon/ws/fileupload fileuploadRequest", "tid=1",
+                                    "art=U30", "data=" + datei, "leer="}));
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include "Settings.h"
 #include "SoapPortalClient.h"
 #include "Webservice.h"
+#include "modDaten.h"
+#include "modMain.h"
+#include "PortalSoap.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +26,32 @@ struct Lauf {
     bool fertig = false;
 };
 
+// The fake portal's services where the program finds the real ones: the paths of the addresses
+// it uses when nothing is set.
+portal::SoapPortalClient::Einstellung Dienste(const FakePortal& fake)
+{
+    vb::DeleteSetting(modMain::kAppName, "Portal");
+    const netz::PortalAdressen vorgabe = netz::PortalEinstellungen();
+    portal::SoapPortalClient::Einstellung e;
+    e.session = fake.Adresse(QUrl(vorgabe.session).path());
+    e.upload = fake.Adresse(QUrl(vorgabe.upload).path());
+    e.herstellerId = QStringLiteral("ATU12345678");
+    e.caDatei = FakePortal::Ca();
+    return e;
+}
+
+Lauf SendeDatei(const FakePortal& fake, const QString& datei, long formular, const QString& modus = "T")
+{
+    portal::SoapPortalClient client(Dienste(fake));
+    Lauf lauf;
+    portal::Uebermitteln(client, {kZugang, formular, modus, datei}, [&lauf](const portal::Gesendet& g) {
+        lauf.gesendet = g;
+        lauf.fertig = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&lauf] { return lauf.fertig; }, 20'000));
+    return lauf;
+}
+
 Lauf Senden(const FakePortal& fake, long formular, const QString& modus, const QString& ca = FakePortal::Ca(),
             int zeitMs = 10'000, int gesamtMs = 20'000)
 {
@@ -31,10 +61,7 @@ Lauf Senden(const FakePortal& fake, long formular, const QString& modus, const Q
     f.open(QIODevice::WriteOnly);
     f.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>");
     f.close();
-    portal::SoapPortalClient::Einstellung e;
-    e.session = fake.Adresse(QStringLiteral("/fonws/ws/session"));
-    e.upload = fake.Adresse(QStringLiteral("/fonws/ws/fileupload"));
-    e.herstellerId = QStringLiteral("ATU12345678");
+    portal::SoapPortalClient::Einstellung e = Dienste(fake);
     e.caDatei = ca;
     e.zeitMs = zeitMs;
     e.gesamtMs = gesamtMs;
@@ -53,7 +80,7 @@ QStringList Operationen(const FakePortal& fake)
     QStringList ops;
     for (const QJsonObject& a : fake.Anfragen()) {
         const QString body = a["body"].toString();
-        ops << (body.contains("loginRequest") ? "login" : body.contains("logoutRequest") ? "logout" : body.contains(":upload") ? "upload" : a["path"].toString());
+        ops << (body.contains("loginRequest") ? "login" : body.contains("logoutRequest") ? "logout" : body.contains("fileuploadRequest") ? "upload" : a["path"].toString());
     }
     return ops;
 }
@@ -68,28 +95,43 @@ TEST(Upload, AnswersOfThePortal)
         QStringList ops;
     } faelle[] = {
         {"ok", "ok", true, "Die Datei wurde übernommen.", {"login", "upload", "logout"}},
+        {"ok-ohne-msg", "ok", true, "", {"login", "upload", "logout"}},
         {"ok", "falsch", false, "Die Zugangsdaten sind ungültig.", {"login"}},
+        // Answered "OK" without a session: our text, never the portal's "OK" under a failure.
         {"ok", "ohne-id", false, "Das Portal hat die Anmeldung ohne Sitzung beantwortet.", {"login"}},
         // A failure stays one when its message comes first; the session still ends.
         {"fehler", "ok", false, "Die Datei entspricht nicht dem Schema.", {"login", "upload", "logout"}},
         {"ohne-rc", "ok", false, "Bearbeitet.", {"login", "upload", "logout"}},
         {"fault", "ok", false, "Das Portal hat die Anfrage abgewiesen: Interner Fehler im Dienst", {"login", "upload", "logout"}},
-        {"http500", "ok", false, "Die Antwort des Portals konnte nicht gelesen werden.", {"login", "upload", "logout"}},
+        {"http500", "ok", false, "Das Portal hat mit dem HTTP-Status 500 geantwortet: Internal Server Error",
+         {"login", "upload", "logout"}},
         {"html", "ok", false,
          "Das Portal hat statt einer Antwort eine Webseite gesendet; es ist vermutlich gerade nicht erreichbar.",
          {"login", "upload", "logout"}},
         {"leer", "ok", false, "Das Portal hat eine leere Antwort gesendet.", {"login", "upload", "logout"}},
         {"kaputt", "ok", false, "Die Antwort des Portals konnte nicht gelesen werden.", {"login", "upload", "logout"}},
     };
+    // Whatever the portal answers, the access data reach neither the error log nor Qt's messages.
+    static QStringList meldungen;
+    meldungen.clear();
+    const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        meldungen << m;
+    });
+    modDaten::ErrorLog.Clear();
     for (const auto& f : faelle) {
         FakePortal fake({"--upload", f.upload, "--login", f.login});
         ASSERT_TRUE(fake.Laeuft());
         const Lauf lauf = Senden(fake, 20, "T");
+        for (const QString& zeile : modDaten::ErrorLog.Entries() + meldungen) {
+            EXPECT_FALSE(zeile.contains(kZugang.pin) || zeile.contains(kZugang.tid) || zeile.contains(kZugang.benid))
+                << zeile.toStdString();
+        }
         EXPECT_EQ(lauf.gesendet.ergebnis.ok, f.ok) << f.upload << f.login;
         EXPECT_EQ(lauf.gesendet.ergebnis.Text(), QString::fromUtf8(f.text)) << f.upload << f.login;
         EXPECT_TRUE(lauf.gesendet.angefragt) << f.upload << f.login;
         EXPECT_EQ(Operationen(fake), f.ops) << f.upload << f.login;
     }
+    qInstallMessageHandler(vorher);
 }
 
 TEST(Upload, KindModeAndSession)
@@ -163,12 +205,7 @@ TEST(Upload, ASlowServerRunsIntoTheTimeLimits)
 TEST(Upload, CancelSendsNothingMore)
 {
     FakePortal fake({"--upload", "langsam"});
-    portal::SoapPortalClient::Einstellung e;
-    e.session = fake.Adresse(QStringLiteral("/fonws/ws/session"));
-    e.upload = fake.Adresse(QStringLiteral("/fonws/ws/fileupload"));
-    e.herstellerId = QStringLiteral("ATU12345678");
-    e.caDatei = FakePortal::Ca();
-    portal::SoapPortalClient client(e);
+    portal::SoapPortalClient client(Dienste(fake));
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("l1.xml")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -217,11 +254,120 @@ TEST(Upload, AddressesAndMakersIdFromTheSettings)
     // Never written: the portal's own addresses, and no maker's id, so nothing is sent.
     const netz::PortalAdressen vorgabe = netz::PortalEinstellungen();
     EXPECT_EQ(vorgabe.session, "https://finanzonline.bmf.gv.at/fonws/ws/session");
-    EXPECT_EQ(vorgabe.upload, "https://finanzonline.bmf.gv.at/fonws/ws/fileupload");
+    EXPECT_EQ(vorgabe.upload, "https://finanzonline.bmf.gv.at/fon/ws/fileupload");
     EXPECT_EQ(vorgabe.webseiten, "https://finanzonline.bmf.gv.at");
     QString text;
     EXPECT_EQ(portal::ClientAusEinstellungen(text), nullptr);
     EXPECT_EQ(text, meldung.arg("HerstellerID"));
+}
+
+// The `data` of the upload as the portal reads it: the text of the fileuploadRequest's child.
+QString GesendeteDaten(const FakePortal& fake)
+{
+    for (const QJsonObject& a : fake.Anfragen()) {
+        QXmlStreamReader r(a["body"].toString());
+        while (!r.atEnd()) {
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"data"
+                && r.namespaceUri() == u"https://finanzonline.bmf.gv.at/fon/ws/fileupload")
+                return r.readElementText();
+        }
+    }
+    return QStringLiteral("(kein Upload)");
+}
+
+// The files the exports write reach the portal as they are: the ISO-8859-1 L1 (umlauts and a
+// character reference in it) and the UTF-8 files, with their CR LF line ends.
+class UploadDaten : public ::testing::TestWithParam<std::tuple<const char*, long, const char*>> {};
+
+TEST_P(UploadDaten, ArriveUnchanged)
+{
+    const auto& [name, formular, kodierung] = GetParam();
+    QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/xmlexport/data/") + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.contains("\r\n"));
+    FakePortal fake;
+    ASSERT_TRUE(fake.Laeuft());
+    const Lauf lauf = SendeDatei(fake, f.fileName(), formular);
+    EXPECT_TRUE(lauf.gesendet.ergebnis.ok) << lauf.gesendet.ergebnis.Text().toStdString();
+    const QString daten = GesendeteDaten(fake);
+    const QByteArray angekommen = qstrcmp(kodierung, "ISO-8859-1") == 0 ? daten.toLatin1() : daten.toUtf8();
+    EXPECT_EQ(angekommen, bytes) << daten.toStdString();
+    if (qstrcmp(kodierung, "ISO-8859-1") == 0) {
+        EXPECT_TRUE(daten.contains(QChar(0xe4)) || daten.contains(QChar(0xfc)) || daten.contains(QChar(0xf6)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exportdateien, UploadDaten,
+                         ::testing::Values(std::make_tuple("l1-umlaute.xml", 1L, "ISO-8859-1"),
+                                           std::make_tuple("u30.xml", 20L, "UTF-8"),
+                                           std::make_tuple("anhang-u1.xml", 18L, "UTF-8")));
+
+// The fake portal takes only what the portal's services take: a request of another shape gets a
+// SOAP fault (an address the portal has not, nothing), so that the tests above hold the program
+// to the real shapes.
+TEST(FakePortal, RefusesRequestsOfAnotherShape)
+{
+    FakePortal fake;
+    ASSERT_TRUE(fake.Laeuft());
+    const QString ns = QStringLiteral("https://finanzonline.bmf.gv.at/fon/ws/fileupload");
+    const QString sessionNs = QStringLiteral("https://finanzonline.bmf.gv.at/fon/ws/session");
+    const QList<QPair<QString, QString>> upload = {{"tid", "123456789012"}, {"benid", "BENUTZER01"}, {"id", "Q7x-41"},
+                                                   {"art", "U30"}, {"uebermittlung", "T"}, {"data", "<a/>"}};
+    const auto ohne = [&upload](const char* feld) {
+        QList<QPair<QString, QString>> f = upload;
+        f.removeIf([feld](const auto& p) { return p.first == QLatin1String(feld); });
+        return f;
+    };
+    QByteArray nsTexte[2] = {ns.toUtf8(), sessionNs.toUtf8()};
+    const auto op = [&nsTexte](const char* element, const char* aktion, bool session = false) {
+        return portal::Operation{"x", portal::Dienst::Upload, nsTexte[session ? 1 : 0].constData(), aktion, element, true};
+    };
+    const QByteArray unqualifiziert =
+        "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
+        "<ns:fileuploadRequest xmlns:ns=\"https://finanzonline.bmf.gv.at/fon/ws/fileupload\"><tid>123456789012</tid>"
+        "<benid>BENUTZER01</benid><id>Q7x-41</id><art>U30</art><uebermittlung>T</uebermittlung><data>x</data>"
+        "</ns:fileuploadRequest></soapenv:Body></soapenv:Envelope>";
+    const struct {
+        const char* fall;
+        const char* pfad;
+        QByteArray body;
+        QByteArray aktion;
+        int status;   // 200: answered as the service answers; 500: a SOAP fault; 404: no service
+    } faelle[] = {
+        {"the upload the portal takes", "/fon/ws/fileupload", portal::Anfrage(op("fileuploadRequest", "upload"), upload), "\"upload\"", 200},
+        {"the element named after the operation", "/fon/ws/fileupload", portal::Anfrage(op("upload", "upload"), upload), "\"upload\"", 500},
+        {"the session's namespace", "/fon/ws/fileupload", portal::Anfrage(op("fileuploadRequest", "upload", true), upload), "\"upload\"", 500},
+        {"another SOAPAction", "/fon/ws/fileupload", portal::Anfrage(op("fileuploadRequest", "fileupload"), upload), "\"fileupload\"", 500},
+        {"no SOAPAction", "/fon/ws/fileupload", portal::Anfrage(op("fileuploadRequest", "upload"), upload), "", 500},
+        {"a child missing", "/fon/ws/fileupload", portal::Anfrage(op("fileuploadRequest", "upload"), ohne("uebermittlung")), "\"upload\"", 500},
+        {"children unqualified", "/fon/ws/fileupload", unqualifiziert, "\"upload\"", 500},
+        {"the session's address", "/fonws/ws/session", portal::Anfrage(op("fileuploadRequest", "upload"), upload), "\"upload\"", 500},
+        {"an address the portal has not", "/fonws/ws/fileupload", portal::Anfrage(op("fileuploadRequest", "upload"), upload), "\"upload\"", 404},
+        {"a login under the logout's action", "/fonws/ws/session",
+         portal::Anfrage(op("loginRequest", "logout", true), {{"tid", "123456789012"}, {"benid", "BENUTZER01"}, {"pin", "Geheim1234"}, {"herstellerid", "ATU1"}}),
+         "\"logout\"", 500},
+        {"the login the portal takes", "/fonws/ws/session",
+         portal::Anfrage(op("loginRequest", "login", true), {{"tid", "123456789012"}, {"benid", "BENUTZER01"}, {"pin", "Geheim1234"}, {"herstellerid", "ATU1"}}),
+         "\"login\"", 200},
+    };
+    for (const auto& f : faelle) {
+        netz::HttpsVerbindung verbindung(FakePortal::Ca());
+        QList<QPair<QByteArray, QByteArray>> kopf;
+        if (!f.aktion.isEmpty())
+            kopf.append({"SOAPAction", f.aktion});
+        QNetworkReply* reply = verbindung.Sende(fake.Adresse(QLatin1String(f.pfad)), f.body, "text/xml; charset=utf-8", 10'000, kopf);
+        ASSERT_NE(reply, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10'000)) << f.fall;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const portal::Ergebnis e = portal::AntwortLesen(reply->readAll(), status);
+        delete reply;
+        EXPECT_EQ(status, f.status) << f.fall;
+        EXPECT_EQ(e.ok, f.status == 200) << f.fall << " " << e.Text().toStdString();
+        if (f.status == 500) {
+            EXPECT_TRUE(e.Text().startsWith("Das Portal hat die Anfrage abgewiesen: ")) << f.fall << " " << e.Text().toStdString();
+        }
+    }
 }
 
 TEST(HttpsVerbindung, FollowsARedirectOnlyToHttpsOnTheSameOrigin)

@@ -7,6 +7,10 @@ Usage: fakeportal.py --cert PEM --key PEM --log FILE [--login ok|falsch|ohne-id]
 
 GET /umleiten?nach=ADDRESS answers with a redirect to ADDRESS (for the client's redirect rule).
 
+The services answer only the requests the portal's services take (SERVICES: address, SOAPAction,
+request element in its namespace, its children in order, qualified, each once); a request of any
+other shape gets a SOAP fault (HTTP 500), as a SOAP stack answers it.
+
 Binds 127.0.0.1 on a free port and prints the port on its first line of standard output. Every
 request (method, path, query, headers, body) is appended to the log as one JSON line.
 """
@@ -18,6 +22,7 @@ import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from xml.etree import ElementTree
+from xml.sax.saxutils import escape
 
 ZUGANG = {"tid": "123456789012", "benid": "BENUTZER01", "pin": "Geheim1234"}
 SITZUNG = "Q7x-41"
@@ -27,14 +32,69 @@ SOAP_KOPF = ('<?xml version="1.0" encoding="UTF-8"?>'
              '<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/"><soapenv:Body>')
 SOAP_FUSS = "</soapenv:Body></soapenv:Envelope>"
 
+SOAP_NS = "http://schemas.xmlsoap.org/soap/envelope/"
+SESSION_NS = "https://finanzonline.bmf.gv.at/fon/ws/session"
+UPLOAD_NS = "https://finanzonline.bmf.gv.at/fon/ws/fileupload"
+
+# The portal's services: address → SOAPAction → (namespace, request element, its children).
+SERVICES = {
+    "/fonws/ws/session": {
+        "login": (SESSION_NS, "loginRequest", ["tid", "benid", "pin", "herstellerid"]),
+        "logout": (SESSION_NS, "logoutRequest", ["tid", "benid", "id"]),
+    },
+    "/fon/ws/fileupload": {
+        "upload": (UPLOAD_NS, "fileuploadRequest", ["tid", "benid", "id", "art", "uebermittlung", "data"]),
+    },
+}
+
+
+def fault(code, text):
+    return (SOAP_KOPF + "<soapenv:Fault><faultcode>soapenv:%s</faultcode><faultstring>%s</faultstring>"
+            "</soapenv:Fault>" % (code, escape(text)) + SOAP_FUSS)
+
+
+def lies_anfrage(pfad, aktion, typ, body):
+    """The operation and its values of a request of the shape the service takes; otherwise
+    (None, the fault's text)."""
+    dienst = SERVICES.get(pfad)
+    if dienst is None:
+        return None, "no service at " + pfad
+    if not (typ or "").startswith("text/xml"):
+        return None, "content type %r is not text/xml" % typ
+    operation = (aktion or "").strip('"')
+    if operation not in dienst:
+        return None, "no operation for SOAPAction %r" % aktion
+    ns, element, kinder = dienst[operation]
+    try:
+        envelope = ElementTree.fromstring(body)
+    except ElementTree.ParseError as e:
+        return None, "no XML: %s" % e
+    if envelope.tag != "{%s}Envelope" % SOAP_NS:
+        return None, "no SOAP 1.1 envelope: " + envelope.tag
+    bodies = [k for k in envelope if k.tag == "{%s}Body" % SOAP_NS]
+    if len(bodies) != 1 or len(bodies[0]) != 1:
+        return None, "the envelope holds no body with one element"
+    anfrage = bodies[0][0]
+    if anfrage.tag != "{%s}%s" % (ns, element):
+        return None, "operation %s takes {%s}%s, not %s" % (operation, ns, element, anfrage.tag)
+    gefunden = [k.tag for k in anfrage]
+    erwartet = ["{%s}%s" % (ns, k) for k in kinder]
+    if gefunden != erwartet:
+        return None, "%s takes the children %s, not %s" % (element, erwartet, gefunden)
+    if any(len(k) for k in anfrage):
+        return None, "the children of %s hold text only" % element
+    return operation, {k: (e.text or "") for k, e in zip(kinder, anfrage)}
+
+
 # Answers of the upload by scenario: (HTTP status, body, content type, delay in seconds).
 def upload_antwort(szenario):
-    ns = "https://finanzonline.bmf.gv.at/fon/ws/fileupload"
+    ns = UPLOAD_NS
     def soap(inhalt):
-        return SOAP_KOPF + '<ns:uploadResponse xmlns:ns="%s">%s</ns:uploadResponse>' % (ns, inhalt) + SOAP_FUSS
+        return SOAP_KOPF + '<ns:fileuploadResponse xmlns:ns="%s">%s</ns:fileuploadResponse>' % (ns, inhalt) + SOAP_FUSS
     xml = "text/xml; charset=utf-8"
     return {
         "ok": (200, soap("<ns:rc>0</ns:rc><ns:msg>Die Datei wurde übernommen.</ns:msg>"), xml, 0),
+        "ok-ohne-msg": (200, soap("<ns:rc>0</ns:rc><ns:msg></ns:msg>"), xml, 0),
         "fehler": (200, soap("<ns:msg>Die Datei entspricht nicht dem Schema.</ns:msg><ns:rc>-2</ns:rc>"), xml, 0),
         "ohne-rc": (200, soap("<ns:msg>Bearbeitet.</ns:msg>"), xml, 0),
         "fault": (500, SOAP_KOPF + "<soapenv:Fault><faultcode>soapenv:Server</faultcode>"
@@ -157,24 +217,26 @@ class Portal(BaseHTTPRequestHandler):
             if self.server.args.seiten == "ohne-sitzung":
                 return self.senden(200, self.seite("anmeldung_ohne_sitzung.html"), keks=KEKS)
             return self.senden(200, self.seite("anmeldung.html"), keks=KEKS)
-        if pfad == "/fonws/ws/session":
-            return self.sitzung(body)
-        if pfad == "/fonws/ws/fileupload":
+        if pfad not in SERVICES:
+            return self.senden(404, "nicht gefunden", "text/plain")
+        operation, werte = lies_anfrage(pfad, self.headers.get("SOAPAction"), self.headers.get("Content-Type"), body)
+        xml = "text/xml; charset=utf-8"
+        if operation is None:
+            return self.senden(500, fault("Client", werte), xml)
+        if operation == "upload":
+            if werte["id"] != SITZUNG or werte["tid"] != ZUGANG["tid"] or werte["benid"] != ZUGANG["benid"]:
+                inhalt = "<ns:rc>-1</ns:rc><ns:msg>Die Session ID ist ungültig oder abgelaufen.</ns:msg>"
+                antwort = '<ns:fileuploadResponse xmlns:ns="%s">%s</ns:fileuploadResponse>' % (UPLOAD_NS, inhalt)
+                return self.senden(200, SOAP_KOPF + antwort + SOAP_FUSS, xml)
             status, text, typ, warten = upload_antwort(self.server.args.upload)
             time.sleep(warten)
             return self.senden(status, text, typ)
-        return self.senden(404, "nicht gefunden", "text/plain")
+        return self.sitzung(operation, werte)
 
-    def sitzung(self, body):
-        ns = "https://finanzonline.bmf.gv.at/fon/ws/session"
-        werte = {}
-        try:
-            for e in ElementTree.fromstring(body).iter():
-                werte[e.tag.split("}")[-1]] = e.text or ""
-        except ElementTree.ParseError:
-            return self.senden(400, "kein XML", "text/plain")
+    def sitzung(self, operation, werte):
+        ns = SESSION_NS
         xml = "text/xml; charset=utf-8"
-        if "logoutRequest" in werte:
+        if operation == "logout":
             antwort = '<ns:logoutResponse xmlns:ns="%s"><ns:rc>0</ns:rc><ns:msg></ns:msg></ns:logoutResponse>' % ns
             return self.senden(200, SOAP_KOPF + antwort + SOAP_FUSS, xml)
         login = self.server.args.login
@@ -182,7 +244,8 @@ class Portal(BaseHTTPRequestHandler):
         if login == "falsch" or not richtig:
             inhalt = "<ns:rc>-4</ns:rc><ns:msg>Die Zugangsdaten sind ungültig.</ns:msg>"
         elif login == "ohne-id":
-            inhalt = "<ns:rc>0</ns:rc><ns:msg></ns:msg>"
+            # Accepted in words, but no session to upload in.
+            inhalt = "<ns:rc>0</ns:rc><ns:msg>OK</ns:msg>"
         else:
             inhalt = "<ns:id>%s</ns:id><ns:rc>0</ns:rc><ns:msg></ns:msg>" % SITZUNG
         antwort = '<ns:loginResponse xmlns:ns="%s">%s</ns:loginResponse>' % (ns, inhalt)

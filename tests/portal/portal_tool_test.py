@@ -61,7 +61,7 @@ def operation(anfrage):
         return "login"
     if "logoutRequest" in body:
         return "logout"
-    return "upload" if ":upload" in body else anfrage["path"]
+    return "upload" if "fileuploadRequest" in body else anfrage["path"]
 
 
 def ohne_praefix(text):
@@ -123,7 +123,7 @@ for name, szenario, optionen, status, ausgabe, meldung, ops, inhalt in FAELLE:
             datei = os.path.join(t, "erklaerung.xml")
             with open(datei, "wb") as f:
                 f.write(b'<?xml version="1.0" encoding="ISO-8859-1"?><ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>')
-            session, upload = fake.adresse("/fonws/ws/session"), fake.adresse("/fonws/ws/fileupload")
+            session, upload = fake.adresse("/fonws/ws/session"), fake.adresse("/fon/ws/fileupload")
             args, ini = [], ""
             for o in optionen:
                 if o == "ADDR":

@@ -25,10 +25,10 @@ QString Lies(const char* schluessel, const char* vorgabe)
 PortalAdressen PortalEinstellungen()
 {
     PortalAdressen a;
-    // The addresses that independent public clients of the portal use; the upload's follows the
-    // session's pattern and is to be confirmed against the portal's published description.
+    // The addresses of the portal's published service descriptions: the session service lives
+    // under "fonws", the file-upload service under "fon".
     a.session = Lies("Session", "https://finanzonline.bmf.gv.at/fonws/ws/session");
-    a.upload = Lies("Upload", "https://finanzonline.bmf.gv.at/fonws/ws/fileupload");
+    a.upload = Lies("Upload", "https://finanzonline.bmf.gv.at/fon/ws/fileupload");
     a.webseiten = Lies("Webseiten", "https://finanzonline.bmf.gv.at");
     a.herstellerId = Lies("HerstellerID", "");
     return a;

@@ -3,6 +3,7 @@
 #include "PortalSoap.h"
 
 #include <QXmlStreamReader>
+#include <QStringList>
 #include <QXmlStreamWriter>
 #include <iterator>
 
@@ -15,8 +16,7 @@ const char* const kSoapNs = "http://schemas.xmlsoap.org/soap/envelope/";
 const Operation kOperationen[] = {
     {"login", Dienst::Session, "https://finanzonline.bmf.gv.at/fon/ws/session", "login", "loginRequest", true},
     {"logout", Dienst::Session, "https://finanzonline.bmf.gv.at/fon/ws/session", "logout", "logoutRequest", true},
-    // To be confirmed against the portal's published description of the file-upload service.
-    {"upload", Dienst::Upload, "https://finanzonline.bmf.gv.at/fon/ws/fileupload", "upload", "upload", false},
+    {"upload", Dienst::Upload, "https://finanzonline.bmf.gv.at/fon/ws/fileupload", "upload", "fileuploadRequest", true},
 };
 
 Ergebnis Fehler(const QString& text)
@@ -27,6 +27,23 @@ Ergebnis Fehler(const QString& text)
 }
 
 const QString kUnlesbar = QStringLiteral("Die Antwort des Portals konnte nicht gelesen werden.");
+
+QString HttpStatusText(int httpStatus)
+{
+    return QStringLiteral("Das Portal hat mit dem HTTP-Status %1 geantwortet.").arg(httpStatus);
+}
+
+// A body that is no SOAP message: a web server's error page in plain text names the status (and
+// its short text), since "unreadable" would hide that the portal refused the request.
+Ergebnis KeinSoap(const QByteArray& body, int httpStatus)
+{
+    if (httpStatus < 300)
+        return Fehler(kUnlesbar);
+    const QString text = QString::fromUtf8(body).simplified();
+    if (text.isEmpty() || text.size() > 200 || text.contains(QLatin1Char('<')))
+        return Fehler(HttpStatusText(httpStatus));
+    return Fehler(QStringLiteral("Das Portal hat mit dem HTTP-Status %1 geantwortet: %2").arg(httpStatus).arg(text));
+}
 
 }  // namespace
 
@@ -48,8 +65,18 @@ QByteArray Anfrage(const Operation& op, const QList<QPair<QString, QString>>& fe
     w.writeStartElement(QLatin1String(kSoapNs), QStringLiteral("Envelope"));
     w.writeStartElement(QLatin1String(kSoapNs), QStringLiteral("Body"));
     w.writeStartElement(QLatin1String(op.ns), QLatin1String(op.anfrage));
-    for (const auto& [name, wert] : felder)
-        w.writeTextElement(QLatin1String(op.ns), name, wert);
+    for (const auto& [name, wert] : felder) {
+        w.writeStartElement(QLatin1String(op.ns), name);
+        // A reader turns a raw CR (of the CR LF the exports end their lines with) into LF; as a
+        // character reference it arrives, so the file reaches the portal byte for byte.
+        const QStringList stuecke = wert.split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < stuecke.size(); ++i) {
+            if (i > 0)
+                w.writeEntityReference(QStringLiteral("#13"));
+            w.writeCharacters(stuecke[i]);
+        }
+        w.writeEndElement();
+    }
     w.writeEndDocument();
     return out;
 }
@@ -57,7 +84,7 @@ QByteArray Anfrage(const Operation& op, const QList<QPair<QString, QString>>& fe
 Ergebnis AntwortLesen(const QByteArray& body, int httpStatus)
 {
     if (body.trimmed().isEmpty()) {
-        return Fehler(httpStatus >= 300 ? QStringLiteral("Das Portal hat mit dem HTTP-Status %1 geantwortet.").arg(httpStatus)
+        return Fehler(httpStatus >= 300 ? HttpStatusText(httpStatus)
                                         : QStringLiteral("Das Portal hat eine leere Antwort gesendet."));
     }
     QXmlStreamReader r(body);
@@ -77,7 +104,7 @@ Ergebnis AntwortLesen(const QByteArray& body, int httpStatus)
                 return Fehler(QStringLiteral("Das Portal hat statt einer Antwort eine Webseite gesendet; "
                                              "es ist vermutlich gerade nicht erreichbar."));
             if (name != u"Envelope" || r.namespaceUri() != QLatin1String(kSoapNs))
-                return Fehler(kUnlesbar);
+                return KeinSoap(body, httpStatus);
             envelope = true;
             continue;
         }
@@ -97,12 +124,12 @@ Ergebnis AntwortLesen(const QByteArray& body, int httpStatus)
         if (body.contains("<html") || body.contains("<HTML"))
             return Fehler(QStringLiteral("Das Portal hat statt einer Antwort eine Webseite gesendet; "
                                          "es ist vermutlich gerade nicht erreichbar."));
-        return Fehler(kUnlesbar);
+        return KeinSoap(body, httpStatus);
     }
     if (fault)
         return Fehler(QStringLiteral("Das Portal hat die Anfrage abgewiesen: %1").arg(faultstring.trimmed()));
     if (httpStatus >= 300)
-        return Fehler(QStringLiteral("Das Portal hat mit dem HTTP-Status %1 geantwortet.").arg(httpStatus));
+        return Fehler(HttpStatusText(httpStatus));
     Ergebnis e;
     e.msg = msg;
     e.id = id;

@@ -14,14 +14,13 @@ namespace portal {
 enum class Dienst { Session, Upload };
 
 // One operation of the portal's services. The names stand here once; they follow the portal's
-// published service description, and the upload's are to be confirmed against it before the
-// first real transfer.
+// published service descriptions of its session and file-upload services.
 struct Operation {
     const char* name;           // "login", "logout", "upload"
     Dienst dienst;
     const char* ns;             // namespace of the request and answer elements
     const char* soapAction;
-    const char* anfrage;        // request element
+    const char* anfrage;        // request element ("loginRequest", "fileuploadRequest" …)
     bool bestaetigt;            // checked against the published description
 };
 const Operation& OperationNamed(const char* name);

@@ -122,7 +122,9 @@ void SoapPortalClient::Rufe(const char* operation, const QUrl& url, const QList<
             e = AntwortLesen(reply->readAll(), status);
             e.beantwortet = true;
             if (e.ok && login_ && e.id.isEmpty()) {
+                // The portal's "OK" beside it would read as a success under the failure's title.
                 e.ok = false;
+                e.msg.clear();
                 e.fehler = QStringLiteral("Das Portal hat die Anmeldung ohne Sitzung beantwortet.");
             }
         }
