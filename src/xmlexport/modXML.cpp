@@ -92,14 +92,19 @@ QString FinanzamtKuerzel(const QString& faKuerzel)
     return {};
 }
 
-void ZeigeImBrowser(const QString& FileName)
+bool ZeigeImBrowser(const QString& FileName)
 {
     const Oeffner& oeffner = GesetzterOeffner();
     if (!oeffner)
-        return;
-    if (!oeffner(FileName))
-        vb::MsgBox(QStringLiteral("Anzeigen von ") + FileName + QStringLiteral(" im Internet Explorer fehlgeschlagen."),
-                   prompt::vbOKOnly);
+        return false;
+    if (oeffner(FileName))
+        return true;
+    vb::MsgBox(QStringLiteral("Die Datei ") + FileName
+                   + QStringLiteral(" konnte nicht geöffnet werden: Der Desktop hat kein Programm für XML-Dateien "
+                                    "gefunden.\r\n\r\nBitte legen Sie in den Einstellungen Ihres Desktops eine "
+                                    "Standardanwendung für XML-Dateien fest (etwa einen Browser oder einen Texteditor)."),
+               prompt::vbOKOnly | prompt::vbExclamation);
+    return false;
 }
 
 void SetzeOeffner(Oeffner oeffner)

@@ -27,10 +27,10 @@ QString DatumAusZiffern(const QString& text);
 // digits, else characters 4 and 5 after a leading "FA " (exactly so), else "".
 QString FinanzamtKuerzel(const QString& faKuerzel);
 
-// Opens a written file with the desktop's program. The program installs an opener; without
-// one (tools, tests) nothing opens. A failing opener gives the message "Anzeigen von <file> im
-// Internet Explorer fehlgeschlagen.".
-void ZeigeImBrowser(const QString& FileName);
+// Opens a written file with the desktop's program; true when it opened. The program installs an
+// opener; without one (tools, tests) nothing opens. When the desktop finds no program for the
+// file, the user is told so in the desktop's terms.
+bool ZeigeImBrowser(const QString& FileName);
 using Oeffner = std::function<bool(const QString& pfad)>;
 void SetzeOeffner(Oeffner oeffner);
 

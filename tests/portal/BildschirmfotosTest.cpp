@@ -1,14 +1,20 @@
 // Pictures of the portal's windows under a real X server, for a person to look at: the upload
 // dialog and the access-data dialog with typed entries, and the progress window of a transfer.
 
+#include "BeimDialog.h"
 #include "Bildschirmfoto.h"
+#include "Prompt.h"
+#include "QtPrompt.h"
 #include "PortalWarten.h"
 #include "frmFOnlineData.h"
 #include "frmWebService.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +74,42 @@ TEST(PortalBildschirmfotos, Fenster)
     }
     FotoBeimWarten(foto, QStringLiteral("Die Datei wird an FinanzOnline übermittelt …"), "portal_warten_upload.png");
     FotoBeimWarten(foto, QStringLiteral("Die Lohnzettel werden vom Portal abgerufen …"), "portal_warten_lohnzettel.png");
+}
+
+// The boxes with the portal's answer, framed by the window manager: each wide enough for its title
+// (the title bar is part of the picture).
+TEST(PortalBildschirmfotos, Ergebnisse)
+{
+    const Bildschirmfoto foto;
+    if (!foto.Aktiv())
+        GTEST_SKIP() << "PELLINOR_SCREENSHOT_DIR is not set";
+    QtPrompt qt;
+    prompt::ScopedPrompt scope(qt);
+    const struct {
+        const char* titel;
+        const char* text;
+        int stil;
+        const char* datei;
+    } faelle[] = {
+        {"Übertragung erfolgreich", "Die Datei wurde übermittelt.", prompt::vbInformation, "portal_ergebnis_erfolgreich.png"},
+        {"Übertragung fehlgeschlagen", "Schemafehler.", prompt::vbCritical, "portal_ergebnis_fehlgeschlagen.png"},
+    };
+    for (const auto& f : faelle) {
+        const QString titel = QString::fromUtf8(f.titel);
+        bool gesehen = false;
+        BeimDialog<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+            QTest::qWait(400);
+            const QRect rahmen = box.frameGeometry();
+            EXPECT_TRUE(box.screen()->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height())
+                            .save(QDir(qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR")).filePath(QLatin1String(f.datei))));
+            EXPECT_GE(box.width(), QtPrompt::TitelBreite(box, titel)) << f.titel;
+            gesehen = true;
+            box.accept();
+        });
+        vb::MsgBox(QString::fromUtf8(f.text), prompt::vbOKOnly | f.stil, titel);
+        EXPECT_TRUE(gesehen) << f.titel;
+    }
 }
 
 }  // namespace

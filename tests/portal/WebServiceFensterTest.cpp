@@ -253,6 +253,46 @@ TEST_F(WebServiceTest, AbbrechenInTheProgressWindowKeepsTheDialogOpen)
     EXPECT_EQ(modDaten::WebServiceStatus().formName, vorher.formName);
 }
 
+// The portal accepted the file and said nothing: the user still reads what happened.
+TEST_F(WebServiceTest, AnAcceptedUploadWithoutMessageSaysTheFileWasSent)
+{
+    skript_.upload.ok = true;
+    skript_.upload.rc = 0;
+    {
+        frmWebService::Fenster d;
+        Senden(d, 20, false, false);
+        ASSERT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5'000));
+    }
+    ASSERT_EQ(prompts_.asked().size(), 1);
+    EXPECT_EQ(prompts_.asked()[0].title, "Übertragung erfolgreich");
+    EXPECT_EQ(prompts_.asked()[0].text, "Die Datei wurde übermittelt.");
+}
+
+// Esc neither closes the dialog nor loses what was typed, in any box; the close box cancels.
+TEST_F(WebServiceTest, EscKeepsTheDialogAndItsEntries)
+{
+    frmWebService::Fenster d;
+    d.Vorbereiten(datei_, 20, "");
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    QTest::keyClicks(d.txtTeilnID, "123456789012");
+    QTest::keyClicks(d.txtBenutzerID, "BEN");
+    QTest::keyClicks(d.txtPIN, "PIN");
+    for (QWidget* w : std::initializer_list<QWidget*>{d.txtTeilnID, d.txtBenutzerID, d.txtPIN, d.chkTeilnIDSpeichern,
+                                                      d.chkTestuebermittlung, d.cmdSenden, d.cmdAbbrechen}) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(d.txtTeilnID->text(), "123456789012");
+    EXPECT_EQ(d.txtPIN->text(), "PIN");
+    EXPECT_TRUE(skript_.aufrufe.isEmpty());
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
 TEST_F(WebServiceTest, TheParticipantBoxTakesTwelveCharacters)
 {
     frmWebService::Fenster d;

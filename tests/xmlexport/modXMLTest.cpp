@@ -96,13 +96,14 @@ TEST(ZeigeImBrowser, UsesTheInstalledOpenerAndReportsItsFailure)
     prompt::ScopedPrompt scope(prompts);
     QStringList geoeffnet;
     modXML::SetzeOeffner([&](const QString& p) { geoeffnet << p; return p.endsWith(QLatin1String(".xml")); });
-    modXML::ZeigeImBrowser(QStringLiteral("/tmp/e1.xml"));
-    modXML::ZeigeImBrowser(QStringLiteral("/tmp/e1.txt"));
+    EXPECT_TRUE(modXML::ZeigeImBrowser(QStringLiteral("/tmp/e1.xml")));
+    EXPECT_FALSE(modXML::ZeigeImBrowser(QStringLiteral("/tmp/e1.txt")));
     modXML::SetzeOeffner({});
-    modXML::ZeigeImBrowser(QStringLiteral("/tmp/ohne.xml"));
+    EXPECT_FALSE(modXML::ZeigeImBrowser(QStringLiteral("/tmp/ohne.xml")));
     EXPECT_EQ(geoeffnet, (QStringList{QStringLiteral("/tmp/e1.xml"), QStringLiteral("/tmp/e1.txt")}));
     ASSERT_EQ(prompts.asked().size(), 1);
-    EXPECT_EQ(prompts.asked().front().text, QStringLiteral("Anzeigen von /tmp/e1.txt im Internet Explorer fehlgeschlagen."));
+    EXPECT_TRUE(prompts.asked().front().text.startsWith(
+        QStringLiteral("Die Datei /tmp/e1.txt konnte nicht geöffnet werden: Der Desktop hat kein Programm für XML-Dateien gefunden.")));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -38,7 +40,38 @@ QMessageBox::Icon IconOf(int style)
     }
 }
 
+// Room in the title bar besides the title: the window's icon and its buttons, as a window manager
+// draws them (openbox: icon, minimise, maximise, close).
+constexpr int kTitelleisteRand = 140;
+
 }  // namespace
+
+int QtPrompt::TitelBreite(const QWidget& box, const QString& title)
+{
+    // Window managers draw the title bold and larger than the window's text.
+    QFont f = box.font();
+    f.setBold(true);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * 1.2);
+    else
+        f.setPixelSize(f.pixelSize() * 6 / 5);
+    return QFontMetrics(f).horizontalAdvance(title) + kTitelleisteRand;
+}
+
+void QtPrompt::TitelPlatz(QMessageBox& box, const QString& title)
+{
+    // A short message under a long title ("OK" under "Übertragung fehlgeschlagen") made a box
+    // whose title the window manager cut to "Übertragu…": the box is made as wide as its title
+    // needs. The message box sizes itself by its layout's minimum, which the spacer raises.
+    if (title.isEmpty())
+        return;
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    if (raster == nullptr)
+        return;
+    const int breite = TitelBreite(box, title) - raster->contentsMargins().left() - raster->contentsMargins().right();
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), raster->rowCount(), 0, 1,
+                    raster->columnCount());
+}
 
 QWidget* QtPrompt::Eltern() const
 {
@@ -60,6 +93,7 @@ int QtPrompt::MsgBox(const QString& text, int style, const QString& title)
     box.setDefaultButton(ToQt(prompt::DefaultAnswer(style)));
     if (answers.contains(prompt::vbCancel))
         box.setEscapeButton(ToQt(prompt::vbCancel));
+    TitelPlatz(box, title);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (int a : answers)

@@ -3,6 +3,7 @@
 
 #include "Prompt.h"
 
+class QMessageBox;
 class QWidget;
 
 class QtPrompt : public prompt::PromptService {
@@ -23,7 +24,11 @@ public:
     // ("Kunde" with "*.qdr|*.qdr" gives "Kunde.qdr").
     static QString MitEndung(const QString& path, const QString& filter);
 
+    // The width a window needs for its title in a window manager's title bar.
+    static int TitelBreite(const QWidget& box, const QString& title);
+
 private:
+    static void TitelPlatz(QMessageBox& box, const QString& title);
     // The owner of the next dialog: the modal or active window, else the window given.
     QWidget* Eltern() const;
 

@@ -142,8 +142,8 @@ bool Fenster::Uebermitteln() const
 
 void Fenster::cmdViewXML_Click()
 {
-    modXML::ZeigeImBrowser(datei_);
-    Schritt2(true);
+    // A file the desktop could not open was not checked: no check marks at step 1.
+    Schritt2(modXML::ZeigeImBrowser(datei_));
 }
 
 void Fenster::cmdUeberspringen_Click()

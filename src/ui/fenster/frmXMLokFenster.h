@@ -58,6 +58,7 @@ private:
     void Label3_Click();
     void cmdWebservice_Click();
     // The switch to step 2; the check marks move to step 1 only after the file was opened.
+    // After a failed opening the user may still go on, as after skipping.
     void Schritt2(bool geoeffnet);
 
     Senden senden_;

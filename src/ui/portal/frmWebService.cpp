@@ -10,6 +10,7 @@
 #include "modUpdate.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,13 +155,25 @@ void Fenster::cmdSenden_Click()
     if (gesendet.angefragt)
         modDaten::SetWebServiceStatus(gesendet.formName, gesendet.ergebnis.ok, periode_);
     if (gesendet.ergebnis.ok)
-        vb::MsgBox(gesendet.ergebnis.msg, prompt::vbOKOnly | prompt::vbInformation, QStringLiteral("Übertragung erfolgreich"));
+        vb::MsgBox(gesendet.ergebnis.msg.isEmpty() ? QStringLiteral("Die Datei wurde übermittelt.") : gesendet.ergebnis.msg,
+                   prompt::vbOKOnly | prompt::vbInformation, QStringLiteral("Übertragung erfolgreich"));
     else
         vb::MsgBox(gesendet.ergebnis.Text(), prompt::vbOKOnly | prompt::vbCritical, QStringLiteral("Übertragung fehlgeschlagen"));
     // An answer of the portal ends the dialog; without one (no connection, a refused kind) the
     // user may correct and send again.
     if (gesendet.angefragt)
         accept();
+}
+
+void Fenster::keyPressEvent(QKeyEvent* event)
+{
+    // Neither button is the window's cancel button: Esc leaves the access data as typed. The
+    // close box and "&Abbrechen" end the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Execute(const QString& v_strFN, long v_intFormular, const QString& v_strPeriode)

@@ -37,6 +37,9 @@ public:
     QPushButton* cmdSenden = nullptr;
     QPushButton* cmdAbbrechen = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void cmdSenden_Click();
 

@@ -161,22 +161,40 @@ TEST_F(DoneDialog, SkippingLeadsToTheTransmitStepWithoutCheckMarks)
     EXPECT_TRUE(antworten.asked().isEmpty());
 }
 
-TEST_F(DoneDialog, OpeningShowsTheFileEachTimeAndTheCheckMarksEvenWhenItFailed)
+TEST_F(DoneDialog, OpeningShowsTheFileEachTimeWithTheCheckMarks)
 {
     Zeige(kU1Datei, 18, [this](frmXMLok::Fenster& d) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);   // the focused "&erstellte Datei öffnen"
         EXPECT_TRUE(d.Image3->isVisible());
         Klick(d.cmdViewXML);
         EXPECT_EQ(desktop.geoeffnet.size(), 2) << "each press opens the file again";
-        modXML::SetzeOeffner([](const QString&) { return false; });
-        Klick(d.cmdViewXML);
-        EXPECT_TRUE(d.Image3->isVisible());
         Klick(d.cmdClose);
     });
     EXPECT_EQ(desktop.geoeffnet.value(0), QUrl::fromLocalFile(kU1Datei));
+    EXPECT_TRUE(antworten.asked().isEmpty());
+}
+
+// A desktop without a program for the file: the user is told so in the desktop's terms, and the
+// step gets no check marks, since the file was not looked at; the user may still go on.
+TEST_F(DoneDialog, AFileTheDesktopCannotOpenIsNotMarkedChecked)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    modXML::SetzeOeffner([](const QString&) { return false; });
+    Zeige(kU1Datei, 18, [](frmXMLok::Fenster& d) {
+        Klick(d.cmdViewXML);
+        EXPECT_FALSE(d.Image3->isVisible());
+        EXPECT_TRUE(d.Uebermitteln());
+        EXPECT_TRUE(d.cmdWebservice->isEnabled());
+        Klick(d.cmdClose);
+    });
     ASSERT_EQ(antworten.asked().size(), 1);
     EXPECT_EQ(antworten.asked()[0].text,
-              QStringLiteral("Anzeigen von ") + kU1Datei + QStringLiteral(" im Internet Explorer fehlgeschlagen."));
+              QStringLiteral("Die Datei ") + kU1Datei
+                  + QStringLiteral(" konnte nicht geöffnet werden: Der Desktop hat kein Programm für XML-Dateien "
+                                   "gefunden.\r\n\r\nBitte legen Sie in den Einstellungen Ihres Desktops eine "
+                                   "Standardanwendung für XML-Dateien fest (etwa einen Browser oder einen Texteditor)."));
+    EXPECT_FALSE(antworten.asked()[0].text.contains(QStringLiteral("Internet Explorer")));
+    EXPECT_TRUE(desktop.geoeffnet.isEmpty());
 }
 
 TEST_F(DoneDialog, TheLinkRefusesAnAddressThatIsNoRealHttpsPage)
