@@ -24,8 +24,8 @@ bool Sendbar(const QString& v_strFilename, long v_intFormular, QString& grund);
 // The portal's start page that the dialog shows and opens: the setting [Portal] Startseite.
 inline constexpr const char* kPortalSektion = "Portal";
 inline constexpr const char* kStartseiteSchluessel = "Startseite";
-// The address until the user sets one: a host that cannot exist, which the link refuses.
-inline constexpr const char* kStartseiteVorgabe = "https://finanzonline.invalid/";
+// The portal's own start page, until the user sets another.
+inline constexpr const char* kStartseiteVorgabe = "https://finanzonline.bmf.gv.at/fon/";
 QString Startseite();
 // Whether the link may open the address: https and a real host. Otherwise the message that
 // names the setting.

@@ -211,16 +211,24 @@ TEST_F(DoneDialog, TheLinkRefusesAnAddressThatIsNoRealHttpsPage)
         ASSERT_EQ(antworten.asked().size(), 1) << adresse;
         EXPECT_TRUE(antworten.asked()[0].text.contains(QStringLiteral("[Portal] unter „Startseite“"))) << adresse;
     }
+    EXPECT_TRUE(desktop.geoeffnet.isEmpty());
+}
+
+// Nothing set: the link shows and opens the portal's own start page in the desktop's browser;
+// opening it sends nothing.
+TEST_F(DoneDialog, TheLinkOpensThePortalsStartPageByDefault)
+{
     vb::DeleteSetting(modMain::kAppName, QStringLiteral("Portal"));
-    antworten.clear();
-    Zeige(kU1Datei, 18, [](frmXMLok::Fenster& d) {
-        EXPECT_EQ(d.Label3->text(), QStringLiteral("https://finanzonline.invalid/")) << "the placeholder";
+    Zeige(kU1Datei, 18, [this](frmXMLok::Fenster& d) {
+        EXPECT_EQ(d.Label3->text(), QStringLiteral("https://finanzonline.bmf.gv.at/fon/"));
+        EXPECT_EQ(d.Label3->width(), qMax(d.Label3->sizeHint().width(), 3015 / 15)) << "the whole address is shown";
         Klick(d.cmdUeberspringen);
         Klick(d.Label3);
+        EXPECT_EQ(desktop.geoeffnet, QList<QUrl>{QUrl(QStringLiteral("https://finanzonline.bmf.gv.at/fon/"))});
         Klick(d.cmdClose);
     });
-    EXPECT_EQ(antworten.asked().size(), 1);
-    EXPECT_TRUE(desktop.geoeffnet.isEmpty());
+    EXPECT_TRUE(antworten.asked().isEmpty());
+    EXPECT_TRUE(gesendet.isEmpty());
 }
 
 // The upload is offered for a form the web service takes and a file that passes its schema.
@@ -291,6 +299,8 @@ TEST_F(DoneDialog, Bildschirmfotos)
     const Bildschirmfoto foto;
     if (!foto.Aktiv())
         GTEST_SKIP() << "PELLINOR_SCREENSHOT_DIR is not set";
+    // As a user sees it: the portal's own start page.
+    vb::DeleteSetting(modMain::kAppName, QStringLiteral("Portal"));
     Zeige(kU1Datei, 18, [&foto](frmXMLok::Fenster& d) {
         foto(d, "xmlok_pruefen.png");
         Klick(d.cmdViewXML);
