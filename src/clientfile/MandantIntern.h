@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <functional>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -68,7 +69,17 @@ struct ImportSchritte {
 // the tree to the selected node), with the mask area hidden and LadeVorgang set meanwhile.
 // `import` is nullptr for an open. Gives the add command's refusal for each mask of which the
 // file holds more instances than the mask may have (once per mask).
-QStringList Laden(const clientfile::Mandant& m, const ImportSchritte* import);
+struct Ladeergebnis {
+    QStringList zuViele;   // the add command's refusal, once per mask over its limit
+    QStringList knoten;    // nodes of the file that found no place in the tree ("Kind|2 (Kind: Anna)")
+    QStringList werte;     // values that found no field or no instance (field keys)
+};
+Ladeergebnis Laden(const clientfile::Mandant& m, const ImportSchritte* import);
+// The nodes and values that found no place, one line each ("Masken: …", "Werte: …"), each
+// line after a line break.
+QString NichtZugeordnet(const Ladeergebnis& e);
+// The first entries joined by ", ", and how many more there are.
+QString Aufzaehlung(const QStringList& eintraege);
 // Shows the loaded client: the selected node's mask, the status bar, the refusals of Laden, the
 // check's tree marks.
 void GeladenZeigen(const QStringList& zuViele);

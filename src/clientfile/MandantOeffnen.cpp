@@ -93,6 +93,9 @@ public:
     // The add command's refusal for each mask of which the file holds more instances than the
     // mask may have, once per mask; the instances beyond the limit are not loaded.
     const QStringList& ZuVieleInstanzen() const { return zuViele_; }
+    // The nodes ("Kind|2 (Kind: Anna)") and values (field keys) of the file that found no place.
+    const QStringList& Knoten() const { return knoten_; }
+    const QStringList& Werte() const { return werte_; }
 
     void Ausfuehren()
     {
@@ -133,10 +136,14 @@ private:
             if (index < 0) {
                 Warnung((import_ != nullptr ? QStringLiteral("importierende Maske ") : QStringLiteral("zu öffnende Maske "))
                         + z.MaskKey + QStringLiteral(" in masken.mdb nicht gefunden."));
-                // An imported client has no file to keep them for.
-                if (import_ == nullptr)
-                    modDaten::UnbekannteMasken.push_back(z);
+                NichtPlatziert(z);
                 continue;
+            }
+            // A record whose node could not be made: the row is kept as it was, so that a save
+            // does not drop the node that the tree does not show.
+            if (z.MaskKey.contains(QLatin1Char('|')) && !baum.Exists(z.MaskKey) && !abgewiesen_.contains(z.MaskKey)) {
+                Warnung(QStringLiteral("der Knoten ") + z.MaskKey + QStringLiteral(" findet keinen Platz im Baum"));
+                NichtPlatziert(z);
             }
             modDaten::Maskentabelle().SetzeGesehen(index, z.WasSeen);
             if (baum.Exists(z.MaskKey))
@@ -148,11 +155,57 @@ private:
             baum.SetExpanded(key, aufgeklappt.value(key, false) && baum.Children(key) > 0);
     }
 
+    // A row the tree cannot hold: kept as it was for the next save (an imported client has no
+    // file to keep it for) and named to the user.
+    void NichtPlatziert(const clientfile::MaskenZeile& z)
+    {
+        if (import_ == nullptr)
+            modDaten::UnbekannteMasken.push_back(z);
+        // An instance over its mask's limit has a message of its own.
+        if (abgewiesen_.contains(z.MaskKey))
+            return;
+        const QString eintrag = z.NodeText.isEmpty() || z.NodeText == z.MaskKey
+                                    ? z.MaskKey
+                                    : z.MaskKey + QStringLiteral(" (") + z.NodeText.left(80) + QLatin1Char(')');
+        if (!genannt_.contains(eintrag)) {
+            genannt_.insert(eintrag);
+            knoten_.append(eintrag);
+        }
+    }
+
+    // Whether an instance's node can be made before anything of it is: its numbers are numbers
+    // (a template node inside an instance, "Inner|2|", ends in "|"), and it takes the place of
+    // its template's node, or its parent is a node or a mask that can have one. A damaged key or
+    // parent would otherwise leave a record without a node, whose row the next save drops.
+    static bool Platzierbar(const MaskTree& baum, const clientfile::MaskenZeile& z, const QString& name,
+                            const QString& suffix)
+    {
+        const QStringList teile = suffix.mid(1).split(QLatin1Char('|'));
+        for (qsizetype i = 0; i < teile.size(); ++i) {
+            if (teile[i].isEmpty() && i == teile.size() - 1 && i > 0)
+                continue;
+            bool ok = false;
+            const int n = teile[i].toInt(&ok);
+            if (!ok || n < 1 || teile[i] != QString::number(n))
+                return false;
+        }
+        if (baum.Exists(z.MaskKey) || baum.Exists(VorlagenKnoten(z.MaskKey, name)))
+            return true;
+        if (z.ParentKey.isEmpty() || z.ParentKey == z.MaskKey)
+            return false;
+        if (baum.Exists(z.ParentKey))
+            return true;
+        const int eltern = modMaske::ErmittleBKArrInd(z.ParentKey);
+        return eltern >= 0 && modDaten::Maskentabelle()[eltern].Lohnsteuer;
+    }
+
     int Instanz(MaskTree& baum, const clientfile::MaskenZeile& z)
     {
         QString name;
         QString suffix;
         modMaske::ZerlegeKey(z.MaskKey, name, suffix);
+        if (!Platzierbar(baum, z, name, suffix))
+            return -1;
         // A sub-mask's record came with its instance.
         if (modMaske::ErmittleBKArrInd(z.MaskKey) < 0) {
             if (modMaske::ErmittleBKArrInd(name) < 0)
@@ -216,6 +269,7 @@ private:
             }
             Warnung(QStringLiteral("unbekanntes Feld ") + f.Feldkey + QStringLiteral(" bleibt unverändert in der Datei"));
             modDaten::UnbekannteFelder.push_back(f);
+            WertNichtPlatziert(f.Feldkey);
             return;
         }
         const int typ = steuertyp->isEmpty() ? 0 : vb::CInt(*steuertyp);
@@ -237,6 +291,7 @@ private:
                 Warnung(QStringLiteral("der Wert ") + f.Feldkey + QStringLiteral(" gehört zu keiner Instanz der Datei und "
                                                                                  "bleibt unverändert in der Datei"));
                 modDaten::UnbekannteFelder.push_back(f);
+                WertNichtPlatziert(f.Feldkey);
                 return;
             }
         }
@@ -254,6 +309,14 @@ private:
             modMain::RegistryLet(name, QStringLiteral("Mandant_Oeffnen 7"), nullptr, v);
             if (typ == 4 && name == QLatin1String("OptionStPflichtUnbeschr"))
                 modMaske::Maskensichtbarkeit(name, an);
+        }
+    }
+
+    void WertNichtPlatziert(const QString& feldkey)
+    {
+        if (!genannt_.contains(feldkey)) {
+            genannt_.insert(feldkey);
+            werte_.append(feldkey);
         }
     }
 
@@ -312,13 +375,16 @@ private:
     const clientfile::Mandant& m_;
     const intern::ImportSchritte* import_;
     QStringList zuViele_;
+    QStringList knoten_;
+    QStringList werte_;
+    QSet<QString> genannt_;      // what knoten_ and werte_ hold, to name each once
     QSet<QString> abgewiesen_;   // instance keys ("Kind|2") refused for their mask's limit
 };
 
 
 }  // namespace
 
-QStringList intern::Laden(const clientfile::Mandant& m, const ImportSchritte* import)
+intern::Ladeergebnis intern::Laden(const clientfile::Mandant& m, const ImportSchritte* import)
 {
     MandantAnsicht* ansicht = Ansicht();
     Flagge ladevorgang(modDaten::LadeVorgang);
@@ -328,7 +394,26 @@ QStringList intern::Laden(const clientfile::Mandant& m, const ImportSchritte* im
     modDaten::LadeVorgang = true;
     Lader lader(m, import);
     lader.Ausfuehren();
-    return lader.ZuVieleInstanzen();
+    return {lader.ZuVieleInstanzen(), lader.Knoten(), lader.Werte()};
+}
+
+QString intern::Aufzaehlung(const QStringList& eintraege)
+{
+    constexpr qsizetype kHoechstens = 12;
+    QString text = eintraege.mid(0, kHoechstens).join(QStringLiteral(", "));
+    if (eintraege.size() > kHoechstens)
+        text += QStringLiteral(" und %1 weitere").arg(eintraege.size() - kHoechstens);
+    return text;
+}
+
+QString intern::NichtZugeordnet(const Ladeergebnis& e)
+{
+    QString text;
+    if (!e.knoten.isEmpty())
+        text += QStringLiteral("\nMasken: ") + Aufzaehlung(e.knoten);
+    if (!e.werte.isEmpty())
+        text += QStringLiteral("\nWerte: ") + Aufzaehlung(e.werte);
+    return text;
 }
 
 void intern::GeladenZeigen(const QStringList& zuViele)
@@ -437,13 +522,25 @@ bool Mandant_Oeffnen(const QString& path)
         intern::ResteEntfernen(path);
     }
 
-    const QStringList zuViele = intern::Laden(gelesen.mandant, nullptr);
+    const intern::Ladeergebnis geladen = intern::Laden(gelesen.mandant, nullptr);
     if (sperre.has_value())
         intern::Sperre() = std::move(*sperre);
     modDaten::MandantDatei = path;
     SetfrmApplicationCaption();
     intern::ZuletztVerwendet(path);
-    intern::GeladenZeigen(zuViele);
+    intern::GeladenZeigen(geladen.zuViele);
+    // Nodes and values the tree cannot hold (a key or parent damaged inside its text, which
+    // SQLite's check does not see, or rows of a later version) used to be dropped with a log
+    // line: the client on screen lacked them and the next save lost them for good. They are
+    // kept as they are and written back by every save, and the user learns which they are.
+    if (!geladen.knoten.isEmpty() || !geladen.werte.isEmpty())
+        intern::Meldung(QStringLiteral("Die Datei ") + path
+                            + QStringLiteral(" enthält Angaben, die keiner Maske zugeordnet werden können; die Datei "
+                                             "ist womöglich beschädigt.\n")
+                            + intern::NichtZugeordnet(geladen)
+                            + QStringLiteral("\n\nDiese Angaben werden nicht angezeigt und nicht berechnet. Beim "
+                                             "Speichern bleiben sie unverändert in der Datei erhalten."),
+                        prompt::vbOKOnly | prompt::vbExclamation);
     intern::AlsUnveraendertMarkieren();
     return true;
 }

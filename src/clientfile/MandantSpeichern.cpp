@@ -233,8 +233,7 @@ QStringList WieGeoeffnet()
 {
     QStringList fehlend;
     const clientfile::Mandant m = Sammeln(fehlend);
-    const QStringList zuViele = intern::Laden(m, nullptr);
-    intern::GeladenZeigen(zuViele);
+    intern::GeladenZeigen(intern::Laden(m, nullptr).zuViele);
     intern::AlsUnveraendertMarkieren();
     fehlend.removeDuplicates();
     return fehlend;

@@ -100,8 +100,9 @@ std::optional<clientfile::Mandant> Quelle(const QString& path, int jahr)
 }
 
 // The value of a field of an instance that was not taken over belongs to no node: it is not
-// stored, so that nothing the next save would drop is shown as imported.
-bool InstanzUebernommen(const clientfile::FeldZeile& f)
+// stored, so that nothing the next save would drop is shown as imported. A value (not empty) of
+// an instance the import did not leave out on purpose goes into `fehlend`.
+bool InstanzUebernommen(const clientfile::FeldZeile& f, const QSet<QString>& ausgelassen, QStringList& fehlend)
 {
     QString name;
     QString suffix;
@@ -113,6 +114,9 @@ bool InstanzUebernommen(const clientfile::FeldZeile& f)
         return true;
     modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmApplication.Mandant_Oeffnen: ") + f.Feldkey
                                 + QStringLiteral(" gehört zu keiner importierten Instanz und wird nicht importiert"));
+    // The message shows the first entries of the list and how many more there are.
+    if (!ausgelassen.contains(maske + suffix) && !f.FeldInhalt.isEmpty())
+        fehlend.append(f.Feldkey);
     return false;
 }
 
@@ -145,18 +149,25 @@ bool Mandant_Oeffnen(const QString& path, bool isImport, int importArt, int impo
                                   QStringLiteral("Mandant_Oeffnen 6"), &anzahl);
         }
     };
-    schritte.feldNehmen = InstanzUebernommen;
+    QStringList fehlendeWerte;
+    schritte.feldNehmen = [&](const clientfile::FeldZeile& f) {
+        return InstanzUebernommen(f, daten.ausgelasseneInstanzen, fehlendeWerte);
+    };
     schritte.nachFeldern = [] { modImport::ConvertImportFlags(); };
 
-    const QStringList zuViele = intern::Laden(daten.mandant, &schritte);
+    intern::Ladeergebnis geladen = intern::Laden(daten.mandant, &schritte);
     modImport::ImportBeschriftungen();
     // The imported client has no file yet: the next save asks for one. The recent files and the
     // last client stay as they were.
     intern::Sperre().reset();
     modDaten::MandantDatei.clear();
     SetfrmApplicationCaption();
-    intern::GeladenZeigen(zuViele);
-    intern::Meldung(modImport::ImportSchlussmeldung(), prompt::vbOKOnly);
+    intern::GeladenZeigen(geladen.zuViele);
+    geladen.knoten.append(daten.unbekannteInstanzen);
+    geladen.werte.append(fehlendeWerte);
+    const QString fehlt = intern::NichtZugeordnet(geladen);
+    intern::Meldung(modImport::ImportSchlussmeldung(fehlt), fehlt.isEmpty() ? prompt::vbOKOnly
+                                                                            : prompt::vbOKOnly | prompt::vbExclamation);
     modDaten::SetzeDatenGeaendert(true);
     return true;
 }

@@ -153,17 +153,29 @@ VorjahrDaten VorjahrUmsetzen(const clientfile::Mandant& quelle, const ImportList
         const int definition = modMaske::ErmittleBKArrInd(name);
         if (definition < 0) {
             Warnung(QStringLiteral("importierende Maske ") + z.MaskKey + QStringLiteral(" in masken.mdb nicht gefunden."));
+            // A single mask of an earlier year that is gone is no loss to tell; an instance is a
+            // part of the client (a child, a business) that does not arrive.
+            if (!suffix.isEmpty())
+                d.unbekannteInstanzen.append(z.MaskKey + (z.NodeText.isEmpty() ? QString()
+                                                                               : QStringLiteral(" (") + z.NodeText.left(80)
+                                                                                     + QLatin1Char(')')));
             continue;
         }
         if (!z.ParentKey.contains(QLatin1Char('|')))
             z.ParentKey = modDaten::Maskentabelle()[definition].Parent;
+        // What hangs below an instance that is left out is left out with it.
         const bool ausgelassen = suffix.isEmpty()
                                      ? !listen.masken.contains(z.MaskKey) || r.nieKnoten.contains(z.MaskKey)
-                                     : !listen.masken.contains(name) || r.nieInstanz.contains(name);
-        if (ausgelassen)
+                                     : !listen.masken.contains(name) || r.nieInstanz.contains(name)
+                                           || d.ausgelasseneInstanzen.contains(z.ParentKey);
+        if (ausgelassen) {
+            if (!suffix.isEmpty())
+                d.ausgelasseneInstanzen.insert(z.MaskKey);
             continue;
+        }
         if (InWeggelassenerInstanz(z.MaskKey, weg) || weg.contains(z.ParentKey)) {
             weg.insert(z.MaskKey);
+            d.ausgelasseneInstanzen.insert(z.MaskKey);
             continue;
         }
         d.mandant.Masken.push_back(std::move(z));
@@ -183,6 +195,10 @@ VorjahrDaten VorjahrUmsetzen(const clientfile::Mandant& quelle, const ImportList
             const QString maske = MaskInstances::MaskOfField(name, Qt::CaseSensitive);
             if (!weg.isEmpty() && !maske.isEmpty() && InWeggelassenerInstanz(maske + suffix, weg))
                 continue;
+            // A value of a mask the import never takes has no node to come with, whether the
+            // source holds one or not.
+            if (!maske.isEmpty() && (!listen.masken.contains(maske) || r.nieInstanz.contains(maske)))
+                d.ausgelasseneInstanzen.insert(maske + suffix);
         }
         d.mandant.Felder.push_back({f.Feldkey, wert});
     }
@@ -223,10 +239,20 @@ void ImportBeschriftungen()
     }
 }
 
-QString ImportSchlussmeldung()
+QString ImportSchlussmeldung(const QString& nichtUebernommen)
 {
-    return QStringLiteral("Der Import wurde erfolgreich durchgeführt. Bitte kontrollieren Sie die importierten Daten "
-                          "sorgfältig.\r\n\r\nBeachten Sie bitte folgende Besonderheit beim Import:\r\n"
+    // A source with damage inside its texts (a node's key or parent) used to lose nodes and
+    // values under "erfolgreich": the message then says what did not arrive.
+    const QString anfang =
+        nichtUebernommen.isEmpty()
+            ? QStringLiteral("Der Import wurde erfolgreich durchgeführt. Bitte kontrollieren Sie die importierten Daten "
+                             "sorgfältig.")
+            : QStringLiteral("Der Import wurde durchgeführt, doch diese Angaben der Datei konnten nicht übernommen werden "
+                             "(die Datei ist womöglich beschädigt):")
+                  + QString(nichtUebernommen).replace(QLatin1Char('\n'), QLatin1String("\r\n"))
+                  + QStringLiteral("\r\nBitte kontrollieren Sie die importierten Daten sorgfältig und tragen Sie "
+                                   "Fehlendes nach.");
+    return anfang + QStringLiteral("\r\n\r\nBeachten Sie bitte folgende Besonderheit beim Import:\r\n"
                           "- Die Werte auf der Maske 'Amtliche Angaben' wurden nicht importiert, bitte tragen Sie die "
                           "Daten nach.\r\n"
                           "- Die Werte auf der Maske 'Einkünfte ohne Lohnsteuerabzug' wurden nicht importiert, bitte "

@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace modImport {
@@ -33,6 +34,10 @@ struct VorjahrDaten {
     clientfile::Mandant mandant;   // the rows that are taken over; no receipts
     int zweigstellen = 0;          // the source's "UZweigst|" nodes, taken over or not
     bool quelleHatMasken = false;  // the source's Masken table had rows
+    // The instance nodes left out on purpose (level, rules, childcare): their values go quietly.
+    QSet<QString> ausgelasseneInstanzen;
+    // The instance nodes of masks the definitions do not know (a key damaged, or a mask gone).
+    QStringList unbekannteInstanzen;
 };
 
 // Sifts the source: parents of nodes outside instances from the mask definitions, the masks
@@ -50,7 +55,8 @@ QString VorjahrWert(const QString& feldkey, const QString& wert);
 // sub-masks "Caption: Anna"), each business's income node by the business's name.
 void ImportBeschriftungen();
 
-// The message after an import.
-QString ImportSchlussmeldung();
+// The message after an import; `nichtUebernommen` names what the import could not take (one
+// line each, "Masken: …", "Werte: …", each after a line break), and is empty when it took all.
+QString ImportSchlussmeldung(const QString& nichtUebernommen = QString());
 
 }  // namespace modImport

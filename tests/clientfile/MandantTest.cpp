@@ -786,6 +786,77 @@ TEST_F(MandantTest, AValueWithoutItsInstanceIsKeptAndWrittenBack)
     EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"NameKind|7", "Lena"}), m.Felder.end());
 }
 
+// A bit flipped inside the text of a node's key or parent: SQLite's check still says "ok". The
+// node used to be dropped with a log line only: the client on screen lacked the second child,
+// and the next save lost it for good. Now the open names what it could not place, and every
+// save writes the row and the child's values back as they were.
+TEST_F(MandantTest, ANodeDamagedInsideItsTextIsNamedAndKeptByTheSave)
+{
+    Familie();
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    const Mandant vorher = Lesen(a).mandant;
+    const auto zeile = std::find_if(vorher.Masken.begin(), vorher.Masken.end(),
+                                    [](const MaskenZeile& z) { return z.MaskKey == QLatin1String("Kind|2"); });
+    ASSERT_NE(zeile, vorher.Masken.end());
+    std::vector<FeldZeile> werte;
+    for (const FeldZeile& f : vorher.Felder)
+        if (f.Feldkey.endsWith(QLatin1String("Kind|2")))
+            werte.push_back(f);
+    ASSERT_FALSE(werte.empty());
+    const auto kippen = [](QString text, qsizetype stelle, int bit) {
+        text[stelle] = QChar(text[stelle].unicode() ^ bit);
+        return text;
+    };
+    struct Fall {
+        const char* warum;
+        MaskenZeile kaputt;
+    };
+    const Fall faelle[] = {
+        {"parent", {zeile->MaskKey, kippen(zeile->ParentKey, zeile->ParentKey.size() - 1, 0x01), zeile->Expanded,
+                    zeile->NodeText, zeile->WasSeen}},
+        {"mask name", {kippen(zeile->MaskKey, 0, 0x01), zeile->ParentKey, zeile->Expanded, zeile->NodeText, zeile->WasSeen}},
+        {"instance number", {kippen(zeile->MaskKey, 5, 0x10), zeile->ParentKey, zeile->Expanded, zeile->NodeText,
+                             zeile->WasSeen}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.warum);
+        const QString kaputt = Pfad(QStringLiteral("kaputt.qdr"));
+        QFile::remove(kaputt);
+        ASSERT_TRUE(QFile::copy(a, kaputt));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kippen"));
+            db.setDatabaseName(kaputt);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE Masken SET MaskKey = ?, ParentKey = ? WHERE MaskKey = 'Kind|2'"));
+            q.addBindValue(f.kaputt.MaskKey);
+            q.addBindValue(f.kaputt.ParentKey);
+            ASSERT_TRUE(q.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kippen"));
+        ASSERT_EQ(Lesen(kaputt).fehler, Lesefehler::Keiner);
+
+        for (int runde = 0; runde < 2; ++runde) {
+            SCOPED_TRACE(runde);
+            prompts_.clear();
+            ASSERT_TRUE(modMandant::Mandant_Oeffnen(kaputt));
+            EXPECT_TRUE(Gefragt(QStringLiteral("enthält Angaben, die keiner Maske zugeordnet werden können")));
+            EXPECT_TRUE(Gefragt(f.kaputt.MaskKey));
+            EXPECT_TRUE(Gefragt(QStringLiteral("VornameKind|2")));
+            EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
+            // The save writes the row and the values back, unchanged.
+            ASSERT_TRUE(modMandant::Mandant_Speichern());
+            const Mandant nachher = Lesen(kaputt).mandant;
+            EXPECT_NE(std::find(nachher.Masken.begin(), nachher.Masken.end(), f.kaputt), nachher.Masken.end());
+            for (const FeldZeile& w : werte)
+                EXPECT_NE(std::find(nachher.Felder.begin(), nachher.Felder.end(), w), nachher.Felder.end())
+                    << w.Feldkey.toStdString();
+        }
+        modMandant::Freigeben();
+    }
+}
+
 TEST_F(MandantTest, StoredTextsAreBroughtUpToDateOnOpen)
 {
     const QString a = Gespeichert(QStringLiteral("a.qdr"));

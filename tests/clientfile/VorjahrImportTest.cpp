@@ -263,7 +263,7 @@ TEST_F(VorjahrImport, BothLevelsTakeOverTheirShare)
         EXPECT_TRUE(modDaten::MandantDatei.isEmpty());
         EXPECT_TRUE(modDaten::DatenGeaendert());
         ASSERT_FALSE(prompts_.asked().isEmpty());
-        EXPECT_EQ(prompts_.asked().last().text, modImport::ImportSchlussmeldung());
+        EXPECT_EQ(prompts_.asked().last().text, modImport::ImportSchlussmeldung()) << prompts_.asked().last().text.toStdString();
         EXPECT_EQ(prompts_.asked().last().style, prompt::vbOKOnly);
         EXPECT_EQ(prompts_.asked().last().title, QStringLiteral("Pellinor 2015"));
     }
@@ -296,6 +296,37 @@ TEST_F(VorjahrImport, SkippedInstancesAndUnknownMasksLeaveNothingBehind)
     EXPECT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("AlteMaske2013")));
     EXPECT_TRUE(modDaten::UnbekannteMasken.empty());
     EXPECT_TRUE(Geloggt(QStringLiteral("importierende Maske AlteMaske2013 in masken.mdb nicht gefunden.")));
+}
+
+// A source whose child node was damaged inside its key (SQLite's check still says "ok"): the
+// import used to drop the child and its values and call itself successful. Its message now
+// names the node and the values it could not take.
+TEST_F(VorjahrImport, WhatADamagedSourceCouldNotGiveIsNamed)
+{
+    for (const char* kaputt : {"Kind|\"", "Jind|2"}) {
+        SCOPED_TRACE(kaputt);
+        Mandant m = Vorjahr();
+        for (MaskenZeile& z : m.Masken)
+            if (z.MaskKey == QLatin1String("Kind|2"))
+                z.MaskKey = QString::fromUtf8(kaputt);
+        const QString quelle = dir_.filePath(QStringLiteral("kaputt.qdr"));
+        QFile::remove(quelle);
+        Schreibe(quelle, m);
+        prompts_.clear();
+        ASSERT_TRUE(Importieren(modImport::kAlleDaten, quelle));
+        ASSERT_FALSE(prompts_.asked().isEmpty());
+        const QString meldung = prompts_.asked().last().text;
+        EXPECT_TRUE(meldung.startsWith(QStringLiteral("Der Import wurde durchgeführt, doch diese Angaben der Datei konnten "
+                                                      "nicht übernommen werden")))
+            << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(QStringLiteral("Masken: ") + QString::fromUtf8(kaputt))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(QStringLiteral("Werte: VornameKind|2"))) << meldung.toStdString();
+        EXPECT_FALSE(meldung.contains(QStringLiteral("erfolgreich")));
+        // What the import leaves out on purpose is no loss to report.
+        EXPECT_FALSE(meldung.contains(QStringLiteral("EinkLfGeName|1")));
+        EXPECT_FALSE(meldung.contains(QStringLiteral("AlteMaske2013")));
+        EXPECT_FALSE(meldung.contains(QStringLiteral("Belastung|2")));
+    }
 }
 
 // A refused source: its message, the open client unchanged and not marked changed.
