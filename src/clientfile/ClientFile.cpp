@@ -209,6 +209,24 @@ void LiesEinzeiler(QSqlDatabase& db, Mandant& m)
         m.version = Version{static_cast<int>(haupt), v.value(1).toInt(), v.value(2).toInt()};
 }
 
+// The forms window stores its boxes into the client file itself (FormularAendern), the one write
+// that is not a new file renamed into place: cut short, it leaves SQLite's rollback journal beside
+// the file, and a reading connection may not undo it, so the file was refused. The first
+// connection that may write undoes it, as SQLite does on every open for writing; SQLite itself
+// tells a journal that is still in use by another program from one that was left. False when a
+// journal is there and cannot be undone (the file or its folder cannot be written).
+bool JournalZuruecknehmen(const QString& path)
+{
+    const QFileInfo journal(Ziel(path) + QStringLiteral("-journal"));
+    if (!journal.exists() || journal.size() == 0)
+        return true;
+    SqlVerbindung verbindung(path, false);
+    if (!verbindung.offen())
+        return false;
+    QSqlQuery q(verbindung.db());
+    return q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+}
+
 // A tree that cannot hold the values: the program writes the tree of every client it saves, so
 // values and receipts without a single node are what is left of a damaged file; an open would
 // show an empty client, and its next save would make the loss for good.
@@ -252,6 +270,12 @@ Leseergebnis Lesen(const QString& path)
     r.fehler = Dateiart(path, r.grund);
     if (r.fehler != Lesefehler::Keiner)
         return r;
+    if (!JournalZuruecknehmen(path)) {
+        r.fehler = Lesefehler::NichtLesbar;
+        r.grund = QStringLiteral("ein abgebrochener Schreibvorgang lässt sich nicht zurücknehmen, weil die Datei oder "
+                                 "ihr Ordner schreibgeschützt ist");
+        return r;
+    }
     try {
         SqlVerbindung verbindung(path, true);
         QSqlDatabase& db = verbindung.db();

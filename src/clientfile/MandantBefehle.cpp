@@ -175,11 +175,19 @@ bool Speicherfrage()
     return !DatenGeaendert();
 }
 
+namespace {
+
+// The empty template is never opened as a client, whatever it holds.
+bool IstVorlage(const QString& path)
+{
+    return QFileInfo(path).fileName().compare(QLatin1String("rire.dll"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 bool IsValidMandFile(const QString& path)
 {
-    if (QFileInfo(path).fileName().compare(QLatin1String("rire.dll"), Qt::CaseInsensitive) == 0)
-        return false;
-    return clientfile::SechsTabellenLesbar(path);
+    return !IstVorlage(path) && clientfile::SechsTabellenLesbar(path);
 }
 
 void Mnu_Neu_Click()
@@ -207,11 +215,14 @@ void Mnu_Laden_Click()
                                                         QLatin1String(kFilter));
     if (!path.isEmpty()) {
         intern::EinstellungSpeichern(QStringLiteral("LoadPath"), Ordner(path));
-        if (IsValidMandFile(path))
-            Mandant_Oeffnen(path);
-        else
+        // The opener reads and checks the file itself and says what is the matter with it (not
+        // found, unreadable, damaged, of another version); a probe before it had only "keine
+        // gültige Datei" for all of these. The template is no client, whatever it holds.
+        if (IstVorlage(path))
             intern::Meldung(QStringLiteral("Dies ist keine gültige ") + ProgrammTitel() + QStringLiteral(" Datei."),
                             prompt::vbOKOnly | prompt::vbExclamation);
+        else
+            Mandant_Oeffnen(path);
     }
     modDaten::LadeVorgang = false;
 }

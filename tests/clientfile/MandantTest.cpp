@@ -786,6 +786,50 @@ TEST_F(MandantTest, AValueWithoutItsInstanceIsKeptAndWrittenBack)
     EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"NameKind|7", "Lena"}), m.Felder.end());
 }
 
+// The forms window writes its boxes into the client file itself: a write cut short (a kill, a
+// power cut) leaves SQLite's journal beside the file. Such a client used to be refused; the
+// open undoes the cut write and the client opens as it was before it.
+TEST_F(MandantTest, AClientWhoseFormWriteWasCutIsRecovered)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    ASSERT_TRUE(FormularSpeichern(a, QStringLiteral("K10"), 2014, {{QStringLiteral("KZ1"), QStringLiteral("7")}}));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    const QString kaputt = Pfad(QStringLiteral("kaputt.qdr"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("abgebrochen"));
+        db.setDatabaseName(a);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        // A small cache: the changed pages go into the file before the commit, as in a big write.
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size = 2")));
+        ASSERT_TRUE(db.transaction());
+        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM tabFormulare")));
+        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tabFormulare (strFormularKuerzel, lngFormularJahr, strFeldName, "
+                                             "strFeldWert) VALUES ('K10', 2014, ?, ?)")));
+        for (int i = 0; i < 2000; ++i) {
+            q.bindValue(0, QStringLiteral("KZ%1").arg(i));
+            q.bindValue(1, QString(500, QLatin1Char('x')));
+            ASSERT_TRUE(q.exec());
+        }
+        // The program is cut here: the file and its journal as the disk holds them.
+        ASSERT_TRUE(QFileInfo::exists(a + QStringLiteral("-journal")));
+        ASSERT_TRUE(QFile::copy(a, kaputt));
+        ASSERT_TRUE(QFile::copy(a + QStringLiteral("-journal"), kaputt + QStringLiteral("-journal")));
+        db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("abgebrochen"));
+
+    prompts_.clear();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(kaputt));
+    EXPECT_TRUE(prompts_.asked().isEmpty());
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
+    EXPECT_EQ(FormularLesen(kaputt, QStringLiteral("K10"), 2014), (FormularFelder{{"KZ1", "7"}}));
+    EXPECT_FALSE(QFileInfo::exists(kaputt + QStringLiteral("-journal")));
+}
+
 // A bit flipped inside the text of a node's key or parent: SQLite's check still says "ok". The
 // node used to be dropped with a log line only: the client on screen lacked the second child,
 // and the next save lost it for good. Now the open names what it could not place, and every
@@ -1079,6 +1123,30 @@ TEST_F(MandantTest, TheOpeningCommandsRefuseTheTemplateAndMissingFiles)
     EXPECT_TRUE(Gefragt(QStringLiteral("Dies ist keine gültige Pellinor 2015 Datei.")));
     EXPECT_FALSE(modMandant::IsValidMandFile(ClientFileFixture::Vorlage()));
     EXPECT_FALSE(modDaten::LadeVorgang);
+
+    // A damaged file and something that cannot be read as a file: the opener's own words, not
+    // "keine gültige Datei" of a probe before it.
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Huber"));
+    const QString kaputt = Gespeichert(QStringLiteral("kaputt.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.resize(f.size() / 3));
+    }
+    const QString ordner = Pfad(QStringLiteral("ordner.qdr"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    for (const auto& [datei, text] : {std::pair{kaputt, QStringLiteral("ist beschädigt und kann nicht geöffnet werden")},
+                                      std::pair{ordner, QStringLiteral("kann nicht gelesen werden (keine gewöhnliche Datei)")}}) {
+        SCOPED_TRACE(datei.toStdString());
+        prompts_.clear();
+        prompts_.AnswerFile(datei);
+        modMandant::Mnu_Laden_Click();
+        EXPECT_TRUE(Gefragt(QStringLiteral("Die Datei ") + datei + QLatin1Char(' ') + text));
+        EXPECT_FALSE(Gefragt(QStringLiteral("Dies ist keine gültige")));
+        EXPECT_FALSE(modDaten::LadeVorgang);
+    }
+
 
     // A recent file that was deleted: the message, and the entry stays.
     prompts_.clear();

@@ -57,6 +57,11 @@ grep -q "konnte nicht gefunden werden" "$work/err" || fail "missing file: no Ger
 [ "$(status_of "$client" check "$work/v20.qdr")" = 1 ] || fail "check of a version-20 file is not 1"
 grep -q "Dies ist keine gültige Pellinor 2015 Datei." "$work/err" || fail "version 20: message"
 [ "$(status_of "$client" check "$work/familie.qdr")" = 0 ] || fail "check of a client file is not 0"
+# A damaged client file: check says what the opener says, not "keine gültige Datei".
+cp "$work/familie.qdr" "$work/kaputt.qdr"
+truncate -s 8192 "$work/kaputt.qdr"
+[ "$(status_of "$client" check "$work/kaputt.qdr")" = 1 ] || fail "check of a damaged file is not 1"
+grep -q "ist beschädigt und kann nicht geöffnet werden" "$work/err" || fail "damaged file: not named damaged: $(cat "$work/err")"
 [ "$(status_of "$client" write "$data/fehler.txt" "$work/x.qdr")" = 2 ] || fail "bad lines: not 2"
 [ ! -e "$work/x.qdr" ] || fail "bad lines: a file was written"
 printf 'BelegEin|1=zu;wenig\n' >"$work/schlecht.txt"

@@ -220,10 +220,8 @@ int Pruefen(const QString& path, QTextStream& out, QTextStream& err)
 {
     if (!Starten(err))
         return KeineMasken;
-    if (!modMandant::IsValidMandFile(path)) {
-        err << "pellinor-client: Dies ist keine gültige " << modMandant::ProgrammTitel() << " Datei.\n";
-        return Abgelehnt;
-    }
+    // The opener says itself what is the matter with a file (the template has no version),
+    // as "Datei ▸ Öffnen" does; a probe before it said "keine gültige Datei" to everything.
     const bool ok = modMandant::Mandant_Oeffnen(path);
     modMandant::Freigeben();
     if (ok)
