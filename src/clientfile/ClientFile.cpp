@@ -147,6 +147,26 @@ void Tabellenarten(QSqlDatabase& db)
     Ende(q, "sqlite_master");
 }
 
+// The forms window's saved boxes: a file may lack the table (the template of older versions
+// had none), but a table that lost or renamed a column would read as empty, and the boxes the
+// user stored would be gone without a word, and a later store of them would fail.
+void FormulareLesbar(QSqlDatabase& db)
+{
+    QSqlQuery da(db);
+    Abfrage(da, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'tabFormulare'"));
+    if (!da.next()) {
+        Ende(da, "sqlite_master");
+        return;
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT strFormularKuerzel, lngFormularJahr, strFeldName, strFeldWert FROM tabFormulare "
+                               "LIMIT 1")))
+        throw Ungueltig{QStringLiteral("tabFormulare: ") + q.lastError().text(), true};
+    q.next();
+    Ende(q, "tabFormulare");
+}
+
 // A key cell this program never leaves Null: the row is the trace of damage, and its node or
 // value would be lost on the way into memory.
 QString Schluessel(const QVariant& v, const char* tabelle)
@@ -283,6 +303,7 @@ Leseergebnis Lesen(const QString& path)
             throw Ungueltig{verbindung.fehler()};
         Unversehrt(db);
         Tabellenarten(db);
+        FormulareLesbar(db);
         Mandant m;
         LiesMasken(db, m);
         LiesFelder(db, m);

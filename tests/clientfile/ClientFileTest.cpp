@@ -223,6 +223,19 @@ TEST_F(ClientFileTest, DamagedFilesAreRefusedWithTheirReason)
         {"ohne-Version", ohne("Version"), Lesefehler::KeineClientDatei, false},
         {"ohne-BelegeAus", ohne("BelegeAus"), Lesefehler::KeineClientDatei, false},
         {"ohne-tabFormulare", ohne("tabFormulare"), Lesefehler::Keiner, true},
+        // The forms window's saved boxes would read as none.
+        {"tabFormulare-Spalte-umbenannt",
+         [&](const QString& p) {
+             kopie(p);
+             ClientFileFixture::Sql(p, {"ALTER TABLE tabFormulare RENAME COLUMN strFeldWert TO Wert"});
+         },
+         Lesefehler::Beschaedigt, true},
+        {"tabFormulare-Spalte-entfernt",
+         [&](const QString& p) {
+             kopie(p);
+             ClientFileFixture::Sql(p, {"ALTER TABLE tabFormulare DROP COLUMN strFeldName"});
+         },
+         Lesefehler::Beschaedigt, true},
         {"ohne-Spalte",
          [&](const QString& p) {
              kopie(p);
