@@ -23,6 +23,10 @@ namespace clientfile {
 
 namespace {
 
+// The mark in the name of a save's new file, between the client's name and six random letters:
+// what a cut save leaves is known by it, and nothing a user names so is taken for it.
+constexpr const char* kNeuMarke = ".speichern-";
+
 // A damaged file may claim any number of rows; past this many a table is not a client's.
 constexpr qint64 kMaxZeilen = 2'000'000;
 
@@ -547,7 +551,7 @@ std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorla
     const QString target = Ziel(path);
     const QFileInfo ziel(target);
     const QString ordner = ziel.absolutePath();
-    QTemporaryFile neu(ordner + QStringLiteral("/.") + ziel.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile neu(ordner + QStringLiteral("/.") + ziel.fileName() + QLatin1String(kNeuMarke) + QStringLiteral("XXXXXX"));
     if (!neu.open())
         return Systemfehler(QString(), neu.errorString());
     if (const auto fehler = Kopieren(vorlage, neu))
@@ -591,8 +595,9 @@ int ResteEntfernen(const QString& path)
 {
     const QFileInfo ziel(Ziel(path));
     QDir ordner(ziel.absolutePath());
-    const QString praefix = QStringLiteral(".") + ziel.fileName() + QLatin1Char('.');
-    // The name QTemporaryFile gives the new file of a save (see Schreiben): six letters or digits.
+    const QString praefix = QStringLiteral(".") + ziel.fileName() + QLatin1String(kNeuMarke);
+    // The name QTemporaryFile gives the new file of a save (see Schreiben): the mark, then six
+    // letters or digits. Six letters alone would also take a user's ".NAME.qdr.backup".
     const QStringList namen = ordner.entryList({praefix + QStringLiteral("??????")},
                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     int entfernt = 0;

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <signal.h>
 
 namespace clientfile {
 
@@ -28,13 +32,39 @@ bool LeerUndAlt(const QString& datei)
     return alter > kLeereSperreAlterMs || alter < -kLeereSperreAlterMs;
 }
 
-// Qt takes ".rmlock" beside a lock while it removes a stale one; left empty by a kill, Qt waits
-// 30 s for it. Ours go at the age of an empty lock.
+// A lock file that names a process of this machine that has ended.
+bool VonTotemProzess(const QString& datei)
+{
+    QLockFile lesen(datei);
+    qint64 pid = 0;
+    QString rechner;
+    QString programm;
+    if (!lesen.getLockInfo(&pid, &rechner, &programm) || pid <= 0 || rechner != QSysInfo::machineHostName())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Qt takes ".rmlock" beside a lock while it removes a stale one, and ".rmlock.rmlock" while it
+// removes a stale ".rmlock"; left by a kill, Qt waits 30 s for each. Ours go, deepest first, when
+// they are empty and old or name a process that has ended; a live program's stays.
+void RmlockResteEntfernen(const QString& datei)
+{
+    constexpr int kTiefe = 16;
+    QStringList kette;
+    for (QString rm = datei + QStringLiteral(".rmlock"); kette.size() < kTiefe && QFileInfo::exists(rm);
+         rm += QStringLiteral(".rmlock"))
+        kette.append(rm);
+    for (auto it = kette.crbegin(); it != kette.crend(); ++it) {
+        if (!LeerUndAlt(*it) && !VonTotemProzess(*it))
+            return;
+        QFile::remove(*it);
+    }
+}
+
 void LeereSperreEntfernen(const QString& datei)
 {
+    RmlockResteEntfernen(datei);
     const QString rm = datei + QStringLiteral(".rmlock");
-    if (LeerUndAlt(rm))
-        QFile::remove(rm);
     if (!LeerUndAlt(datei))
         return;
     // Two programs that find the same empty lock must not both remove it: the second would

@@ -458,9 +458,10 @@ TEST_F(ClientFileTest, TheLeftoversOfCutSavesGoAndNothingElse)
 {
     const QString a = Pfad("a.qdr");
     ASSERT_FALSE(Schreiben(a, ClientFileFixture::Vorlage(), Beispiel()).has_value());
-    const QStringList reste{".a.qdr.Ab3dE9", ".a.qdr.000000"};
-    const QStringList bleiben{".a.qdr.lock", ".a.qdr.lock.rmlock", ".a.qdr.Ab3dE", ".a.qdr.Ab3d-9", ".b.qdr.Ab3dE9",
-                              "a.qdr.Ab3dE9"};
+    const QStringList reste{".a.qdr.speichern-Ab3dE9", ".a.qdr.speichern-000000"};
+    // A user's hidden copies, whatever their six letters, are the user's.
+    const QStringList bleiben{".a.qdr.lock", ".a.qdr.lock.rmlock", ".a.qdr.speichern-Ab3dE", ".a.qdr.speichern-Ab3d-9",
+                              ".b.qdr.speichern-Ab3dE9", "a.qdr.speichern-Ab3dE9", ".a.qdr.backup", ".a.qdr.Ab3dE9"};
     for (const QString& n : reste + bleiben) {
         QFile f(dir_.filePath(n));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -499,6 +499,46 @@ TEST_F(MandantTest, ALockLeftEmptyByAKillBlocksOnlyForAMoment)
     EXPECT_FALSE(QFileInfo::exists(sperre + QStringLiteral(".rmlock")));
 }
 
+// Kills while Qt took stale locks away leave ".rmlock" files nested in each other, each naming a
+// process that has ended or left empty: they go with the dead program's lock, and the client
+// opens at once instead of being reported as in use.
+TEST_F(MandantTest, NestedRmlockLeftoversOfADeadProgramGo)
+{
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    const QString sperre = SperrDatei(QFileInfo(a).canonicalFilePath());
+    const QByteArray tot = "999999\nPelnor15\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    const auto datei = [](const QString& name, const QByteArray& inhalt) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    };
+    const QString rm = sperre + QStringLiteral(".rmlock");
+    datei(sperre, tot);
+    datei(rm, tot);
+    datei(rm + QStringLiteral(".rmlock"), tot);
+    datei(rm + QStringLiteral(".rmlock.rmlock"), QByteArray());
+    prompts_.clear();
+    EXPECT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_FALSE(Gefragt(QStringLiteral("wird bereits von einem anderen Programm oder Benutzer bearbeitet.")));
+    modMandant::Freigeben();
+    for (const QString& rest : {rm, rm + QStringLiteral(".rmlock"), rm + QStringLiteral(".rmlock.rmlock")})
+        EXPECT_FALSE(QFileInfo::exists(rest)) << rest.toStdString();
+
+    // A live program's nested lock stays, and so does the client's lock it guards.
+    datei(sperre, tot);
+    QLockFile lebend(rm);
+    ASSERT_TRUE(lebend.tryLock(0));
+    datei(rm + QStringLiteral(".rmlock"), tot);
+    prompts_.clear();
+    EXPECT_FALSE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(QFileInfo::exists(rm));
+    EXPECT_FALSE(QFileInfo::exists(rm + QStringLiteral(".rmlock")));
+    lebend.unlock();
+}
+
 // A lock's age alone frees no one: a colleague's program on another machine keeps a client on a
 // shared folder open for days, and this machine cannot ask whether it still runs. An empty lock
 // dated ahead of the clock (a machine whose clock went back) is as old as one dated a minute ago.
@@ -582,13 +622,13 @@ TEST_F(MandantTest, AnOpenOrSaveRemovesTheLeftoversOfItsClient)
         f.write("SQLite format 3");
         return Pfad(name);
     };
-    const QString eigener = rest(QStringLiteral(".a.qdr.k9Xq2Z"));
-    const QString fremder = rest(QStringLiteral(".b.qdr.k9Xq2Z"));
+    const QString eigener = rest(QStringLiteral(".a.qdr.speichern-k9Xq2Z"));
+    const QString fremder = rest(QStringLiteral(".b.qdr.speichern-k9Xq2Z"));
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
     EXPECT_FALSE(QFileInfo::exists(eigener));
     EXPECT_TRUE(QFileInfo::exists(fremder));
 
-    const QString zweiter = rest(QStringLiteral(".a.qdr.Pq0rSt"));
+    const QString zweiter = rest(QStringLiteral(".a.qdr.speichern-Pq0rSt"));
     ASSERT_TRUE(modMandant::Mandant_Speichern());
     EXPECT_FALSE(QFileInfo::exists(zweiter));
     EXPECT_TRUE(QFileInfo::exists(fremder));
