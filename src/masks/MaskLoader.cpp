@@ -415,6 +415,13 @@ private:
                 z.Problem("Name", QStringLiteral("leerer Maskenname"));
             if (r.Name.contains(QLatin1Char('|')))
                 z.Problem("Name", QStringLiteral("ein Maskenname darf kein \"|\" enthalten: ") + r.Name);
+            // A repeatable mask without a positive limit would let the add command and the
+            // open take instances without end, or none at all.
+            if ((r.Multiple || r.MultipleMultiple) && r.MultipleMax <= 0)
+                z.Problem("MultipleMax", QStringLiteral("die wiederholbare Maske \"%1\" braucht eine Höchstzahl von "
+                                                        "mindestens 1, nicht %2")
+                                             .arg(r.Name)
+                                             .arg(r.MultipleMax));
             // One look-up per name: an entry made here is empty until it is given the row.
             QString& erste = namen[r.Name];
             if (!erste.isNull())

@@ -27,6 +27,8 @@ CASES = [
      "Tabelle Bescheid, Datensatz 1, Spalte Ausgeben: Wert fehlt"),
     ("ControlOfAnUnknownMask", ["UPDATE Controls SET Maske = 999 WHERE rowid = 1"],
      "Tabelle Controls, Datensatz 1, Spalte Maske: eine Maske mit dem Index 999 gibt es nicht"),
+    ("RepeatableMaskWithoutLimit", ["UPDATE Explorerliste SET MultipleMax = 0 WHERE Multiple = 1"],
+     "Spalte MultipleMax: die wiederholbare Maske"),
     ("EmptyDatabase", ["DELETE FROM Explorerliste"], "Die Datenbank ist leer und wird daher nicht geöffnet."),
     ("DroppedTable", ["DROP TABLE Combo"], "Die Tabelle Combo lässt sich nicht lesen: no such table: Combo"),
     ("OversizedText", ["UPDATE Explorerliste SET Caption = replace(hex(zeroblob(5000)), '0', 'x') WHERE rowid = 1"],
