@@ -130,7 +130,7 @@ bool Mandant_Oeffnen(const QString& path, bool isImport, int importArt, int impo
     const std::optional<modImport::ImportListen> listen = modImport::ImportListenLesen(MaskDatabase::Path(), importArt, grund);
     if (!listen.has_value()) {
         intern::Abgelehnt(MaskDatabase::Path(), grund);
-        intern::Meldung(QStringLiteral("Fehler beim Importieren"), prompt::vbOKOnly | prompt::vbExclamation);
+        intern::Meldung(QStringLiteral("Fehler beim Importieren: ") + grund, prompt::vbOKOnly | prompt::vbExclamation);
         return false;
     }
     const std::optional<clientfile::Mandant> quelle = Quelle(path, importJahr);

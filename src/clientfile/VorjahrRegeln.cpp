@@ -100,6 +100,28 @@ std::optional<ImportListen> ImportListenLesen(const QString& path, int stufe, QS
         grund = verbindung.fehler();
         return std::nullopt;
     }
+    // A table or column the query needs that the database lacks: SQLite's own text names only
+    // the column, in English; the message names the database, the table and the column.
+    for (const auto& [tabelle, spalten] :
+         {std::pair{QStringLiteral("Explorerliste"), QStringList{"Index", "Name", "ImportArt"}},
+          std::pair{QStringLiteral("Controls"),
+                    QStringList{"Maske", "Bezeichnung", "LVisible", "ImportArt", "OverrideImportArt"}}}) {
+        QSqlQuery info(verbindung.db());
+        QStringList vorhanden;
+        if (info.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabelle)))
+            while (info.next())
+                vorhanden.append(info.value(1).toString());
+        if (vorhanden.isEmpty()) {
+            grund = QStringLiteral("Der Maskendatenbank %1 fehlt die Tabelle %2.").arg(path, tabelle);
+            return std::nullopt;
+        }
+        for (const QString& spalte : spalten) {
+            if (!vorhanden.contains(spalte, Qt::CaseInsensitive)) {
+                grund = QStringLiteral("Der Tabelle %1 der Maskendatenbank %2 fehlt die Spalte %3.").arg(tabelle, path, spalte);
+                return std::nullopt;
+            }
+        }
+    }
     QSqlQuery q(verbindung.db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
@@ -109,7 +131,7 @@ std::optional<ImportListen> ImportListenLesen(const QString& path, int stufe, QS
         "OR (Controls.ImportArt <= :stufe AND Controls.OverrideImportArt = 1))"));
     q.bindValue(QStringLiteral(":stufe"), stufe);
     if (!q.exec()) {
-        grund = q.lastError().text();
+        grund = QStringLiteral("Die Maskendatenbank %1 lässt sich nicht lesen: ").arg(path) + q.lastError().text();
         return std::nullopt;
     }
     ImportListen l;

@@ -178,6 +178,25 @@ TEST_F(VorjahrImport, ResetTablesByKeyAndPrefix)
             << f.key;
 }
 
+// A mask database whose level column was renamed: the import names the database, the table and
+// the column instead of SQLite's English text about a column alone.
+TEST_F(VorjahrImport, ARenamedLevelColumnIsNamedWithItsDatabase)
+{
+    for (const char* tabelle : {"Explorerliste", "Controls"}) {
+        SCOPED_TRACE(tabelle);
+        QTemporaryDir dir;
+        const QString kopie = dir.filePath(QStringLiteral("vareri.dll"));
+        ASSERT_TRUE(QFile::copy(MaskDatabase::Path(), kopie));
+        QFile::setPermissions(kopie, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray sql = QByteArray("ALTER TABLE ") + tabelle + " RENAME COLUMN ImportArt TO Importart_alt";
+        ClientFileFixture::Sql(kopie, {sql});
+        QString grund;
+        EXPECT_FALSE(modImport::ImportListenLesen(kopie, modImport::kAlleDaten, grund).has_value());
+        EXPECT_EQ(grund, QStringLiteral("Der Tabelle %1 der Maskendatenbank %2 fehlt die Spalte ImportArt.")
+                             .arg(QLatin1String(tabelle), kopie));
+    }
+}
+
 // "Nur Stammdaten" takes over no amount; the masks whose values the closing message asks for
 // again are in neither list; the set-check-box exception is outside the lists.
 TEST_F(VorjahrImport, ImportListsOfBothLevels)
