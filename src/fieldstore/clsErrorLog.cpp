@@ -132,13 +132,17 @@ void clsErrorLog::AddToLog(const QString& line)
     Flush();
 }
 
+// False only when the file cannot be written there (the caller then moves the log elsewhere).
 bool clsErrorLog::WriteFile(const QString& path)
 {
     // Two programs started from one program folder share the file: each adds its new lines to
     // what the file holds now, under a lock, instead of writing its own lines over the other's.
+    // Without the lock the other's lines could be written over: the new lines wait in memory
+    // (unwritten_ keeps counting them) and go with the next entry that gets the lock.
     QLockFile sperre(path + QStringLiteral(".lock"));
     sperre.setStaleLockTime(5'000);
-    sperre.tryLock(1'000);
+    if (!sperre.tryLock(2'000))
+        return sperre.error() == QLockFile::LockFailedError;
     QStringList lines = FileEntries(path).value_or(QStringList());
     lines.append(entries_.mid(entries_.size() - unwritten_));
     if (lines.size() > kMaxEntries)
@@ -178,7 +182,8 @@ void clsErrorLog::Flush()
         Append(last);
     // The new file has none of the lines yet.
     unwritten_ = entries_.size();
-    if (WriteFile(fallback))
+    // The new place counts once a line went there.
+    if (WriteFile(fallback) && unwritten_ == 0)
         filePath_ = fallback;
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -135,6 +136,24 @@ TEST_F(ErrorLogTest, TwoProgramsSharingTheFolderKeepEachOthersLines)
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("zweites 1")));
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral("erstes 2")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lofi.dat")});
+}
+
+// Another program holds the file's lock past the wait: the line is not written over its lines
+// unlocked, and it is not lost either, but goes with the next entry that gets the lock.
+TEST_F(ErrorLogTest, ALineThatFindsTheLogLockedWaitsForTheNextWrite)
+{
+    log.AddToLog(QStringLiteral("eins"));
+    {
+        QLockFile anderes(File() + QStringLiteral(".lock"));
+        ASSERT_TRUE(anderes.tryLock(0));
+        log.AddToLog(QStringLiteral("zwei"));
+        EXPECT_EQ(FileLines(File()), QStringList{QStringLiteral("13.12.2014 09:05:07 --> eins")});
+    }
+    log.AddToLog(QStringLiteral("drei"));
+    EXPECT_EQ(FileLines(File()),
+              (QStringList{QStringLiteral("13.12.2014 09:05:07 --> eins"), QStringLiteral("13.12.2014 09:05:07 --> zwei"),
+                           QStringLiteral("13.12.2014 09:05:07 --> drei")}));
+    EXPECT_FALSE(QFileInfo::exists(FallbackFile()));
 }
 
 TEST_F(ErrorLogTest, LineBreaksInAMessageStayOnOneLine)
