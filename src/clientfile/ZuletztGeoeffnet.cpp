@@ -31,7 +31,9 @@ QString ZuletztGeoeffnet::Pfad(int index) const
 
 QString ZuletztGeoeffnet::Caption(int index, const QString& path)
 {
-    return QStringLiteral("&%1 %2").arg(index).arg(path);
+    // A menu takes "&" for the mark of the access key: a path's own "&" ("Müller & Söhne.qdr")
+    // is doubled so that it shows, and only the number is the key.
+    return QStringLiteral("&%1 %2").arg(index).arg(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 void ZuletztGeoeffnet::ChangeMnuFile(const QString& path)

@@ -18,7 +18,7 @@ public:
     const QStringList& Pfade() const { return pfade_; }
     // The path of entry index (1..8), "" outside the list.
     QString Pfad(int index) const;
-    // The menu caption of entry index: "&", the number, a blank and the path.
+    // The menu caption of entry index: "&", the number, a blank and the path (its "&" doubled).
     static QString Caption(int index, const QString& path);
 
     // Puts path first: an entry further down moves up to the top and the entries above it move

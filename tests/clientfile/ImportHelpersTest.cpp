@@ -146,6 +146,9 @@ TEST(ZuletztGeoeffnet, PutsAFileFirstAndKeepsEight)
         EXPECT_EQ(liste.Pfade(), f.nachher);
     }
     EXPECT_EQ(ZuletztGeoeffnet::Caption(1, QStringLiteral("C:\\Kunde.qdr")), QStringLiteral("&1 C:\\Kunde.qdr"));
+    // A menu would take the path's "&" for an access key and swallow it.
+    EXPECT_EQ(ZuletztGeoeffnet::Caption(2, QStringLiteral("/home/anna/Müller & Söhne.qdr")),
+              QStringLiteral("&2 /home/anna/Müller && Söhne.qdr"));
     modMandant::EinstellungenSchreiben(true);
 }
 
