@@ -22,6 +22,7 @@ namespace {
 
 // The bottom centimetre of a page, in twips.
 constexpr int kFussfrei = 567;
+constexpr int kMaxUeberdeckungen = 100;
 
 const std::map<QString, QStringList>& Alle()
 {
@@ -110,16 +111,22 @@ void PruefeFormular(const FormularDefinition& d, QStringList& p)
         const auto sa = d.Seite[static_cast<size_t>(a)], sb = d.Seite[static_cast<size_t>(b)];
         return sa != sb ? sa < sb : d.Y[static_cast<size_t>(a)] < d.Y[static_cast<size_t>(b)];
     });
+    // Boxes piled on each other give a finding per pair: n boxes in one place give n²/2 of them,
+    // which for a damaged database ran into gigabytes. Past kMaxUeberdeckungen findings of a form
+    // the search stops and one line says so; the first ones show what is wrong.
     std::vector<std::vector<int>> ueberdeckt(static_cast<size_t>(n) + 1);
-    for (size_t a = 0; a < nachOben.size(); ++a) {
+    int ueberdeckungen = 0;
+    for (size_t a = 0; a < nachOben.size() && ueberdeckungen < kMaxUeberdeckungen; ++a) {
         const int k = nachOben[a];
         const QRect r = seitenbild::Rechteck(d, k);
-        for (size_t b = a + 1; b < nachOben.size(); ++b) {
+        for (size_t b = a + 1; b < nachOben.size() && ueberdeckungen < kMaxUeberdeckungen; ++b) {
             const int j = nachOben[b];
             if (d.Seite[static_cast<size_t>(j)] != d.Seite[static_cast<size_t>(k)] || d.Y[static_cast<size_t>(j)] > r.bottom())
                 break;
-            if (Ueberlappt(r, seitenbild::Rechteck(d, j)))
+            if (Ueberlappt(r, seitenbild::Rechteck(d, j))) {
                 ueberdeckt[static_cast<size_t>(std::min(j, k))].push_back(std::max(j, k));
+                ++ueberdeckungen;
+            }
         }
     }
 
@@ -152,8 +159,10 @@ void PruefeFormular(const FormularDefinition& d, QStringList& p)
             if (e.art != Seitenelement::Art::Text)
                 continue;
             const QRect t(e.x, e.y, e.breite, e.hoehe);
-            if (Ueberlappt(r, t))
+            if (ueberdeckungen < kMaxUeberdeckungen && Ueberlappt(r, t)) {
                 p << Feldzeile(d, k) + QStringLiteral(": überdeckt den Text \"%1\"").arg(e.text);
+                ++ueberdeckungen;
+            }
             if (m.hasMatch() && e.text == m.captured(1) && t.right() < r.left() && t.right() >= r.left() - 600
                 && t.top() < r.bottom() && t.bottom() > r.top())
                 nummer = true;
@@ -173,6 +182,10 @@ void PruefeFormular(const FormularDefinition& d, QStringList& p)
                                        .arg(b.zellenbreite)
                                        .arg(r.width());
     }
+    if (ueberdeckungen >= kMaxUeberdeckungen)
+        p << QStringLiteral("Felder (%1): nach %2 Überdeckungen werden weitere nicht mehr gesucht")
+                 .arg(d.Kuerzel)
+                 .arg(kMaxUeberdeckungen);
     for (auto it = gruppen.cbegin(); it != gruppen.cend(); ++it)
         if (it.value() < 2)
             p << QStringLiteral("Felder (%1): die Optionsgruppe \"%2\" hat nur eine Box").arg(d.Kuerzel, it.key());

@@ -61,6 +61,28 @@ for erwartet in \
     grep -qF "$erwartet" "$tmp/kaputt.txt" || { echo "FAIL: missing problem: $erwartet"; fail=1; }
 done
 
+# Thousands of boxes piled in one place: the overlaps of a form are listed up to a cap, with one
+# line that says the search stopped (every pair listed took gigabytes).
+mkdir "$tmp/stapel"
+cp "$prog/mfaurrlo.dll" "$tmp/stapel/"
+python3 - "$tmp/stapel/mfaurrlo.dll" <<'PY'
+import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+spalten = [r[1] for r in c.execute("PRAGMA table_info(Felder)")]
+liste = ", ".join('"%s"' % s for s in spalten)
+auswahl = ", ".join("'Stapel' || ?" if s == "FeldName" else '"%s"' % s for s in spalten)
+for i in range(3000):
+    c.execute(f"INSERT INTO Felder ({liste}) SELECT {auswahl} FROM Felder "
+              "WHERE FormularKuerzel = 'L1i' AND FeldName = 'FaNr'", (str(i),))
+c.commit()
+PY
+PELLINOR_PROGRAM_DIR=$tmp/stapel "$tool" --pruefen >"$tmp/stapel.txt" 2>/dev/null
+check "--pruefen on piled boxes" 1 $?
+anzahl=$(grep -c 'überdeckt' "$tmp/stapel.txt")
+[ "$anzahl" -le 100 ] || { echo "FAIL: $anzahl overlaps listed, at most 100 expected"; fail=1; }
+grep -qF 'Felder (L1i): nach 100 Überdeckungen werden weitere nicht mehr gesucht' "$tmp/stapel.txt" \
+    || { echo "FAIL: the cap on overlaps is not said"; fail=1; }
+
 PELLINOR_PROGRAM_DIR=$prog "$tool" --client "$familie" --liste L1 1 >"$tmp/liste" 2>/dev/null
 check "--liste L1 1" 0 $?
 grep -qP '^MandantName\tTextbox\t\d+\t\d+\t\d+\t\d+\tHuber$' "$tmp/liste" || { echo "FAIL: MandantName Huber not listed"; fail=1; }
