@@ -754,35 +754,37 @@ TEST_F(MandantTest, ValuesOfMasksWithoutANodeAreSavedAndComeBack)
     EXPECT_EQ(vb::TextOf(Get(QStringLiteral("UnbStpflAnsaessig"))), QStringLiteral("Italien"));
 }
 
+// The month a child's family allowance starts: a combo box of the repeatable child mask, here
+// given a start value. Emptied by the user, it must not take the start value again when the file
+// is opened. The box is open to input only while the allowance is ticked (the open's dependency
+// rules empty it otherwise, whatever the file holds), so the allowance is ticked.
 TEST_F(MandantTest, AnEmptiedInstanceComboDoesNotTakeItsStartValueAgain)
 {
-    // A combo box of a repeatable mask that starts with a value.
-    QString maske, feld;
+    const QString maske = QStringLiteral("Kind");
+    const QString feld = QStringLiteral("FBVon");
     MaskTable& tabelle = modDaten::Maskentabelle();
-    for (int i = 0; i < tabelle.Count() && maske.isEmpty(); ++i) {
-        const BaumKnoten& r = tabelle[i];
-        if (!r.Multiple || r.Name.contains(QLatin1Char('|')) || !modDaten::MaskenBaum().Exists(r.Name))
-            continue;
-        for (std::size_t j = 0; j < r.Controls.size(); ++j) {
-            const MaskenControl& c = r.Controls[j];
-            if (c.ControlType == ControlType::ComboBox && !c.Variable.isEmpty()) {
-                maske = r.Name;
-                feld = c.Variable;
-                tabelle.Aendern(i, [j](BaumKnoten& k) { k.Controls[j].Vorgabe = vb::Variant(QStringLiteral("Vorgabe")); });
-                break;
+    const int i = modMaske::ErmittleBKArrInd(maske);
+    ASSERT_GE(i, 0);
+    bool gefunden = false;
+    tabelle.Aendern(i, [&](BaumKnoten& k) {
+        for (MaskenControl& c : k.Controls)
+            if (c.Variable == feld && c.ControlType == ControlType::ComboBox) {
+                c.Vorgabe = vb::Variant(QStringLiteral("Vorgabe"));
+                gefunden = true;
             }
-        }
-    }
-    ASSERT_FALSE(maske.isEmpty());
+    });
+    ASSERT_TRUE(gefunden);
     const QString key = modMaske::InstanzHinzufuegen(maske);
     QString name, suffix;
     modMaske::ZerlegeKey(key, name, suffix);
     ASSERT_EQ(vb::TextOf(Get(feld, suffix)), QStringLiteral("Vorgabe"));
+    Let(QStringLiteral("FBBezug"), vb::Variant(QStringLiteral("1")), suffix);
     Let(feld, vb::Variant(QString()), suffix);
     const QString a = Gespeichert(QStringLiteral("a.qdr"));
     modMandant::Mandant_Neu(false);
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
     ASSERT_TRUE(modDaten::MaskenBaum().Exists(key));
+    ASSERT_EQ(vb::TextOf(Get(QStringLiteral("FBBezug"), suffix)), QStringLiteral("1"));
     EXPECT_EQ(vb::TextOf(Get(feld, suffix)), QString());
 }
 
@@ -1186,7 +1188,6 @@ TEST_F(MandantTest, TheOpeningCommandsRefuseTheTemplateAndMissingFiles)
         EXPECT_FALSE(Gefragt(QStringLiteral("Dies ist keine gültige")));
         EXPECT_FALSE(modDaten::LadeVorgang);
     }
-
 
     // A recent file that was deleted: the message, and the entry stays.
     prompts_.clear();
