@@ -164,8 +164,12 @@ void Anlage(Lauf& l, long formNr, const char* code)
     for (const Instanz& inst : Instanzen(l, formNr)) {
         l.Sende(u, 0, 1000, inst.nummer - 1, [&](const ElementZeile& z) -> std::optional<QString> {
             const QString text = Lese(l, inst, QString::fromLatin1(z.Kasten));
-            if (Ist(z.Umwandlung, "datumddmmyyyy"))
-                return modFormulare::DateDDMMYYYY(vb::Variant(text));
+            if (Ist(z.Umwandlung, "datumddmmyyyy")) {
+                // A text that is no date goes as typed: the library names it in a finding,
+                // where an empty value would leave the date out of a clean file.
+                const QString ziffern = modFormulare::DateDDMMYYYY(vb::Variant(text));
+                return ziffern.isEmpty() ? text : ziffern;
+            }
             const bool code_ = Ist(z.Umwandlung, "landescode");
             if (!code_ && !Ist(z.Umwandlung, "landesname"))
                 return text;

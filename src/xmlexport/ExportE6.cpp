@@ -41,8 +41,13 @@ std::function<std::optional<QString>(const ElementZeile&)> Anlage(Lauf& l, long 
 {
     return [&l, formNr](const ElementZeile& z) -> std::optional<QString> {
         const QString text = l.q.GetForeignValueSpecificForm(QString::fromLatin1(z.Kasten), formNr);
-        if (Ist(z.Umwandlung, "datumausziffern"))
-            return DatumAusZiffern(text);
+        if (Ist(z.Umwandlung, "datumausziffern")) {
+            // A date typed with points ("01.03.2014") or a text that is no date goes as typed:
+            // the library takes the one and names the other in a finding, where an empty
+            // value would leave the date out of a clean file.
+            const QString datum = DatumAusZiffern(text);
+            return datum.isEmpty() ? text : datum;
+        }
         return text;
     };
 }

@@ -39,12 +39,14 @@ Wertpruefung Betrag(const QString& text, bool nullBehalten)
         QStringLiteral("^(-?)\\s*([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]{1,2}))?$"));
     const QRegularExpressionMatch m = muster.match(text);
     if (!m.hasMatch())
-        return Falsch(QStringLiteral("Ungültiger Betrag. Erwartet wird eine Zahl mit höchstens zwei Nachkommastellen, zum Beispiel 1.234,50."));
+        return Falsch(QStringLiteral("„%1“ ist kein gültiger Betrag. Erwartet wird eine Zahl mit höchstens zwei "
+                                     "Nachkommastellen, zum Beispiel 1.234,50.")
+                          .arg(text));
     QString ganz = m.captured(2).remove(QLatin1Char('.'));
     while (ganz.size() > 1 && ganz.startsWith(QLatin1Char('0')))
         ganz.remove(0, 1);
     if (ganz.size() > 13)
-        return Falsch(QStringLiteral("Der Betrag ist zu groß (höchstens 9.999.999.999.999,99)."));
+        return Falsch(QStringLiteral("Der Betrag „%1“ ist zu groß (höchstens 9.999.999.999.999,99).").arg(text));
     const QString cent = (m.captured(3) + QStringLiteral("00")).left(2);
     const bool null = ganz == QLatin1String("0") && cent == QLatin1String("00");
     if (null && !nullBehalten)
@@ -55,16 +57,19 @@ Wertpruefung Betrag(const QString& text, bool nullBehalten)
 
 Wertpruefung Datum(const QString& text)
 {
-    // TT.MM.JJJJ as the boxes show a date, or TTMMJJJJ as the drivers write a business year's
-    // first and last day.
-    static const QRegularExpression punkte(QStringLiteral("^([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})$"));
+    // TT.MM.JJJJ as the boxes show a date (day and month may have one digit, as the masks take
+    // them), or TTMMJJJJ as the drivers write a business year's first and last day.
+    static const QRegularExpression punkte(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})$"));
     static const QRegularExpression ziffern(QStringLiteral("^([0-9]{2})([0-9]{2})([0-9]{4})$"));
     QRegularExpressionMatch m = punkte.match(text);
     if (!m.hasMatch())
         m = ziffern.match(text);
-    const QDate d = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()) : QDate();
+    if (!m.hasMatch())
+        return Falsch(QStringLiteral("„%1“ ist kein gültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ.").arg(text));
+    // The form is right, the day is not: the user mistyped a day, not the format.
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     if (!d.isValid())
-        return Falsch(QStringLiteral("Ungültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."));
+        return Falsch(QStringLiteral("„%1“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht.").arg(text));
     return Gut(d.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
@@ -82,9 +87,9 @@ Wertpruefung Zahl(const QString& text, int maxLaenge)
 {
     static const QRegularExpression muster(QStringLiteral("^-?[0-9]+$"));
     if (!muster.match(text).hasMatch())
-        return Falsch(QStringLiteral("Ungültige Zahl. Erwartet wird eine ganze Zahl ohne Trennzeichen."));
+        return Falsch(QStringLiteral("„%1“ ist keine gültige Zahl. Erwartet wird eine ganze Zahl ohne Trennzeichen.").arg(text));
     if (text.size() > maxLaenge)
-        return Falsch(QStringLiteral("Die Zahl ist länger als %1 Stellen.").arg(maxLaenge));
+        return Falsch(QStringLiteral("Die Zahl „%1“ ist länger als %2 Stellen.").arg(text, QString::number(maxLaenge)));
     return Gut(text);
 }
 
@@ -106,8 +111,9 @@ Wertpruefung Prozent(const QString& text)
     const QRegularExpressionMatch m = muster.match(text);
     const QString cent = (m.captured(2) + QStringLiteral("00")).left(2);
     if (!m.hasMatch() || m.captured(1).toInt() * 100 + cent.toInt() > 10000)
-        return Falsch(QStringLiteral(
-            "Ungültiger Anteil. Erwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei Nachkommastellen, zum Beispiel 25,5."));
+        return Falsch(QStringLiteral("„%1“ ist kein gültiger Anteil. Erwartet wird ein Prozentsatz von 0 bis 100 mit "
+                                     "höchstens zwei Nachkommastellen, zum Beispiel 25,5.")
+                          .arg(text));
     return Gut(QString::number(m.captured(1).toInt()) + QLatin1Char('.') + cent);
 }
 

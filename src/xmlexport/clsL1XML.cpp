@@ -7,7 +7,6 @@
 #include "Rounding.h"
 #include "SchreiberTabellen.h"
 #include "modKonstante.h"
-#include "modMain.h"
 
 #include <QDate>
 
@@ -110,14 +109,23 @@ void clsL1XML::Setze(l1::Eig e, const QString& s)
     case l1::Form::Lohnzettel: {
         const QString t = Trim(s);
         double wert = 0;
-        if (Zahl(t, wert) && !Ganz(wert)) {
+        if (t.isEmpty()) {
+            ziel.clear();
+            return;
+        }
+        // A text that is no number is a finding: read as no payslip, it would vanish from a
+        // file the run calls clean.
+        if (!Zahl(t, wert)) {
+            AddToMsgList(feld, QStringLiteral("Der Wert „%1“ ist nicht numerisch.").arg(t), 1);
+            return;
+        }
+        if (!Ganz(wert)) {
             AddToMsgList(feld, kGanzzahl, 1);
             return;
         }
-        const int n = modMain::ToIntegerOrZero(vb::Variant(t));
-        if (n >= 1 && n <= 98)
-            ziel = QString::number(n);
-        else if (n == 0)
+        if (wert >= 1 && wert <= 98)
+            ziel = QString::number(static_cast<int>(wert));
+        else if (wert == 0)
             ziel.clear();
         else
             AddToMsgList(feld, QStringLiteral("Der Wert muss größer als 0 sein und kleiner als 99 sein."), 1);

@@ -13,6 +13,7 @@
 #include "modFormulare.h"
 #include "modMain.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -185,17 +186,50 @@ TEST_F(E1Lauf, BusinessesGoWithIndexesFromZeroAndTheirFindingsCountFromOne)
     EXPECT_EQ(e.Befundtext.count(QStringLiteral("eingegebene")), 1) << "the first record only";
 }
 
-TEST_F(E1Lauf, BusinessYearDatesGoAsEightDigits)
+struct GeschaeftsjahrFall {
+    const char* kasten;
+    const char* gesendet;
+    const char* imDokument;   // nullptr: no file
+    const char* befund;       // the run's finding when there is no file
+};
+
+class Geschaeftsjahr : public E1Lauf, public ::testing::WithParamInterface<GeschaeftsjahrFall> {};
+
+// The business year's last day reaches the written file as a date, or the run names the box
+// and its text: it never leaves a file the run calls clean without the date.
+TEST_P(Geschaeftsjahr, DatesReachTheFileOrAreAFinding)
 {
+    const GeschaeftsjahrFall& f = GetParam();
     const long n = inhalt.E1a.AddSubForm();
     inhalt.E1a.GetSpecificObject(n)->AddKeyValue(QStringLiteral("WJ_A"), QStringLiteral("1.3.2013"));
-    inhalt.E1a.GetSpecificObject(n)->AddKeyValue(QStringLiteral("WJ_E"), QStringLiteral("kein Datum"));
-    Export();
+    inhalt.E1a.GetSpecificObject(n)->AddKeyValue(QStringLiteral("WJ_E"), QString::fromUtf8(f.kasten));
+    const modXML::Exportergebnis e = Export();
     EXPECT_EQ(Aufrufe(QStringLiteral("E1a")).filter(QStringLiteral("\"WJ_")),
               (QStringList{QStringLiteral("AddValue(\"WJ_A\", \"01032013\", \"E1a\", 0)"),
-                           QStringLiteral("AddValue(\"WJ_E\", \"\", \"E1a\", 0)")}));
-    EXPECT_TRUE(lib.Dokument().contains("<WJ_A type=\"datum\">2013-03-01</WJ_A>"));
+                           QStringLiteral("AddValue(\"WJ_E\", \"%1\", \"E1a\", 0)").arg(QString::fromUtf8(f.gesendet))}));
+    QFile datei(dir.filePath(QStringLiteral("e1.xml")));
+    if (f.imDokument) {
+        ASSERT_TRUE(e.Geschrieben) << e.Befundtext.toStdString();
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhaltDatei = datei.readAll();
+        EXPECT_TRUE(inhaltDatei.contains("<WJ_A type=\"datum\">2013-03-01</WJ_A>"));
+        EXPECT_TRUE(inhaltDatei.contains(QByteArray("<WJ_E type=\"datum\">") + f.imDokument + "</WJ_E>"));
+    } else {
+        EXPECT_FALSE(e.Geschrieben);
+        EXPECT_FALSE(datei.exists());
+        EXPECT_EQ(e.Befundtext, QStringLiteral("E1a\nWJ_E\n%1\n").arg(QString::fromUtf8(f.befund)));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, Geschaeftsjahr, ::testing::Values(
+    GeschaeftsjahrFall{"28.02.2014", "28022014", "2014-02-28", ""},
+    GeschaeftsjahrFall{"01.03.2014", "01032014", "2014-03-01", ""},
+    GeschaeftsjahrFall{"kein Datum", "kein Datum", nullptr,
+                       "„kein Datum“ ist kein gültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."},
+    GeschaeftsjahrFall{"31.02.2014", "31.02.2014", nullptr,
+                       "„31.02.2014“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."},
+    GeschaeftsjahrFall{"1.13.2014", "1.13.2014", nullptr,
+                       "„1.13.2014“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."}));
 
 TEST(DateDDMMYYYY, EightDigitsOfADate)
 {

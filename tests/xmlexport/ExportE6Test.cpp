@@ -4,6 +4,8 @@
 
 #include "Bibliothekslauf.h"
 
+#include <QFile>
+
 namespace {
 
 class E6Lauf : public Bibliothekslauf {
@@ -194,28 +196,44 @@ TEST_F(E6Lauf, PartnersAnnexRenamesAndTheOfficeCode)
 struct DatumFall {
     const char* kasten;
     const char* gesendet;
-    const char* imDokument;   // nullptr: no element
+    const char* imDokument;   // nullptr: no file
+    const char* befund;       // the run's finding when there is no file
 };
 
 class Datum : public E6Lauf, public ::testing::WithParamInterface<DatumFall> {};
 
-TEST_P(Datum, PartnerDatesComeAsEightDigits)
+// A partner's date reaches the written file, or the run names the box and its text: it never
+// leaves a file the run calls clean without the date.
+TEST_P(Datum, PartnerDatesReachTheFileOrAreAFinding)
 {
-    Setze(33, "Bet2DATUM3", QString::fromUtf8(GetParam().kasten));
-    Export();
+    const DatumFall& f = GetParam();
+    Setze(33, "Bet2DATUM3", QString::fromUtf8(f.kasten));
+    const modXML::Exportergebnis e = Export();
     EXPECT_EQ(Aufrufe(QStringLiteral("E6A-1GW"), 1).filter(QStringLiteral("Bet2DATUM3")),
-              QStringList{QStringLiteral("\"Bet2DATUM3\", \"%1\"").arg(QString::fromUtf8(GetParam().gesendet))});
-    const QByteArray element = QByteArray("<Bet2DATUM3 type=\"datum\">") + (GetParam().imDokument ? GetParam().imDokument : "");
-    EXPECT_EQ(lib.Dokument().contains(element), GetParam().imDokument != nullptr);
-    EXPECT_EQ(lib.Dokument().contains("<Bet2DATUM3"), GetParam().imDokument != nullptr);
+              QStringList{QStringLiteral("\"Bet2DATUM3\", \"%1\"").arg(QString::fromUtf8(f.gesendet))});
+    if (f.imDokument) {
+        ASSERT_TRUE(e.Geschrieben) << e.Befundtext.toStdString();
+        QFile datei(Pfad("e6.xml"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(datei.readAll().contains(QByteArray("<Bet2DATUM3 type=\"datum\">") + f.imDokument + "</Bet2DATUM3>"));
+    } else {
+        EXPECT_FALSE(e.Geschrieben);
+        EXPECT_FALSE(QFile::exists(Pfad("e6.xml")));
+        EXPECT_EQ(e.Befundtext, QStringLiteral("E6A-1GW\nBet2DATUM3\n%1\n").arg(QString::fromUtf8(f.befund)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Datum, ::testing::Values(
-    DatumFall{"01032013", "01.03.2013", "2013-03-01"},
-    DatumFall{"Datum 01032013", "01.03.2013", "2013-03-01"},
-    DatumFall{"0103201", "", nullptr},
-    DatumFall{"01.03.2013", "", nullptr},
-    DatumFall{"31022013", "", nullptr}));
+    DatumFall{"01032013", "01.03.2013", "2013-03-01", ""},
+    DatumFall{"Datum 01032013", "01.03.2013", "2013-03-01", ""},
+    // The way the rest of the program has dates typed.
+    DatumFall{"01.03.2014", "01.03.2014", "2014-03-01", ""},
+    DatumFall{"0103201", "0103201", nullptr,
+              "„0103201“ ist kein gültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."},
+    DatumFall{"31022013", "31022013", nullptr, "„31022013“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."},
+    DatumFall{"31.02.2014", "31.02.2014", nullptr,
+              "„31.02.2014“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."},
+    DatumFall{"im März", "im März", nullptr, "„im März“ ist kein gültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."}));
 
 TEST_F(E6Lauf, PreStepShowsE61AndTheOfferedAnnexesTradeFirstAndEndsOnE6)
 {

@@ -102,7 +102,7 @@ TEST_P(Anteil, SharesGoAsTypedAndAreCheckedAsShares)
     EXPECT_TRUE(Aufrufe(QStringLiteral("Verf60")).contains(QStringLiteral("Bet1Prozent=") + QString::fromUtf8(GetParam().kasten)));
     const QByteArray erwartet = GetParam().imDokument ? GetParam().imDokument : "";
     if (erwartet == "!") {
-        EXPECT_TRUE(e.Befundtext.startsWith(QStringLiteral("Verf60\nBet1Prozent\nUngültiger Anteil."))) << e.Befundtext.toStdString();
+        EXPECT_TRUE(e.Befundtext.startsWith(QStringLiteral("Verf60\nBet1Prozent\n„%1“ ist kein gültiger Anteil.").arg(QString::fromUtf8(GetParam().kasten).trimmed()))) << e.Befundtext.toStdString();
         EXPECT_FALSE(e.Geschrieben);
         return;
     }

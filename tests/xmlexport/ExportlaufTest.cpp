@@ -128,7 +128,7 @@ TEST_F(Lauf, FindingsWriteNothingUnlessTheUserOverrides)
     EXPECT_FALSE(e.Geschrieben);
     EXPECT_FALSE(QFile::exists(Pfad("u1.xml")));
     ASSERT_EQ(a.fenster.size(), 1);
-    EXPECT_TRUE(a.fenster[0].startsWith(QStringLiteral("U1: KZ000 | Ungültiger Betrag")));
+    EXPECT_TRUE(a.fenster[0].startsWith(QStringLiteral("U1: KZ000 | „12.34“ ist kein gültiger Betrag")));
     EXPECT_TRUE(a.fertig.isEmpty());
 
     a.trotzdem = true;

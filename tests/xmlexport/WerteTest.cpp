@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WertTyp, ::testing::Values(
     Fall{Werttyp::Datum, 0, "20.03.2015", true, "2015-03-20", "date"},
     Fall{Werttyp::Datum, 0, "29.02.2016", true, "2016-02-29", "leap day"},
     Fall{Werttyp::Datum, 0, "29.02.2014", false, "", "no such day"},
-    Fall{Werttyp::Datum, 0, "1.3.2014", false, "", "one-digit day and month"},
+    Fall{Werttyp::Datum, 0, "1.3.2014", true, "2014-03-01", "one-digit day and month, as the masks take them"},
+    Fall{Werttyp::Datum, 0, "1.3.14", false, "", "two-digit year"},
     Fall{Werttyp::Datum, 0, "01032014", true, "2014-03-01", "eight digits"},
     Fall{Werttyp::Datum, 0, "01.032014", false, "", "one point"},
     Fall{Werttyp::TagMonat, 0, "01.03.", true, "01.03.", "day and month"},
@@ -77,6 +78,41 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WertTyp, ::testing::Values(
     Fall{Werttyp::Code, 2, "Ö", false, "", "umlaut"},
     Fall{Werttyp::Code, 2, "ABC", false, "", "too long"},
     Fall{Werttyp::Text, 100, "a\x01" "b", false, "", "control character"}));
+
+struct MeldungFall {
+    Werttyp typ;
+    int laenge;
+    const char* eingabe;
+    const char* meldung;
+};
+
+class WertMeldung : public ::testing::TestWithParam<MeldungFall> {};
+
+// A refused value names its text, and a date of the right form that no calendar has is called
+// so, not a wrong format.
+TEST_P(WertMeldung, NamesTheTextAndWhatIsWrong)
+{
+    const MeldungFall& f = GetParam();
+    const ElementZeile zeile{1, "E", "E", "", "", f.typ, f.laenge, false, false, 0};
+    const xmlexport::Wertpruefung p = xmlexport::PruefeWert(zeile, QString::fromUtf8(f.eingabe));
+    EXPECT_FALSE(p.Gueltig);
+    EXPECT_EQ(p.Meldung, QString::fromUtf8(f.meldung));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, WertMeldung, ::testing::Values(
+    MeldungFall{Werttyp::Datum, 0, "31.02.2014", "„31.02.2014“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."},
+    MeldungFall{Werttyp::Datum, 0, "31022014", "„31022014“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."},
+    MeldungFall{Werttyp::Datum, 0, "März 2014",
+                "„März 2014“ ist kein gültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."},
+    MeldungFall{Werttyp::Betrag, 0, "12.34",
+                "„12.34“ ist kein gültiger Betrag. Erwartet wird eine Zahl mit höchstens zwei Nachkommastellen, zum Beispiel 1.234,50."},
+    MeldungFall{Werttyp::Betrag, 0, "10.000.000.000.000,00",
+                "Der Betrag „10.000.000.000.000,00“ ist zu groß (höchstens 9.999.999.999.999,99)."},
+    MeldungFall{Werttyp::Zahl, 4, "1,5", "„1,5“ ist keine gültige Zahl. Erwartet wird eine ganze Zahl ohne Trennzeichen."},
+    MeldungFall{Werttyp::Zahl, 4, "20134", "Die Zahl „20134“ ist länger als 4 Stellen."},
+    MeldungFall{Werttyp::Prozent, 0, "120",
+                "„120“ ist kein gültiger Anteil. Erwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei "
+                "Nachkommastellen, zum Beispiel 25,5."}));
 
 TEST(WertTyp, EinheitswertFileNumberHasItsFormatAndItsMessage)
 {
