@@ -12,6 +12,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -46,6 +47,19 @@ QString Betragstext(qint64 cent)
     const qint64 betrag = cent < 0 ? -cent : cent;
     return (cent < 0 ? QStringLiteral("-") : QString()) + QString::number(betrag / 100) + QLatin1Char('.')
            + QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The kind of a sub-form passed under several codes, in the table's spelling ("E6AGW"); empty
+// for a sub-form of one code.
+QString Art(const xmlexport::Unterformular& u, const QString& code)
+{
+    const QStringList codes = QString::fromLatin1(u.Code).split(QLatin1Char('|'));
+    if (codes.size() < 2)
+        return {};
+    for (const QString& c : codes)
+        if (c.compare(code, Qt::CaseInsensitive) == 0)
+            return c;
+    return {};
 }
 
 // Whether the callers pass the element twice in one pass: then a second text is no other sheet.
@@ -195,8 +209,12 @@ void XMLExport::CreateXMLFile()
     QString identifikation;
     PruefeVertreter(identifikation);
 
-    // (sub-form in table order, index) → element → the text the document holds
-    std::map<std::pair<int, int>, QHash<QString, QString>> werte;
+    // An instance is its sub-form (in table order), its index and, for a sub-form of several
+    // kinds, its kind: a trade's E6a and an agricultural one are two instances, also under
+    // one index.
+    using Instanz = std::tuple<int, int, QString>;
+    // instance → element → the text the document holds
+    std::map<Instanz, QHash<QString, QString>> werte;
     // What an element of an instance received so far: a sheet is the n-th call of an element
     // for an instance, since the drivers pass a repeated sub-form's rows once per sheet.
     struct Bisher {
@@ -206,7 +224,7 @@ void XMLExport::CreateXMLFile()
         qint64 cent = 0;   // the sum of a "summe" row
         bool summiert = false;
     };
-    std::map<std::pair<int, int>, QHash<QString, Bisher>> bisher;
+    std::map<Instanz, QHash<QString, Bisher>> bisher;
     QHash<QString, QString> hauptformularRoh;
     for (const Aufruf& a : aufrufe_) {
         const xmlexport::Unterformular* u = xmlexport::FindeUnterformular(formCode_, a.code);
@@ -214,8 +232,9 @@ void XMLExport::CreateXMLFile()
             Protokoll(a.code, a.element, QStringLiteral("Unbekanntes Unterformular „%1“.").arg(a.code));
             continue;
         }
-        // A sub-form passed under several codes is named by the code of the call.
-        const QString kennung = QLatin1String(u->Code).contains(QLatin1Char('|')) ? a.code : QString::fromLatin1(u->Code);
+        // A sub-form passed under several codes is named by the kind of the call.
+        const QString art = Art(*u, a.code);
+        const QString kennung = art.isEmpty() ? QString::fromLatin1(u->Code) : art;
         const xmlexport::ElementZeile* z = xmlexport::FindeElement(*u, a.element);
         if (!z) {
             Protokoll(kennung, a.element, QStringLiteral("Unbekanntes Element."));
@@ -229,7 +248,8 @@ void XMLExport::CreateXMLFile()
         if (haupt && !a.wert.isEmpty())
             hauptformularRoh.insert(a.element, a.wert);
         const int position = static_cast<int>(u - tabellen.data());
-        Bisher& b = bisher[{position, a.index}][a.element];
+        const Instanz instanzSchluessel{position, a.index, art};
+        Bisher& b = bisher[instanzSchluessel][a.element];
         const int blatt = ++b.aufrufe;
         const xmlexport::Wertpruefung p = xmlexport::PruefeWert(*z, a.wert);
         if (!p.Gueltig) {
@@ -243,7 +263,7 @@ void XMLExport::CreateXMLFile()
             b.summiert = true;
             continue;
         }
-        QHash<QString, QString>& instanz = werte[{position, a.index}];
+        QHash<QString, QString>& instanz = werte[instanzSchluessel];
         const auto vorher = instanz.constFind(a.element);
         if (vorher == instanz.constEnd()) {
             instanz.insert(a.element, p.Ausgabe);
@@ -266,7 +286,8 @@ void XMLExport::CreateXMLFile()
         for (auto e = elemente.constBegin(); e != elemente.constEnd(); ++e) {
             if (!e->summiert)
                 continue;
-            const xmlexport::ElementZeile* z = xmlexport::FindeElement(tabellen[static_cast<std::size_t>(schluessel.first)], e.key());
+            const xmlexport::ElementZeile* z =
+                xmlexport::FindeElement(tabellen[static_cast<std::size_t>(std::get<0>(schluessel))], e.key());
             if (e->cent != 0 || z->Typ == xmlexport::Werttyp::Betrag0)
                 werte[schluessel].insert(e.key(), Betragstext(e->cent));
         }
@@ -290,9 +311,12 @@ void XMLExport::CreateXMLFile()
     if (!fastnr.isEmpty())
         allgemein.Kind(QStringLiteral("FASTNR"), fastnr);
     for (const auto& [schluessel, instanz] : werte) {
-        const xmlexport::Unterformular& u = tabellen[static_cast<std::size_t>(schluessel.first)];
+        const auto& [position, index, art] = schluessel;
+        const xmlexport::Unterformular& u = tabellen[static_cast<std::size_t>(position)];
         xmlschreiber::Element& unter = erklaerung.Kind(QLatin1String(u.XmlName));
-        unter.Attribut(QStringLiteral("index"), QString::number(schluessel.second));
+        unter.Attribut(QStringLiteral("index"), QString::number(index));
+        if (!art.isEmpty())
+            unter.Attribut(xmlschreiber::kXmlArt, art);
         QSet<QString> geschrieben;
         for (const xmlexport::ElementZeile& z : u.Zeilen) {
             for (const QString& name : xmlexport::Elementnamen(z)) {

@@ -5,8 +5,9 @@
 // when the log is empty or the user wants the file despite it.
 //
 // The document: the root with INFO_DATEN, then ERKLAERUNG art=<form code> with SATZNR,
-// ALLGEMEINE_DATEN and one element per sub-form instance (attribute "index"), its elements in
-// table order, each once. A refused value is left out and leaves one log record of three lines
+// ALLGEMEINE_DATEN and one element per sub-form instance (attribute "index"; for a sub-form the
+// callers pass under several codes also "art", the code of its kind), its elements in table
+// order, each once. A refused value is left out and leaves one log record of three lines
 // (form code, element, message), each ended by LF.
 
 #include "Elementtabellen.h"

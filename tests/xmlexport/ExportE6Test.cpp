@@ -4,7 +4,11 @@
 
 #include "Bibliothekslauf.h"
 
+#include "Elementtabellen.h"
+#include "XsdPruefung.h"
+
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -74,6 +78,71 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Arten, ::testing::Values(
     ArtFall{{32, 33}, "E6AGW, 0", "E6A-1GW, 1"},
     ArtFall{{28, 32, 29, 33}, "E6AL+F, 0 | E6AGW, 1", "E6A-1L+F, 1 | E6A-1GW, 2"},
     ArtFall{{28, 30, 32, 31}, "E6AL+F, 0 | E6ASA, 1 | E6AGW, 2", "E6A-1SA, 1"}));
+
+// A trade, an agricultural and a self-employment partnership with the same figures: each file
+// says which kind its annexes are, and each holds against the schema.
+TEST_F(E6Lauf, EachKindOfPartnershipWritesItsOwnFile)
+{
+    struct Art {
+        long e6a;
+        const char* e6aElement;
+        const char* e6a1Element;
+    };
+    const Art arten[] = {{32, "<E6A index=\"0\" art=\"E6AGW\">", "<E6A1 index=\"1\" art=\"E6A-1GW\">"},
+                         {28, "<E6A index=\"0\" art=\"E6AL+F\">", "<E6A1 index=\"1\" art=\"E6A-1L+F\">"},
+                         {30, "<E6A index=\"0\" art=\"E6ASA\">", "<E6A1 index=\"1\" art=\"E6A-1SA\">"}};
+    QSet<QByteArray> dateien;
+    for (const Art& art : arten) {
+        clsTaxFormsContent gesellschaft;
+        InhaltsFormularquelle quelle{gesellschaft};
+        gesellschaft.E6.AddKeyValue(QStringLiteral("FaKuerzel"), QStringLiteral("FA 09 Wien"));
+        gesellschaft.E6.AddKeyValue(QStringLiteral("Steuernummer1"), stNr.left(3));
+        gesellschaft.E6.AddKeyValue(QStringLiteral("Steuernummer2"), stNr.mid(3));
+        for (const long n : {art.e6a, art.e6a + 1}) {
+            gesellschaft.GetSpecificFormObject(n, 0)->AddKeyValue(QStringLiteral("Gesellschaft"), QStringLiteral("Huber OG"));
+            gesellschaft.GetSpecificFormObject(n, 0)->AddKeyValue(QStringLiteral("Bet1Name"), QStringLiteral("Anna Huber"));
+        }
+        gesellschaft.GetSpecificFormObject(art.e6a, 0)->AddKeyValue(QStringLiteral("KZ9040"), QStringLiteral("12.345,67"));
+        const QString pfad = dir.filePath(QStringLiteral("e6-%1.xml").arg(art.e6a));
+        const modXML::Exportergebnis e = modXML::XMLExportE6(pfad, quelle, optionen);
+        ASSERT_TRUE(e.Geschrieben) << art.e6a << ": " << e.Befundtext.toStdString() << e.Fehler.toStdString();
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray datei = f.readAll();
+        QString grund;
+        EXPECT_TRUE(XsdPruefung::PruefeDatei(datei, xmlexport::SchemaPfad(QStringLiteral(PELLINOR_PROGRAM_DIR), QStringLiteral("E6")),
+                                             grund))
+            << art.e6a << ": " << grund.toStdString();
+        EXPECT_TRUE(datei.contains(art.e6aElement)) << datei.toStdString();
+        EXPECT_TRUE(datei.contains(art.e6a1Element)) << datei.toStdString();
+        EXPECT_TRUE(datei.contains("<KZ9040 type=\"kz\">12345.67</KZ9040>"));
+        dateien.insert(datei);
+    }
+    EXPECT_EQ(dateien.size(), 3) << "three kinds, three different files";
+}
+
+TEST(E6Schema, AnAnnexWithoutItsKindOrOfAnotherKindIsRefused)
+{
+    const QString schema = xmlexport::SchemaPfad(QStringLiteral(PELLINOR_PROGRAM_DIR), QStringLiteral("E6"));
+    auto datei = [](const char* annex) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ERKLAERUNGS_UEBERMITTLUNG><INFO_DATEN>"
+                          "<ART_IDENTIFIKATIONSBEGRIFF>FASTNR</ART_IDENTIFIKATIONSBEGRIFF><PAKET_NR>1</PAKET_NR>"
+                          "<DATUM_ERSTELLUNG type=\"datum\">2015-03-20</DATUM_ERSTELLUNG>"
+                          "<UHRZEIT_ERSTELLUNG type=\"uhrzeit\">09:07:02</UHRZEIT_ERSTELLUNG>"
+                          "<ANZAHL_ERKLAERUNGEN>1</ANZAHL_ERKLAERUNGEN></INFO_DATEN>"
+                          "<ERKLAERUNG art=\"E6\"><SATZNR>1</SATZNR><ALLGEMEINE_DATEN><ANBRINGEN>E6</ANBRINGEN><ZR>2014</ZR>"
+                          "</ALLGEMEINE_DATEN>")
+               + annex + "</ERKLAERUNG></ERKLAERUNGS_UEBERMITTLUNG>";
+    };
+    QString grund;
+    EXPECT_TRUE(XsdPruefung::PruefeDatei(datei("<E6A index=\"0\" art=\"E6AL+F\"><Gesellschaft>Huber OG</Gesellschaft></E6A>"),
+                                         schema, grund))
+        << grund.toStdString();
+    EXPECT_FALSE(XsdPruefung::PruefeDatei(datei("<E6A index=\"0\"><Gesellschaft>Huber OG</Gesellschaft></E6A>"), schema, grund));
+    EXPECT_FALSE(XsdPruefung::PruefeDatei(datei("<E6A index=\"0\" art=\"E6A-1GW\"><Gesellschaft>Huber OG</Gesellschaft></E6A>"),
+                                          schema, grund));
+    EXPECT_FALSE(XsdPruefung::PruefeDatei(datei("<E6A1 index=\"1\"><Gesellschaft>Huber OG</Gesellschaft></E6A1>"), schema, grund));
+}
 
 TEST_F(E6Lauf, EveryPassSendsItsWholeTables)
 {
