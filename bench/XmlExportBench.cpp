@@ -170,9 +170,6 @@ BENCHMARK(BM_U31Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 // A valid box text for a row, as the forms show it.
 QString Musterwert(const xmlexport::ElementZeile& z)
 {
-    const QLatin1String element(z.Element);
-    if (element == QLatin1String("AZEinheitswert") || element == QLatin1String("Einheitswert"))
-        return QStringLiteral("12 345-6-7890/1");
     if (QLatin1String(z.Umwandlung) == QLatin1String("datumausziffern"))
         return QStringLiteral("31122013");
     switch (z.Typ) {
@@ -185,6 +182,7 @@ QString Musterwert(const xmlexport::ElementZeile& z)
     case xmlexport::Werttyp::Code: return QStringLiteral("FA 09 Wien");
     case xmlexport::Werttyp::Prozent: return QStringLiteral("25");
     case xmlexport::Werttyp::Text: return QStringLiteral("Huber OG");
+    case xmlexport::Werttyp::Aktenzeichen: return QStringLiteral("12 345-6-7890/1");
     }
     return {};
 }

@@ -21,6 +21,7 @@ enum class Werttyp {
     Text,
     Code,         // letters and digits
     Prozent,      // a share of 0 to 100 with at most two decimals, written "25.50"
+    Aktenzeichen, // the file number of an assessed value (Einheitswert): 99 999-9-9999/9
 };
 
 struct ElementZeile {

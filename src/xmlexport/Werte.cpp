@@ -7,9 +7,6 @@ namespace xmlexport {
 
 namespace {
 
-// The element of the rental annex that holds the file number of the assessed value.
-constexpr const char* kEinheitswertElement = "AZEinheitswert";
-
 Wertpruefung Gut(QString ausgabe)
 {
     return {true, std::move(ausgabe), {}};
@@ -117,15 +114,20 @@ Wertpruefung Prozent(const QString& text)
     return Gut(QString::number(m.captured(1).toInt()) + QLatin1Char('.') + cent);
 }
 
-Wertpruefung Text(const QString& text, int maxLaenge, bool einheitswert)
+Wertpruefung Text(const QString& text, int maxLaenge)
 {
-    if (einheitswert) {
-        static const QRegularExpression muster(QStringLiteral("^[0-9]{2} [0-9]{3}-[0-9]-[0-9]{4}/[0-9]$"));
-        if (!muster.match(text).hasMatch())
-            return Falsch(kMeldungEinheitswert);
-    }
     if (text.size() > maxLaenge)
         return Falsch(QStringLiteral("Der Text ist länger als %1 Zeichen.").arg(maxLaenge));
+    return Gut(text);
+}
+
+// The file number of an assessed value as the assessment notice prints it; the user fills a
+// shorter part up with zeros.
+Wertpruefung Aktenzeichen(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^[0-9]{2} [0-9]{3}-[0-9]-[0-9]{4}/[0-9]$"));
+    if (!muster.match(text).hasMatch())
+        return Falsch(kMeldungEinheitswert);
     return Gut(text);
 }
 
@@ -172,8 +174,8 @@ Wertpruefung PruefeWert(const ElementZeile& zeile, const QString& wert)
     case Werttyp::Zahl: return Zahl(text, zeile.MaxLaenge);
     case Werttyp::Code: return Code(text, zeile.MaxLaenge);
     case Werttyp::Prozent: return Prozent(text);
-    case Werttyp::Text:
-        return Text(text, zeile.MaxLaenge, QLatin1String(zeile.Element) == QLatin1String(kEinheitswertElement));
+    case Werttyp::Text: return Text(text, zeile.MaxLaenge);
+    case Werttyp::Aktenzeichen: return Aktenzeichen(text);
     }
     return Falsch(QStringLiteral("Unbekannter Werttyp."));
 }

@@ -17,8 +17,7 @@ struct Wertpruefung {
     QString Meldung;   // why the value was refused
 };
 
-// Checks one value of an element. The element name matters only for the Einheitswert file
-// number, whose format no type says.
+// Checks one value of an element by the type its row gives.
 Wertpruefung PruefeWert(const ElementZeile& zeile, const QString& wert);
 
 // Whether every character may stand in an XML 1.0 document.

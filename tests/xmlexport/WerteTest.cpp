@@ -1,6 +1,7 @@
 // The value types of the export library: which box texts each accepts and what the document
 // then holds.
 
+#include "Elementtabellen.h"
 #include "Werte.h"
 
 #include <gtest/gtest.h>
@@ -114,14 +115,39 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WertMeldung, ::testing::Values(
                 "„120“ ist kein gültiger Anteil. Erwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei "
                 "Nachkommastellen, zum Beispiel 25,5."}));
 
-TEST(WertTyp, EinheitswertFileNumberHasItsFormatAndItsMessage)
+// Every box that holds the file number of an assessed value takes it in the notice's format and
+// refuses anything else with the message the message list widens, an amount above all.
+struct Aktenzeichenfall {
+    const char* formular;
+    const char* code;
+    const char* element;
+};
+
+class Aktenzeichen : public ::testing::TestWithParam<Aktenzeichenfall> {};
+
+TEST_P(Aktenzeichen, TheFileNumberOfAnAssessedValueHasItsFormatAndItsMessage)
 {
-    const ElementZeile az{1, "AZEinheitswert", "AZEinheitswert", "", "", Werttyp::Text, 20, false, false, 0};
-    EXPECT_TRUE(xmlexport::PruefeWert(az, QStringLiteral("12 345-6-7890/1")).Gueltig);
-    const xmlexport::Wertpruefung p = xmlexport::PruefeWert(az, QStringLiteral("12345-6-7890/1"));
-    EXPECT_FALSE(p.Gueltig);
-    EXPECT_EQ(p.Meldung, xmlexport::kMeldungEinheitswert);
+    const Aktenzeichenfall& f = GetParam();
+    const xmlexport::Unterformular* u = xmlexport::FindeUnterformular(QLatin1String(f.formular), QLatin1String(f.code));
+    ASSERT_NE(u, nullptr);
+    const ElementZeile* zeile = xmlexport::FindeElement(*u, QLatin1String(f.element));
+    ASSERT_NE(zeile, nullptr);
+    const xmlexport::Wertpruefung gut = xmlexport::PruefeWert(*zeile, QStringLiteral(" 12 345-6-7890/1 "));
+    EXPECT_TRUE(gut.Gueltig) << f.code;
+    EXPECT_EQ(gut.Ausgabe, QStringLiteral("12 345-6-7890/1"));
+    EXPECT_TRUE(xmlexport::PruefeWert(*zeile, QString()).Gueltig) << "an empty box writes nothing";
+    for (const char* falsch : {"12345-6-7890/1", "1.000,00", "12 345-6-7890/12", "12 345-6-7890"}) {
+        const xmlexport::Wertpruefung p = xmlexport::PruefeWert(*zeile, QLatin1String(falsch));
+        EXPECT_FALSE(p.Gueltig) << f.code << ": " << falsch;
+        EXPECT_EQ(p.Meldung, xmlexport::kMeldungEinheitswert) << f.code << ": " << falsch;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kaesten, Aktenzeichen,
+                         ::testing::Values(Aktenzeichenfall{"E1", "E1b", "Einheitswert"},
+                                           Aktenzeichenfall{"E1", "E1c", "AZEinheitswert"},
+                                           Aktenzeichenfall{"E6", "E6b", "Einheitswert"},
+                                           Aktenzeichenfall{"E6", "E6c", "AZEinheitswert"}));
 
 TEST(WertTyp, XmlCharacters)
 {

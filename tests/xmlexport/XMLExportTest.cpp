@@ -242,9 +242,8 @@ QString Muster(const xmlexport::ElementZeile& z)
     case xmlexport::Werttyp::Zahl: return QString(z.MaxLaenge, QLatin1Char('9'));
     case xmlexport::Werttyp::Code: return QString(z.MaxLaenge, QLatin1Char('A'));
     case xmlexport::Werttyp::Prozent: return QStringLiteral("25,5");
-    case xmlexport::Werttyp::Text:
-        return QLatin1String(z.Element) == QLatin1String("AZEinheitswert") ? QStringLiteral("12 345-6-7890/1")
-                                                                          : QString(z.MaxLaenge, QChar(0x00E4));
+    case xmlexport::Werttyp::Text: return QString(z.MaxLaenge, QChar(0x00E4));
+    case xmlexport::Werttyp::Aktenzeichen: return QStringLiteral("12 345-6-7890/1");
     }
     return {};
 }

@@ -35,6 +35,7 @@ TYPES = {
     "text": "Text",
     "code": "Code",
     "prozent": "Prozent",
+    "aktenzeichen": "Aktenzeichen",
 }
 NEEDS_LENGTH = {"zahl", "text", "code"}
 CONVERSIONS = {"-", "finanzamtskuerzel", "zeitraum", "e1kv", "landescode", "landesname", "datumddmmyyyy",
@@ -194,7 +195,7 @@ def simple_type(r):
 
 
 NAMED = {"betrag": "betrag", "betrag0": "betrag", "kennzeichen": "kennzeichen", "datum": "datum",
-         "tagmonat": "tagmonat", "prozent": "prozent"}
+         "tagmonat": "tagmonat", "prozent": "prozent", "aktenzeichen": "aktenzeichen"}
 
 
 def element_names(r):
@@ -225,6 +226,11 @@ COMMON_TYPES = """\t<xs:simpleType name="betragWert">
 \t<xs:simpleType name="tagmonat">
 \t\t<xs:restriction base="xs:string">
 \t\t\t<xs:pattern value="(0[1-9]|[12][0-9]|3[01])\\.(0[1-9]|1[0-2])\\."/>
+\t\t</xs:restriction>
+\t</xs:simpleType>
+\t<xs:simpleType name="aktenzeichen">
+\t\t<xs:restriction base="xs:string">
+\t\t\t<xs:pattern value="[0-9]{2} [0-9]{3}-[0-9]-[0-9]{4}/[0-9]"/>
 \t\t</xs:restriction>
 \t</xs:simpleType>
 \t<xs:simpleType name="prozent">
