@@ -23,6 +23,19 @@ QString Vertreter(Kontext& k, const QString& stb, const vb::Variant& feld)
     return k.IstStb ? stb : Text(feld);
 }
 
+// Two parts of an address joined by ", ": a blank part is left out with its separator, and an
+// address without either is no value, so that the box stays empty instead of showing ",".
+vb::Variant Anschrift(const QString& erster, const QString& zweiter)
+{
+    const bool mitErstem = !erster.trimmed().isEmpty();
+    const bool mitZweitem = !zweiter.trimmed().isEmpty();
+    if (mitErstem && mitZweitem)
+        return erster + QStringLiteral(", ") + zweiter;
+    if (mitErstem || mitZweitem)
+        return mitErstem ? erster : zweiter;
+    return {};
+}
+
 // "Österreich" when the property lies in Austria, else the state entered (when there is one).
 vb::Variant Staat(Kontext& k)
 {
@@ -43,7 +56,7 @@ const Zeile kZeilen[] = {
     FZ("GebDatlang", DateDDMMYYYY(k.f.MandantGebDatum2), Text),
     FZ_INST("Einheitswert", Einheitswert, Text),
     FZ_INST("VermPLZ", VermPLZ, Text),
-    FZ("VermLageAdresse", Text(Von(k.f.VermOrt, k)) + QStringLiteral(", ") + Text(Von(k.f.VermStrHN, k)), Text),
+    FZ("VermLageAdresse", Anschrift(Text(Von(k.f.VermOrt, k)), Text(Von(k.f.VermStrHN, k))), Text),
     FZ("VermStaat", Staat(k), Text),
     FZ_INST("KZ9030", KZ9030E1b, Text),
     // Acquired free of charge or for consideration: the same amount in the box of its kind.
@@ -82,8 +95,8 @@ const Zeile kZeilen[] = {
     FZ_INST("VermUeberschussVerlust", VermUeberschussVerlust, Betrag),
     FZ("StVName", k.IstStb ? vb::Variant(k.Stb.StbName) : k.f.stb, Text),
     FZ("StVStrNr",
-       Vertreter(k, k.Stb.StbStrasse, k.f.ZZ1SteuerVertretung1) + QStringLiteral(", ") +
-           Vertreter(k, k.Stb.StbPlzOrt, k.f.ZZ1SteuerVertretung2),
+       Anschrift(Vertreter(k, k.Stb.StbStrasse, k.f.ZZ1SteuerVertretung1),
+                 Vertreter(k, k.Stb.StbPlzOrt, k.f.ZZ1SteuerVertretung2)),
        Text),
     FZ("StVTelefon", k.IstStb ? vb::Variant(k.Stb.StbTelefon) : k.f.ZZ1SteuerVertretung3, Text),
 };
