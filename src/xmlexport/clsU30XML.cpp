@@ -259,10 +259,10 @@ double clsU30XML::Summe000() const
     return s;
 }
 
-vb::Variant clsU30XML::KZ070() const
+double clsU30XML::Summe070(bool& eine) const
 {
     double s = 0;
-    bool eine = false;
+    eine = false;
     for (const U30Kennzahl& k : xmlexport::U30Kennzahlen()) {
         const double b = kaesten_.value(k.kz).betrag;
         if (k.summe == QLatin1String("KZ070") && b > 0 && Gilt(k.kz)) {
@@ -270,20 +270,19 @@ vb::Variant clsU30XML::KZ070() const
             eine = true;
         }
     }
-    return eine ? vb::Variant(FormatAmount(s, true)) : vb::Variant();
+    return s;
 }
 
-vb::Variant clsU30XML::KZ067() const
+double clsU30XML::Summe067() const
 {
     double x = GetKZAmount(kaesten_.value(QStringLiteral("KZ067")).text);
     for (const U30Kennzahl& k : xmlexport::U30Kennzahlen())
         if (k.topf == QLatin1String("KZ067"))
             x += k.topfVorzeichen * kaesten_.value(k.kz).negativ;
-    const QString text = x == 0 ? QString() : FormatAmount(x, false);
-    return text.isEmpty() ? vb::Variant() : vb::Variant(text);
+    return x;
 }
 
-vb::Variant clsU30XML::KZ090() const
+double clsU30XML::Summe090() const
 {
     double x = GetKZAmount(kaesten_.value(QStringLiteral("KZ090")).text);
     for (const U30Kennzahl& k : xmlexport::U30Kennzahlen()) {
@@ -293,9 +292,49 @@ vb::Variant clsU30XML::KZ090() const
         x += k.topfVorzeichen * (k.satz > 0 ? RoundTo(k.satz * betrag, 2) : betrag);
     }
     // The tax of an additional rate, which the file has no box for.
-    x += RoundTo(zusatzBG_.betrag * zusatzProzent_.betrag / 100.0, 2);
+    return x + RoundTo(zusatzBG_.betrag * zusatzProzent_.betrag / 100.0, 2);
+}
+
+vb::Variant clsU30XML::KZ070() const
+{
+    bool eine = false;
+    const double s = Summe070(eine);
+    return eine ? vb::Variant(FormatAmount(s, true)) : vb::Variant();
+}
+
+vb::Variant clsU30XML::KZ067() const
+{
+    const double x = Summe067();
     const QString text = x == 0 ? QString() : FormatAmount(x, false);
     return text.isEmpty() ? vb::Variant() : vb::Variant(text);
+}
+
+vb::Variant clsU30XML::KZ090() const
+{
+    const double x = Summe090();
+    const QString text = x == 0 ? QString() : FormatAmount(x, false);
+    return text.isEmpty() ? vb::Variant() : vb::Variant(text);
+}
+
+void clsU30XML::PruefeGrenzen()
+{
+    bool eine = false;
+    const std::pair<const char*, double> summen[] = {
+        {"KZ067", Summe067()}, {"KZ070", Summe070(eine)}, {"KZ090", Summe090()}};
+    for (const auto& [name, summe] : summen) {
+        const QString kz = QString::fromLatin1(name);
+        // As the file will hold it: to three decimals, then to cents.
+        const double betrag = RoundTo(RoundTo(summe, 3), 2);
+        if (betrag > kMax) {
+            ErrKZtoobig.AddKeyToList(kz);
+            AddLogLine(kz + QStringLiteral(" zu groß: ") + vb::NumberText(betrag));
+            IsErr = true;
+        } else if (betrag < -kMax) {
+            ErrKZtoosmall.AddKeyToList(kz);
+            AddLogLine(kz + QStringLiteral(" zu klein: ") + vb::NumberText(betrag));
+            IsErr = true;
+        }
+    }
 }
 
 vb::Variant clsU30XML::Wert(const QString& kz) const
@@ -365,6 +404,9 @@ void clsU30XML::check()
     // 1: an additional rate goes into KZ090; the portal has no box for it.
     if (zusatzBG_.betrag != 0)
         ErrZusatzSatz = true;
+    // The computed boxes keep to the limit of an amount, as every entered box does: the schema
+    // would refuse the file only when it is written.
+    PruefeGrenzen();
     // 2: a KZ020 the Let dropped takes its Ziffer with it.
     if (kaesten_.value(QStringLiteral("KZ020")).betrag < 0)
         vst_.clear();

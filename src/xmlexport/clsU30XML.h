@@ -101,6 +101,12 @@ private:
     vb::Variant KZ067() const;
     vb::Variant KZ070() const;
     vb::Variant KZ090() const;
+    // Their amounts before the text is made (KZ070: eine tells whether a box counted).
+    double Summe067() const;
+    double Summe070(bool& eine) const;
+    double Summe090() const;
+    // KZ067, KZ070 and KZ090 beyond the limits go into the key lists, as KZ000 does.
+    void PruefeGrenzen();
     // Whether the box of a rate pair counts in the period.
     bool Gilt(const QString& kz) const;
     // Entered amount and exported amount (of the Get) of a box.

@@ -251,6 +251,63 @@ TEST(U30Writer, ATotalAboveTheLimitIsRecordedOnce)
     EXPECT_TRUE(w.IsErr);
 }
 
+// The computed boxes keep to the limit of an amount as the entered ones do: the check reports
+// them on their code, so that the file is never refused only when it is written.
+struct GrenzFall {
+    std::vector<std::pair<const char*, const char*>> boxen;
+    const char* prozent;   // the further rate and its base
+    const char* bemessung;
+    const char* feld;
+    const char* text;
+};
+
+class U30Grenze : public ::testing::TestWithParam<GrenzFall> {};
+
+TEST_P(U30Grenze, AComputedBoxBeyondTheLimitIsAnErrorOfTheCheck)
+{
+    const GrenzFall& f = GetParam();
+    clsU30XML w;
+    w.ZRVON_set(QStringLiteral("2015"), QStringLiteral("1"));
+    for (const auto& [kz, wert] : f.boxen)
+        w.KZ(QString::fromLatin1(kz), vb::Variant(QString::fromUtf8(wert)));
+    w.ZusatzSatzProzent(vb::Variant(QString::fromLatin1(f.prozent)));
+    w.ZusatzSatzBG(vb::Variant(QString::fromLatin1(f.bemessung)));
+    w.check();
+    EXPECT_TRUE(w.IsErr);
+    bool gefunden = false;
+    for (const Meldung& m : Meldungen(w, 1))
+        gefunden = gefunden || (m.feld == QLatin1String(f.feld) && m.text == QString::fromUtf8(f.text) + QStringLiteral("\r\n"));
+    EXPECT_TRUE(gefunden) << f.feld;
+    EXPECT_TRUE(w.Protokoll().contains(QLatin1String(f.feld))) << w.Protokoll().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grenzen, U30Grenze,
+    ::testing::Values(
+        GrenzFall{{{"KZ067", "9.999.999.999.999"}, {"KZ060", "-10"}}, "", "", "KZ067",
+                  " darf nicht größer als 9.999.999.999.999,99 sein."},
+        GrenzFall{{{"KZ072", "9.999.999.999.999"}, {"KZ073", "9.999.999.999.999"}}, "", "", "KZ070",
+                  " darf nicht größer als 9.999.999.999.999,99 sein."},
+        GrenzFall{{{"KZ090", "-9.999.999.999.999"}, {"KZ022", "-1000"}}, "", "", "KZ090",
+                  " darf nicht kleiner als -9.999.999.999.999,99 sein."},
+        GrenzFall{{{"KZ090", "9.999.999.999.999"}}, "10", "1000", "KZ090",
+                  " darf nicht größer als 9.999.999.999.999,99 sein."}));
+
+TEST(U30Writer, ComputedBoxesAtTheLimitPass)
+{
+    clsU30XML w;
+    w.ZRVON_set(QStringLiteral("2015"), QStringLiteral("1"));
+    w.KZ(QStringLiteral("KZ067"), vb::Variant(QStringLiteral("9.999.999.999.989,99")));
+    w.KZ(QStringLiteral("KZ060"), vb::Variant(QStringLiteral("-10")));
+    w.KZ(QStringLiteral("KZ090"), vb::Variant(QStringLiteral("-9.999.999.999.799,99")));
+    w.KZ(QStringLiteral("KZ022"), vb::Variant(QStringLiteral("-1000")));
+    w.check();
+    EXPECT_EQ(Text(w, "KZ067"), QStringLiteral("9999999999999.99"));
+    EXPECT_EQ(Text(w, "KZ090"), QStringLiteral("-9999999999999.99"));
+    EXPECT_EQ(w.ErrKZtoobig.Count(), 0);
+    EXPECT_EQ(w.ErrKZtoosmall.Count(), 0);
+}
+
 // The files: byte for byte as reviewed, and valid against the schema.
 class U30Datei : public ::testing::Test {
 protected:
