@@ -148,6 +148,9 @@ const Zeile kZeilen[] = {
     FZ("GesamtbetragstpflLief", k.f.U30SumStpfl.Value(), BetragOhneNull),
     FZ_FELD("KZ038BG", U30Ss8Wert, BetragOhneNull),
     FZ_FELD("ZusatzangabeProzent", U30Prz1, Text),
+    // The line of a further rate: its base and its tax, as the annual return U1 shows them.
+    FZ_FELD("ZusatzangabeBG", U30Prz1Bem, BetragOhneNull),
+    FZ("ZusatzangabeSteuer", k.f.U30StPrz1.Value(), BetragOhneNull),
     FZ("GesamtbetragIgE", k.f.U30SumIEBem.Value(), BetragOhneNull),
     FZ("GesamtbetragVorsteuern", k.f.U30SumVSt.Value(), BetragOhneNull),
     FZ_FELD("KZ032", KZ032, Text),

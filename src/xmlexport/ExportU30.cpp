@@ -92,6 +92,10 @@ xmlexport::Treiberergebnis XMLExportU30(const QString& FileName, Formularquelle&
         w.REPO(q.GetU30Value(QStringLiteral("REPO")));
         for (const auto& [kz, kasten] : kNachgetragen)
             w.KZ(QString::fromLatin1(kz), vb::Variant(q.GetU30Value(QString::fromLatin1(kasten))));
+        // A further rate has no box in the file: the writer carries its tax into KZ090, takes
+        // its base out of KZ000 and warns.
+        w.ZusatzSatzProzent(vb::Variant(q.GetU30Value(QStringLiteral("ZusatzangabeProzent"))));
+        w.ZusatzSatzBG(vb::Variant(q.GetU30Value(QStringLiteral("ZusatzangabeBG"))));
     };
     t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeU30(); };
     return xmlexport::FuehreAus(w, FileName, t);

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"a quarterly return, last month", "U30Quartal=1\nU30ZeitrQuartal=4. Quartal", 20,
              "KalendervierteljahrBis", T("12")},
         Fall{"the company name is cut to its box", "UUNTERNEHMEN=Abcdefghijklmnopqrstuvwxyz1234", 20, "UnternehmerName",
-             T("Abcdefghijklmnopqrstuvwxyz")}));
+             T("Abcdefghijklmnopqrstuvwxyz")},
+        Fall{"a further rate: its percentage", "U30Prz1=5\nU30Prz1Bem=1000", 20, "ZusatzangabeProzent", T("5,00")},
+        Fall{"its base", "U30Prz1=5\nU30Prz1Bem=1000", 20, "ZusatzangabeBG", T("1.000,00")},
+        Fall{"its tax", "U30Prz1=5\nU30Prz1Bem=1000", 20, "ZusatzangabeSteuer", T("50,00")}));
 
 INSTANTIATE_TEST_SUITE_P(
     U1, FillFaelle,
