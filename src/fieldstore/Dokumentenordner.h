@@ -9,4 +9,9 @@ namespace modMain {
 // clients, exports and PDFs start. The program folder holds the program, never the user's files.
 QString DocumentsFolder();
 
+// Where the export commands' file chooser ("Als XML speichern") starts: the folder "data" of the
+// program folder (made when it is missing), or the documents folder when the program folder
+// cannot be written, as in an installation the user may only read.
+QString ExportFolder();
+
 }  // namespace modMain

@@ -158,6 +158,14 @@ QString DocumentsFolder()
     return QDir::homePath();
 }
 
+QString ExportFolder()
+{
+    const QString daten = QDir(ProgramFolder()).filePath(QStringLiteral("data"));
+    if (QDir().mkpath(daten) && QFileInfo(daten).isWritable())
+        return daten;
+    return DocumentsFolder();
+}
+
 void LogCallByNameError(const QString& memberName, const QString& tag, const vb::VbError& e)
 {
     modDaten::ErrorLog.AddToLog(QStringLiteral("Error in MyCallByName with Property ") + memberName + QLatin1Char(' ')

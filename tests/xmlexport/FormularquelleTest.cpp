@@ -61,4 +61,37 @@ TEST_F(Quelle, MainFormWithoutDefinitionIsReadFromTheContent)
     EXPECT_TRUE(modDaten::ErrorLog.Entries().last().endsWith(QStringLiteral("Warning in frmFormulare.GetU30Value: Fehlt not found!!!")));
 }
 
+// While an export collects them, the boxes it asks for in vain make one line when the export
+// ends, each box once, in the order asked; an inner collection writes nothing of its own.
+TEST_F(Quelle, AnExportWritesOneLineForTheBoxesItDidNotFind)
+{
+    inhalt.E1.AddKeyValue(QStringLiteral("FaKuerzel"), QStringLiteral("FA 09 Wien"));
+    InhaltsFormularquelle q(inhalt);
+    q.GenericTaxFromClick(7, 0, false);
+    q.SetzeGehalten(9, {{QStringLiteral("KZ9410"), QStringLiteral("1,00")}});
+    const qsizetype vorher = modDaten::ErrorLog.Entries().size();
+    {
+        Formularquelle::FehlendeKaesten export1(q);
+        {
+            Formularquelle::FehlendeKaesten innen(q);
+            EXPECT_EQ(q.GetU30Value(QStringLiteral("KZ925")), QString());
+        }
+        EXPECT_EQ(modDaten::ErrorLog.Entries().size(), vorher) << "the inner collection writes nothing";
+        EXPECT_EQ(q.GetU30Value(QStringLiteral("FaKuerzel")), QStringLiteral("FA 09 Wien"));
+        q.GetU30Value(QStringLiteral("kz925"));
+        q.GetU30Value(QStringLiteral("KZ926"));
+        q.GetForeignValue(true, QStringLiteral("KZ9420"), 9, nullptr);
+        EXPECT_EQ(modDaten::ErrorLog.Entries().size(), vorher);
+    }
+    ASSERT_EQ(modDaten::ErrorLog.Entries().size(), vorher + 1);
+    EXPECT_TRUE(modDaten::ErrorLog.Entries().last().endsWith(QStringLiteral(
+        "Warning in frmFormulare: boxes not found in this export: GetU30Value: KZ925, KZ926; GetForeignValue: KZ9420")))
+        << modDaten::ErrorLog.Entries().last().toStdString();
+    {
+        Formularquelle::FehlendeKaesten export2(q);
+        q.GetU30Value(QStringLiteral("FaKuerzel"));
+    }
+    EXPECT_EQ(modDaten::ErrorLog.Entries().size(), vorher + 1) << "every box found: no line";
+}
+
 }  // namespace

@@ -279,6 +279,9 @@ int main(int argc, char** argv)
     }
     clsTaxFormsContent& inhalt = modDaten::AktuellerTaxFormsContent();
     InhaltsFormularquelle quelle(inhalt);
+    // One log line for the boxes the run asked for and the content does not hold, as the window's
+    // export commands write it.
+    Formularquelle::FehlendeKaesten fehlend(quelle);
     const bool eigennamen = zeile.Hat(QStringLiteral("eigennamen"));
     quelle.SetzeEigennamen(eigennamen);
     if (!kaesten.isEmpty()) {

@@ -281,28 +281,50 @@ bool FormularModell::GenericTaxFromClick(long index, int subForm)
 QString FormularModell::GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex,
                                         const clsTaxFormSpecific* taxForm) const
 {
-    auto nichtGefunden = [&] {
+    bool gefunden = false;
+    const QString wert = GetForeignValue(isSaved, fieldName, genericIndex, taxForm, gefunden);
+    if (!gefunden)
         modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetForeignValue: Fieldname not found: ") + fieldName);
-        return QString();
-    };
+    return wert;
+}
+
+QString FormularModell::GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex,
+                                        const clsTaxFormSpecific* taxForm, bool& gefunden) const
+{
+    gefunden = false;
     if (!isSaved) {
         if (taxForm == nullptr)
-            return nichtGefunden();
+            return QString();
+        gefunden = true;
         return taxForm->GetValueByKey(fieldName);
     }
     // A state the window never saved answers like a missing name instead of failing.
     if (genericIndex < 0 || static_cast<size_t>(genericIndex) >= FormularZustaende.size())
-        return nichtGefunden();
+        return QString();
     const FormularZustand& z = FormularZustaende[static_cast<size_t>(genericIndex)];
     const QString gross = fieldName.toUpper();
-    for (int i = 1; i < z.Feldnamen.size(); ++i)
-        if (z.Feldnamen[i].toUpper() == gross)
+    for (int i = 1; i < z.Feldnamen.size(); ++i) {
+        if (z.Feldnamen[i].toUpper() == gross) {
+            gefunden = true;
             return i < z.Werte.size() ? z.Werte[i] : QString();
-    return nichtGefunden();
+        }
+    }
+    return QString();
 }
 
 QString FormularModell::GetU30Value(const QString& editorName) const
 {
+    bool gefunden = false;
+    const QString wert = GetU30Value(editorName, gefunden);
+    if (!gefunden)
+        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetU30Value: ") + editorName
+                                    + QStringLiteral(" not found!!!"));
+    return wert;
+}
+
+QString FormularModell::GetU30Value(const QString& editorName, bool& gefunden) const
+{
+    gefunden = true;
     const QString gross = editorName.toUpper();
     for (size_t k = 0; k < Box.size(); ++k)
         if (BoxFeld[k] > 0 && Def.FeldName[BoxFeld[k]].toUpper() == gross)
@@ -310,8 +332,7 @@ QString FormularModell::GetU30Value(const QString& editorName) const
     for (size_t k = 0; k < MultiBox.size(); ++k)
         if (MultiBoxFeld[k] > 0 && Def.FeldName[MultiBoxFeld[k]].toUpper() == gross)
             return MultiBox[k].Text;
-    modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetU30Value: ") + editorName
-                                + QStringLiteral(" not found!!!"));
+    gefunden = false;
     return QString();
 }
 

@@ -104,6 +104,10 @@ public:
     QString GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex,
                             const clsTaxFormSpecific* taxForm) const;
     QString GetU30Value(const QString& editorName) const;
+    // The same without the log line: gefunden tells whether the box is there.
+    QString GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex, const clsTaxFormSpecific* taxForm,
+                            bool& gefunden) const;
+    QString GetU30Value(const QString& editorName, bool& gefunden) const;
     bool GetBoxID(const QString& editorName, int& boxId) const;
 
     // --- Editing (the window's box events) -------------------------------------------

@@ -6,6 +6,8 @@
 #include "modDaten.h"
 #include "modKonstante.h"
 
+#include <algorithm>
+
 namespace {
 
 // The key of the empty instance the forms window appends to a repeated form.
@@ -33,6 +35,41 @@ QString Formularquelle::GetForeignValueSpecificForm(const QString& fieldName, lo
         return GetForeignValue(true, fieldName, index, nullptr);
     const clsTaxFormSpecific* f = Inhalt().GetSpecificFormObject(nummer, instanz);
     return f ? f->GetValueByKey(fieldName) : QString();
+}
+
+Formularquelle::FehlendeKaesten::FehlendeKaesten(Formularquelle& quelle) : quelle_(quelle)
+{
+    ++quelle_.sammeln_;
+}
+
+Formularquelle::FehlendeKaesten::~FehlendeKaesten()
+{
+    if (--quelle_.sammeln_ > 0 || quelle_.fehlend_.empty())
+        return;
+    QStringList teile;
+    for (const auto& [funktion, namen] : quelle_.fehlend_)
+        teile << funktion + QStringLiteral(": ") + namen.join(QStringLiteral(", "));
+    quelle_.fehlend_.clear();
+    modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare: boxes not found in this export: ")
+                                + teile.join(QStringLiteral("; ")));
+}
+
+void Formularquelle::NichtGefunden(const char* funktion, const QString& name)
+{
+    const QString f = QString::fromLatin1(funktion);
+    if (sammeln_ == 0) {
+        modDaten::ErrorLog.AddToLog(f == QLatin1String("GetU30Value")
+                                        ? QStringLiteral("Warning in frmFormulare.GetU30Value: ") + name
+                                              + QStringLiteral(" not found!!!")
+                                        : QStringLiteral("Warning in frmFormulare.") + f
+                                              + QStringLiteral(": Fieldname not found: ") + name);
+        return;
+    }
+    auto it = std::find_if(fehlend_.begin(), fehlend_.end(), [&](const auto& e) { return e.first == f; });
+    if (it == fehlend_.end())
+        it = fehlend_.insert(fehlend_.end(), {f, {}});
+    if (!it->second.contains(name, Qt::CaseInsensitive))
+        it->second << name;
 }
 
 QString Formularquelle::HauptformularWert(const QString& name, bool& gefunden)
@@ -83,7 +120,7 @@ QString InhaltsFormularquelle::GetU30Value(const QString& name)
     bool gefunden = false;
     const QString wert = HauptformularWert(name, gefunden);
     if (!gefunden)
-        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetU30Value: ") + name + QStringLiteral(" not found!!!"));
+        NichtGefunden("GetU30Value", name);
     return wert;
 }
 
@@ -98,7 +135,7 @@ QString InhaltsFormularquelle::GetForeignValue(bool isSaved, const QString& fiel
                 return text;
     }
     if (isSaved || !taxForm) {
-        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetForeignValue: Fieldname not found: ") + fieldName);
+        NichtGefunden("GetForeignValue", fieldName);
         return {};
     }
     return taxForm->GetValueByKey(fieldName);
@@ -163,19 +200,21 @@ bool ModellFormularquelle::HatDefinition(long n)
 
 QString ModellFormularquelle::GetU30Value(const QString& name)
 {
-    if (hauptformular_ == 0)
-        return modell_.GetU30Value(name);
     bool gefunden = false;
-    const QString wert = HauptformularWert(name, gefunden);
+    const QString wert = hauptformular_ == 0 ? modell_.GetU30Value(name, gefunden) : HauptformularWert(name, gefunden);
     if (!gefunden)
-        modDaten::ErrorLog.AddToLog(QStringLiteral("Warning in frmFormulare.GetU30Value: ") + name + QStringLiteral(" not found!!!"));
+        NichtGefunden("GetU30Value", name);
     return wert;
 }
 
 QString ModellFormularquelle::GetForeignValue(bool isSaved, const QString& fieldName, int genericIndex,
                                               const clsTaxFormSpecific* taxForm)
 {
-    return modell_.GetForeignValue(isSaved, fieldName, genericIndex, taxForm);
+    bool gefunden = false;
+    const QString wert = modell_.GetForeignValue(isSaved, fieldName, genericIndex, taxForm, gefunden);
+    if (!gefunden)
+        NichtGefunden("GetForeignValue", fieldName);
+    return wert;
 }
 
 bool ModellFormularquelle::FormIsEmpty(int genericIndex)

@@ -55,10 +55,32 @@ public:
     // The number of the main form GetU30Value reads when the window cannot show it (0: none).
     long Hauptformular() const { return hauptformular_; }
 
+    // An export asks for every box its return may have; a box that the form of this year does
+    // not have, or that the build left empty, answers "". While one of these is open, such a
+    // box is noted instead of logged, and the outermost writes one line for the whole export
+    // naming them all (none when every box was found).
+    class FehlendeKaesten {
+    public:
+        explicit FehlendeKaesten(Formularquelle& quelle);
+        ~FehlendeKaesten();
+        FehlendeKaesten(const FehlendeKaesten&) = delete;
+        FehlendeKaesten& operator=(const FehlendeKaesten&) = delete;
+
+    private:
+        Formularquelle& quelle_;
+    };
+
 protected:
     // The content of a form that the window cannot show, as GetU30Value reads it.
     QString HauptformularWert(const QString& name, bool& gefunden);
+    // A box the named function did not find ("GetU30Value", "GetForeignValue"): its log line,
+    // or a note while an export collects them.
+    void NichtGefunden(const char* funktion, const QString& name);
     long hauptformular_ = 0;
+
+private:
+    int sammeln_ = 0;
+    std::vector<std::pair<QString, QStringList>> fehlend_;   // by function, in the order asked
 };
 
 // Whether the content of form n holds a text that is not blank (any instance but the template

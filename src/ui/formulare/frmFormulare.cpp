@@ -966,8 +966,8 @@ void frmFormulare::Mnu_L1XML_Click()
 {
     if (!Exporter())
         return;
-    const QString ordner = modMain::DocumentsFolder();
-    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), ordner,
+    Formularquelle::FehlendeKaesten fehlend(Quelle());
+    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::ExportFolder(),
                                                          QStringLiteral("*.xml|*.xml"), l1XmlDatei_);
     if (datei.isEmpty())
         return;
@@ -1012,6 +1012,7 @@ void frmFormulare::Mnu_XML_Click(const QString& code)
 {
     if (!XmlExporter())
         return;
+    Formularquelle::FehlendeKaesten fehlend(Quelle());
     // The export reads the shown form's texts as the window keeps them when it leaves a form.
     m_.HScrollWert = HScroll1->value();
     m_.VScrollWert = VScroll1->value();
@@ -1025,8 +1026,7 @@ void frmFormulare::Mnu_XML_Click(const QString& code)
         if (!modXML::U31Vorwarnungen(Quelle()))
             return;
     }
-    // The user's files never go into the program folder.
-    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::DocumentsFolder(),
+    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::ExportFolder(),
                                                          QStringLiteral("*.xml|*.xml"), xmlDatei_);
     if (datei.isEmpty())
         return;

@@ -11,7 +11,9 @@
 #include "Fehlerfenster.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
+#include "modMain.h"
 #include "modXML.h"
+#include "Dokumentenordner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,8 +104,7 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
     EXPECT_TRUE(uebergeben.isEmpty());
     ASSERT_EQ(prompt_.asked().size(), 1);
     EXPECT_EQ(prompt_.asked()[0].title, QStringLiteral("Als XML speichern"));
-    EXPECT_TRUE(prompt_.asked()[0].folder.endsWith(QStringLiteral("/data"))
-                || prompt_.asked()[0].folder == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(prompt_.asked()[0].folder, QStringLiteral(PELLINOR_PROGRAM_DIR "/data")) << "the program folder's data";
 
     QFile alt(datei);
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
@@ -127,6 +128,50 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
     } else {
         EXPECT_EQ(fertig, QStringList{QStringLiteral("u1.xml 18")});
     }
+}
+
+// A program folder the user may not write (here one below a file, whose "data" can never be
+// made): the chooser starts in the documents folder instead, for L1 as for the others.
+TEST_F(FormularExport, TheChooserStartsInTheDocumentsWhenTheProgramFolderCannotBeWritten)
+{
+    FormKlient("familie.txt");
+    frmFormulare::SetzeL1Export([](frmFormulare&, const QString&) {});
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.Mnu_TaxForm[1]->trigger();
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("programm")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    modMain::SetProgramFolder(datei.fileName());
+    prompt_.AnswerFile(QString());
+    prompt_.AnswerFile(QString());
+    Befehl(f, "Mnu_E1XML")->trigger();
+    f.Mnu_L1XML->trigger();
+    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    frmFormulare::SetzeL1Export({});
+    ASSERT_EQ(prompt_.count(QStringLiteral("SaveFile")), 2);
+    for (const prompt::ScriptedPrompt::Asked& frage : prompt_.asked())
+        EXPECT_EQ(frage.folder, modMain::DocumentsFolder()) << frage.title.toStdString();
+    EXPECT_FALSE(QFileInfo(datei.fileName() + QStringLiteral("/data")).exists());
+}
+
+// An export asks for every box its return may have, most of which the client leaves empty and
+// the build leaves out: lofi.dat gets one line for the whole export, not one per box.
+TEST_F(FormularExport, AnExportLogsTheBoxesItDidNotFindInOneLine)
+{
+    FormKlient("betriebe.txt");
+    QTemporaryDir ordner;
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    modDaten::ErrorLog.Clear();
+    prompt_.AnswerFile(ordner.filePath(QStringLiteral("e1.xml")));
+    Befehl(f, "Mnu_E1XML")->trigger();
+    ASSERT_EQ(uebergeben, QStringList{QStringLiteral("E1 e1.xml")});
+    const QStringList zeilen = modDaten::ErrorLog.Entries().filter(QStringLiteral("not found"));
+    ASSERT_EQ(zeilen.size(), 1) << zeilen.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(zeilen[0].contains(QStringLiteral("Warning in frmFormulare: boxes not found in this export: GetU30Value: ")))
+        << zeilen[0].toStdString();
 }
 
 // Also on the X server of xvfb-run (its name holds "Bildschirmfoto"), leaving fehler-e6.png.
