@@ -174,6 +174,31 @@ TEST_F(FormularSchreiber, U31WithMoreLinesThanTheFormPrintsAsksFirst)
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
+// The edge of the warning: seven lines are what the form prints, so only an eighth asks.
+class FormularSchreiberZeilen : public FormularSchreiber, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(FormularSchreiberZeilen, U31AsksOnlyWhenTheFormCannotPrintEveryLine)
+{
+    // The client holds two lines of its own.
+    QString zeilen;
+    for (int i = 3; i <= GetParam().first; ++i)
+        zeilen += QStringLiteral("U30SelbstAbg|%1=L - Lohnsteuer\nU30SelbstZeit|%1=012015\nU30SelbstBetrag|%1=%1,00\n").arg(i);
+    FormKlient("anhang-u30-monat.txt", zeilen);
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    prompt_.AnswerMsgBox(prompt::vbYes);
+    prompt_.AnswerMsgBox(prompt::vbOK);
+    prompt_.AnswerFile(QString());
+    Klicke(f, Befehl(f, "Mnu_U31XML"));
+    EXPECT_EQ(Gefragt(QStringLiteral("MsgBox")).contains(kMehrAlsSieben), GetParam().second) << GetParam().first << " lines";
+    EXPECT_EQ(prompt_.count(QStringLiteral("SaveFile")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeilen, FormularSchreiberZeilen,
+                         ::testing::Values(std::make_pair(7, false), std::make_pair(8, true)));
+
 // A clean allocation of February: the file, and the done dialog naming the month.
 TEST_F(FormularSchreiber, U31OfAGoodClientEndsInTheDoneDialog)
 {
