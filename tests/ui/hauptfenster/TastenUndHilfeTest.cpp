@@ -5,7 +5,10 @@
 
 #include "MaskFensterFixture.h"
 
+#include "TreeNodes.h"
+
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -24,6 +27,16 @@ protected:
     {
         prompt::Install(nullptr);
         MaskFensterTest::TearDown();
+    }
+    // With PELLINOR_SCREENSHOT_DIR set (a run under a real display), the window as a picture.
+    void Bild(const char* name)
+    {
+        const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
+        if (ordner.isEmpty())
+            return;
+        QDir().mkpath(ordner);
+        QTest::qWait(200);
+        fenster->grab().save(QDir(ordner).filePath(QString::fromLatin1(name)));
     }
     // A widget's rectangle in the window's coordinates.
     QRect ImFenster(const QWidget* w) const { return QRect(w->mapTo(fenster.get(), QPoint(0, 0)), w->size()); }
@@ -83,6 +96,7 @@ TEST_F(TastenUndHilfe, EinKlickDurchDieHilfeErreichtDasKaestchenDarunter)
         }
     }
     ASSERT_NE(darunter, nullptr) << "no help of the mask stands over another check box";
+    Bild("hilfe-ueber-kaestchen.png");
     const bool vorher = darunter->isChecked();
     QTest::mouseClick(fensterGriff, Qt::LeftButton, {}, schnitt.center());
     EXPECT_NE(darunter->isChecked(), vorher) << "the help took the click";
@@ -93,6 +107,32 @@ TEST_F(TastenUndHilfe, EinKlickDurchDieHilfeErreichtDasKaestchenDarunter)
     ASSERT_EQ(fenster->childAt(hintergrund), &Pic());
     QTest::mouseMove(fensterGriff, hintergrund);
     EXPECT_FALSE(hilfe->isVisible());
+    Bild("hilfe-weg.png");
+}
+
+// On the disability of a child, Tab runs down the first proof before the second: the values of
+// one proof typed one after the other land in its own boxes.
+TEST_F(TastenUndHilfe, TabLaeuftDenErstenNachweisHinunter)
+{
+    modMaske::EnsureInstance(QStringLiteral("Kind"), {1});
+    modMaske::MacheSichtbarKnoten(QStringLiteral("KindBehinder|1"));
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("KindBehinder|1")));
+    Zeigen();
+    Waehle(QStringLiteral("KindBehinder|1"));
+    QStringList reihe;
+    for (int i = 0; i < 17; ++i) {
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        // The line edit of an editable list speaks for its box.
+        QWidget* feld = maskui::Tag(fokus).isEmpty() && fokus->parentWidget() != nullptr ? fokus->parentWidget() : fokus;
+        reihe << maskui::Tag(feld).section(QLatin1Char('|'), 0, 0);
+        QTest::keyClick(fokus, Qt::Key_Tab);
+    }
+    Bild("behinderung-des-kindes.png");
+    EXPECT_EQ(reihe.join(QLatin1Char(' ')).toStdString(),
+              "AgBelKiPassNr AgBelKiGrad AgBelKiPau AgBelKiDiaet AgBelKieBezogen AgBelKieFB AgBelKieFBBis AgBelKiPflG "
+              "AgBelKiPFlgBis AgBelKiPflGH AgBelKiRoll AgBelKiErs AgBelKiKost AgBelKiGeld AgBelKiSchul AgBelKiName_1 "
+              "AgBelKiPassNr_1");
 }
 
 }  // namespace
