@@ -24,5 +24,8 @@ grep -qx 'Anschaffungskosten|1=1.200,00' "$work/assistent.fields" || fail "the p
 "$calc" "$work/assistent.fields" >"$work/calc.out" 2>&1 || fail "pellinor-calc refuses the wizard's client: $(head -3 "$work/calc.out")"
 "$client" write "$work/assistent.fields" "$work/wieder.qdr" --gespeichert 2>"$work/err" || fail "pellinor-client write refuses the wizard's client: $(cat "$work/err")"
 "$client" fields "$work/wieder.qdr" >"$work/wieder.fields" || fail "fields of the written client"
-cmp -s "$work/assistent.fields" "$work/wieder.fields" || fail "other values after write: $(diff "$work/assistent.fields" "$work/wieder.fields" | head -5)"
+# The same values; the order of the lines follows the order of the masks in each file's tree.
+sort "$work/assistent.fields" >"$work/a.sorted"
+sort "$work/wieder.fields" >"$work/b.sorted"
+cmp -s "$work/a.sorted" "$work/b.sorted" || fail "other values after write: $(diff "$work/a.sorted" "$work/b.sorted" | head -5)"
 exit $failed
