@@ -159,6 +159,59 @@ TEST_F(ShippedMasks, ControlsDoNotOverlap)
     }
 }
 
+// Tab leads through a mask as a person reads it: down each column, and where a mask holds two
+// columns of the same questions side by side (the first and the second proof of a child's
+// disability), down the whole first column before the second, so that values typed one after the
+// other land in the same proof. No two focusable controls share a position.
+TEST_F(ShippedMasks, TabRunsDownEachColumnAndThroughOneGroupBeforeTheNext)
+{
+    const auto fokussierbar = [](const MaskenControl& c) {
+        return c.ControlType == ControlType::TextBox || c.ControlType == ControlType::ComboBox || c.ControlType == ControlType::CheckBox;
+    };
+    for (const BaumKnoten* mask : Definitions()) {
+        SCOPED_TRACE(mask->Name.toStdString());
+        QHash<QString, std::vector<const MaskenControl*>> proRahmen;
+        QSet<int> positionen;
+        for (int i = 0; i < mask->ControlCount(); ++i) {
+            const MaskenControl& c = mask->Controls[i];
+            if (!fokussierbar(c))
+                continue;
+            EXPECT_FALSE(positionen.contains(c.TabIndex)) << "TabIndex " << c.TabIndex << " twice (" << c.Bezeichnung.toStdString() << ")";
+            positionen.insert(c.TabIndex);
+            proRahmen[c.Container].push_back(&c);
+        }
+        for (auto& controls : proRahmen) {
+            std::sort(controls.begin(), controls.end(), [](const MaskenControl* a, const MaskenControl* b) { return a->TabIndex < b->TabIndex; });
+            // Down each column: controls that start at the same left edge come top to bottom.
+            QHash<int, int> letztesOben;
+            for (const MaskenControl* c : controls) {
+                EXPECT_GE(c->ContainerY, letztesOben.value(c->ContainerX, -1))
+                    << c->Bezeichnung.toStdString() << " comes after a control below it in its column";
+                letztesOben.insert(c->ContainerX, c->ContainerY);
+            }
+            // Two groups side by side: rows that hold the same caption left and right.
+            int grenze = -1;
+            int paare = 0;
+            for (const MaskenControl* a : controls)
+                for (const MaskenControl* b : controls)
+                    if (a != b && a->ContainerY == b->ContainerY && a->ContainerX < b->ContainerX && !a->ControlLabel.isEmpty()
+                        && a->ControlLabel == b->ControlLabel) {
+                        ++paare;
+                        grenze = grenze < 0 ? b->ContainerX : std::min<int>(grenze, b->ContainerX);
+                    }
+            if (paare < 2)
+                continue;
+            bool rechts = false;
+            for (const MaskenControl* c : controls) {
+                if (c->ContainerX >= grenze)
+                    rechts = true;
+                else
+                    EXPECT_FALSE(rechts) << c->Bezeichnung.toStdString() << " of the left group comes after the right group began";
+            }
+        }
+    }
+}
+
 TEST_F(ShippedMasks, EveryListOfAComboBoxExists)
 {
     QSet<int> lists;

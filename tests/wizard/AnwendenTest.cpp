@@ -75,47 +75,47 @@ TEST_P(Anwenden, SchreibtFelderUndInstanzen)
         EXPECT_GE(i, 0) << a.toStdString() << " fehlt (oder steht zu früh)";
         ab = i < 0 ? ab : i + 1;
     }
-    EXPECT_TRUE(modMandant::DatenGeaendert());
+    // Only a row that writes changes the client.
+    EXPECT_EQ(modMandant::DatenGeaendert(), !f.felder.isEmpty());
 }
 
 const AnwendeFall kAnwendeFaelle[] = {
     {"PersonPartnerMehrAls6000", "", {"optPersHeiratJa", "optPersEinkJaMehr"},
      {"Eheg=Wahr", "kEinkEheg=Falsch", "hEinkEheg=Falsch", "ZBinAllein=Falsch", "AVAB=Falsch", "AEAB=Falsch", "SA3Kind=Falsch"},
      {},
-     {"ValidateField Eheg", "ValidateField ZBinAllein", "ValidateField hEinkEheg", "ValidateField AVAB", "ValidateField AEAB",
-      "ValidateField SA3Kind", "ValidateField MehrkindzuB"}},
-    {"KeinAbsetzbetragSenktDieFlaggen", "ZBinAllein=1\nAVAB=1\nSA3Kind=1\n", {},
-     {"Eheg=Falsch", "ZBinAllein=Falsch", "AVAB=Falsch", "SA3Kind=Falsch", "kEinkEheg=Falsch"}, {}, {}},
+     {"ValidateField Eheg"}},
+    {"AbgewaehlterAbsetzbetragSenktDieFlaggen", "Eheg=1\nkEinkEheg=1\nZBinAllein=1\nAVAB=1\n", {"chkAbsetzAV"},
+     {"Eheg=Wahr", "ZBinAllein=Falsch", "AVAB=Falsch", "kEinkEheg=Wahr"}, {}, {"ValidateField ZBinAllein", "ValidateField AVAB"}},
     {"DreiKinder", "", {"optPersKindJa", "txtPersKindAnz=3", "txtPersFamBeihilfe=2", "txtPersAlimente=1", "chkPersFBKindKinderfreibetrag"},
      {"NameKind|3=<leer>"}, {"AddKind 3 2 1 1 0 0"}, {}},
     {"KinderMitTextAlsAnzahl", "", {"optPersKindJa", "txtPersKindAnz=drei"}, {}, {"AddKind 0 0 0 0 0 0"}, {}},
     {"NeuerLohnzettel", "",
      {"optEinkJa", "#0", "optEinkPendlerJa", "chkEink20KM", "txtKZ916=30", "optEinkOeffentlJa", "Beruf=Vertreter"},
-     {"HabeEinkNsa=Wahr", "HabeWBK|1=1", "KZ916|1=30\"", "Massenverkehrsmittel|1=1", "Entfernung2|1=0", "Entfernung20|1=1",
+     {"HabeEinkNsa=Wahr", "HabeWBK|1=1", "KZ916|1=30\"", "Massenverkehrsmittel|1=1", "Entfernung2|1=0\"", "Entfernung20|1=1",
       "HabeWBKB|1=1", "wpbbberufsgruppe|1=Vertreter\""},
      {"AddLohnzettel -> |1"},
      {"ValidateField HabeEinkNsa", "Maskensichtbarkeit HabeEinkNsa 1", "ValidateField Habewbk|1", "Maskensichtbarkeit Habewbk|1 1",
       "ValidateField Massenverkehrsmittel|1", "Maskensichtbarkeit HabeWBKB|1 1"}},
     {"PendlerNeinLeertDieEntfernung", "HabeEinkNsa=1\nEinkNsaAg|1=A\nHabeWBK|1=1\nKZ916|1=25\n", {"optEinkPendlerNein"},
-     {"HabeWBK|1=0", "KZ916|1=<leer>", "Entfernung60|1=0"}, {}, {"Maskensichtbarkeit Habewbk|1 0"}},
+     {"HabeWBK|1=0", "KZ916|1=<leer>"}, {}, {"Maskensichtbarkeit Habewbk|1 0"}},
     {"ZweiterLohnzettelGewaehlt", "HabeEinkNsa=1\nEinkNsaAg|1=A\nEinkNsaAg|2=B\n", {"#2", "optEinkPendlerJa", "txtKZ916=12"},
      {"KZ916|2=12\"", "HabeWBK|2=1", "KZ916|1=<leer>"}, {}, {"ValidateField Habewbk|2"}},
     {"NurWaffenuebung", "", {"optWaffenuebJa", "txtWaffenuebTage=5", "txtWaffenuebHoehe=300", "txtArbLosTage=7"},
      {"CheckSonstSEEK=Wahr", "ArbeitslosUnt=Falsch", "EinkNsaBh=Wahr", "ZZ8EinkNsaBHTag=5\"", "EinkNsaBhH=300\"", "ArbeitslosUntTag=7\""},
-     {}, {"Maskensichtbarkeit CheckSonstSEEK 1", "ValidateField ArbeitslosUnt", "ValidateField EinkNsaBh"}},
+     {}, {"Maskensichtbarkeit CheckSonstSEEK 1", "ValidateField EinkNsaBh"}},
     {"KilometerUndReisekosten", "",
      {"optEinkJa", "chkWerbPrivatauto", "txtWerbPrivatKM=1500", "chkWerbReisek", "txtWerbReisek=250", "txtWerbReisekAnteil=80"},
      {"HabeKM=Wahr", "Kmg08=1500", "HabeSAW=Wahr", "WbkArt|1=Reisekosten\"", "WBKAufwBrutto|1=250\"", "WBKAufwPrz|1=80\""},
      {"AddLohnzettel -> |1", "AddWerbekosten Reisekosten -> |1"}, {}},
     {"Kauf2Allein", "", {"optEinkJa", "chkWerbKauf", "chkWerbKauf2", "txtWerbKauf2Ab=01.03.2014", "txtWerbKauf2Preis=800"},
-     {"HabeAbsetz=Wahr", "Anschaffungskosten|1=800\"", "Inbetriebnahme|1=01.03.2014\"", "VerwendeLoGePe|1=Falsch"},
-     {"AddLohnzettel -> |1", "AddAbschreibung -> |1"}, {"ValidateField VerwendeLoGePe|1"}},
+     {"HabeAbsetz=Wahr", "Anschaffungskosten|1=800\"", "Inbetriebnahme|1=01.03.2014\"", "VerwendeLoGePe|1=0\""},
+     {"AddLohnzettel -> |1", "AddAbschreibung -> |1"}, {}},
     {"KaeufeUeberschreibenInstanzen", "HabeEinkNsa=1\nEinkNsaAg|1=A\nHabeAbsetz=1\nWirtschaftsgut|1=PC\nAnschaffungskosten|1=1200\n",
      {"txtWerbKauf1Preis=999", "chkWerbKauf2", "txtWerbKauf2Preis=500"},
      {"Anschaffungskosten|1=999\"", "Anschaffungskosten|2=500\""}, {"AddAbschreibung -> |2"}, {}},
     {"KircheUndSteuerberater", "", {"chkSonderKirche", "txtSonderKirche=120", "chkSonderSteuer", "txtSonderSteuer=300"},
      {"HabeSoSonst=Wahr", "SoAuKirch=120\"", "SoAuStB=300\""}, {},
-     {"ValidateField HabeSoSonst", "Maskensichtbarkeit HabeSoSonst 1", "ValidateField HabeSoSonst", "Maskensichtbarkeit HabeSoSonst 1"}},
+     {"ValidateField HabeSoSonst", "Maskensichtbarkeit HabeSoSonst 1"}},
     {"VersicherungenBeideArten", "",
      {"chkSonderVers", "txtSonderVers=Leben AG", "txtSonderVersPraemie=600", "chkSonderFreiw", "txtSonderFreiw=100",
       "chkSonderVersZeit", "txtSonderVersZeit=500"},
@@ -159,12 +159,12 @@ TEST_F(AssistentTest, ZweiterLaufNutztDieInstanzenWieder)
     Tippe("txtSonderFensterKredit", QStringLiteral("Bank"));
     Tippe("txtWerbReisek", QStringLiteral("300"));
     ASSERT_TRUE(M().ApplyValues());
-    // … and writes into the same instances.
-    EXPECT_EQ(ziel->Nur({QStringLiteral("Add")}), QStringList({QStringLiteral("AddWerbekosten Reisekosten -> |1")}));
+    // … and writes into the same instances, those it showed.
+    EXPECT_TRUE(ziel->Nur({QStringLiteral("Add")}).isEmpty());
     EXPECT_EQ(Feld("WBKAufwBrutto", "|1"), QStringLiteral("300\""));
     EXPECT_EQ(Feld("DWohnrBank", "|1"), QStringLiteral("Bank (Fenster)\""));
-    // The lender shows with the blank before its marker, and is written back with it.
-    EXPECT_EQ(Feld("DWohnrBank", "|2"), QStringLiteral("Kasse  (Heizungsanlage)\""));
+    // The lender shows with the blank before its marker; left alone, it stays as it was.
+    EXPECT_EQ(Feld("DWohnrBank", "|2"), QStringLiteral("Kasse (Heizungsanlage)\""));
     EXPECT_EQ(F().DWohnrBank.Count(), 2);
     EXPECT_EQ(F().Wirtschaftsgut.Count(), 1);
     EXPECT_EQ(F().EinkNsaAg.Count(), 1);
@@ -183,6 +183,29 @@ TEST_F(AssistentTest, LohnzettelNachLoeschungTrifftDieRichtigeInstanz)
     EXPECT_EQ(Feld("KZ916", "|3"), QStringLiteral("17\""));
     EXPECT_EQ(Feld("KZ916", "|2"), QStringLiteral("<leer>"));
     EXPECT_TRUE(ziel->Nur({QStringLiteral("Add")}).isEmpty());
+}
+
+// Commuting answered "Nein" empties the slip's distance by the wizard's own write. Taking the
+// commuter mask away clears it too, so here the mask switch is only recorded: the distance must
+// go without it.
+class OhneMaskenschalter : public Aufzeichnung {
+public:
+    using Aufzeichnung::Aufzeichnung;
+    void Maskensichtbarkeit(const QString& key, bool wert) override { aufrufe << QStringLiteral("Maskensichtbarkeit %1 %2").arg(key).arg(wert); }
+};
+
+TEST_F(AssistentTest, PendlerNeinLeertDieEntfernungSelbst)
+{
+    Mandant(QStringLiteral("HabeEinkNsa=1\nEinkNsaAg|1=A\nHabeWBK|1=1\nKZ916|1=25\n"));
+    OhneMaskenschalter ohne(*fenster);
+    assistent::AssistentModell m(&ohne);
+    m.Oeffnen();
+    EXPECT_EQ(m.S(QStringLiteral("txtKZ916")).text, QStringLiteral("25"));
+    Antworten(m, {"optEinkPendlerNein"});
+    ASSERT_TRUE(m.ApplyValues());
+    EXPECT_EQ(Feld("HabeWBK", "|1"), QStringLiteral("0"));
+    EXPECT_EQ(Feld("KZ916", "|1"), QStringLiteral("<leer>"));
+    EXPECT_TRUE(ohne.aufrufe.contains(QStringLiteral("Maskensichtbarkeit Habewbk|1 0")));
 }
 
 // An unexpected failure of a service: one line in the log, one message, the run stops there; what

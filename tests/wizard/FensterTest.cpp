@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -222,6 +223,30 @@ TEST_F(AssistentTest, ZusammenfassungFolgtLoeschungenUndScrollt)
 // Every caption can be read whole: a link's text fits its height and the link stays inside its frame's
 // border, and each frame's caption fits its width. The frames and link steps are fixed, so a face that
 // runs wider wraps captions into the next frame.
+// The lists take the arrow keys as a typed letter: Down and Up choose the next and the previous
+// group, and the answer holds it.
+TEST_F(Fenster, ListenNehmenDiePfeiltasten)
+{
+    Mandant(QStringLiteral("HabeEinkNsa=1\nEinkNsaAg|1=Muster GmbH\n"));
+    Assistent([](frmAssistent& dlg) {
+        KnopfKlick(dlg, "vor");
+        KnopfKlick(dlg, "vor");
+        KnopfKlick(dlg, "vor");
+        auto* gruppe = qobject_cast<QComboBox*>(dlg.Steuerelement(QStringLiteral("cboEinkBerufGr")));
+        ASSERT_NE(gruppe, nullptr);
+        ASSERT_TRUE(gruppe->isVisible());
+        gruppe->setFocus();
+        QTest::keyClick(gruppe, Qt::Key_Down);
+        QTest::keyClick(gruppe, Qt::Key_Down);
+        QTest::keyClick(gruppe, Qt::Key_Up);
+        EXPECT_EQ(gruppe->currentText(), QStringLiteral("Artisten"));
+        EXPECT_EQ(dlg.Modell().S(QStringLiteral("cboEinkBerufGr")).text, QStringLiteral("Artisten"));
+        KnopfKlick(dlg, "zurueck");
+        KnopfKlick(dlg, "vor");
+        EXPECT_EQ(gruppe->currentText(), QStringLiteral("Artisten"));
+    });
+}
+
 TEST_F(Fenster, ZusammenfassungJederLinkGanzImRahmen)
 {
     frmAssistentZf zf(ziel.get(), QStringLiteral("Pellinor 2015"));

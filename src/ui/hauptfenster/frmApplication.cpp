@@ -1,4 +1,5 @@
 #include "frmApplication.h"
+#include "Kuerzelvorrang.h"
 #include "clHelp.h"
 
 #include "AssistentAnbindung.h"
@@ -74,6 +75,7 @@ frmApplication::frmApplication(QWidget* parent)
     setMinimumSize(1024, 768);
     resize(1024, 768);
     MenuesAufbauen();
+    new Kuerzelvorrang(*this);
 
     trvTree_ = new KnotenBaum;
     trvTree_->setObjectName(QStringLiteral("trvTree"));
@@ -286,6 +288,14 @@ bool frmApplication::eventFilter(QObject* watched, QEvent* event)
         } else if (name == QLatin1String("ATextbox") || name == QLatin1String("AFrame")) {
             Q_EMIT maskTooltipVerbergen();
         }
+        break;
+    case QEvent::Leave:
+        // The help goes with the mouse: it stood over the next control and hid it, while the
+        // pointer had long moved on to the mask's background, the window or the box itself. A
+        // caption reached next shows its own.
+        if (name == QLatin1String("ATextboxLabel") || name == QLatin1String("ACheckbox") || name == QLatin1String("AComboLabel")
+            || name == QLatin1String("AComboNurWerteLabel") || name == QLatin1String("AInfolabel"))
+            Q_EMIT maskTooltipVerbergen();
         break;
     default: break;
     }

@@ -21,6 +21,7 @@ using namespace maskui;
 namespace {
 
 using assistent::Suffixe;
+using assistent::Wert;
 
 void Speichere(const QString& feld, const QString& suffix, const vb::Variant& wert, const QString& tag)
 {
@@ -29,11 +30,17 @@ void Speichere(const QString& feld, const QString& suffix, const vb::Variant& we
     modMain::MyCallByName(modDaten::Eingabefelder, vb::Variant(QStringLiteral("ZZZ_") + feld), byname::VbLet, tag, &k, &v);
 }
 
-// A store of a child's flag, followed by that field's dependency rules.
-void SpeichereMitRegel(const QString& feld, const QString& suffix, const vb::Variant& wert, const QString& tag)
+// A store of a child's flag, followed by that field's dependency rules; only when the flag changes,
+// as a click on a check box that shows the state already changes nothing. A flag stored again
+// would run its rules again, and the family allowance's rule puts the child's months back to the
+// whole year.
+void SpeichereMitRegel(const WWCol& feld, const QString& suffix, const vb::Variant& wert, const QString& tag)
 {
-    Speichere(feld, suffix, wert, tag);
-    Schritt(QStringLiteral("frmApplication.AddKind"), QString(), [&] { modValidation::ValidateField(feld + suffix); });
+    const vb::Variant* alt = feld.Stored(suffix);
+    if (vb::IsTicked(alt != nullptr ? *alt : vb::Variant()) == vb::IsTicked(wert))
+        return;
+    Speichere(feld.ObjectName, suffix, wert, tag);
+    Schritt(QStringLiteral("frmApplication.AddKind"), QString(), [&] { modValidation::ValidateField(feld.ObjectName + suffix); });
 }
 
 const vb::Variant kText1(QStringLiteral("1"));
@@ -138,24 +145,35 @@ void frmApplication::AddKind(int iAnzahl, int iBeihilfe, int iAlimente, bool bln
                              bool alimenteKinderfreibetrag)
 {
     auto& f = modDaten::AktuelleEingabefelder();
-    // The first iBeihilfe children, counted from the first one across existing and new ones,
-    // get the family-allowance flags, the next iAlimente the maintenance flags.
-    for (const QString& k : Suffixe(f.NameKind)) {
+    // iBeihilfe children get the family-allowance flags, iAlimente further ones the maintenance
+    // flags. A child that holds such a flag keeps it, with its months and allowances as they are,
+    // and counts; the flags still wanting go to the first children without either, counted from
+    // the first one across existing and new ones.
+    const QStringList kinder = Suffixe(f.NameKind);
+    for (const QString& k : kinder) {
+        if (iBeihilfe > 0 && vb::IsTicked(Wert(f.FBBezug, k)))
+            --iBeihilfe;
+        if (iAlimente > 0 && vb::IsTicked(Wert(f.AlimBezahlt, k)))
+            --iAlimente;
+    }
+    for (const QString& k : kinder) {
+        if (vb::IsTicked(Wert(f.FBBezug, k)) || vb::IsTicked(Wert(f.AlimBezahlt, k)))
+            continue;
         if (iBeihilfe > 0) {
-            SpeichereMitRegel(QStringLiteral("FBBezug"), k, kText1, QStringLiteral("AddKind 1"));
-            SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, vb::Variant::Integer(0), QStringLiteral("AddKind 2"));
+            SpeichereMitRegel(f.FBBezug, k, kText1, QStringLiteral("AddKind 1"));
+            SpeichereMitRegel(f.KinderFreiBAllein, k, vb::Variant::Integer(0), QStringLiteral("AddKind 2"));
             if (blnBeihilfeKFreib) {
-                SpeichereMitRegel(QStringLiteral("FBBezug"), k, kText0, QStringLiteral("AddKind 3"));
-                SpeichereMitRegel(QStringLiteral("FBBezug"), k, kText1, QStringLiteral("AddKind 4"));
-                SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, kText1, QStringLiteral("AddKind 5"));
+                SpeichereMitRegel(f.FBBezug, k, kText0, QStringLiteral("AddKind 3"));
+                SpeichereMitRegel(f.FBBezug, k, kText1, QStringLiteral("AddKind 4"));
+                SpeichereMitRegel(f.KinderFreiBAllein, k, kText1, QStringLiteral("AddKind 5"));
             }
             --iBeihilfe;
         } else if (iAlimente > 0) {
-            SpeichereMitRegel(QStringLiteral("AlimBezahlt"), k, kText1, QStringLiteral("AddKind 6"));
+            SpeichereMitRegel(f.AlimBezahlt, k, kText1, QStringLiteral("AddKind 6"));
             if (alimenteKinderfreibetrag) {
-                SpeichereMitRegel(QStringLiteral("AlimenteKFBCheck"), k, kText1, QStringLiteral("AddKind 7"));
+                SpeichereMitRegel(f.AlimenteKFBCheck, k, kText1, QStringLiteral("AddKind 7"));
                 if (blnAlimKFreib)
-                    SpeichereMitRegel(QStringLiteral("AlimBezahlt"), k, kText1, QStringLiteral("AddKind 8"));
+                    SpeichereMitRegel(f.AlimBezahlt, k, kText1, QStringLiteral("AddKind 8"));
             }
             --iAlimente;
         }
@@ -172,15 +190,15 @@ void frmApplication::AddKind(int iAnzahl, int iBeihilfe, int iAlimente, bool bln
         }
         const vb::Variant eins = vb::Variant::Integer(1);
         if (iBeihilfe > 0) {
-            SpeichereMitRegel(QStringLiteral("FBBezug"), k, eins, QStringLiteral("AddKind 9"));
-            SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, vb::Variant::Integer(0), QStringLiteral("AddKind 10"));
+            SpeichereMitRegel(f.FBBezug, k, eins, QStringLiteral("AddKind 9"));
+            SpeichereMitRegel(f.KinderFreiBAllein, k, vb::Variant::Integer(0), QStringLiteral("AddKind 10"));
             if (blnBeihilfeKFreib)
-                SpeichereMitRegel(QStringLiteral("KinderFreiBAllein"), k, eins, QStringLiteral("AddKind 11"));
+                SpeichereMitRegel(f.KinderFreiBAllein, k, eins, QStringLiteral("AddKind 11"));
             --iBeihilfe;
         } else if (iAlimente > 0) {
-            SpeichereMitRegel(QStringLiteral("AlimBezahlt"), k, eins, QStringLiteral("AddKind 12"));
+            SpeichereMitRegel(f.AlimBezahlt, k, eins, QStringLiteral("AddKind 12"));
             if (alimenteKinderfreibetrag)
-                SpeichereMitRegel(QStringLiteral("AlimenteKFBCheck"), k, eins, QStringLiteral("AddKind 13"));
+                SpeichereMitRegel(f.AlimenteKFBCheck, k, eins, QStringLiteral("AddKind 13"));
             --iAlimente;
         }
     }

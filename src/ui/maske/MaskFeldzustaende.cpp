@@ -3,6 +3,8 @@
 // field is emptied on the screen and in the registry.
 
 #include "Conversion.h"
+#include "VbError.h"
+#include "WWCol.h"
 #include "FieldKeys.h"
 #include "MaskBereich.h"
 #include "MaskBuilderHilfen.h"
@@ -53,20 +55,55 @@ void SetzeLabel(QWidget* label, bool aktiv)
         label->setEnabled(aktiv);
 }
 
+// Whether a field already holds what emptying it would store: nothing, or for a check box an
+// unticked value (0 and no value mean the same there).
+bool SchonLeer(const QString& key, bool multiple, bool checkbox)
+{
+    vb::Variant alt;
+    if (multiple) {
+        // An instance without a value is the ordinary case here: read without a line in the log.
+        QString name;
+        QString suffix;
+        modMaske::ZerlegeKey(key, name, suffix);
+        if (modDaten::Eingabefelder == nullptr)
+            return false;
+        try {
+            const vb::Variant feld = modDaten::Eingabefelder->GetByName(name, {});
+            const auto* werte = dynamic_cast<const WWCol*>(feld.objectValue());
+            if (werte == nullptr)
+                return false;
+            if (const vb::Variant* v = werte->Stored(suffix))
+                alt = *v;
+        } catch (const vb::VbError&) {
+            return false;
+        }
+    } else {
+        alt = LiesFeld(key, false, QString(), QStringLiteral("SetzeAktivSichtbarAktMaskenFelder 13"));
+    }
+    return vb::IsEmptyText(alt) || (checkbox && !vb::IsTicked(alt));
+}
+
 // Empties the field of a disabled control: the instance's value for a field kept per instance,
 // else the field (a check box's as 0). A template node has no key parts and so no instance to
 // empty. A control whose name maps to no field still makes its call: the failure line in the
-// log names the control's tag, which is how a gap in the mask data shows.
+// log names the control's tag, which is how a gap in the mask data shows. A field that is empty
+// already is not stored again: a store marks the client as changed, and merely looking at a mask
+// with disabled fields (a child's without maintenance) then made closing ask to save.
 void Leere(const MaskenControl& c, const QString& basis, const QString& suffix, const vb::Variant& leer,
            const QString& tagMulti, const QString& tagPlain)
 {
+    const bool checkbox = c.ControlType == ControlType::CheckBox;
     if (IstMultiple(c.Variable)) {
         if (basis.isEmpty())
             return;
         const QString feld = vb::TextOf(modDaten::BezeichnungZuVariable.Item(basis));
+        if (!feld.isEmpty() && SchonLeer(feld + suffix, true, checkbox))
+            return;
         SchreibeFeld(feld + suffix, true, leer, tagMulti, tagPlain);
     } else {
         const QString feld = vb::TextOf(modDaten::BezeichnungZuVariable.Item(c.Bezeichnung));
+        if (!feld.isEmpty() && SchonLeer(feld, false, checkbox))
+            return;
         SchreibeFeld(feld, false, leer, tagMulti, tagPlain);
     }
 }

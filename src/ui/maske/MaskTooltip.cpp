@@ -90,6 +90,8 @@ QLabel* TooltipBox(QWidget& window)
 {
     auto* pic = new QLabel(&window);
     pic->setObjectName(QStringLiteral("PicToolTip"));
+    // The box only shows a text: a click where it stands reaches the control below it.
+    pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     pic->setAutoFillBackground(true);
     QPalette p = pic->palette();
     p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));

@@ -2,6 +2,8 @@
 
 #include "AssistentModell.h"
 
+#include "Conversion.h"
+#include "Format.h"
 #include "Prompt.h"
 #include "Settings.h"
 #include "VbError.h"
@@ -19,6 +21,22 @@ const QString kAbschliessen = QStringLiteral("Abschließen");
 const QString kAbschliessenTip = QStringLiteral("Werte übernehmen und abschließen");
 const QString kFertigstellen = QStringLiteral("Fertigstellen");
 const QString kFertigstellenTip = QStringLiteral("Werte übernehmen und Fenster schließen");
+
+// Whether a box still says what it said when loaded. The number check fills an empty box with
+// "0", and the check of a purchase date writes the date in its short form: neither is an answer
+// of the user.
+bool GleicheAntwort(const QString& name, const QString& vorher, const QString& jetzt)
+{
+    if (vorher == jetzt)
+        return true;
+    if ((vorher.isEmpty() && jetzt == QLatin1String("0")) || (jetzt.isEmpty() && vorher == QLatin1String("0")))
+        return true;
+    if (!name.startsWith(QLatin1String("txtWerbKauf")) || !name.endsWith(QLatin1String("Ab")))
+        return false;
+    const vb::Variant a(vorher);
+    const vb::Variant b(jetzt);
+    return vb::IsDate(a) && vb::IsDate(b) && vb::Format(vb::CDate(a), u"Short Date") == vb::Format(vb::CDate(b), u"Short Date");
+}
 
 }  // namespace
 
@@ -144,6 +162,41 @@ void AssistentModell::SetzeListenText(const QString& name, const QString& text)
     Steuerelement& s = E(name);
     s.text = text;
     s.position = static_cast<int>(s.eintraege.indexOf(text));
+}
+
+// --- the answers as loaded --------------------------------------------------------------------
+
+void AssistentModell::MerkeStand(const QStringList& namen)
+{
+    const auto merke = [this](const Steuerelement& s) { geladen_.insert(s.name, Stand{s.wert, s.text, s.position}); };
+    if (!namen.isEmpty()) {
+        for (const QString& n : namen)
+            merke(S(n));
+        return;
+    }
+    geladen_.clear();
+    for (const Steuerelement& s : elemente_)
+        if (s.art != Art::Label)
+            merke(s);
+}
+
+bool AssistentModell::Geaendert(std::initializer_list<QString> namen) const
+{
+    return Geaendert(QStringList(namen));
+}
+
+bool AssistentModell::Geaendert(const QStringList& namen) const
+{
+    for (const QString& n : namen) {
+        const Steuerelement& s = S(n);
+        const auto it = geladen_.constFind(n);
+        // Nothing loaded (a model that never opened over a client): every answer is new.
+        if (it == geladen_.constEnd())
+            return true;
+        if (s.wert != it->wert || s.position != it->position || !GleicheAntwort(n, it->text, s.text))
+            return true;
+    }
+    return false;
 }
 
 // --- reactions -------------------------------------------------------------------------------

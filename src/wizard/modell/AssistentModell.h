@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace assistent {
@@ -158,11 +159,35 @@ private:
     void ApplySonderausgaben();
     void ApplyWohnraum();
     void ApplyBelastung();
-    void HebeFlagge(const QString& feld);
+    void ApplyKinder();
+    // Raises a flag that is not raised yet (its rules and masks run only then).
+    void HebeFlagge(const QString& feld, bool gesetzt);
     void Validiere(const QString& key);
     // A field through its store accessor ("ZZZ_" + name), which marks the client as changed; key
     // "" for a field that does not repeat.
     void Schreibe(const QString& feld, const QString& key, const vb::Variant& wert);
+    // Writes the value when it differs from the one stored (alt); true when it wrote.
+    bool Uebernimm(const QString& feld, const QString& key, const vb::Variant& alt, const vb::Variant& neu);
+    bool Uebernimm(const QString& feld, bool alt, bool neu);
+
+    // The answers as the client gave them when the wizard opened (a wage slip's answers as the
+    // slip chosen last brought them): applying writes only what the user changed, since a value
+    // written again runs its field's rules again, and those rules reset what they govern (a
+    // child's months of family allowance, the masks a flag adds).
+    struct Stand {
+        int wert = 0;
+        QString text;
+        int position = -1;
+    };
+    // Remembers the state of the named controls; every answer control's with none named.
+    void MerkeStand(const QStringList& namen = {});
+    // The answers of a wage slip, loaded afresh when another slip is chosen.
+    static const QStringList& LohnzettelAntworten();
+    bool Geaendert(std::initializer_list<QString> namen) const;
+    bool Geaendert(const QStringList& namen) const;
+    // The instance each loaded answer came from, by its check box: a changed amount goes back
+    // where it was shown from.
+    QString Herkunft(const QString& box) const { return herkunft_.value(box); }
 
     AssistentZiel* ziel_;
     std::vector<Steuerelement> elemente_;
@@ -180,6 +205,8 @@ private:
     QString fokus_;
     QString vorschaltText_;
     std::array<QString, 4> nachschaltTexte_;
+    QHash<QString, Stand> geladen_;
+    QHash<QString, QString> herkunft_;
 };
 
 }  // namespace assistent

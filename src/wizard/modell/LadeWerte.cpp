@@ -32,10 +32,12 @@ void AssistentModell::Option(const char* name, bool an)
 
 void AssistentModell::LadeWerte()
 {
+    herkunft_.clear();
     LadePerson();
     LadeEinkuenfte();
     LadeAusgaben();
     LadeTexte();
+    MerkeStand();
 }
 
 void AssistentModell::LadePerson()
@@ -144,6 +146,7 @@ void AssistentModell::LadeAusgaben()
             if (TextVon(Wert(f.WbkArt, k)) != Text(reise.art))
                 continue;
             fuelle(reise.box, reise.betrag, reise.anteil, Wert(f.WBKAufwBrutto, k), Wert(f.WBKAufwPrz, k));
+            herkunft_.insert(Text(reise.box), k);
             break;
         }
     }
@@ -153,9 +156,11 @@ void AssistentModell::LadeAusgaben()
         for (const QString& k : werbung) {
             const QString art = TextVon(Wert(f.WbkArt, k));
             for (std::size_t i = von; i < bis; ++i)
-                if (art == Text(kWerbungskosten[i].art))
+                if (art == Text(kWerbungskosten[i].art)) {
                     fuelle(kWerbungskosten[i].box, kWerbungskosten[i].betrag, kWerbungskosten[i].anteil, Wert(f.WBKAufwBrutto, k),
                            Wert(f.WBKAufwPrz, k));
+                    herkunft_.insert(Text(kWerbungskosten[i].box), k);
+                }
         }
     };
     artenDurchgang(1, 3);
@@ -189,6 +194,7 @@ void AssistentModell::LadeAusgaben()
         const QStringList privat = Suffixe(f.VersAnst);
         if (f.HabePrivPens && !privat.isEmpty()) {
             const QString k = privat.first();
+            herkunft_.insert(QStringLiteral("chkSonderVers"), k);
             SetzeCheck(QStringLiteral("chkSonderVers"), modMain::ToDoubleOrZero(Wert(f.VersPraem, k)) > 0 ? 1 : 0);
             SetzeText(QStringLiteral("txtSonderVers"), TextVon(Wert(f.VersAnst, k)));
             SetzeText(QStringLiteral("txtSonderVersPraemie"), TextVon(Wert(f.VersPraem, k)));
@@ -196,8 +202,10 @@ void AssistentModell::LadeAusgaben()
         if (f.HabeFreiPens)
             for (const QString& k : Suffixe(f.FreiwVersArt2))
                 for (const VersicherungsArt& v : kVersicherungen)
-                    if (TextVon(Wert(f.FreiwVersArt2, k)) == Text(v.art))
+                    if (TextVon(Wert(f.FreiwVersArt2, k)) == Text(v.art)) {
                         fuelle(v.box, v.betrag, nullptr, Wert(f.FreiwVersZahl2, k), vb::Variant());
+                        herkunft_.insert(Text(v.box), k);
+                    }
     }
     if (f.HabeSoWohnr) {
         const QStringList eigen = Suffixe(f.WohnrFirma);
@@ -211,6 +219,7 @@ void AssistentModell::LadeAusgaben()
                 SetzeCheck(QStringLiteral("chk") + stamm + QStringLiteral("Eigen"), 1);
                 SetzeText(Text(w.firma), TextVon(Wert(f.WohnrFirma, k)));
                 SetzeText(QStringLiteral("txt") + stamm + QStringLiteral("Hoehe"), TextVon(Wert(f.WohnrZahl, k)));
+                herkunft_.insert(QStringLiteral("chk") + stamm + QStringLiteral("Eigen"), k);
             }
             for (const QString& k : kredite) {
                 const QString bank = TextVon(Wert(f.DWohnrBank, k));
@@ -221,6 +230,7 @@ void AssistentModell::LadeAusgaben()
                 SetzeCheck(QStringLiteral("chk") + stamm + QStringLiteral("Kredit"), 1);
                 SetzeText(QStringLiteral("txt") + stamm + QStringLiteral("Kredit"), bank.left(stelle));
                 SetzeText(QStringLiteral("txt") + stamm + QStringLiteral("KreditHoehe"), TextVon(Wert(f.DWohnrRueckz, k)));
+                herkunft_.insert(QStringLiteral("chk") + stamm + QStringLiteral("Kredit"), k);
             }
         }
     }
@@ -229,6 +239,7 @@ void AssistentModell::LadeAusgaben()
             if (TextVon(Wert(f.ArtDerBelastung, k)) == Text(kKrankheitskosten)) {
                 SetzeCheck(QStringLiteral("chkAussergew"), 1);
                 SetzeText(QStringLiteral("txtAussergew"), TextVon(Wert(f.AgBelErs, k)));
+                herkunft_.insert(QStringLiteral("chkAussergew"), k);
             }
 }
 

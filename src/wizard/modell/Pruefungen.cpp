@@ -221,6 +221,7 @@ void AssistentModell::cboEinkLohnz_Click()
             SetzeCheck(QString::fromLatin1(box), 1);
     SetzeListenText(QStringLiteral("cboEinkBerufGr"), vb::TextOf(Wert(f.wpbbberufsgruppe, key)));
     SetzeText(QStringLiteral("txtKZ916"), vb::TextOf(Wert(f.KZ916, key)));
+    MerkeStand(LohnzettelAntworten());
 }
 
 }  // namespace assistent

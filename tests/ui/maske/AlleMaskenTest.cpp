@@ -197,7 +197,9 @@ TEST_F(MaskFensterTest, EveryShippedMaskFitsTheAreaWidthWithItsElementsApart)
 }
 
 // The tab key walks a mask's input elements in its rows, from top to bottom and, within a row,
-// from left to right. Two elements are in one row where their tops lie less than a row apart.
+// from left to right. Two elements are in one row where their tops lie less than a row apart. A
+// group of the same questions beside the first (the second proof of a child's disability) comes
+// after the whole first one: the walk may go back up only into a column right of all it passed.
 TEST_F(MaskFensterTest, EveryShippedMaskTabsThroughItsRowsInReadingOrder)
 {
     const QStringList keys = AlleMaskenKeys();
@@ -213,10 +215,13 @@ TEST_F(MaskFensterTest, EveryShippedMaskTabsThroughItsRowsInReadingOrder)
         for (QWidget* w : pic.TabFolge())
             if (w->focusPolicy() != Qt::NoFocus && eingaben.contains(w))
                 folge.append(w);
+        int rechtsteKante = folge.isEmpty() ? 0 : AufFlaeche(folge[0], pic).right();
         for (qsizetype i = 1; i < folge.size(); ++i) {
             const QRect a = AufFlaeche(folge[i - 1], pic);
             const QRect b = AufFlaeche(folge[i], pic);
-            const bool weiter = b.y() - a.y() >= kZeile || (std::abs(b.y() - a.y()) < kZeile && b.x() > a.x());
+            const bool neueGruppe = b.x() > rechtsteKante;
+            rechtsteKante = std::max(rechtsteKante, b.right());
+            const bool weiter = neueGruppe || b.y() - a.y() >= kZeile || (std::abs(b.y() - a.y()) < kZeile && b.x() > a.x());
             if (!weiter)
                 fehler << QStringLiteral("%1: %2 kommt nach %3").arg(key, Name(folge[i]), Name(folge[i - 1]));
         }
