@@ -35,6 +35,19 @@ QString Formularquelle::GetForeignValueSpecificForm(const QString& fieldName, lo
     return f ? f->GetValueByKey(fieldName) : QString();
 }
 
+void Formularquelle::SetzeErklaerung(long formNr)
+{
+    if (HatDefinition(formNr)) {
+        if (Zeigt(formNr)) {
+            hauptformular_ = 0;
+            return;
+        }
+    } else if (hauptformular_ == formNr) {
+        return;
+    }
+    GenericTaxFromClick(formNr, 0, false);
+}
+
 QString Formularquelle::HauptformularWert(const QString& name, bool& gefunden)
 {
     gefunden = false;
@@ -208,6 +221,11 @@ bool ModellFormularquelle::Angeboten(long n)
 Formularquelle::Instanzmenue ModellFormularquelle::InstanzMenue(long formNr)
 {
     return InstanzMenueAusInhalt(inhalt_, formNr);
+}
+
+bool ModellFormularquelle::Zeigt(long n)
+{
+    return modell_.Geladen && modell_.Def.FormularNr == n;
 }
 
 void ModellFormularquelle::GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected)
