@@ -218,7 +218,7 @@ void Kinder(clsL1XML& w, Formularquelle& q)
         K k;
         for (const auto& [feld, name, zaehlt] : boxen)
             k.*feld = box(name);
-        w.Add_Kind(k);
+        w.Add_KindWieEingegeben(k);
     }
 }
 
