@@ -82,8 +82,10 @@ public:
 
     // The plausibility rules read amounts, counts and percentages with the core's reader.
     static double Betrag2Double(const QString& s) { return GetKZAmount(s); }
-    // A value of nothing but blanks is as empty as no value: no element stands for it.
-    static bool IstLeerString(const QString& s) { return s.trimmed().isEmpty(); }
+    // A value of nothing but blanks is as empty as no value: no element stands for it. So is a
+    // value of nothing the file can hold, which the check reports on its field: a file written
+    // despite the findings leaves it out instead of holding an empty element its schema refuses.
+    static bool IstLeerString(const QString& s) { return !xmlschreiber::HatInhalt(s); }
 
     using XmlSchreiberBasis::AddToMsgList;
     void check() override;

@@ -235,6 +235,35 @@ TEST_F(L1Treiber, AShownChildPageIsReadFromTheTextsTheWindowKept)
     EXPECT_EQ(w->Kind(2).FAMNAME, QStringLiteral("Zweiter"));
 }
 
+// A value of nothing but characters the file cannot hold is left to its finding: the file
+// written despite the findings has no empty element its schema refuses.
+TEST_F(L1Treiber, AValueTheFileCannotHoldAtAllIsLeftToItsFinding)
+{
+    trotzdem = true;
+    inhalt.L1.AddKeyValue(QStringLiteral("Beruf"), QStringLiteral("\x07\x01"));
+    clsTaxFormSpecific& kind = Seite("1");
+    kind.AddKeyValue(QStringLiteral("NameKind1"), QStringLiteral("Huber"));
+    kind.AddKeyValue(QStringLiteral("VornameKind1"), QString(QChar(0x07)));
+    kind.AddKeyValue(QStringLiteral("AuBelKind1GebDatum"), QStringLiteral("140506"));
+    clsL1XML* w = Lauf();
+    ASSERT_NE(w, nullptr);
+    QStringList felder;
+    for (int i = 1; i <= w->GetMsgListCount(1); ++i) {
+        QString feld, text;
+        w->GetMsgListItems(feld, text, static_cast<std::int16_t>(i), 1);
+        felder << feld;
+    }
+    EXPECT_TRUE(felder.contains(QStringLiteral("BERUF"))) << felder.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(felder.contains(QStringLiteral("VORNAME Kind 1"))) << felder.join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(fertig, QStringList{QStringLiteral("l1.xml 1")}) << "written despite the findings";
+    QFile f(dir.filePath(QStringLiteral("l1.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_FALSE(text.contains("BERUF"));
+    EXPECT_FALSE(text.contains("VORNAME"));
+    EXPECT_TRUE(text.contains("<FAMNAME>Huber</FAMNAME>"));
+}
+
 TEST_F(L1Treiber, WrittenDespiteItsFindingsTheFileHoldsWhatWasAcceptedAndPassesItsSchema)
 {
     trotzdem = true;
