@@ -156,6 +156,8 @@ TEST_F(L1Treiber, ProfessionalGroups)
         {"F keeps the first 15 characters", 1, {"01.01.", "31.12. (Teil)", " F ", "10"}, {"", "", "", ""}, "F", "--01-01",
          "", "", "10.00", false},
         {"only a start", 1, {"01.01.", "", "FO", ""}, {"", "", "", ""}, "FO", "", "", "", "", false},
+        {"two flat rates: both groups are read", 2, {"01.01.", "30.06.", "A", ""}, {"01.07.", "31.12.", "FO", "25"},
+         "A", "--01-01", "FO", "--07-01", "", false},
     };
     for (const Fall& f : faelle) {
         pauschalen = f.pauschalen;
