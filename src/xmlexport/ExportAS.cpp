@@ -78,6 +78,7 @@ void Periode(Formularquelle& q, clsAS30XML& w)
 
 xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle& q)
 {
+    q.SetzeErklaerung(22);
     clsAS30XML& w = xmlexport::NeuerSchreiber<clsAS30XML>(modDaten::AS30XML);
     xmlexport::EigenerTreiber t = Kopf(q, "UStNr1");
     t.NachIdentifikation = [&w] { w.SatzNr(QStringLiteral("1")); };
@@ -99,6 +100,7 @@ xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle
 
 xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle& q)
 {
+    q.SetzeErklaerung(23);
     clsAS31XML& w = xmlexport::NeuerSchreiber<clsAS31XML>(modDaten::AS31XML);
     xmlexport::EigenerTreiber t = Kopf(q, "USNr.1");
     t.KopfUndInhalt = [&w, &q] {
@@ -120,6 +122,7 @@ xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle
 
 xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle& q)
 {
+    q.SetzeErklaerung(24);
     clsAS32XML& w = xmlexport::NeuerSchreiber<clsAS32XML>(modDaten::AS32XML);
     xmlexport::EigenerTreiber t = Kopf(q, "USNr.1");
     t.KopfUndInhalt = [&w, &q] {

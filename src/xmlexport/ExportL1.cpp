@@ -218,7 +218,7 @@ void Kinder(clsL1XML& w, Formularquelle& q)
         K k;
         for (const auto& [feld, name, zaehlt] : boxen)
             k.*feld = box(name);
-        w.Add_Kind(k);
+        w.Add_KindWieEingegeben(k);
     }
 }
 
@@ -226,6 +226,7 @@ void Kinder(clsL1XML& w, Formularquelle& q)
 
 xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& q, const Exportoptionen& o)
 {
+    q.SetzeErklaerung(1);
     QString stNr;
     if (!frmL1XMLStnr::Execute(stNr)) {
         vb::MsgBox(QStringLiteral("Fonline-Export von L1 wurde abgebrochen."), prompt::vbOKOnly | prompt::vbInformation,

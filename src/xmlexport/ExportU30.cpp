@@ -74,6 +74,7 @@ constexpr std::pair<const char*, const char*> kNachgetragen[] = {
 
 xmlexport::Treiberergebnis XMLExportU30(const QString& FileName, Formularquelle& q)
 {
+    q.SetzeErklaerung(20);
     clsU30XML& w = xmlexport::NeuerSchreiber<clsU30XML>(modDaten::U30XML);
     w.ExtraPruefungWeglassen = true;
     xmlexport::EigenerTreiber t;

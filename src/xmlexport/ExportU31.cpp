@@ -78,6 +78,7 @@ int AnzahlAbgabenarten()
 
 xmlexport::Treiberergebnis XMLExportU31(const QString& FileName, Formularquelle& q)
 {
+    q.SetzeErklaerung(21);
     clsU31XML& w = xmlexport::NeuerSchreiber<clsU31XML>(modDaten::U31XML);
     xmlexport::EigenerTreiber t;
     t.SteuerpflichtigerZuerst = true;
@@ -96,6 +97,7 @@ xmlexport::Treiberergebnis XMLExportU31(const QString& FileName, Formularquelle&
 
 bool U31Vorwarnungen(Formularquelle& q)
 {
+    q.SetzeErklaerung(21);
     if (AnzahlAbgabenarten() > kZeilen
         && prompt::Current().MsgBox(
                QStringLiteral("Mehr als 7 Abgabenarten wurden angelegt. Nur die am Formular angedruckten Daten ")

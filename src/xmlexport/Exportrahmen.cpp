@@ -101,6 +101,7 @@ modXML::Exportergebnis Exportiere(const QString& FileName, Formularquelle& q, co
         }
         if (r.vorschritt)
             r.vorschritt(q);
+        q.SetzeErklaerung(r.formNr);
 
         XMLExport eigene;
         XMLExport& lib = o.bibliothek ? *o.bibliothek : eigene;

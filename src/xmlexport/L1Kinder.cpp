@@ -152,6 +152,48 @@ void clsL1XML::Add_Kind(const KindAngaben& k)
     kinder_.back() = r;
 }
 
+void clsL1XML::Add_KindWieEingegeben(KindAngaben k)
+{
+    const QString feld = QStringLiteral("Versicherungsnr. Kind ") + QString::number(AnzahlKinder() + 1);
+    QString nummer = k.VNRKIN_K;
+    nummer.remove(QLatin1Char(' '));
+    const QString geburt = Trim(k.GEBKIN_K);
+    const bool geburtLesbar = geburt.size() == 6 && IstZiffernString(geburt);
+    if (nummer.size() == 10 && IstZiffernString(nummer)) {
+        const QString datumsteil = nummer.mid(4);
+        const int monat = datumsteil.mid(2, 2).toInt();
+        k.VNRKIN_K = nummer.left(4);
+        if (geburt.isEmpty() || (monat >= 13 && monat <= 15)) {
+            // The date part stands in the birth date's place, as on the paper form: a number
+            // without a birth date carries it, and one whose month is 13 to 15 was given when the
+            // day's numbers ran out, so its date part is no date (the child then goes without
+            // one).
+            k.GEBKIN_K = datumsteil;
+        } else if (!geburtLesbar) {
+            // The birth date's own check says what is wrong; a number joined to it would only
+            // add a second message.
+            k.VNRKIN_K.clear();
+        } else if (datumsteil != geburt) {
+            Ablehnen(feld, QStringLiteral("Die letzten sechs Ziffern der Versicherungsnummer (%1) stimmen nicht mit dem "
+                                          "Geburtsdatum des Kindes (%2) überein.")
+                               .arg(datumsteil, geburt));
+            k.VNRKIN_K.clear();
+        }
+    } else if (nummer.size() == 6 && IstZiffernString(nummer)) {
+        k.VNRKIN_K.clear();
+        if (geburt.isEmpty())
+            k.GEBKIN_K = nummer;
+        else if (geburtLesbar && nummer != geburt)
+            Ablehnen(feld, QStringLiteral("Das Geburtsdatum anstelle der Versicherungsnummer (%1) stimmt nicht mit dem "
+                                          "Geburtsdatum des Kindes (%2) überein.")
+                               .arg(nummer, geburt));
+    } else {
+        // Anything else goes as typed, so that the number's check names its fault.
+        k.VNRKIN_K = nummer;
+    }
+    Add_Kind(k);
+}
+
 clsL1XML::KindAngaben clsL1XML::Get_KIND_AUSBILDUNG_BEHINDERUNG(int Index) const
 {
     KindAngaben k = kinder_.at(static_cast<std::size_t>(Index));

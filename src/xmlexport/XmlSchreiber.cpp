@@ -74,6 +74,11 @@ QString Maskiere(const QString& text, bool attribut)
     return aus;
 }
 
+bool HatInhalt(const QString& text)
+{
+    return !Maskiere(Zeilentext(text)).isEmpty();
+}
+
 QString Layout(const Element& e, int ebene)
 {
     const QString einzug(ebene, QLatin1Char('\t'));

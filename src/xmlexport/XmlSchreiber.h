@@ -52,6 +52,10 @@ QString Layout(const Element& e, int ebene = 0);
 // does not allow is left out: the checks report it on its field, the file stays readable.
 QString Maskiere(const QString& text, bool attribut = false);
 
+// Whether the layout keeps anything of a text: not when only blanks and characters XML 1.0 does
+// not allow are in it. An element of such a text would stand empty in the file.
+bool HatInhalt(const QString& text);
+
 // The document as UTF-8 bytes, with or without the declaration line.
 QByteArray Utf8(const Element& wurzel, bool deklaration);
 // The document in ISO-8859-1 with its declaration; a character outside it as "&#x…;".

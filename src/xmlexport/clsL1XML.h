@@ -46,8 +46,14 @@ public:
     void WkZeitraum1_Set(const QString& s);
     void WkZeitraum2_Set(const QString& s);
 
-    // Checks and stores one child; a failed field stays empty.
+    // Checks and stores one child; a failed field stays empty. VNRKIN_K carries the first four
+    // digits of the insurance number, GEBKIN_K the birth date TTMMJJ, which is also its date part.
     void Add_Kind(const KindAngaben& k);
+    // A child as its L1k page holds it, with the insurance number as the child's mask takes it:
+    // ten digits, blanks anywhere, or only the birth date TTMMJJ in place of a number not yet
+    // given. Add_Kind gets its first four digits beside the birth date; a date part that is not
+    // the birth date is an error on the child's number, which then stays out of the file.
+    void Add_KindWieEingegeben(KindAngaben k);
     int AnzahlKinder() const { return static_cast<int>(kinder_.size()) - 1; }
     // The child Index (1 …) as the document holds it: the six flags as "J" or empty.
     KindAngaben Get_KIND_AUSBILDUNG_BEHINDERUNG(int Index) const;
@@ -76,8 +82,10 @@ public:
 
     // The plausibility rules read amounts, counts and percentages with the core's reader.
     static double Betrag2Double(const QString& s) { return GetKZAmount(s); }
-    // A value of nothing but blanks is as empty as no value: no element stands for it.
-    static bool IstLeerString(const QString& s) { return s.trimmed().isEmpty(); }
+    // A value of nothing but blanks is as empty as no value: no element stands for it. So is a
+    // value of nothing the file can hold, which the check reports on its field: a file written
+    // despite the findings leaves it out instead of holding an empty element its schema refuses.
+    static bool IstLeerString(const QString& s) { return !xmlschreiber::HatInhalt(s); }
 
     using XmlSchreiberBasis::AddToMsgList;
     void check() override;

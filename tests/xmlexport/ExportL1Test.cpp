@@ -156,6 +156,8 @@ TEST_F(L1Treiber, ProfessionalGroups)
         {"F keeps the first 15 characters", 1, {"01.01.", "31.12. (Teil)", " F ", "10"}, {"", "", "", ""}, "F", "--01-01",
          "", "", "10.00", false},
         {"only a start", 1, {"01.01.", "", "FO", ""}, {"", "", "", ""}, "FO", "", "", "", "", false},
+        {"two flat rates: both groups are read", 2, {"01.01.", "30.06.", "A", ""}, {"01.07.", "31.12.", "FO", "25"},
+         "A", "--01-01", "FO", "--07-01", "", false},
     };
     for (const Fall& f : faelle) {
         pauschalen = f.pauschalen;
@@ -235,6 +237,35 @@ TEST_F(L1Treiber, AShownChildPageIsReadFromTheTextsTheWindowKept)
     EXPECT_EQ(w->Kind(2).FAMNAME, QStringLiteral("Zweiter"));
 }
 
+// A value of nothing but characters the file cannot hold is left to its finding: the file
+// written despite the findings has no empty element its schema refuses.
+TEST_F(L1Treiber, AValueTheFileCannotHoldAtAllIsLeftToItsFinding)
+{
+    trotzdem = true;
+    inhalt.L1.AddKeyValue(QStringLiteral("Beruf"), QStringLiteral("\x07\x01"));
+    clsTaxFormSpecific& kind = Seite("1");
+    kind.AddKeyValue(QStringLiteral("NameKind1"), QStringLiteral("Huber"));
+    kind.AddKeyValue(QStringLiteral("VornameKind1"), QString(QChar(0x07)));
+    kind.AddKeyValue(QStringLiteral("AuBelKind1GebDatum"), QStringLiteral("140506"));
+    clsL1XML* w = Lauf();
+    ASSERT_NE(w, nullptr);
+    QStringList felder;
+    for (int i = 1; i <= w->GetMsgListCount(1); ++i) {
+        QString feld, text;
+        w->GetMsgListItems(feld, text, static_cast<std::int16_t>(i), 1);
+        felder << feld;
+    }
+    EXPECT_TRUE(felder.contains(QStringLiteral("BERUF"))) << felder.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(felder.contains(QStringLiteral("VORNAME Kind 1"))) << felder.join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(fertig, QStringList{QStringLiteral("l1.xml 1")}) << "written despite the findings";
+    QFile f(dir.filePath(QStringLiteral("l1.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_FALSE(text.contains("BERUF"));
+    EXPECT_FALSE(text.contains("VORNAME"));
+    EXPECT_TRUE(text.contains("<FAMNAME>Huber</FAMNAME>"));
+}
+
 TEST_F(L1Treiber, WrittenDespiteItsFindingsTheFileHoldsWhatWasAcceptedAndPassesItsSchema)
 {
     trotzdem = true;
@@ -258,5 +289,87 @@ TEST_F(L1Treiber, WrittenDespiteItsFindingsTheFileHoldsWhatWasAcceptedAndPassesI
     EXPECT_TRUE(text.contains(QByteArray("<FAMNAME>Gro") + char(0xDF) + " &#x20AC;</FAMNAME>"));
     EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<ERKLAERUNGS_UEBERMITTLUNG>\r\n"));
 }
+
+// The child's insurance number as the child's mask takes it: ten digits, with blanks or
+// without, whose date part is the birth date the page holds beside it (14.05.2006).
+struct VersNrFall {
+    const char* grund;
+    const char* getippt;
+    const char* geburt;        // the page's birth date, TTMMJJ
+    const char* vnrkin;        // VNRKIN_K in the file, "" for none
+    const char* gebkin;        // GEBKIN_K in the file, "" for none
+    const char* meldung;       // the one finding, "" for none
+};
+
+void PrintTo(const VersNrFall& f, std::ostream* os)
+{
+    *os << f.grund;
+}
+
+class KindVersNr : public L1Treiber, public ::testing::WithParamInterface<VersNrFall> {};
+
+QByteArray Element(const QByteArray& text, const char* name)
+{
+    const QByteArray auf = QByteArray("<") + name;
+    const qsizetype a = text.indexOf(auf);
+    if (a < 0)
+        return {};
+    const qsizetype b = text.indexOf('>', a) + 1;
+    return text.mid(b, text.indexOf('<', b) - b);
+}
+
+TEST_P(KindVersNr, ReachesTheFileAsTheWriterTakesIt)
+{
+    const VersNrFall& f = GetParam();
+    trotzdem = true;
+    clsTaxFormSpecific& kind = Seite("1");
+    kind.AddKeyValue(QStringLiteral("NameKind1"), QStringLiteral("Huber"));
+    kind.AddKeyValue(QStringLiteral("VornameKind1"), QStringLiteral("Lena"));
+    kind.AddKeyValue(QStringLiteral("AuBelKind1VersNr"), QString::fromUtf8(f.getippt));
+    kind.AddKeyValue(QStringLiteral("AuBelKind1GebDatum"), QString::fromUtf8(f.geburt));
+    clsL1XML* w = Lauf();
+    ASSERT_NE(w, nullptr);
+    QStringList meldungen;
+    for (int art = 1; art <= 3; ++art)
+        for (int i = 1; i <= w->GetMsgListCount(art); ++i) {
+            QString feld, text;
+            w->GetMsgListItems(feld, text, static_cast<std::int16_t>(i), art);
+            meldungen << feld + QStringLiteral(": ") + text;
+        }
+    const QStringList erwartet = *f.meldung ? QStringList{QStringLiteral("Versicherungsnr. Kind 1: ") + QString::fromUtf8(f.meldung)}
+                                            : QStringList{};
+    EXPECT_EQ(meldungen, erwartet) << f.grund;
+    ASSERT_EQ(fertig, QStringList{QStringLiteral("l1.xml 1")}) << f.grund;
+    QFile datei(dir.filePath(QStringLiteral("l1.xml")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray text = datei.readAll();
+    EXPECT_EQ(Element(text, "VNRKIN_K"), QByteArray(f.vnrkin)) << f.grund;
+    EXPECT_EQ(Element(text, "GEBKIN_K"), QByteArray(f.gebkin)) << f.grund;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WieGetippt, KindVersNr,
+    ::testing::Values(
+        VersNrFall{"ten digits", "1236140506", "140506", "1236140506", "2006-05-14", ""},
+        VersNrFall{"a blank after the first four", "1236 140506", "140506", "1236140506", "2006-05-14", ""},
+        VersNrFall{"blanks anywhere", " 12 36 1405 06 ", "140506", "1236140506", "2006-05-14", ""},
+        VersNrFall{"the first four alone, as the paper form asks", "1236", "140506", "1236140506", "2006-05-14", ""},
+        VersNrFall{"no birth date: the number carries it", "1236 140506", "", "1236140506", "2006-05-14", ""},
+        VersNrFall{"month 13: a number given when the day's ran out, no birth date", "1233 151306", "140506",
+                   "1233151306", "", ""},
+        VersNrFall{"the birth date in place of a number", "140506", "140506", "", "2006-05-14", ""},
+        VersNrFall{"no number", "", "140506", "", "2006-05-14", ""},
+        VersNrFall{"a date part that is not the birth date", "1233 150506", "140506", "", "2006-05-14",
+                   "Die letzten sechs Ziffern der Versicherungsnummer (150506) stimmen nicht mit dem Geburtsdatum des "
+                   "Kindes (140506) überein."},
+        VersNrFall{"a birth date in place of a number that is not the birth date", "150506", "140506", "", "2006-05-14",
+                   "Das Geburtsdatum anstelle der Versicherungsnummer (150506) stimmt nicht mit dem Geburtsdatum des "
+                   "Kindes (140506) überein."},
+        VersNrFall{"a wrong check digit", "1237 140506", "140506", "", "2006-05-14",
+                   "Die Versicherungsnummer ist ungültig."},
+        VersNrFall{"a letter", "12A6 140506", "140506", "", "2006-05-14",
+                   "Die Versicherungsnummer darf nur Ziffern enthalten."},
+        VersNrFall{"two digits short", "123 14050", "140506", "", "2006-05-14",
+                   "Die Versicherungsnummer muss aus genau 10 Ziffern bestehen."}));
 
 }  // namespace

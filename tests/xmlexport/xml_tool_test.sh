@@ -3,7 +3,8 @@
 # two rentals, U1, E6 and K1 of the VAT, partnership and corporate client, written despite their
 # findings; E6, K1 and Verf60 with every box named and from box fixtures), the marks, a date and
 # numbers of an E1 as the form build writes them, the findings path without a file, box
-# fixtures, the own writers' files (L1 of the family client and of a client with umlauts, AS30,
+# fixtures, the own writers' files (L1 of the family client, of a client whose children's
+# insurance numbers are typed as the mask takes them and of a client with umlauts, AS30,
 # AS31, AS32, U30, U31) and messages, the schema check of a file, the country codes, and its exit
 # statuses.
 # Usage: xml_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR WORK_DIR
@@ -68,6 +69,11 @@ grep -q "^Fertig: Formular 18$" "$work/sauber.out" || { echo "no done dialog"; f
 pruefe l1 0 $?
 gleich "$data/familie-l1.xml" "$work/familie-l1.xml"
 grep -q "^Fertig: Formular 1$" "$work/l1.out" || { echo "no done dialog for L1"; fail=1; }
+# Two children's ten-digit insurance numbers as the mask takes them: both in the file, no finding.
+"$tool" l1 --client "$data/kinder-l1.txt" --stnr 345/6781 --zeit $zeit --datei "$work/kinder-l1.xml" >"$work/kinder-l1.out" 2>/dev/null
+pruefe kinder-l1 0 $?
+gleich "$data/kinder-l1.xml" "$work/kinder-l1.xml"
+! grep -q "^Meldungen:" "$work/kinder-l1.out" || { echo "findings on the children's L1:"; cat "$work/kinder-l1.out"; fail=1; }
 "$tool" l1 --kaesten "$data/l1-umlaute.kaesten" --stnr 123/4567 --zeit $zeit --datei "$work/l1-umlaute.xml" >/dev/null 2>&1
 pruefe l1-umlaute 0 $?
 gleich "$data/l1-umlaute.xml" "$work/l1-umlaute.xml"
@@ -76,7 +82,7 @@ for a in as30 as31 as32 u30 u31; do
     pruefe $a 0 $?
     gleich "$data/$a.xml" "$work/$a.xml"
 done
-for f in familie-l1:L1 l1-umlaute:L1 as30:AS30 as31:AS31 as32:AS32 u30:U30 u31:U31; do
+for f in familie-l1:L1 kinder-l1:L1 l1-umlaute:L1 as30:AS30 as31:AS31 as32:AS32 u30:U30 u31:U31; do
     xmllint --noout --nonet --schema "$prog/xmlexport/${f#*:}.xsd" "$work/${f%%:*}.xml" 2>/dev/null \
         || { echo "${f%%:*}.xml not valid"; fail=1; }
 done

@@ -355,14 +355,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The own writers read the form on screen: the tool shows it as the export's main form.
-    const long nummer = art == QLatin1String("l1")     ? 1
-                        : art == QLatin1String("u30")  ? 20
-                        : art == QLatin1String("u31")  ? 21
-                        : art == QLatin1String("as30") ? 22
-                        : art == QLatin1String("as31") ? 23
-                                                       : 24;
-    quelle.GenericTaxFromClick(nummer, 0, false);
+    // The own writers read the form on screen; each driver makes its return the export's main
+    // form.
     const xmlexport::Treiberergebnis t = art == QLatin1String("l1")     ? modXML::XMLExportL1(datei, quelle, optionen)
                                          : art == QLatin1String("u30")  ? modXML::XMLExportU30(datei, quelle)
                                          : art == QLatin1String("u31")  ? modXML::XMLExportU31(datei, quelle)

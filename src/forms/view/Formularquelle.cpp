@@ -72,6 +72,19 @@ void Formularquelle::NichtGefunden(const char* funktion, const QString& name)
         it->second << name;
 }
 
+void Formularquelle::SetzeErklaerung(long formNr)
+{
+    if (HatDefinition(formNr)) {
+        if (Zeigt(formNr)) {
+            hauptformular_ = 0;
+            return;
+        }
+    } else if (hauptformular_ == formNr) {
+        return;
+    }
+    GenericTaxFromClick(formNr, 0, false);
+}
+
 QString Formularquelle::HauptformularWert(const QString& name, bool& gefunden)
 {
     gefunden = false;
@@ -247,6 +260,11 @@ bool ModellFormularquelle::Angeboten(long n)
 Formularquelle::Instanzmenue ModellFormularquelle::InstanzMenue(long formNr)
 {
     return InstanzMenueAusInhalt(inhalt_, formNr);
+}
+
+bool ModellFormularquelle::Zeigt(long n)
+{
+    return modell_.Geladen && modell_.Def.FormularNr == n;
 }
 
 void ModellFormularquelle::GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected)

@@ -51,6 +51,13 @@ public:
     virtual Instanzmenue InstanzMenue(long formNr) = 0;
     // Shows form `index`, instance `subForm`; on a form without definition makes it the main form.
     virtual void GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected) = 0;
+    // Whether the window shows form n now.
+    virtual bool Zeigt(long) { return false; }
+
+    // The return an export reads, by its form number. Every export sets it first: the main form
+    // stays what the last switch made it, so an L1 exported after a U30 in the same window once
+    // read every box from the U30. The window is switched only when it does not show the form.
+    void SetzeErklaerung(long formNr);
 
     // The number of the main form GetU30Value reads when the window cannot show it (0: none).
     long Hauptformular() const { return hauptformular_; }
@@ -146,6 +153,7 @@ public:
     bool Angeboten(long n) override;
     Instanzmenue InstanzMenue(long formNr) override;
     void GenericTaxFromClick(long index, int subForm, bool subFormIndexCorrected) override;
+    bool Zeigt(long n) override;
 
 private:
     FormularModell& modell_;

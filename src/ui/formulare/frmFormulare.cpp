@@ -57,8 +57,6 @@ namespace {
 constexpr double kTwipsProPixel = 15;
 constexpr int kBalken = 17;   // scroll bar thickness in pixels
 const QString kViewSection = QStringLiteral("Settings\\View");
-// The payment allocation U31: its command warns before the file is chosen.
-constexpr long kU31 = 21;
 
 frmFormulare::KnotenZeigen& KnotenZeiger()
 {
@@ -1019,13 +1017,8 @@ void frmFormulare::Mnu_XML_Click(const QString& code)
     m_.ZoomText = cmbZoom->currentText();
     m_.NavIndex = std::max(0, cmbNav->currentIndex());
     m_.SaveShownFormState();
-    if (code == QLatin1String("U31")) {
-        // The allocation is read from its form's content while the window cannot show it.
-        if (m_.Def.FormularNr != kU31)
-            Quelle().GenericTaxFromClick(kU31, 0, false);
-        if (!modXML::U31Vorwarnungen(Quelle()))
-            return;
-    }
+    if (code == QLatin1String("U31") && !modXML::U31Vorwarnungen(Quelle()))
+        return;
     const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::ExportFolder(),
                                                          QStringLiteral("*.xml|*.xml"), xmlDatei_);
     if (datei.isEmpty())

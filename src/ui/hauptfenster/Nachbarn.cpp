@@ -49,15 +49,13 @@ void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
             return;
         }
     }
-    // The VAT drivers read the form on screen; while the window cannot show U30 and U31, their
-    // boxes come from the return's content.
+    // Each driver brings the window's form source to its own return: while the window cannot
+    // show U30 and U31, their boxes come from the return's content.
     if (code == QLatin1String("U30")) {
-        fenster.Quelle().GenericTaxFromClick(20, 0, false);
         modXML::XMLExportU30(datei, fenster.Quelle());
         return;
     }
     if (code == QLatin1String("U31")) {
-        fenster.Quelle().GenericTaxFromClick(21, 0, false);
         modXML::XMLExportU31(datei, fenster.Quelle());
         return;
     }

@@ -5,6 +5,7 @@
 #include "FormularFensterFixture.h"
 #include "Nachbarn.h"
 #include "XMLExport.h"
+#include "XmlSchreiber.h"
 #include "clsError.h"
 #include "frmError.h"
 #include "frmXMLok.h"
@@ -317,5 +318,105 @@ TEST_F(FormularExport, L1BildschirmfotoMeldungenUndFertig)
     modPlausible::SetzeFehlerfensterFabrik({});
     frmFormulare::SetzeL1Export({});
 }
+
+// Every export reads its own return: in one forms window an L1 exported after a U30, U31, U1
+// or E1 export is the file the L1 exported before them, and an E1 after a VAT export the one
+// written alone. The family client has the monthly VAT return with its allocation (U30, U31)
+// and so the annual one (U1) beside its L1 and E1.
+class EigeneErklaerung : public FormularExport, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Writes whatever it finds, so that every run leaves its file.
+    struct Trotzdem : modPlausible::Fehlerfenster {
+        bool Execute(bool, bool) override { return false; }
+        bool ExecuteE1U1K1(const clsError&, const QString&, bool& RetVal) override
+        {
+            RetVal = true;
+            return true;
+        }
+        bool executeL1() override { return false; }
+        bool executeU30() override { return false; }
+        bool ExecuteU31() override { return false; }
+    };
+
+    void SetUp() override
+    {
+        FormularExport::SetUp();
+        frmFormulare::SetzeL1Export(Nachbarn::L1Export);
+        modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
+        const QDateTime fest(QDate(2015, 3, 20), QTime(9, 7, 2));
+        xmlschreiber::SetzeUhr([fest] { return fest; });
+        XMLExport::SetzeUhr([fest] { return fest; });
+        QByteArray text;
+        for (const char* name : {"familie.txt", "anhang-u30-monat.txt"}) {
+            QFile f(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/forms/data/") + QLatin1String(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            text += f.readAll() + '\n';
+        }
+        QFile klient(ordner.filePath(QStringLiteral("familie-mwst.txt")));
+        ASSERT_TRUE(klient.open(QIODevice::WriteOnly));
+        klient.write(text);
+        klient.close();
+        KlientAus(klient.fileName());
+    }
+    void TearDown() override
+    {
+        xmlschreiber::SetzeUhr({});
+        XMLExport::SetzeUhr({});
+        modPlausible::SetzeFehlerfensterFabrik({});
+        frmFormulare::SetzeL1Export({});
+        FormularExport::TearDown();
+    }
+
+    QByteArray Exportiere(frmFormulare& f, const QString& code, const QString& name)
+    {
+        const QString datei = ordner.filePath(name);
+        prompt_.AnswerFile(datei);
+        if (code == QLatin1String("L1")) {
+            prompt_.AnswerInput(QStringLiteral("345/6781"));
+            f.Mnu_L1XML->trigger();
+        } else {
+            QAction* befehl = Befehl(f, ("Mnu_" + code.toLatin1() + "XML").constData());
+            EXPECT_TRUE(befehl && befehl->isVisible()) << code.toStdString();
+            if (befehl)
+                befehl->trigger();
+        }
+        QFile datei_(datei);
+        EXPECT_TRUE(datei_.open(QIODevice::ReadOnly)) << name.toStdString();
+        return datei_.readAll();
+    }
+
+    QTemporaryDir ordner;
+};
+
+TEST_P(EigeneErklaerung, LiestJedeDateiAusIhrerEigenenErklaerung)
+{
+    const QString code = QLatin1String(GetParam());
+    QByteArray e1Allein;
+    {
+        frmFormulare f;
+        ASSERT_TRUE(f.Form_Load());
+        e1Allein = Exportiere(f, QStringLiteral("E1"), QStringLiteral("e1-allein.xml"));
+    }
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Mnu_TaxForm[1]->trigger();
+    ASSERT_TRUE(f.Mnu_L1XML->isVisible());
+    // The occupation typed on the L1's second page, which no other return holds.
+    QTest::keyClick(&f, Qt::Key_F7);
+    QLineEdit* beruf = B(f, "Beruf");
+    ASSERT_NE(beruf, nullptr);
+    beruf->setFocus();
+    QTest::keyClicks(beruf, QStringLiteral("Lehrerin"));
+    const QByteArray l1Allein = Exportiere(f, QStringLiteral("L1"), QStringLiteral("l1-allein.xml"));
+    ASSERT_TRUE(l1Allein.contains("<BERUF>Lehrerin</BERUF>")) << "the L1 as the window shows it";
+    Exportiere(f, code, code + QStringLiteral(".xml"));
+    ASSERT_TRUE(f.Mnu_L1XML->isVisible()) << "the window still shows the L1";
+    EXPECT_EQ(Exportiere(f, QStringLiteral("L1"), QStringLiteral("l1-danach.xml")), l1Allein);
+    EXPECT_EQ(Exportiere(f, QStringLiteral("E1"), QStringLiteral("e1-danach.xml")), e1Allein);
+}
+
+INSTANTIATE_TEST_SUITE_P(NachEinemExport, EigeneErklaerung, ::testing::Values("U30", "U31", "U1", "E1"));
 
 }  // namespace
