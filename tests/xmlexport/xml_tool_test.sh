@@ -1,7 +1,7 @@
 #!/bin/sh
 # pellinor-xml: the reviewed goldens of the calls and the file (E1 of the three businesses and
-# two rentals, U1, E6 and K1 of the VAT, partnership and corporate client, written despite their
-# findings; E6, K1 and Verf60 with every box named and from box fixtures), the marks, a date and
+# two rentals, clean; U1, E6 and K1 of the VAT, partnership and corporate client, written despite
+# their findings; E6, K1 and Verf60 with every box named and from box fixtures), the marks, a date and
 # numbers of an E1 as the form build writes them, the findings path without a file, box
 # fixtures, the own writers' files (L1 of the family client and of a client with umlauts, AS30,
 # AS31, AS32, U30, U31) and messages, the schema check of a file, the country codes, and its exit
@@ -22,7 +22,9 @@ gleich() { # golden actual
     if ! cmp -s "$1" "$2"; then echo "differs from $1:"; diff "$1" "$2" | head -20; fail=1; fi
 }
 
-"$tool" e1 --client "$forms/betriebe.txt" --aufrufe --trotzdem --zeit $zeit --datei "$work/betriebe-e1.xml" >"$work/e1.aufrufe" 2>/dev/null
+# The businesses' client types its tax number with the office in front ("03 345/6781", office 03
+# chosen): the number's two parts reach the file whole, and the export is clean.
+"$tool" e1 --client "$forms/betriebe.txt" --aufrufe --zeit $zeit --datei "$work/betriebe-e1.xml" >"$work/e1.aufrufe" 2>/dev/null
 pruefe e1 0 $?
 gleich "$data/betriebe-e1.aufrufe" "$work/e1.aufrufe"
 gleich "$data/betriebe-e1.xml" "$work/betriebe-e1.xml"
@@ -45,6 +47,13 @@ for z in "<FamStandgeschieden>J</FamStandgeschieden>" "<FamStandseit type=\"datu
 done
 xmllint --noout --nonet --schema "$prog/xmlexport/E1.xsd" "$work/typen-e1.xml" 2>/dev/null || { echo "typen-e1.xml not valid"; fail=1; }
 
+# An office typed in front of the number that is not the chosen one is a finding on the number
+# (the family client types 12 345/6789 and chose office 03).
+"$tool" e1 --client "$forms/familie.txt" --zeit $zeit --datei "$work/familie-e1.xml" >"$work/familie-e1.out" 2>/dev/null
+pruefe familie-e1 1 $?
+grep -q "^Fehler: Steuernummer (E1): Das Finanzamt 12 vor der Steuernummer stimmt nicht mit dem gewählten Finanzamt 03 überein.$" \
+    "$work/familie-e1.out" || { echo "no finding on the office in front of the number"; fail=1; }
+
 # Findings without the override: status 1, no file.
 "$tool" u1 --client "$forms/anhang-u1-e6-k1.txt" --datei "$work/u1-befund.xml" >"$work/befund.out" 2>/dev/null
 pruefe befund 1 $?
@@ -64,7 +73,7 @@ grep -q "<UnternehmerName>Huber &amp; Söhne &lt;OG&gt;</UnternehmerName>" "$wor
 grep -q "^Fertig: Formular 18$" "$work/sauber.out" || { echo "no done dialog"; fail=1; }
 
 # The own writers: byte-exact files, each valid against its schema.
-"$tool" l1 --client "$forms/familie.txt" --stnr 345/6781 --zeit $zeit --datei "$work/familie-l1.xml" >"$work/l1.out" 2>/dev/null
+"$tool" l1 --client "$forms/familie.txt" --stnr "03 345/6781" --zeit $zeit --datei "$work/familie-l1.xml" >"$work/l1.out" 2>/dev/null
 pruefe l1 0 $?
 gleich "$data/familie-l1.xml" "$work/familie-l1.xml"
 grep -q "^Fertig: Formular 1$" "$work/l1.out" || { echo "no done dialog for L1"; fail=1; }
