@@ -252,10 +252,16 @@ TEST(FaStNrVonWien, DropsFaAndSeparatorsAndTestsTheCheckDigit)
     EXPECT_EQ(stNr, QStringLiteral("1234567"));
     EXPECT_FALSE(p.ErrFA);
     EXPECT_FALSE(p.ErrStNr);
-    const bool passt = modPlausible::CheckSteuernummer(9, QStringLiteral("1234567"));
-    EXPECT_EQ(p.FASTNR(), passt ? QStringLiteral("091234567") : QString());
-    EXPECT_EQ(p.ErrFAStNr, !passt);
-    EXPECT_EQ(p.IsErr, !passt);
+    // 09/1234567 fits: check digit 7.
+    EXPECT_EQ(p.FASTNR(), QStringLiteral("091234567"));
+    EXPECT_FALSE(p.ErrFAStNr);
+    EXPECT_FALSE(p.IsErr);
+    Probe zwoelf;
+    QString gleich = QStringLiteral("123/4567");
+    zwoelf.FASTNR_set(QStringLiteral("FA 12 Wien"), gleich);
+    EXPECT_EQ(zwoelf.FASTNR(), QString()) << "12/1234567 would need the check digit 1";
+    EXPECT_TRUE(zwoelf.ErrFAStNr);
+    EXPECT_TRUE(zwoelf.IsErr);
 
     Probe q;
     QString gueltig = GueltigeSteuernummer();

@@ -61,13 +61,9 @@ pruefe befund 1 $?
 grep -q "^Fehler: Finanzamt und Steuernummer: Finanzamt und Steuernummer stimmen nicht überein.$" "$work/befund.out" \
     || { echo "no finding listed"; fail=1; }
 
-# Box fixtures alone; a tax number of office 09 whose check digit fits (the tool says which).
-for d in 0 1 2 3 4 5 6 7 8 9; do
-    sed "s/@ST1@/123/; s/@ST2@/456$d/" "$data/u1-sauber.kaesten" >"$work/u1.kaesten"
-    if "$tool" u1 --kaesten "$work/u1.kaesten" --zeit $zeit --datei "$work/sauber.xml" >"$work/sauber.out" 2>/dev/null; then
-        break
-    fi
-done
+# Box fixtures alone; a tax number of office 09 whose check digit fits (09/1234567: 7).
+sed "s/@ST1@/123/; s/@ST2@/4567/" "$data/u1-sauber.kaesten" >"$work/u1.kaesten"
+"$tool" u1 --kaesten "$work/u1.kaesten" --zeit $zeit --datei "$work/sauber.xml" >"$work/sauber.out" 2>/dev/null
 pruefe sauber 0 $?
 grep -q "<UnternehmerName>Huber &amp; Söhne &lt;OG&gt;</UnternehmerName>" "$work/sauber.xml" || { echo "markup not escaped"; fail=1; }
 grep -q "^Fertig: Formular 18$" "$work/sauber.out" || { echo "no done dialog"; fail=1; }
