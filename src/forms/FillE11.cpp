@@ -2,6 +2,7 @@
 
 #include "FillHelpers.h"
 #include "FillRoutines.h"
+#include "SteuernummerEingabe.h"
 #include "FormBloecke.h"
 #include "clsBerechnung.h"
 #include "clsE11Items.h"
@@ -59,8 +60,9 @@ void Kopf(FormBuildKontext& k, long id, int anzahl)
     fill::Text(id, QStringLiteral("SteuernummerSeite2"), ef.StNr);
     fill::Text(id, QStringLiteral("Referat"), ef.Ref);
     fill::Text(id, QStringLiteral("FaNr"), GetFaNr(fa));
-    fill::Text(id, QStringLiteral("Steuernummer1"), Text(ef.StNr).left(3));
-    fill::Text(id, QStringLiteral("Steuernummer2"), Text(ef.StNr).right(4));
+    const modPlausible::Steuernummer nr = modPlausible::LiesSteuernummer(Text(ef.StNr));
+    fill::Text(id, QStringLiteral("Steuernummer1"), nr.teil1);
+    fill::Text(id, QStringLiteral("Steuernummer2"), nr.teil2);
     formbloecke::Namen(k, id, kMandant);
     fill::Text(id, QStringLiteral("FaAdresse"), GetFAAdresse(fa));
     const QString ortStrasse = (Text(ef.landPlz) + QLatin1Char(' ') + Text(ef.anschr)).trimmed();

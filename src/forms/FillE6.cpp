@@ -4,6 +4,7 @@
 #include "Dates.h"
 #include "FillHelpers.h"
 #include "FillRoutines.h"
+#include "SteuernummerEingabe.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modFormulare.h"
@@ -87,8 +88,8 @@ const Zeile kZeilen[] = {
     FZ_IF("FaKuerzel", QStringLiteral("FA ") + Text(k.f.E6FAAdresse), Text, !Text(k.f.E6FAAdresse).isEmpty()),
     FZ("FaAdresse", GetFAAdresse(Text(k.f.E6FAAdresse)), Text),
     FZ("FaNr", GetFaNr(Text(k.f.E6FAAdresse)), Text),
-    FZ("Steuernummer1", Links(Text(k.f.E6Steuernummer), 3), Text),
-    FZ("Steuernummer2", Rechts(Text(k.f.E6Steuernummer), 4), Text),
+    FZ("Steuernummer1", modPlausible::LiesSteuernummer(Text(k.f.E6Steuernummer)).teil1, Text),
+    FZ("Steuernummer2", modPlausible::LiesSteuernummer(Text(k.f.E6Steuernummer)).teil2, Text),
     FZ_IF("GruendTag", Zweistellig(vb::Day(vb::CDate(k.f.E6GruendDatum).doubleValue())), Text, vb::IsDate(k.f.E6GruendDatum)),
     FZ_IF("GruendMonat", Zweistellig(vb::Month(vb::CDate(k.f.E6GruendDatum).doubleValue())), Text,
           vb::IsDate(k.f.E6GruendDatum)),

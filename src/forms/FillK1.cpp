@@ -3,6 +3,7 @@
 #include "Dates.h"
 #include "FillHelpers.h"
 #include "FillRoutines.h"
+#include "SteuernummerEingabe.h"
 #include "clsEingabefelder.h"
 #include "modFormulare.h"
 
@@ -96,8 +97,8 @@ const Zeile kZeilen[] = {
     FZ_X("K1GmbHSonstige", k.f.K1GmbHSonstige),
     FZ_FELD("Gegenstand", K1Gegenstand, Text),
     FZ("FaNr", GetFaNr(Text(k.f.K1FaAdresse)), Text),
-    FZ("Steuernummer1", Links(Text(k.f.K1Steuernummer), 3), Text),
-    FZ("Steuernummer2", Rechts(Text(k.f.K1Steuernummer), 4), Text),
+    FZ("Steuernummer1", modPlausible::LiesSteuernummer(Text(k.f.K1Steuernummer)).teil1, Text),
+    FZ("Steuernummer2", modPlausible::LiesSteuernummer(Text(k.f.K1Steuernummer)).teil2, Text),
     FZ("Anschrift", Anschrift(k), Text),
     FZ_FELD("TelNr", K1TelNr, Text),
     FZ_FELD("Sitz", K1Sitz, Text),

@@ -3,6 +3,7 @@
 #include "Dates.h"
 #include "FillHelpers.h"
 #include "FillRoutines.h"
+#include "SteuernummerEingabe.h"
 #include "clsEingabefelder.h"
 #include "modFormulare.h"
 
@@ -55,8 +56,8 @@ const Zeile kZeilen[] = {
     FZ("SteuernummerSeite2", Steuernummer(k), Text),
     FZ("SteuernummerSeite3", Steuernummer(k), Text),
     FZ("FaNr", GetFaNr(Text(k.f.UFA)), Text),
-    FZ("Steuernummer1", Links(Text(k.f.UStNr), 3), Text),
-    FZ("Steuernummer2", Rechts(Text(k.f.UStNr2), 4), Text),
+    FZ("Steuernummer1", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil1, Text),
+    FZ("Steuernummer2", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil2, Text),
     FZ_FELD("Referat", URef, Text),
     FZ("UntAdresse", UntAdresse(k), Text),
     FZ_FELD("UnternehmerName", UUNTERNEHMEN, Text),

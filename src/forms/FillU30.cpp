@@ -2,6 +2,7 @@
 
 #include "FillHelpers.h"
 #include "FillRoutines.h"
+#include "SteuernummerEingabe.h"
 #include "Rounding.h"
 #include "clsEingabefelder.h"
 #include "modFormeln.h"
@@ -80,8 +81,8 @@ const Zeile kZeilen[] = {
     FZ_IF("Kalendervierteljahr", modFormeln::QuarterFirstMonth(Text(k.f.U30ZeitrQuartal)), Text, k.f.U30Quartal),
     FZ_IF("KalendervierteljahrBis", modFormeln::QuarterLastMonth(Text(k.f.U30ZeitrQuartal)), Text, k.f.U30Quartal),
     FZ("FANR", Getrimmt(k.f.UFA), Text),
-    FZ("STNR1", Getrimmt(k.f.UStNr), Text),
-    FZ("STNR2", Getrimmt(k.f.UStNr2), Text),
+    FZ("STNR1", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil1, Text),
+    FZ("STNR2", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil2, Text),
     FZ_X("STNRNEU", Text(k.f.UStNr).isEmpty()),
     // The entrepreneur, each part cut to the places of its box.
     FZ("UnternehmerName", Getrimmt(k.f.UUNTERNEHMEN).left(26), Text),

@@ -1,6 +1,7 @@
 #include "FormBloecke.h"
 
 #include "FormZeilen.h"
+#include "SteuernummerEingabe.h"
 #include "clsEingabefelder.h"
 #include "modFormulare.h"
 
@@ -40,8 +41,9 @@ void Referat(FormBuildKontext& k, long formId)
 
 void SteuernummerTeile(FormBuildKontext& k, long formId, const char* erster, const char* zweiter)
 {
-    Setze(formId, erster, Links(Text(k.f.StNr), 3));
-    Setze(formId, zweiter, Rechts(Text(k.f.StNr), 4));
+    const modPlausible::Steuernummer nr = modPlausible::LiesSteuernummer(Text(k.f.StNr));
+    Setze(formId, erster, nr.teil1);
+    Setze(formId, zweiter, nr.teil2);
 }
 
 void VersnummerKopf(FormBuildKontext& k, long formId)

@@ -22,10 +22,17 @@ Treiberergebnis FuehreAus(XmlSchreiberBasis& w, const QString& FileName, const E
     }
     const BeraterQuelle& berater = modDaten::Berater();
     if (berater.IsStb() == QLatin1String("1")) {
-        // An identification shorter than two characters leaves the office empty, which the
-        // writer reports as a wrong office.
-        const QString ident = berater.GetStbData().StbIdent;
-        w.IDENTIFIKATIONSBEGRIFF_set(ident.left(2), ident.mid(2));
+        // The adviser's identification is no field of the form: what is wrong with it is said
+        // of the adviser's data, not of the form's office or number.
+        const QString ident = XmlSchreiberBasis::Trim(berater.GetStbData().StbIdent);
+        if (ident.size() < 2)
+            w.BeraterdatenFehler(kBeraterdatenFehlen);
+        else if (!XmlSchreiberBasis::PruefeFaStNr(ident.left(2), ident.mid(2)).Gut())
+            w.BeraterdatenFehler(QStringLiteral("Die Identifikation des steuerlichen Vertreters in den Beraterdaten "
+                                                "(Finanzamt und Steuernummer, 9 Ziffern) ist ungültig: ")
+                                 + ident);
+        else
+            w.IDENTIFIKATIONSBEGRIFF_set(ident.left(2), ident.mid(2));
     } else {
         const QString fa = t.Finanzamt();
         w.IDENTIFIKATIONSBEGRIFF_set(fa, t.Steuernummer());

@@ -18,6 +18,11 @@ class Fehlerfenster;
 
 namespace xmlexport {
 
+// Adviser mode without the adviser's identification: every export says so in these words.
+inline const QString kBeraterdatenFehlen = QStringLiteral(
+    "Für den Export als steuerlicher Vertreter fehlen die Beraterdaten: die Identifikation "
+    "(Finanzamt und Steuernummer des Vertreters) ist nicht erfasst.");
+
 struct EigenerTreiber {
     // The VAT returns set the clock first and the taxpayer before the submitter, and the
     // package number with their content.

@@ -84,6 +84,8 @@ Exportergebnis XMLExportVerf60(const QString& FileName, Formularquelle& q, const
     r.formCode = QStringLiteral("Verf60");
     r.formNr = kVerf60;
     r.formName = QStringLiteral("Verf60");
+    // Its one number box is the number as typed; the library reads it whole.
+    r.steuernummerKasten.clear();
     r.vorschritt = Zeige(kVerf60);
     r.sektionen = [](Lauf& l) {
         l.amtskuerzel = FinanzamtKuerzel(l.q.GetU30Value(QStringLiteral("FaKuerzel")));

@@ -3,6 +3,7 @@
 #include "Fehlerfenster.h"
 #include "Formularquelle.h"
 #include "Prompt.h"
+#include "SteuernummerEingabe.h"
 #include "VbError.h"
 #include "XMLExport.h"
 #include "clsError.h"
@@ -113,10 +114,8 @@ modXML::Exportergebnis Exportiere(const QString& FileName, Formularquelle& q, co
             l.stb = berater.GetStbData();
             // The identification is the adviser's office and tax number; without it there is
             // nobody to name as the submitter.
-            if (l.stb.StbIdent.size() < 2) {
-                e.Fehler = QStringLiteral(
-                    "Für den Export als steuerlicher Vertreter fehlen die Beraterdaten: die Identifikation "
-                    "(Finanzamt und Steuernummer des Vertreters) ist nicht erfasst.");
+            if (l.stb.StbIdent.trimmed().size() < 2) {
+                e.Fehler = kBeraterdatenFehlen;
                 modDaten::ErrorLog.AddToLog(wo + e.Fehler);
                 vb::MsgBox(e.Fehler, prompt::vbExclamation);
                 return e;
@@ -125,6 +124,12 @@ modXML::Exportergebnis Exportiere(const QString& FileName, Formularquelle& q, co
 
         lib.InitDll(FileName, r.formCode, XMLExport::kFormatjahrgang);
         r.sektionen(l);
+        if (!r.steuernummerKasten.isEmpty()) {
+            const QString widerspruch = modPlausible::FinanzamtWiderspruch(
+                modPlausible::LiesSteuernummer(q.GetU30Value(r.steuernummerKasten)), l.amtskuerzel);
+            if (!widerspruch.isEmpty())
+                l.Meldung(r.formCode, QStringLiteral("Steuernummer"), widerspruch);
+        }
         lib.CreateXMLFile();
         const QString log = lib.GetLogString();
         if (lib.GetLogStringLength() == 0 && l.EigeneMeldungen.isEmpty()) {

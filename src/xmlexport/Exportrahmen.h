@@ -52,6 +52,9 @@ struct Rahmen {
     QString formCode;
     long formNr = 0;
     QString formName;   // as the message window names the return
+    // The main form's box with the tax number as typed. The number's boxes hold its two parts
+    // only, so an office typed in front of it is compared with the chosen one here.
+    QString steuernummerKasten = QStringLiteral("SteuernummerSeite1");
     std::function<void(Formularquelle&)> vorschritt;
     std::function<void(Lauf&)> sektionen;
 };

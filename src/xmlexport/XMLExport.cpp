@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CheckDigits.h"
+#include "SteuernummerEingabe.h"
 #include "Werte.h"
 #include "XmlSchreiber.h"
 #include "XsdPruefung.h"
@@ -77,26 +78,31 @@ const QString kFeldSteuernummer = QStringLiteral("Steuernummer");
 
 namespace xmlexport {
 
-QString Identifikation(QString fa, QString stNr, bool& fehlerFA, bool& fehlerStNr)
+QString Identifikation(QString fa, const QString& stNr, bool& fehlerFA, bool& fehlerStNr, QString& widerspruch)
 {
     fehlerFA = fehlerStNr = false;
+    widerspruch.clear();
     if (fa.size() >= 2 && fa.startsWith(QLatin1String("FA")))
         fa = fa.mid(2).trimmed();
-    if (fa.size() < 2) {
+    if (fa.size() < 2)
         fehlerFA = true;
-        return {};
-    }
-    fa = fa.left(2);
-    stNr.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
-    if (stNr.size() != 7)
-        fehlerStNr = true;
-    if (!NurZiffern(fa) || fa.toInt() == 0)
+    else
+        fa = fa.left(2);
+    if (!fehlerFA && (!NurZiffern(fa) || fa.toInt() == 0))
         fehlerFA = true;
-    if (!fehlerStNr && (!NurZiffern(stNr) || stNr.toLongLong() < 10))
+    const modPlausible::Steuernummer nr = modPlausible::LiesSteuernummer(stNr);
+    QString sieben = stNr;
+    if (nr.gelesen)
+        sieben = nr.Sieben();
+    else
+        sieben.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    if (sieben.size() != 7 || !NurZiffern(sieben) || sieben.toLongLong() < 10)
         fehlerStNr = true;
-    if (fehlerFA || fehlerStNr)
+    if (!fehlerFA)
+        widerspruch = modPlausible::FinanzamtWiderspruch(nr, fa);
+    if (fehlerFA || fehlerStNr || !widerspruch.isEmpty())
         return {};
-    return fa + stNr;
+    return fa + sieben;
 }
 
 }  // namespace xmlexport
@@ -157,13 +163,16 @@ void XMLExport::PruefeVertreter(QString& identifikation)
         return;
     }
     bool fehlerFA = false, fehlerStNr = false;
-    identifikation = xmlexport::Identifikation(vertreterFA_, vertreterStNr_, fehlerFA, fehlerStNr);
+    QString widerspruch;
+    identifikation = xmlexport::Identifikation(vertreterFA_, vertreterStNr_, fehlerFA, fehlerStNr, widerspruch);
     if (fehlerFA)
         Protokoll(formCode_, QStringLiteral("Einreicher Finanzamt"),
                   QStringLiteral("Das Finanzamt des Einreichers muss aus zwei Ziffern bestehen."));
     if (fehlerStNr)
         Protokoll(formCode_, QStringLiteral("Einreicher Steuernummer"),
                   QStringLiteral("Die Steuernummer des Einreichers muss genau 7 Ziffern enthalten, eventuell getrennt mit '/' oder '-'."));
+    if (!widerspruch.isEmpty())
+        Protokoll(formCode_, QStringLiteral("Einreicher Steuernummer"), widerspruch);
 }
 
 void XMLExport::PruefeFastnr(const QHash<QString, QString>& hauptformular, QString& fastnr)
@@ -174,13 +183,16 @@ void XMLExport::PruefeFastnr(const QHash<QString, QString>& hauptformular, QStri
                              ? hauptformular.value(QStringLiteral("ST_NR1")) + hauptformular.value(QStringLiteral("ST_NR2"))
                              : hauptformular.value(QStringLiteral("Steuernummer"));
     bool fehlerFA = false, fehlerStNr = false;
-    const QString id = xmlexport::Identifikation(fa, stNr, fehlerFA, fehlerStNr);
+    QString widerspruch;
+    const QString id = xmlexport::Identifikation(fa, stNr, fehlerFA, fehlerStNr, widerspruch);
     if (fehlerFA)
         Protokoll(formCode_, kFeldFinanzamt,
                   QStringLiteral("Fehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen."));
     if (fehlerStNr)
         Protokoll(formCode_, kFeldSteuernummer,
                   QStringLiteral("Fehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, eventuell getrennt mit '/' oder '-'."));
+    if (!widerspruch.isEmpty())
+        Protokoll(formCode_, kFeldSteuernummer, widerspruch);
     if (id.isEmpty())
         return;
     if (!modPlausible::CheckSteuernummer(id.left(2).toLong(), id.mid(2))) {

@@ -88,7 +88,9 @@ private:
 
 namespace xmlexport {
 // The tax-office number and the seven-digit tax number of the submitter or the taxpayer, as the
-// portal wants them: "FA" before the office and the separators "/", " " and "-" of the number
-// are dropped. Empty when a part is not valid; the failure in fehlerFA / fehlerStNr.
-QString Identifikation(QString fa, QString stNr, bool& fehlerFA, bool& fehlerStNr);
+// portal wants them: "FA" before the office is dropped, the number is read as users type it
+// (an office in front of it must be the office given, else widerspruch holds the finding).
+// Empty when something is wrong; office and number are judged each on its own, so that one
+// round names every fault.
+QString Identifikation(QString fa, const QString& stNr, bool& fehlerFA, bool& fehlerStNr, QString& widerspruch);
 }  // namespace xmlexport

@@ -6,6 +6,7 @@
 #include "Decimal.h"
 #include "Elementtabellen.h"
 #include "Prompt.h"
+#include "SteuernummerEingabe.h"
 #include "VbError.h"
 #include "XsdPruefung.h"
 #include "frmXMLok.h"
@@ -153,40 +154,46 @@ void XmlSchreiberBasis::SatzNrSetzen(const QString& s)
         satzNr_ = s;
 }
 
-XmlSchreiberBasis::FaStNrFehler XmlSchreiberBasis::PruefeFaStNr(const QString& faEingabe, QString& stNr, QString& fa,
-                                                                 int* schritt)
+XmlSchreiberBasis::FaStNrPruefung XmlSchreiberBasis::PruefeFaStNr(const QString& faEingabe, const QString& stNrEingabe)
 {
-    auto fehler = [schritt](FaStNrFehler f, int n) {
-        if (schritt)
-            *schritt = n;
-        return f;
+    FaStNrPruefung p;
+    auto fehler = [&p](bool FaStNrPruefung::*teil, int schritt) {
+        p.*teil = true;
+        p.schritte.push_back(schritt);
     };
-    fa = faEingabe;
-    if (fa.size() >= 2 && fa.startsWith(QLatin1String("FA")))
-        fa = Trim(fa.mid(2));
+    p.fa = faEingabe;
+    if (p.fa.size() >= 2 && p.fa.startsWith(QLatin1String("FA")))
+        p.fa = Trim(p.fa.mid(2));
     // The office is not padded: a one-digit office fails here.
-    if (fa.size() < 2)
-        return fehler(FaStNrFehler::Finanzamt, 1);
-    fa = fa.left(2);
-    stNr = OhneTrenner(stNr);
-    if (stNr.size() != 7)
-        return fehler(FaStNrFehler::Steuernummer, 2);
-    if (!IstZiffernString(fa))
-        return fehler(FaStNrFehler::Finanzamt, 3);
-    if (fa.toInt() == 0)
-        return fehler(FaStNrFehler::Finanzamt, 4);
-    if (!IstZiffernString(stNr))
-        return fehler(FaStNrFehler::Steuernummer, 5);
-    if (stNr.toLong() < 10)
-        return fehler(FaStNrFehler::Steuernummer, 6);
-    return fehler(FaStNrFehler::Keiner, 0);
+    if (p.fa.size() < 2) {
+        fehler(&FaStNrPruefung::finanzamt, 1);
+    } else {
+        p.fa = p.fa.left(2);
+        if (!IstZiffernString(p.fa))
+            fehler(&FaStNrPruefung::finanzamt, 3);
+        else if (p.fa.toInt() == 0)
+            fehler(&FaStNrPruefung::finanzamt, 4);
+    }
+
+    const modPlausible::Steuernummer nr = modPlausible::LiesSteuernummer(stNrEingabe);
+    p.stNr = nr.gelesen ? nr.Sieben() : OhneTrenner(stNrEingabe);
+    if (p.stNr.size() != 7)
+        fehler(&FaStNrPruefung::steuernummer, 2);
+    else if (!IstZiffernString(p.stNr))
+        fehler(&FaStNrPruefung::steuernummer, 5);
+    else if (p.stNr.toLong() < 10)
+        fehler(&FaStNrPruefung::steuernummer, 6);
+    if (!p.finanzamt)
+        p.widerspruch = modPlausible::FinanzamtWiderspruch(nr, p.fa);
+    return p;
 }
 
 bool XmlSchreiberBasis::FaStNrGut(const QString& name, const QString& faEingabe, QString& stNr, QString& fa)
 {
-    int schritt = 0;
-    const FaStNrFehler f = PruefeFaStNr(faEingabe, stNr, fa, &schritt);
-    if (f == FaStNrFehler::Keiner)
+    const FaStNrPruefung p = PruefeFaStNr(faEingabe, stNr);
+    stNr = p.stNr;
+    fa = p.fa;
+    if (p.Gut())
         return true;
     // The log names the setter and what it tested, with the part as far as it was cleaned.
     const bool fastnr = name == QLatin1String("FASTNR");
@@ -199,8 +206,16 @@ bool XmlSchreiberBasis::FaStNrGut(const QString& name, const QString& faEingabe,
         QStringLiteral(", STNR not numeric: ") + stNr,
         QStringLiteral(", STNR < 10: ") + stNr,
     };
-    (f == FaStNrFehler::Finanzamt ? ErrFA : ErrStNr) = true;
-    return KopfwertAbgelehnt(name + texte[schritt - 1]);
+    ErrFA = ErrFA || p.finanzamt;
+    ErrStNr = ErrStNr || p.steuernummer;
+    for (const int schritt : p.schritte)
+        KopfwertAbgelehnt(name + texte[schritt - 1]);
+    if (!p.widerspruch.isEmpty()) {
+        ErrStNrFA = true;
+        widerspruch_ = p.widerspruch;
+        KopfwertAbgelehnt(name + QStringLiteral(", office in front of STNR is not FA: ") + fa);
+    }
+    return false;
 }
 
 void XmlSchreiberBasis::IDENTIFIKATIONSBEGRIFF_set(const QString& FA, const QString& StNr)
@@ -221,6 +236,12 @@ void XmlSchreiberBasis::FASTNR_set(const QString& FA, QString& StNr)
     }
     ErrFAStNr = true;
     KopfwertAbgelehnt(QStringLiteral("FASTNR, FA and STNR do not match."));
+}
+
+void XmlSchreiberBasis::BeraterdatenFehler(const QString& meldung)
+{
+    beraterFehler_ = meldung;
+    KopfwertAbgelehnt(QStringLiteral("IDENTIFIKATIONSBEGRIFF, adviser identification missing or invalid."));
 }
 
 QString XmlSchreiberBasis::MakeBetragText(double value, bool keepZero)
@@ -329,12 +350,16 @@ void XmlSchreiberBasis::MeldeMitZeilenende(const QString& Field, const QString& 
 QString XmlSchreiberBasis::KopfFehler(const QString& stNrMeldung)
 {
     QString text;
+    if (!beraterFehler_.isEmpty())
+        MeldeMitZeilenende(QStringLiteral("Steuerlicher Vertreter"), beraterFehler_, text);
     if (ErrFA)
         MeldeMitZeilenende(QStringLiteral("Finanzamt"), xmlexport::kFehlerFinanzamt, text);
     if (ErrStNr)
         MeldeMitZeilenende(QStringLiteral("Steuernummer"), stNrMeldung, text);
+    if (ErrStNrFA)
+        MeldeMitZeilenende(QStringLiteral("Steuernummer"), widerspruch_, text);
     // A broken office or number says enough; their mismatch would only repeat it.
-    if (ErrFAStNr && !ErrFA && !ErrStNr)
+    if (ErrFAStNr && !ErrFA && !ErrStNr && !ErrStNrFA)
         MeldeMitZeilenende(QStringLiteral("Finanzamt und Steuernummer"), xmlexport::kFehlerFaStNr, text);
     return text;
 }

@@ -30,6 +30,8 @@ public:
     bool ErrFA = false;
     bool ErrStNr = false;
     bool ErrFAStNr = false;
+    // The number was typed with an office in front that is not the office given.
+    bool ErrStNrFA = false;
     // Labels of amounts that were not numeric, above or below the limits.
     clsKeys ErrKZnotnum;
     clsKeys ErrKZtoobig;
@@ -66,6 +68,24 @@ public:
     // taxpayer (with it). FASTNR_set gives the cleaned tax number back in StNr.
     void IDENTIFIKATIONSBEGRIFF_set(const QString& FA, const QString& StNr);
     void FASTNR_set(const QString& FA, QString& StNr);
+    // Adviser mode whose adviser identification is missing or wrong: the submitter stays
+    // empty, and the check says why under "Steuerlicher Vertreter".
+    void BeraterdatenFehler(const QString& meldung);
+    // The tests of both tax-number setters: "FA" and blanks dropped from the office; the number
+    // read as users type it, with or without the office in front. Office and number are judged
+    // each on its own, so that one round of messages names every fault.
+    struct FaStNrPruefung {
+        bool finanzamt = false;      // the office: ErrFA
+        bool steuernummer = false;   // the number: ErrStNr
+        QString widerspruch;         // the office typed in front of the number is another one
+        QString fa;                  // the office's two digits, as far as it was cleaned
+        QString stNr;                // the number without office and separators
+        // The tests that failed: 1 the office's length, 2 the number's length, 3 the office's
+        // digits, 4 office 0, 5 the number's digits, 6 a number below 10.
+        std::vector<int> schritte;
+        bool Gut() const { return !finanzamt && !steuernummer && widerspruch.isEmpty(); }
+    };
+    static FaStNrPruefung PruefeFaStNr(const QString& faEingabe, const QString& stNrEingabe);
 
     // The amount text of the file: "1234.50", "-0.50"; "" for zero unless keepZero.
     static QString MakeBetragText(double value, bool keepZero);
@@ -153,20 +173,17 @@ protected:
     // What a writer does before the document is built (U31 notes the header values missing).
     virtual void VorDemSchreiben() {}
 
-    // The steps of both tax-number setters: "FA" and blanks dropped from the office, the
-    // separators from the number; the first part that fails, the office's two digits in fa.
-    // schritt, when given, gets which test failed: 1 the office's length, 2 the number's
-    // length, 3 the office's digits, 4 office 0, 5 the number's digits, 6 a number below 10.
-    enum class FaStNrFehler { Keiner, Finanzamt, Steuernummer };
-    static FaStNrFehler PruefeFaStNr(const QString& faEingabe, QString& stNr, QString& fa, int* schritt = nullptr);
 
 private:
-    // The steps of the setter named (its log lines begin with the name).
+    // The tests for the setter named (its log lines begin with the name); the flags of what
+    // failed. stNr gets the number as far as it was cleaned.
     bool FaStNrGut(const QString& name, const QString& faEingabe, QString& stNr, QString& fa);
     // A header value refused: IsErr and the log line; false.
     bool KopfwertAbgelehnt(const QString& logZeile);
 
     QString identifikation_, paketNr_, datum_, uhrzeit_, anzahl_, satzNr_, fastnr_;
+    QString widerspruch_;   // the finding of ErrStNrFA
+    QString beraterFehler_;
     QString log_;
     std::array<std::vector<std::pair<QString, QString>>, 3> meldungen_;
 };

@@ -17,13 +17,16 @@ void clsAS31XML::AddErklaerungen(const QString& strSATZNR, const QString& strFA_
     // The receiving account takes the steps of the taxpayer's, but reports on the entry and
     // leaves the writer's own flags alone.
     auto melde = [&](const QString& ende, const QString& text) { Ablehnen(n + ende, text + kCrLf); };
-    QString stNr = strSTNR_ZU, fa;
-    switch (PruefeFaStNr(strFA_ZU, stNr, fa)) {
-    case FaStNrFehler::Finanzamt: melde(QStringLiteral(": Finanzamt"), xmlexport::kFehlerFinanzamt); break;
-    case FaStNrFehler::Steuernummer: melde(QStringLiteral(": Steuernummer"), xmlexport::kFehlerSteuernummer); break;
-    case FaStNrFehler::Keiner:
-        if (modPlausible::CheckSteuernummer(fa.toLong(), stNr))
-            e.FASTNR_ZU = fa + stNr;
+    const FaStNrPruefung p = PruefeFaStNr(strFA_ZU, strSTNR_ZU);
+    if (p.finanzamt)
+        melde(QStringLiteral(": Finanzamt"), xmlexport::kFehlerFinanzamt);
+    if (p.steuernummer)
+        melde(QStringLiteral(": Steuernummer"), xmlexport::kFehlerSteuernummer);
+    if (!p.widerspruch.isEmpty())
+        melde(QStringLiteral(": Steuernummer"), p.widerspruch);
+    if (p.Gut()) {
+        if (modPlausible::CheckSteuernummer(p.fa.toLong(), p.stNr))
+            e.FASTNR_ZU = p.fa + p.stNr;
         else
             melde(QStringLiteral(": Finanzamt und Steuernummer"), xmlexport::kFehlerFaStNr);
     }

@@ -492,12 +492,6 @@ void clsU30XML::BuildMsgLists()
         bool crlf;
     };
     static const Zeile kZeilen[] = {
-        {&clsU30XML::ErrFA, nullptr, nullptr, "Finanzamt", 1,
-         "Fehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen.", true},
-        {&clsU30XML::ErrStNr, nullptr, nullptr, "Steuernummer", 1,
-         "Fehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, eventuell getrennt mit '/' oder '-'.", true},
-        {&clsU30XML::ErrFAStNr, &clsU30XML::ErrFA, &clsU30XML::ErrStNr, "Finanzamt und Steuernummer", 1,
-         "Finanzamt und Steuernummer stimmen nicht überein.", true},
         {&clsU30XML::ErrZeitraumEmpty, nullptr, nullptr, "Monat oder Vierteljahr", 1,
          "Fehler im Bezugszeitraum - Feld Kalendermonat oder Kalendervierteljahr muss ausgefüllt werden.", true},
         {&clsU30XML::ErrMonatInvalid, &clsU30XML::ErrZeitraumEmpty, nullptr, "Monat", 1,
@@ -570,6 +564,8 @@ void clsU30XML::BuildMsgLists()
          "FinanzOnline nicht in die erzeugte Datei übernommen werden.",
          false},
     };
+    // Office and number first, as every writer reports them.
+    KopfFehler(xmlexport::kFehlerSteuernummer);
     for (const Zeile& z : kZeilen) {
         if (!(this->*z.flag) || (z.ausser1 && this->*z.ausser1) || (z.ausser2 && this->*z.ausser2))
             continue;

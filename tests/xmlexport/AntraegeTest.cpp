@@ -203,12 +203,38 @@ TEST(AS31, TheReceivingAccountReportsOnItsEntry)
     EXPECT_EQ(satz, QStringLiteral("x")) << "written as given";
     EXPECT_EQ(betrag, QString());
 
+    // 09/1234567 fits (check digit 7), 12/1234567 does not (it would need 1).
     clsAS31XML fa12;
     fa12.AddErklaerungen(QStringLiteral("1"), QStringLiteral("FA 12"), QStringLiteral("123/4567"), QStringLiteral("1"));
+    fa12.AddErklaerungen(QStringLiteral("2"), QStringLiteral("FA 09"), QStringLiteral("123/4567"), QStringLiteral("1"));
     fa12.GetErklaerungen(1, satz, zu, betrag);
-    const bool passt = modPlausible::CheckSteuernummer(12, QStringLiteral("1234567"));
-    EXPECT_EQ(zu, passt ? QStringLiteral("121234567") : QString());
-    EXPECT_EQ(Felder(fa12), passt ? QStringList() : QStringList{QStringLiteral("Übertragung 1: Finanzamt und Steuernummer")});
+    EXPECT_EQ(zu, QString());
+    fa12.GetErklaerungen(2, satz, zu, betrag);
+    EXPECT_EQ(zu, QStringLiteral("091234567"));
+    EXPECT_EQ(Felder(fa12), QStringList{QStringLiteral("Übertragung 1: Finanzamt und Steuernummer")});
+}
+
+TEST(AS31, TheReceivingNumberAsTypedWithItsOffice)
+{
+    clsAS31XML w;
+    w.AddErklaerungen(QStringLiteral("1"), QStringLiteral("FA 03 Wien"), QStringLiteral("03 345/6781"), QStringLiteral("1"));
+    w.AddErklaerungen(QStringLiteral("2"), QStringLiteral("FA 03 Wien"), QStringLiteral("12 345/6781"), QStringLiteral("1"));
+    w.AddErklaerungen(QStringLiteral("3"), QString(), QStringLiteral("345/67"), QStringLiteral("1"));
+    QString satz, zu, betrag;
+    w.GetErklaerungen(1, satz, zu, betrag);
+    EXPECT_EQ(zu, QStringLiteral("033456781"));
+    w.GetErklaerungen(2, satz, zu, betrag);
+    EXPECT_EQ(zu, QString());
+    // Office and number each say what is wrong with them, at once.
+    EXPECT_EQ(Fehler(w),
+              (Eintraege{{QStringLiteral("Übertragung 2: Steuernummer"),
+                          QStringLiteral("Das Finanzamt 12 vor der Steuernummer stimmt nicht mit dem gewählten Finanzamt 03 "
+                                         "überein.\r\n")},
+                         {QStringLiteral("Übertragung 3: Finanzamt"),
+                          QStringLiteral("Fehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen.\r\n")},
+                         {QStringLiteral("Übertragung 3: Steuernummer"),
+                          QStringLiteral("Fehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, eventuell getrennt mit "
+                                         "'/' oder '-'.\r\n")}}));
 }
 
 // ---- AS32 ----

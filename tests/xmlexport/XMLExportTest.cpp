@@ -178,6 +178,44 @@ TEST_F(Bibliothek, RepresentativeAndTaxNumberAreChecked)
     EXPECT_EQ(x.GetLogString(), QStringLiteral("U1\nFinanzamt und Steuernummer\nFinanzamt und Steuernummer stimmen nicht überein.\n"));
 }
 
+TEST_F(Bibliothek, AnEmptyOfficeDoesNotHideAWrongNumber)
+{
+    // Submitter and taxpayer: every fault of office and number in one round.
+    x.InitDll(dir.filePath(QStringLiteral("u1.xml")), QStringLiteral("U1"), 2013);
+    x.AddValue(QStringLiteral("FaKuerzel"), QString(), QStringLiteral("U1"), 0);
+    x.AddValue(QStringLiteral("ST_NR1"), QStringLiteral("123"), QStringLiteral("U1"), 0);
+    x.AddValue(QStringLiteral("ST_NR2"), QStringLiteral("45"), QStringLiteral("U1"), 0);
+    x.SetSteuerlVertreter(QString(), QStringLiteral("12345"));
+    x.CreateXMLFile();
+    EXPECT_EQ(x.GetLogString(),
+              QStringLiteral("U1\nEinreicher Finanzamt\nDas Finanzamt des Einreichers muss aus zwei Ziffern bestehen.\n"
+                             "U1\nEinreicher Steuernummer\nDie Steuernummer des Einreichers muss genau 7 Ziffern enthalten, "
+                             "eventuell getrennt mit '/' oder '-'.\n"
+                             "U1\nFinanzamt\nFehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen.\n"
+                             "U1\nSteuernummer\nFehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, "
+                             "eventuell getrennt mit '/' oder '-'.\n"));
+}
+
+TEST_F(Bibliothek, ANumberTypedWithItsOfficeInFrontIsRead)
+{
+    // Verf60 keeps its number in one box, as typed.
+    auto lauf = [this](const char* fa, const char* nummer) {
+        x.InitDll(dir.filePath(QStringLiteral("v.xml")), QStringLiteral("Verf60"), 2013);
+        x.AddValue(QStringLiteral("FaKuerzel"), QLatin1String(fa), QStringLiteral("Verf60"), 0);
+        x.AddValue(QStringLiteral("Steuernummer"), QString::fromUtf8(nummer), QStringLiteral("Verf60"), 0);
+        x.SetSteuerlVertreter(QLatin1String(fa), QString::fromUtf8(nummer));
+        x.CreateXMLFile();
+        return x.GetLogString();
+    };
+    EXPECT_EQ(lauf("03", "03 345/6781"), QString()) << "03/3456781: check digit 1";
+    EXPECT_TRUE(Text().contains(QStringLiteral("<FASTNR>033456781</FASTNR>"))) << Text().toStdString();
+    EXPECT_TRUE(Text().contains(QStringLiteral("<IDENTIFIKATIONSBEGRIFF>033456781</IDENTIFIKATIONSBEGRIFF>")));
+    const QString andere = QStringLiteral("Das Finanzamt 12 vor der Steuernummer stimmt nicht mit dem gewählten Finanzamt 03 überein.");
+    EXPECT_EQ(lauf("03", "12 345/6781"),
+              QStringLiteral("Verf60\nEinreicher Steuernummer\n") + andere + QStringLiteral("\nVerf60\nSteuernummer\n") + andere
+                  + QStringLiteral("\n"));
+}
+
 TEST_F(Bibliothek, WriteChecksFirstAndKeepsTheOldFileOnFailure)
 {
     Beginne();

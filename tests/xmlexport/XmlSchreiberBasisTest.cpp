@@ -170,7 +170,7 @@ struct FaFall {
 
 class FaStNr : public ::testing::TestWithParam<FaFall> {};
 
-TEST_P(FaStNr, SetsTheFlagsOfTheFirstFailure)
+TEST_P(FaStNr, SetsTheFlagsOfEveryFailure)
 {
     const FaFall& f = GetParam();
     Probe a, b;
@@ -183,12 +183,16 @@ TEST_P(FaStNr, SetsTheFlagsOfTheFirstFailure)
         EXPECT_EQ(p->IsErr, f.errFA || f.errStNr) << f.grund;
     }
     EXPECT_EQ(stNr, QString::fromUtf8(f.stNrDanach)) << f.grund;
-    const QString log = QStringLiteral("FASTNR, ") + QString::fromUtf8(f.log);
-    EXPECT_EQ(a.Protokoll(), log + QStringLiteral("\r\n")) << f.grund;
-    // Only the length of the number is worded with one blank less by the submitter's setter.
-    QString identLog = QStringLiteral("IDENTIFIKATIONSBEGRIFF") + log.mid(6);
+    // One log line per failed test; only the length of the number is worded with one blank
+    // less by the submitter's setter.
+    QString log, identLog;
+    for (const QString& zeile : QString::fromUtf8(f.log).split(QLatin1Char('|'))) {
+        log += QStringLiteral("FASTNR, ") + zeile + QStringLiteral("\r\n");
+        identLog += QStringLiteral("IDENTIFIKATIONSBEGRIFF, ") + zeile + QStringLiteral("\r\n");
+    }
     identLog.replace(QStringLiteral("whitespaces,  '/'"), QStringLiteral("whitespaces, '/'"));
-    EXPECT_EQ(b.Protokoll(), identLog + QStringLiteral("\r\n")) << f.grund;
+    EXPECT_EQ(a.Protokoll(), log) << f.grund;
+    EXPECT_EQ(b.Protokoll(), identLog) << f.grund;
     EXPECT_TRUE(a.FASTNR().isEmpty());
     EXPECT_EQ(b.IDENTIFIKATIONSBEGRIFF().isEmpty(), f.errFA || f.errStNr);
 }
@@ -202,11 +206,43 @@ INSTANTIATE_TEST_SUITE_P(
         FaFall{"x9", "1234567", true, false, "1234567", "a letter in the office",
                "FA => fist two characters not numeric: x9"},
         FaFall{"09", "0000009", false, true, "0000009", "number below 10", "STNR < 10: 0000009"},
-        FaFall{"xy", "12345678", false, true, "12345678", "the length goes first",
+        FaFall{"xy", "12345678", true, true, "12345678", "office and number each report",
+               "FA => fist two characters not numeric: xy|"
                "STNR => invalid number of characters after deleting whitespaces,  '/' and '-': 12345678"},
+        FaFall{"", "345/67", true, true, "34567", "an empty office does not hide the number",
+               "length(FA) < 2: |STNR => invalid number of characters after deleting whitespaces,  '/' and '-': 34567"},
         FaFall{"09", "123/45-6 7a", false, true, "1234567a", "the separators go, the letter stays",
                "STNR => invalid number of characters after deleting whitespaces,  '/' and '-': 1234567a"},
         FaFall{"09", "123456a", false, true, "123456a", "a letter", "STNR not numeric: 123456a"}));
+
+TEST(FaStNrWieGetippt, TheOfficeInFrontMustBeTheOfficeGiven)
+{
+    Probe p;
+    QString stNr = QStringLiteral("03 345/6781");
+    p.FASTNR_set(QStringLiteral("FA 03 Wien 3/6/7/11/15 Schwechat Gerasdorf"), stNr);
+    p.IDENTIFIKATIONSBEGRIFF_set(QStringLiteral("FA 03 Wien 3/6/7/11/15 Schwechat Gerasdorf"), QStringLiteral("03 345/6781"));
+    EXPECT_EQ(stNr, QStringLiteral("3456781")) << "the caller gets the number without its office";
+    EXPECT_EQ(p.FASTNR(), QStringLiteral("033456781"));
+    EXPECT_EQ(p.IDENTIFIKATIONSBEGRIFF(), QStringLiteral("033456781"));
+    EXPECT_FALSE(p.IsErr);
+
+    Probe q;
+    QString andere = QStringLiteral("12 345/6781");
+    q.FASTNR_set(QStringLiteral("FA 03 Wien"), andere);
+    q.IDENTIFIKATIONSBEGRIFF_set(QStringLiteral("FA 03 Wien"), QStringLiteral("12 345/6781"));
+    EXPECT_EQ(q.FASTNR(), QString());
+    EXPECT_EQ(q.IDENTIFIKATIONSBEGRIFF(), QString());
+    EXPECT_TRUE(q.ErrStNrFA);
+    EXPECT_FALSE(q.ErrFA);
+    EXPECT_FALSE(q.ErrStNr);
+    q.check();
+    ASSERT_EQ(q.GetMsgListCount(1), 1) << "said once for both setters, and not as a check-digit mismatch";
+    QString feld, text;
+    q.GetMsgListItems(feld, text, 1, 1);
+    EXPECT_EQ(feld, QStringLiteral("Steuernummer"));
+    EXPECT_EQ(text, QStringLiteral("Das Finanzamt 12 vor der Steuernummer stimmt nicht mit dem gewählten Finanzamt 03 "
+                                   "überein.\r\n"));
+}
 
 TEST(FaStNrVonWien, DropsFaAndSeparatorsAndTestsTheCheckDigit)
 {
@@ -216,10 +252,16 @@ TEST(FaStNrVonWien, DropsFaAndSeparatorsAndTestsTheCheckDigit)
     EXPECT_EQ(stNr, QStringLiteral("1234567"));
     EXPECT_FALSE(p.ErrFA);
     EXPECT_FALSE(p.ErrStNr);
-    const bool passt = modPlausible::CheckSteuernummer(9, QStringLiteral("1234567"));
-    EXPECT_EQ(p.FASTNR(), passt ? QStringLiteral("091234567") : QString());
-    EXPECT_EQ(p.ErrFAStNr, !passt);
-    EXPECT_EQ(p.IsErr, !passt);
+    // 09/1234567 fits: check digit 7.
+    EXPECT_EQ(p.FASTNR(), QStringLiteral("091234567"));
+    EXPECT_FALSE(p.ErrFAStNr);
+    EXPECT_FALSE(p.IsErr);
+    Probe zwoelf;
+    QString gleich = QStringLiteral("123/4567");
+    zwoelf.FASTNR_set(QStringLiteral("FA 12 Wien"), gleich);
+    EXPECT_EQ(zwoelf.FASTNR(), QString()) << "12/1234567 would need the check digit 1";
+    EXPECT_TRUE(zwoelf.ErrFAStNr);
+    EXPECT_TRUE(zwoelf.IsErr);
 
     Probe q;
     QString gueltig = GueltigeSteuernummer();
@@ -647,6 +689,38 @@ TEST_F(EigenerLauf, AdviserModeTakesTheIdentificationFromTheAdviser)
         xmlexport::FuehreAus(q, Ziel(), t);
         const QString erwartet = *f.erwartet ? QString::fromLatin1(f.erwartet) : QStringLiteral("09") + stNr;
         EXPECT_EQ(q.IDENTIFIKATIONSBEGRIFF(), erwartet) << f.isStb;
+        EXPECT_EQ(q.FASTNR(), QStringLiteral("09") + stNr) << "the taxpayer comes from the form";
+    }
+}
+
+TEST_F(EigenerLauf, AdviserModeWithoutTheAdvisersIdentificationSaysSo)
+{
+    struct Fall {
+        const char* ident;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"", "Für den Export als steuerlicher Vertreter fehlen die Beraterdaten: die Identifikation (Finanzamt und "
+             "Steuernummer des Vertreters) ist nicht erfasst.\r\n"},
+        {"9", "Für den Export als steuerlicher Vertreter fehlen die Beraterdaten: die Identifikation (Finanzamt und "
+              "Steuernummer des Vertreters) ist nicht erfasst.\r\n"},
+        {"0912345", "Die Identifikation des steuerlichen Vertreters in den Beraterdaten (Finanzamt und Steuernummer, 9 "
+                    "Ziffern) ist ungültig: 0912345\r\n"},
+    };
+    berater->isStb = QStringLiteral("1");
+    for (const Fall& f : faelle) {
+        Probe q;
+        berater->daten.StbIdent = QString::fromLatin1(f.ident);
+        const xmlexport::Treiberergebnis e = xmlexport::FuehreAus(q, Ziel(), t);
+        EXPECT_TRUE(e.Meldungen) << f.ident;
+        // The form's office is valid: nothing is said of it, only of the adviser's data.
+        ASSERT_EQ(q.GetMsgListCount(1), 1) << f.ident;
+        QString feld, text;
+        q.GetMsgListItems(feld, text, 1, 1);
+        EXPECT_EQ(feld, QStringLiteral("Steuerlicher Vertreter")) << f.ident;
+        EXPECT_EQ(text, QString::fromUtf8(f.meldung)) << f.ident;
+        EXPECT_FALSE(q.ErrFA) << f.ident;
+        EXPECT_EQ(q.IDENTIFIKATIONSBEGRIFF(), QString()) << f.ident;
         EXPECT_EQ(q.FASTNR(), QStringLiteral("09") + stNr) << "the taxpayer comes from the form";
     }
 }

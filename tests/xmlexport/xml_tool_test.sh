@@ -1,7 +1,7 @@
 #!/bin/sh
 # pellinor-xml: the reviewed goldens of the calls and the file (E1 of the three businesses and
-# two rentals, U1, E6 and K1 of the VAT, partnership and corporate client, written despite their
-# findings; E6, K1 and Verf60 with every box named and from box fixtures), the marks, a date and
+# two rentals, clean; U1, E6 and K1 of the VAT, partnership and corporate client, written despite
+# their findings; E6, K1 and Verf60 with every box named and from box fixtures), the marks, a date and
 # numbers of an E1 as the form build writes them, the findings path without a file, box
 # fixtures, the own writers' files (L1 of the family client, of a client whose children's
 # insurance numbers are typed as the mask takes them and of a client with umlauts, AS30,
@@ -23,7 +23,9 @@ gleich() { # golden actual
     if ! cmp -s "$1" "$2"; then echo "differs from $1:"; diff "$1" "$2" | head -20; fail=1; fi
 }
 
-"$tool" e1 --client "$forms/betriebe.txt" --aufrufe --trotzdem --zeit $zeit --datei "$work/betriebe-e1.xml" >"$work/e1.aufrufe" 2>/dev/null
+# The businesses' client types its tax number with the office in front ("03 345/6781", office 03
+# chosen): the number's two parts reach the file whole, and the export is clean.
+"$tool" e1 --client "$forms/betriebe.txt" --aufrufe --zeit $zeit --datei "$work/betriebe-e1.xml" >"$work/e1.aufrufe" 2>/dev/null
 pruefe e1 0 $?
 gleich "$data/betriebe-e1.aufrufe" "$work/e1.aufrufe"
 gleich "$data/betriebe-e1.xml" "$work/betriebe-e1.xml"
@@ -46,6 +48,13 @@ for z in "<FamStandgeschieden>J</FamStandgeschieden>" "<FamStandseit type=\"datu
 done
 xmllint --noout --nonet --schema "$prog/xmlexport/E1.xsd" "$work/typen-e1.xml" 2>/dev/null || { echo "typen-e1.xml not valid"; fail=1; }
 
+# An office typed in front of the number that is not the chosen one is a finding on the number
+# (the family client types 12 345/6789 and chose office 03).
+"$tool" e1 --client "$forms/familie.txt" --zeit $zeit --datei "$work/familie-e1.xml" >"$work/familie-e1.out" 2>/dev/null
+pruefe familie-e1 1 $?
+grep -q "^Fehler: Steuernummer (E1): Das Finanzamt 12 vor der Steuernummer stimmt nicht mit dem gewählten Finanzamt 03 überein.$" \
+    "$work/familie-e1.out" || { echo "no finding on the office in front of the number"; fail=1; }
+
 # Findings without the override: status 1, no file.
 "$tool" u1 --client "$forms/anhang-u1-e6-k1.txt" --datei "$work/u1-befund.xml" >"$work/befund.out" 2>/dev/null
 pruefe befund 1 $?
@@ -53,19 +62,15 @@ pruefe befund 1 $?
 grep -q "^Fehler: Finanzamt und Steuernummer: Finanzamt und Steuernummer stimmen nicht überein.$" "$work/befund.out" \
     || { echo "no finding listed"; fail=1; }
 
-# Box fixtures alone; a tax number of office 09 whose check digit fits (the tool says which).
-for d in 0 1 2 3 4 5 6 7 8 9; do
-    sed "s/@ST1@/123/; s/@ST2@/456$d/" "$data/u1-sauber.kaesten" >"$work/u1.kaesten"
-    if "$tool" u1 --kaesten "$work/u1.kaesten" --zeit $zeit --datei "$work/sauber.xml" >"$work/sauber.out" 2>/dev/null; then
-        break
-    fi
-done
+# Box fixtures alone; a tax number of office 09 whose check digit fits (09/1234567: 7).
+sed "s/@ST1@/123/; s/@ST2@/4567/" "$data/u1-sauber.kaesten" >"$work/u1.kaesten"
+"$tool" u1 --kaesten "$work/u1.kaesten" --zeit $zeit --datei "$work/sauber.xml" >"$work/sauber.out" 2>/dev/null
 pruefe sauber 0 $?
 grep -q "<UnternehmerName>Huber &amp; Söhne &lt;OG&gt;</UnternehmerName>" "$work/sauber.xml" || { echo "markup not escaped"; fail=1; }
 grep -q "^Fertig: Formular 18$" "$work/sauber.out" || { echo "no done dialog"; fail=1; }
 
 # The own writers: byte-exact files, each valid against its schema.
-"$tool" l1 --client "$forms/familie.txt" --stnr 345/6781 --zeit $zeit --datei "$work/familie-l1.xml" >"$work/l1.out" 2>/dev/null
+"$tool" l1 --client "$forms/familie.txt" --stnr "03 345/6781" --zeit $zeit --datei "$work/familie-l1.xml" >"$work/l1.out" 2>/dev/null
 pruefe l1 0 $?
 gleich "$data/familie-l1.xml" "$work/familie-l1.xml"
 grep -q "^Fertig: Formular 1$" "$work/l1.out" || { echo "no done dialog for L1"; fail=1; }

@@ -4,6 +4,7 @@
 #include "Conversion.h"
 #include "Dates.h"
 #include "Format.h"
+#include "SteuernummerEingabe.h"
 #include "VariantOps.h"
 #include "WWCol.h"
 #include "clsBerechnung.h"
@@ -157,7 +158,15 @@ void PruefeFinanzamtSteuernummer(const vb::Variant& finanzamt, const vb::Variant
                                  const QString& maskenKey)
 {
     const int amt = Finanzamtsnummer(finanzamt);
-    if (amt != 0 && !modPlausible::CheckSteuernummer(amt, KurzeSteuernummer(steuernummer)))
+    if (amt == 0)
+        return;
+    // The number as users type it, with or without its office in front; a typed office must be
+    // the chosen one. What is no tax number keeps the old test of its text.
+    const Steuernummer nr = LiesSteuernummer(vb::TextOf(steuernummer));
+    const bool falsch = nr.gelesen ? (!nr.finanzamt.isEmpty() && nr.finanzamt.toInt() != amt)
+                                         || !modPlausible::CheckSteuernummer(amt, nr.Sieben())
+                                   : !modPlausible::CheckSteuernummer(amt, KurzeSteuernummer(steuernummer));
+    if (falsch)
         Melde(QStringLiteral("Finanzamt und Steuernummer stimmen nicht überein oder die Steuernummer ist falsch."),
               maskenKey, Fehler);
 }

@@ -68,8 +68,9 @@ QString Betragstext(double x, const char* format);
 QString Zahltext(double x);
 
 // The tax office and tax number rule: the office number from a text beginning with two digits,
-// a tax number of eight characters shortened by its separator, and the error when the check
-// digit rejects the pair. No office number, no test.
+// the tax number read as users type it (an office typed in front of it must be the chosen one;
+// other text of eight characters loses its fourth, the separator), and the error when the
+// check digit rejects the pair. No office number, no test.
 void PruefeFinanzamtSteuernummer(const vb::Variant& finanzamt, const vb::Variant& steuernummer,
                                  const QString& maskenKey);
 // The number the office test reads: the first two characters of a text beginning with two

@@ -144,6 +144,10 @@ TEST_F(PersDatenTest, TaxOfficeAndTaxNumber)
         {"office text with one digit: no test", "3 Wien", "123/4567", false},
         {"no office: no test", "", "123/4567", false},
         {"six characters", "03 Wien", "123456", true},
+        {"the chosen office typed in front", "03 Wien 1/23", "03 345/6781", false},
+        {"a blank as the separator", "03 Wien 1/23", "345 6781", false},
+        {"another office in front of a number that fits office 3", "03 Wien 1/23", "12 345/6781", true},
+        {"another office in front, as the test clients type it", "03 Wien 1/23", "12 345/6789", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.grund);
