@@ -138,7 +138,7 @@ struct Steuernummer {
 
 class TaxNumberSplitTest : public VorschlaegeTest, public ::testing::WithParamInterface<Steuernummer> {};
 
-TEST_P(TaxNumberSplitTest, TheNumberIsRightAlignedInSevenPlaces)
+TEST_P(TaxNumberSplitTest, TheNumberGoesIntoItsTwoParts)
 {
     const Steuernummer& s = GetParam();
     auto& f = F();
@@ -153,8 +153,15 @@ TEST_P(TaxNumberSplitTest, TheNumberIsRightAlignedInSevenPlaces)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, TaxNumberSplitTest,
                          ::testing::Values(Steuernummer{"1234567", "", "123", "4567"},
+                                           Steuernummer{"123/4567", "", "123", "4567"},
+                                           Steuernummer{" 123-4567 ", "", "123", "4567"},
+                                           // With the office's two digits in front, as typed
+                                           // on the notice: the office is not part of the number.
+                                           Steuernummer{"12 345/6789", "", "345", "6789"},
+                                           Steuernummer{"12-345/6789", "", "345", "6789"},
+                                           Steuernummer{"123456789", "", "345", "6789"},
+                                           // No tax number: the text right-aligned and cut.
                                            Steuernummer{"12345", "", "  1", "2345"},
-                                           Steuernummer{"123456789", "", "123", "4567"},
                                            Steuernummer{"", "Wien 1/23", "   ", "    "}));
 
 TEST_F(VorschlaegeTest, BoxesAreProposedWhenTheyDifferByNumberAndTheMaskStaysUnmarked)

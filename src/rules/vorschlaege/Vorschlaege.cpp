@@ -6,6 +6,7 @@
 #include "MaskData.h"
 #include "Prompt.h"
 #include "SeenFlags.h"
+#include "SteuernummerEingabe.h"
 #include "VbError.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -13,6 +14,7 @@
 #include "modMain.h"
 
 #include <functional>
+#include <utility>
 
 namespace modMaske {
 
@@ -56,6 +58,18 @@ void Hinweis(const QString& text, int symbol)
 QString Rechtsbuendig7(const QString& text)
 {
     return text.size() >= 7 ? text.left(7) : QString(7 - text.size(), QLatin1Char(' ')) + text;
+}
+
+// The two parts of the VAT returns' tax number from the income-tax one as the user typed it:
+// a number read with or without its office in front ("12 345/6789", "345/6789", "3456789")
+// gives its own two parts; anything else is right-aligned in seven places and cut there.
+std::pair<QString, QString> SteuernummerTeile(const QString& text)
+{
+    const modPlausible::Steuernummer nummer = modPlausible::LiesSteuernummer(text);
+    if (nummer.gelesen)
+        return {nummer.teil1, nummer.teil2};
+    const QString t = Rechtsbuendig7(text);
+    return {t.left(3), t.right(4)};
 }
 
 int Steuerjahr()
@@ -148,9 +162,9 @@ bool EinzelVorschlaege(clsEingabefelder& f, const QString& name)
                                "Korrigieren Sie diese bitte, wenn z.B. das für die Veranlagung der Umsatzsteuer "
                                "von den in der Einkommensteuererklärung gemachten Eintragungen abweicht."),
                 prompt::vbInformation);
-        const QString t = Rechtsbuendig7(vb::TextOf(f.StNr));
-        Speichere("UStNr", vb::Variant(t.left(3)));
-        Speichere("UStNr2", vb::Variant(t.right(4)));
+        const auto [teil1, teil2] = SteuernummerTeile(vb::TextOf(f.StNr));
+        Speichere("UStNr", vb::Variant(teil1));
+        Speichere("UStNr2", vb::Variant(teil2));
         Speichere("URef", f.Ref);
         Speichere("UFA", f.FA);
         return true;
