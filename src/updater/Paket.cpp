@@ -5,89 +5,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtEndian>
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <zlib.h>
 
-#include <algorithm>
-#include <cstring>
+#include <memory>
 
 namespace updater {
 
 namespace {
 
-constexpr int kBlock = 512;
-// A package larger than this is no update of ours; the limit keeps a broken stream from
-// filling the memory.
-constexpr qint64 kHoechstens = 512LL * 1024 * 1024;
+using Archiv = std::unique_ptr<archive, int (*)(archive*)>;
+using Eintrag = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;
 
-// Runs a zlib stream over ein to its end; schritt is one inflate or deflate call. The reason it
-// stopped early goes to fehler.
-template <class Schritt>
-QByteArray Stroemen(z_stream& s, const QByteArray& ein, Schritt schritt, QString& fehler)
+QString Grund(archive* a, const char* ersatz)
 {
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ein.constData()));
-    s.avail_in = uInt(ein.size());
-    QByteArray aus;
-    char puffer[65536];
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        s.next_out = reinterpret_cast<Bytef*>(puffer);
-        s.avail_out = sizeof puffer;
-        rc = schritt(&s);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            fehler = QStringLiteral("gzip beschädigt");
-            break;
-        }
-        aus.append(puffer, qsizetype(sizeof puffer - s.avail_out));
-        if (aus.size() > kHoechstens) {
-            fehler = QStringLiteral("Paket zu groß");
-            break;
-        }
-        if (rc == Z_OK && s.avail_in == 0 && s.avail_out != 0) {
-            fehler = QStringLiteral("gzip unvollständig");
-            break;
-        }
-    }
-    return aus;
-}
-
-QByteArray Entpacke(const QByteArray& gz, QString& fehler)
-{
-    z_stream s{};
-    if (inflateInit2(&s, 16 + MAX_WBITS) != Z_OK) {
-        fehler = QStringLiteral("gzip nicht lesbar");
-        return QByteArray();
-    }
-    const QByteArray aus = Stroemen(s, gz, [](z_stream* z) { return inflate(z, Z_NO_FLUSH); }, fehler);
-    inflateEnd(&s);
-    return fehler.isEmpty() ? aus : QByteArray();
-}
-
-QByteArray Packe(const QByteArray& daten)
-{
-    z_stream s{};
-    deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QString fehler;
-    const QByteArray aus = Stroemen(s, daten, [](z_stream* z) { return deflate(z, Z_FINISH); }, fehler);
-    deflateEnd(&s);
-    return aus;
-}
-
-QString Feld(const char* kopf, int von, int laenge)
-{
-    int n = 0;
-    while (n < laenge && kopf[von + n] != '\0')
-        ++n;
-    return QString::fromUtf8(kopf + von, n);
-}
-
-qint64 Oktal(const char* kopf, int von, int laenge, bool& ok)
-{
-    const QString text = Feld(kopf, von, laenge).trimmed();
-    return text.isEmpty() ? (ok = true, 0) : text.toLongLong(&ok, 8);
+    const char* text = archive_error_string(a);
+    return QString::fromUtf8(text ? text : ersatz);
 }
 
 // A path inside the program folder: relative, without "..", ".", empty parts or a backslash.
+// These are the checks libarchive's disk writer makes with ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS
+// and ARCHIVE_EXTRACT_SECURE_NODOTDOT, made here on reading, so that a package that fails them
+// is refused before anything is written.
 bool PfadErlaubt(QString& pfad)
 {
     while (pfad.startsWith(QLatin1String("./")))
@@ -103,11 +45,76 @@ bool PfadErlaubt(QString& pfad)
     return true;
 }
 
-void SchreibeOktal(char* kopf, int von, int laenge, qint64 wert)
+// ARCHIVE_EXTRACT_SECURE_SYMLINKS on writing: no folder on the way to pfad below ziel may be a
+// link, or the write would land wherever the link points.
+bool LinkAufDemWeg(const QDir& ziel, const QString& pfad)
 {
-    const QByteArray text = QByteArray::number(wert, 8).rightJustified(laenge - 1, '0');
-    memcpy(kopf + von, text.constData(), size_t(laenge - 1));
-    kopf[von + laenge - 1] = '\0';
+    const QStringList teile = pfad.split(QLatin1Char('/'));
+    for (qsizetype n = 1; n < teile.size(); ++n)
+        if (QFileInfo(ziel.filePath(teile.first(n).join(QLatin1Char('/')))).isSymLink())
+            return true;
+    return false;
+}
+
+// The tar entry's kind for a test's type letter ('0' file, '5' folder, '1' hard link, '2'
+// symbolic link, '3' character device, '4' block device, '6' fifo).
+mode_t Art(char art)
+{
+    switch (art) {
+    case '5': return AE_IFDIR;
+    case '2': return AE_IFLNK;
+    case '3': return AE_IFCHR;
+    case '4': return AE_IFBLK;
+    case '6': return AE_IFIFO;
+    default: return AE_IFREG;
+    }
+}
+
+la_ssize_t Anhaengen(archive*, void* puffer, const void* daten, size_t laenge)
+{
+    static_cast<QByteArray*>(puffer)->append(static_cast<const char*>(daten), qsizetype(laenge));
+    return la_ssize_t(laenge);
+}
+
+// The tar inside the gzip, whole, at most hoechstens bytes: a small package that unpacks to
+// gigabytes is refused before the memory fills. libarchive does not check the gzip trailer, so
+// its CRC and length are compared here: a damaged stream is refused, not read as far as it goes.
+QByteArray Entpacke(const QByteArray& gz, qint64 hoechstens, QString& grund)
+{
+    Archiv a(archive_read_new(), archive_read_free);
+    archive_read_support_filter_gzip(a.get());
+    archive_read_support_format_raw(a.get());
+    archive_entry* kopf = nullptr;
+    if (archive_read_open_memory(a.get(), gz.constData(), size_t(gz.size())) != ARCHIVE_OK ||
+        archive_read_next_header(a.get(), &kopf) != ARCHIVE_OK || archive_filter_code(a.get(), 0) != ARCHIVE_FILTER_GZIP) {
+        grund = QStringLiteral("Paket ist kein tar.gz: ") + Grund(a.get(), "kein gzip");
+        return QByteArray();
+    }
+    QByteArray tar;
+    uLong pruefsumme = crc32(0L, Z_NULL, 0);
+    char puffer[65536];
+    for (;;) {
+        const la_ssize_t n = archive_read_data(a.get(), puffer, sizeof puffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            grund = QStringLiteral("gzip beschädigt: ") + Grund(a.get(), "unvollständig");
+            return QByteArray();
+        }
+        if (tar.size() + n > hoechstens) {
+            grund = QStringLiteral("Paket zu groß");
+            return QByteArray();
+        }
+        tar.append(puffer, qsizetype(n));
+        pruefsumme = crc32(pruefsumme, reinterpret_cast<const Bytef*>(puffer), uInt(n));
+    }
+    // The trailer: CRC-32 and the length modulo 2^32, little-endian, the last eight bytes.
+    const auto zahl = [&](qsizetype von) { return qFromLittleEndian<quint32>(gz.constData() + von); };
+    if (gz.size() < 8 || zahl(gz.size() - 8) != quint32(pruefsumme) || zahl(gz.size() - 4) != quint32(tar.size())) {
+        grund = QStringLiteral("gzip beschädigt");
+        return QByteArray();
+    }
+    return tar;
 }
 
 }  // namespace
@@ -123,7 +130,7 @@ QStringList PaketInhalt::Pfade() const
 PaketInhalt LiesPaket(const QString& paketDatei)
 {
     QFile datei(paketDatei);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > kHoechstens) {
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > kPaketHoechstens) {
         PaketInhalt inhalt;
         inhalt.fehler = QStringLiteral("Paket nicht lesbar: ") + paketDatei;
         return inhalt;
@@ -131,54 +138,69 @@ PaketInhalt LiesPaket(const QString& paketDatei)
     return LiesPaket(datei.readAll());
 }
 
-PaketInhalt LiesPaket(const QByteArray& gzipDaten)
+PaketInhalt LiesPaket(const QByteArray& gzipDaten, qint64 hoechstens)
 {
     PaketInhalt inhalt;
-    const QByteArray tar = Entpacke(gzipDaten, inhalt.fehler);
-    if (!inhalt.ok())
-        return inhalt;
-    qsizetype pos = 0;
     const auto abweisen = [&](const QString& grund) {
         inhalt.eintraege.clear();
         inhalt.versionen.reset();
         inhalt.fehler = grund;
         return inhalt;
     };
+    QString grund;
+    const QByteArray tar = Entpacke(gzipDaten, hoechstens, grund);
+    if (!grund.isEmpty())
+        return abweisen(grund);
+    // The tar format only, over the checked bytes: no other format of the library is parsed.
+    Archiv a(archive_read_new(), archive_read_free);
+    archive_read_support_format_tar(a.get());
+    if (archive_read_open_memory(a.get(), tar.constData(), size_t(tar.size())) != ARCHIVE_OK)
+        return abweisen(QStringLiteral("Paket nicht lesbar: ") + Grund(a.get(), "kein tar"));
+    la_int64_t nachEintrag = 0;  // where the last entry ended
     for (;;) {
-        if (pos + kBlock > tar.size())
-            return abweisen(QStringLiteral("Paket endet mitten in einem Eintrag"));
-        const char* kopf = tar.constData() + pos;
-        if (std::all_of(kopf, kopf + kBlock, [](char c) { return c == '\0'; }))
-            break;  // the end of the archive
-        bool ok = true;
-        unsigned summe = 0;
-        for (int i = 0; i < kBlock; ++i)
-            summe += (i >= 148 && i < 156) ? unsigned(' ') : unsigned(static_cast<unsigned char>(kopf[i]));
-        if (Oktal(kopf, 148, 8, ok) != qint64(summe) || !ok)
-            return abweisen(QStringLiteral("Prüfsumme eines Eintrags falsch"));
-        const qint64 groesse = Oktal(kopf, 124, 12, ok);
-        const qint64 modus = Oktal(kopf, 100, 8, ok);
-        if (!ok || groesse < 0 || pos + kBlock + groesse > tar.size())
-            return abweisen(QStringLiteral("Größe eines Eintrags falsch"));
-        QString pfad = Feld(kopf, 0, 100);
-        if (memcmp(kopf + 257, "ustar", 5) == 0 && kopf[345] != '\0')
-            pfad = Feld(kopf, 345, 155) + QLatin1Char('/') + pfad;
-        const char art = kopf[156];
+        archive_entry* kopf = nullptr;
+        const int rc = archive_read_next_header(a.get(), &kopf);
+        if (rc == ARCHIVE_EOF) {
+            // The library takes the end of the bytes for the end of the archive; a tar cut after
+            // an entry lacks the zero block that closes it.
+            if (archive_filter_bytes(a.get(), 0) < nachEintrag + 512)
+                return abweisen(QStringLiteral("Paket endet ohne Abschluss"));
+            break;
+        }
+        if (rc != ARCHIVE_OK)
+            return abweisen(QStringLiteral("Paket beschädigt: ") + Grund(a.get(), "Kopf nicht lesbar"));
+        const char* name = archive_entry_pathname(kopf);
+        QString pfad = QString::fromUtf8(name ? name : "");
         const QString gezeigt = pfad;
-        if (art != '0' && art != '\0' && art != '5')
+        // A hard link comes as a file that names another one.
+        const mode_t art = archive_entry_filetype(kopf);
+        if ((art != AE_IFREG && art != AE_IFDIR) || archive_entry_hardlink(kopf) || archive_entry_symlink(kopf) ||
+            archive_entry_sparse_count(kopf) > 0)
             return abweisen(QStringLiteral("Eintrag ist keine Datei und kein Ordner: ") + gezeigt);
         if (!PfadErlaubt(pfad))
             return abweisen(QStringLiteral("Pfad nicht erlaubt: ") + gezeigt);
         PaketEintragDatei e;
         e.pfad = pfad;
-        e.ordner = art == '5';
-        e.ausfuehrbar = (modus & 0100) != 0;
-        if (!e.ordner)
-            e.inhalt = tar.mid(pos + kBlock, groesse);
-        pos += kBlock + (groesse + kBlock - 1) / kBlock * kBlock;
+        e.ordner = art == AE_IFDIR;
+        e.ausfuehrbar = (archive_entry_perm(kopf) & 0100) != 0;
+        if (!e.ordner) {
+            const la_int64_t groesse = archive_entry_size(kopf);
+            if (groesse < 0 || groesse > tar.size())
+                return abweisen(QStringLiteral("Größe eines Eintrags falsch: ") + gezeigt);
+            e.inhalt.resize(qsizetype(groesse));
+            la_ssize_t gelesen = 0;
+            while (gelesen < groesse) {
+                const la_ssize_t n = archive_read_data(a.get(), e.inhalt.data() + gelesen, size_t(groesse - gelesen));
+                if (n <= 0)
+                    return abweisen(QStringLiteral("Paket endet mitten in einem Eintrag: ") + gezeigt);
+                gelesen += n;
+            }
+        }
+        if (archive_read_data_skip(a.get()) != ARCHIVE_OK)
+            return abweisen(QStringLiteral("Paket endet mitten in einem Eintrag: ") + gezeigt);
+        nachEintrag = archive_filter_bytes(a.get(), 0);
         if (pfad == kVersionsEintrag) {
             // The versions come once, as a file; they never land in the program folder.
-            QString grund;
             if (e.ordner || inhalt.versionen)
                 return abweisen(kVersionsEintrag + QStringLiteral(" doppelt oder keine Datei"));
             inhalt.versionen = LiesVersionen(e.inhalt, grund);
@@ -196,6 +218,10 @@ bool SchreibeInhalt(const PaketInhalt& inhalt, const QString& zielordner, QStrin
     const QDir ziel(zielordner);
     for (const PaketEintragDatei& e : inhalt.eintraege) {
         const QString pfad = ziel.filePath(e.pfad);
+        if (LinkAufDemWeg(ziel, e.pfad) || (e.ordner && QFileInfo(pfad).isSymLink())) {
+            fehler = QStringLiteral("Verknüpfung im Weg: ") + pfad;
+            return false;
+        }
         if (e.ordner) {
             if (!ziel.mkpath(e.pfad)) {
                 fehler = QStringLiteral("Ordner nicht angelegt: ") + pfad;
@@ -233,40 +259,36 @@ bool Entpacken(const QString& paketDatei, const QString& zielordner, QString& fe
 
 QByteArray PackeEintraege(const QList<PaketEintragDatei>& eintraege, const QList<char>& arten)
 {
-    QByteArray tar;
+    // Plain ustar, as the starters of earlier versions read it: they install the next update.
+    QByteArray daten;
+    Archiv a(archive_write_new(), archive_write_free);
+    archive_write_add_filter_gzip(a.get());
+    archive_write_set_filter_option(a.get(), "gzip", "compression-level", "9");
+    archive_write_set_format_ustar(a.get());
+    archive_write_set_bytes_in_last_block(a.get(), 1);
+    if (archive_write_open2(a.get(), &daten, nullptr, &Anhaengen, nullptr, nullptr) != ARCHIVE_OK)
+        return QByteArray();
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
         const PaketEintragDatei& e = eintraege[i];
-        char kopf[kBlock] = {};
-        const QByteArray name = e.pfad.toUtf8();
-        if (name.size() <= 100) {
-            memcpy(kopf, name.constData(), size_t(name.size()));
-        } else {
-            const qsizetype schnitt = name.lastIndexOf('/', 155);
-            memcpy(kopf, name.constData() + schnitt + 1, size_t(name.size() - schnitt - 1));
-            memcpy(kopf + 345, name.constData(), size_t(schnitt));
-        }
-        SchreibeOktal(kopf, 100, 8, e.ordner ? 0755 : (e.ausfuehrbar ? 0755 : 0644));
-        SchreibeOktal(kopf, 108, 8, 0);
-        SchreibeOktal(kopf, 116, 8, 0);
-        SchreibeOktal(kopf, 124, 12, e.ordner ? 0 : e.inhalt.size());
-        SchreibeOktal(kopf, 136, 12, 0);
-        kopf[156] = i < arten.size() ? arten[i] : (e.ordner ? '5' : '0');
-        memcpy(kopf + 257, "ustar", 6);
-        memcpy(kopf + 263, "00", 2);
-        memset(kopf + 148, ' ', 8);
-        unsigned summe = 0;
-        for (char c : kopf)
-            summe += static_cast<unsigned char>(c);
-        SchreibeOktal(kopf, 148, 7, summe);
-        kopf[155] = ' ';
-        tar.append(kopf, kBlock);
-        if (!e.ordner) {
-            tar.append(e.inhalt);
-            tar.append(QByteArray((kBlock - e.inhalt.size() % kBlock) % kBlock, '\0'));
-        }
+        const char artZeichen = i < arten.size() ? arten[i] : (e.ordner ? '5' : '0');
+        Eintrag kopf(archive_entry_new(), archive_entry_free);
+        archive_entry_set_pathname_utf8(kopf.get(), e.pfad.toUtf8().constData());
+        archive_entry_set_filetype(kopf.get(), Art(artZeichen));
+        archive_entry_set_perm(kopf.get(), e.ordner || e.ausfuehrbar ? 0755 : 0644);
+        if (artZeichen == '1')
+            archive_entry_set_hardlink(kopf.get(), "Pelnor15");
+        if (artZeichen == '2')
+            archive_entry_set_symlink(kopf.get(), "/etc/passwd");
+        const bool mitDaten = artZeichen == '0';
+        archive_entry_set_size(kopf.get(), mitDaten ? e.inhalt.size() : 0);
+        if (archive_write_header(a.get(), kopf.get()) != ARCHIVE_OK)
+            return QByteArray();
+        if (mitDaten && archive_write_data(a.get(), e.inhalt.constData(), size_t(e.inhalt.size())) != e.inhalt.size())
+            return QByteArray();
     }
-    tar.append(QByteArray(2 * kBlock, '\0'));
-    return Packe(tar);
+    if (archive_write_close(a.get()) != ARCHIVE_OK)
+        return QByteArray();
+    return daten;
 }
 
 PaketEintragDatei VersionsDatei(const PaketVersionen& versionen)
@@ -314,14 +336,19 @@ bool Packen(const QString& quellordner, const QString& paketDatei, const PaketVe
             }
             e.inhalt = f.readAll();
         }
+        // ustar splits a long path into a prefix of up to 155 bytes and a name of up to 100.
         if (e.pfad.toUtf8().size() > 100 && e.pfad.toUtf8().lastIndexOf('/', 155) < 0) {
             fehler = QStringLiteral("Pfad zu lang: ") + p;
             return false;
         }
         eintraege << e;
     }
-    QSaveFile datei(paketDatei);
     const QByteArray daten = PackeEintraege(eintraege);
+    if (daten.isEmpty()) {
+        fehler = QStringLiteral("Paket nicht gepackt: ") + paketDatei;
+        return false;
+    }
+    QSaveFile datei(paketDatei);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
         fehler = datei.errorString();
         return false;

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <utility>
@@ -23,18 +24,20 @@ QString Produkt()
 
 std::optional<int> VergleicheVersionen(const QString& a, const QString& b)
 {
-    const QStringList ta = a.trimmed().split(QLatin1Char('.'));
-    const QStringList tb = b.trimmed().split(QLatin1Char('.'));
-    for (qsizetype i = 0; i < std::max(ta.size(), tb.size()); ++i) {
-        bool okA = true, okB = true;
-        const qulonglong va = i < ta.size() ? ta[i].toULongLong(&okA) : 0;
-        const qulonglong vb = i < tb.size() ? tb[i].toULongLong(&okB) : 0;
-        if (!okA || !okB)
+    // Trailing zeros dropped: "15.0.0" and "15.0.0.0" are the same version.
+    const auto lies = [](const QString& text) -> std::optional<QVersionNumber> {
+        const QString t = text.trimmed();
+        qsizetype ende = 0;
+        const QVersionNumber v = QVersionNumber::fromString(t, &ende);
+        if (v.isNull() || ende != t.size())
             return std::nullopt;
-        if (va != vb)
-            return va > vb ? 1 : -1;
-    }
-    return 0;
+        return v.normalized();
+    };
+    const std::optional<QVersionNumber> va = lies(a), vb = lies(b);
+    if (!va || !vb)
+        return std::nullopt;
+    const int vergleich = QVersionNumber::compare(*va, *vb);
+    return vergleich == 0 ? 0 : (vergleich > 0 ? 1 : -1);
 }
 
 bool VersionGueltig(const QString& version)

@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -181,12 +185,156 @@ TEST(Versionen, TheInstallRecordsThePackagesVersionsBesideTheOthers)
     EXPECT_EQ(installiert.size(), 3);
 }
 
+// Bytes in a gzip of their own, as a broken packer might leave them.
+QByteArray Gzip(const QByteArray& roh)
+{
+    QByteArray aus;
+    archive* a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_raw(a);
+    archive_write_set_bytes_in_last_block(a, 1);
+    archive_write_open2(
+        a, &aus, nullptr,
+        [](archive*, void* ziel, const void* daten, size_t n) -> la_ssize_t {
+            static_cast<QByteArray*>(ziel)->append(static_cast<const char*>(daten), qsizetype(n));
+            return la_ssize_t(n);
+        },
+        nullptr, nullptr);
+    archive_entry* e = archive_entry_new();
+    archive_entry_set_filetype(e, AE_IFREG);
+    archive_write_header(a, e);
+    archive_write_data(a, roh.constData(), size_t(roh.size()));
+    archive_entry_free(e);
+    archive_write_free(a);
+    return aus;
+}
+
+// A tar of one empty file "a", with the two zero blocks that close it.
+QByteArray EinTar()
+{
+    QByteArray tar(512, '\0');
+    memcpy(tar.data(), "a", 1);
+    memcpy(tar.data() + 100, "0000644", 7);
+    memcpy(tar.data() + 124, "00000000000", 11);
+    tar[156] = '0';
+    memcpy(tar.data() + 257, "ustar\00000", 8);
+    memset(tar.data() + 148, ' ', 8);
+    unsigned summe = 0;
+    for (char c : tar)
+        summe += static_cast<unsigned char>(c);
+    memcpy(tar.data() + 148, QByteArray::number(summe, 8).rightJustified(6, '0').constData(), 6);
+    tar[154] = '\0';
+    return tar + QByteArray(1024, '\0');
+}
+
 TEST(Paket, BrokenArchivesAreRefused)
 {
     const QByteArray gut = updater::PackeEintraege({{QStringLiteral("a"), false, false, QByteArray(2000, 'a')}});
-    for (const QByteArray& daten : {QByteArray(), QByteArray("kein gzip"), gut.left(gut.size() / 2)})
-        EXPECT_FALSE(updater::LiesPaket(daten).ok());
+    const auto mitFalschemByte = [&](qsizetype vonHinten) {
+        QByteArray d = gut;
+        d[d.size() - vonHinten] = char(d[d.size() - vonHinten] ^ 0x5a);
+        return d;
+    };
+    const struct {
+        const char* fall;
+        QByteArray daten;
+    } faelle[] = {
+        {"empty", QByteArray()},
+        {"no gzip", QByteArray("kein gzip")},
+        {"a tar without gzip", EinTar()},
+        {"cut in half", gut.left(gut.size() / 2)},
+        {"cut before the gzip trailer", gut.left(gut.size() - 8)},
+        {"a wrong CRC in the gzip trailer", mitFalschemByte(8)},
+        {"a wrong length in the gzip trailer", mitFalschemByte(3)},
+        {"a tar that ends after its entry, without the closing zero block", Gzip(EinTar().left(512))},
+        {"a tar header cut short", Gzip(EinTar().left(300))},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const updater::PaketInhalt inhalt = updater::LiesPaket(f.daten);
+        EXPECT_FALSE(inhalt.ok());
+        EXPECT_TRUE(inhalt.eintraege.isEmpty());
+    }
     EXPECT_TRUE(updater::LiesPaket(gut).ok());
+    EXPECT_TRUE(updater::LiesPaket(Gzip(EinTar())).ok());
+}
+
+// A few kilobytes that unpack to more than the limit allows: refused before the memory fills,
+// whether one file is too large or the headers of many entries are.
+TEST(Paket, APackageThatUnpacksBeyondTheLimitIsRefused)
+{
+    constexpr qint64 kGrenze = 1024 * 1024;
+    QList<PaketEintragDatei> ordner;
+    for (int i = 0; i < 3000; ++i)
+        ordner << PaketEintragDatei{QStringLiteral("o%1").arg(i), true, false, QByteArray()};
+    const struct {
+        const char* fall;
+        QList<PaketEintragDatei> eintraege;
+        bool ok;
+    } faelle[] = {
+        {"a file below the limit", {{QStringLiteral("klein"), false, false, QByteArray(kGrenze / 2, '\0')}}, true},
+        {"a file beyond the limit", {{QStringLiteral("bombe"), false, false, QByteArray(4 * kGrenze, '\0')}}, false},
+        {"the first file fits, the second one not",
+         {{QStringLiteral("a"), false, false, QByteArray(kGrenze / 2, '\0')},
+          {QStringLiteral("b"), false, false, QByteArray(kGrenze / 2, '\0')}},
+         false},
+        {"three thousand folders", ordner, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QByteArray daten = updater::PackeEintraege(f.eintraege);
+        ASSERT_LT(daten.size(), kGrenze / 20);
+        const updater::PaketInhalt inhalt = updater::LiesPaket(daten, kGrenze);
+        EXPECT_EQ(inhalt.ok(), f.ok) << inhalt.fehler.toStdString();
+        if (!f.ok) {
+            EXPECT_EQ(inhalt.fehler, QStringLiteral("Paket zu groß"));
+            EXPECT_TRUE(inhalt.eintraege.isEmpty());
+        }
+    }
+}
+
+// The packages already published were written by the program's own tar writer before it used
+// libarchive; the starter reads them as it did.
+TEST(Paket, APackageOfTheEarlierWriterIsStillRead)
+{
+    const updater::PaketInhalt inhalt =
+        updater::LiesPaket(QStringLiteral(PELLINOR_TESTPAKETE "/vor_libarchive.tar.gz"));
+    ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+    const QString lang = QString(60, QLatin1Char('o')) + QLatin1Char('/') + QString(60, QLatin1Char('d'));
+    EXPECT_EQ(inhalt.Pfade(), (QStringList{QStringLiteral("Pelnor15"), QStringLiteral("html/"),
+                                           QStringLiteral("html/home.html"), QString(60, QLatin1Char('o')) + '/',
+                                           lang + '/', lang + QStringLiteral("/lang.txt"), QStringLiteral("leer.txt")}));
+    ASSERT_TRUE(inhalt.versionen);
+    EXPECT_EQ(inhalt.versionen->komponenten, kVersionen.komponenten);
+    EXPECT_EQ(inhalt.eintraege[0].inhalt, "programm\n");
+    EXPECT_TRUE(inhalt.eintraege[0].ausfuehrbar);
+    EXPECT_EQ(inhalt.eintraege[2].inhalt, QByteArray(3000, 'h'));
+    EXPECT_FALSE(inhalt.eintraege[2].ausfuehrbar);
+    EXPECT_EQ(inhalt.eintraege[5].inhalt, "lang\n");
+}
+
+// A link in the folder written into (the copy of a program folder keeps its links) would send a
+// package's file wherever it points: refused, nothing is written through it.
+TEST(Paket, NothingIsWrittenThroughALinkInTheTargetFolder)
+{
+    QTemporaryDir ziel, draussen;
+    ASSERT_TRUE(QFile::link(draussen.path(), ziel.filePath(QStringLiteral("html"))));
+    const struct {
+        const char* fall;
+        PaketEintragDatei eintrag;
+    } faelle[] = {
+        {"a file below the link", {QStringLiteral("html/neu.html"), false, false, "neu"}},
+        {"a folder below the link", {QStringLiteral("html/bilder"), true, false, ""}},
+        {"the link as a folder", {QStringLiteral("html"), true, false, ""}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const updater::PaketInhalt inhalt = updater::LiesPaket(updater::PackeEintraege({f.eintrag}));
+        ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
+        QString fehler;
+        EXPECT_FALSE(updater::SchreibeInhalt(inhalt, ziel.path(), fehler));
+        EXPECT_TRUE(Baum(draussen.path()).isEmpty());
+    }
 }
 
 TEST(Argumente, TheStartersArgumentNamesTheProgramAndTheFolder)

@@ -127,6 +127,9 @@ TEST(clsUpdate, VersionsCompareByTheirParts)
         {"15.0.3.0", "15.0.2.7", 1},  {"15.0.2.7", "15.0.1.12", 1}, {"15.0.1.12", "15.0.2.7", -1},
         {"15.0.2.7", "15.0.2.7", 0},  {"15.0.0", "15.0.0.0", 0},    {"15.1", "15.0.9.9", 1},
         {"15.0.x", "15.0.1", std::nullopt},
+        {"15.0.2.7", "15.0.2.7.0.1", -1}, {" 15.0.2.7 ", "15.0.2.7", 0}, {"015.0", "15", 0},
+        {"", "15.0", std::nullopt}, {"15..0", "15.0", std::nullopt}, {"15.0.", "15.0", std::nullopt},
+        {"-1", "1", std::nullopt},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(updater::VergleicheVersionen(QString::fromLatin1(f.a), QString::fromLatin1(f.b)), f.ergebnis)
