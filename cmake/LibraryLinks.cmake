@@ -1,22 +1,30 @@
-# Writes the links between the libraries of the tree, one "library<TAB>its folder<TAB>linked
-# library" a line ("-" for a library that links nothing), to library_links.tsv in the build
-# folder; the test LibraryLayers reads it (tools/layers). Included after every folder was added,
-# so that each target_link_libraries of the tree is in the list.
+# Writes the links of the libraries and programs of the tree, one "target<TAB>its folder<TAB>linked
+# library<TAB>library or executable" a line ("-" for a target that links nothing), to
+# library_links.tsv in the build folder; the test LibraryLayers reads it (tools/layers). Included
+# after every folder was added, so that each target_link_libraries of the tree is in the list.
 function(pellinor_library_links_of ordner ergebnis)
   set(zeilen "${${ergebnis}}")
   get_property(ziele DIRECTORY ${ordner} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(ziel ${ziele})
     get_target_property(art ${ziel} TYPE)
-    if(NOT art MATCHES "_LIBRARY$")
+    if(art STREQUAL "EXECUTABLE")
+      set(art executable)
+      get_target_property(links ${ziel} LINK_LIBRARIES)
+    elseif(art STREQUAL "INTERFACE_LIBRARY")
+      set(art library)
+      get_target_property(links ${ziel} INTERFACE_LINK_LIBRARIES)
+    elseif(art MATCHES "_LIBRARY$")
+      set(art library)
+      get_target_property(links ${ziel} LINK_LIBRARIES)
+    else()
       continue()
     endif()
     get_target_property(quelle ${ziel} SOURCE_DIR)
     file(RELATIVE_PATH quelle ${CMAKE_SOURCE_DIR} ${quelle})
-    get_target_property(links ${ziel} LINK_LIBRARIES)
-    string(APPEND zeilen "${ziel}\t${quelle}\t-\n")
+    string(APPEND zeilen "${ziel}\t${quelle}\t-\t${art}\n")
     if(links)
       foreach(link ${links})
-        string(APPEND zeilen "${ziel}\t${quelle}\t${link}\n")
+        string(APPEND zeilen "${ziel}\t${quelle}\t${link}\t${art}\n")
       endforeach()
     endif()
   endforeach()

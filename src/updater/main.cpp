@@ -2,8 +2,8 @@
 // has closed, and starts it again.
 
 #include "Pruefung.h"
-#include "QtPrompt.h"
 #include "Starter.h"
+#include "StarterMeldungen.h"
 
 #include <QApplication>
 
@@ -13,9 +13,9 @@ int main(int argc, char** argv)
     // The program's names: its lock and settings are found under them.
     QCoreApplication::setOrganizationName(QStringLiteral("Pelnor15"));
     QCoreApplication::setApplicationName(QStringLiteral("Update"));
-    InstallGermanTranslations();
-    QtPrompt prompts;
-    prompt::ScopedPrompt scope(prompts);
+    updater::DeutscheTexte();
+    updater::StarterMeldungen meldungen;
+    prompt::ScopedPrompt scope(meldungen);
     return updater::StarterMain(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath(),
                                 updater::EingebauterSchluessel());
 }

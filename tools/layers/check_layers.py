@@ -1,53 +1,125 @@
 #!/usr/bin/env python3
-"""Checks the links between the libraries of the tree (library_links.tsv, written by CMake).
+"""Checks the layers of the tree: the links of its libraries and programs, and its includes.
 
-Fails on a cycle and on a link of a program library to one of a higher layer.
-Usage: check_layers.py LINKS.tsv
-Each line of LINKS.tsv is "library<TAB>folder<TAB>linked" ("-" for a library that links
-nothing). Links to targets that are no library of the tree (Qt, zlib) are not looked at.
+Fails on a cycle among the libraries, on a link or an include up the layers, on a cross link: a
+link or include between two top folders of the same layer (src/masks and src/engine know nothing
+of each other), and on a library of the model that links Qt Widgets.
+Usage: check_layers.py LINKS.tsv [SOURCE_ROOT]
+Each line of LINKS.tsv is "target<TAB>folder<TAB>linked[<TAB>kind]" ("-" for a target that links
+nothing; kind "library", the default, or "executable"). Links to targets that are no library of
+the tree (Qt, zlib) are not looked at. With SOURCE_ROOT, every '#include "…"' of the files below
+SOURCE_ROOT/src is checked too, against the header of that name in the tree.
 """
+import os
+import re
 import sys
 
-# Bottom to top, by folder; a library may link the ones of its own layer or below, never above.
-# A folder's sub-folders are of its layer (the forms view and printout, the rooms of the ui).
+# Bottom to top, by folder; the first entry that matches a folder gives its layer ("=folder":
+# that folder alone, not the ones below it). A folder may use its own top folder (src/ui/maske
+# and src/ui/fenster are both src/ui) and the layers below, never a layer above, nor another top
+# folder of its own layer.
 SCHICHTEN = [
     ("src/fieldstore", 0),
+    ("src/qvtools", 0),
     ("src/masks", 1),
     ("src/engine", 1),
     ("src/rules", 2),
     ("src/clientfile", 3),
-    ("src/wizard/modell", 3),
+    ("src/wizard/modell", 4),
     ("src/forms", 4),
     ("src/xmlexport", 5),
     ("src/startup", 5),
     ("src/updater", 5),
-    ("src/update", 6),
+    ("src/update/modell", 6),
+    ("src/ui/hauptfenster", 8),
+    ("src/ui/start", 9),
+    ("=src/ui", 9),
+    # The rooms of the windows that the main window puts together: masks, forms, messages.
     ("src/ui", 6),
-    ("src/wizard", 6),
-    ("src/app", 7),
+    ("src/update", 7),
+    ("src/wizard", 7),
+    ("src/app", 10),
 ]
+
+# The model: no library of these folders links Qt Widgets, not even through another library (the
+# windows of forms/view and forms/print, of src/ui, src/wizard and src/update are the ones that may).
+OHNE_WIDGETS = [
+    "src/fieldstore",
+    "src/masks",
+    "src/engine",
+    "src/rules",
+    "src/clientfile",
+    "src/wizard/modell",
+    "=src/forms",
+    "src/xmlexport",
+    "src/startup",
+    "src/update/modell",
+]
+WIDGETS = "Qt6::Widgets"
+
+ENDUNGEN = (".cpp", ".h")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def passt(ordner, wurzel):
+    if wurzel.startswith("="):
+        return ordner == wurzel[1:]
+    return ordner == wurzel or ordner.startswith(wurzel + "/")
 
 
 def schicht(ordner):
     for wurzel, rang in SCHICHTEN:
-        if ordner == wurzel or ordner.startswith(wurzel + "/"):
+        if passt(ordner, wurzel):
             return rang
     return None
 
 
+def widgets_ueber(kanten, ziel):
+    """The library through which ziel links Qt Widgets ("" when directly), or None."""
+    gesehen, offen = set(), [(ziel, "")]
+    while offen:
+        k, ueber = offen.pop()
+        for n in sorted(kanten.get(k, ())):
+            if n == WIDGETS:
+                return ueber
+            if n not in gesehen:
+                gesehen.add(n)
+                offen.append((n, ueber or n))
+    return None
+
+
+def oben(ordner):
+    """The top folder: src/ui for src/ui/maske."""
+    return "/".join(ordner.split("/")[:2])
+
+
+def verstoss(von, nach):
+    """Why folder von may not use folder nach, or None."""
+    a, b = schicht(von), schicht(nach)
+    if a is None or b is None or oben(von) == oben(nach):
+        return None
+    if b > a:
+        return "eine hoehere Schicht"
+    if b == a:
+        return "quer in derselben Schicht"
+    return None
+
+
 def lies(pfad):
-    kanten, ordner = {}, {}
+    kanten, ordner, programme = {}, {}, set()
     with open(pfad, encoding="utf-8") as f:
         for zeile in f:
             teile = zeile.rstrip("\n").split("\t")
-            if len(teile) != 3:
+            if len(teile) not in (3, 4):
                 continue
-            von, wo, nach = teile
+            von, wo, nach = teile[:3]
+            if len(teile) == 4 and teile[3] == "executable":
+                programme.add(von)
             ordner[von] = wo
             kanten.setdefault(von, set())
             if nach != "-":
                 kanten[von].add(nach)
-    return kanten, ordner
+    return kanten, ordner, programme
 
 
 def zyklus(kanten):
@@ -78,25 +150,60 @@ def zyklus(kanten):
     return None
 
 
+def include_fehler(wurzel):
+    """The includes below wurzel/src that reach a header of a layer they may not use."""
+    dateien, header = [], {}
+    for verzeichnis, _, namen in os.walk(os.path.join(wurzel, "src")):
+        for name in namen:
+            if name.endswith(ENDUNGEN):
+                pfad = os.path.relpath(os.path.join(verzeichnis, name), wurzel)
+                dateien.append(pfad)
+                if name.endswith(".h"):
+                    header.setdefault(name, []).append(os.path.dirname(pfad))
+    fehler = []
+    for pfad in sorted(dateien):
+        von = os.path.dirname(pfad)
+        with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        for name in INCLUDE.findall(text):
+            orte = header.get(os.path.basename(name), [])
+            # A header beside the file is the one it means; else the one of that name in the tree.
+            if von in orte or len(orte) != 1:
+                continue
+            grund = verstoss(von, orte[0])
+            if grund:
+                fehler.append(f"{pfad} bindet {name} ({orte[0]}) ein, {grund}")
+    return fehler
+
+
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) not in (2, 3):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    kanten, ordner = lies(argv[1])
+    kanten, ordner, programme = lies(argv[1])
     if not kanten:
         print(f"{argv[1]}: keine Bibliothek", file=sys.stderr)
         return 1
     fehler = []
-    z = zyklus(kanten)
+    z = zyklus({k: v for k, v in kanten.items() if k not in programme})
     if z:
         fehler.append("Zyklus: " + " -> ".join(z))
     for von in sorted(kanten):
         for nach in sorted(kanten[von]):
-            if nach not in ordner:
+            if nach not in ordner or nach in programme:
                 continue
-            a, b = schicht(ordner[von]), schicht(ordner[nach])
-            if a is not None and b is not None and b > a:
-                fehler.append(f"{von} ({ordner[von]}) linkt {nach} ({ordner[nach]}), eine hoehere Schicht")
+            grund = verstoss(ordner[von], ordner[nach])
+            if grund:
+                art = "Programm " if von in programme else ""
+                fehler.append(f"{art}{von} ({ordner[von]}) linkt {nach} ({ordner[nach]}), {grund}")
+    for von in sorted(kanten):
+        if von in programme or not any(passt(ordner[von], w) for w in OHNE_WIDGETS):
+            continue
+        ueber = widgets_ueber(kanten, von)
+        if ueber is not None:
+            fehler.append(f"{von} ({ordner[von]}) linkt Qt Widgets" + (f" ueber {ueber}" if ueber else ""))
+    if len(argv) == 3:
+        fehler += include_fehler(argv[2])
     for f in fehler:
         print(f, file=sys.stderr)
     return 1 if fehler else 0
