@@ -4,6 +4,7 @@
 #include "Prompt.h"
 #include "Support.h"
 #include "UpdateDaten.h"
+#include "frmDownload.h"
 #include "modDaten.h"
 #include "modMandant.h"
 
@@ -198,5 +199,5 @@ void dlgUpdate::cmdAccept_Click()
 void dlgUpdate::cmdUpdate_Click()
 {
     SaveUpdateData();
-    modUpdate::RunUpdateCheck(true, umgebung_);
+    modUpdate::RunUpdateCheck(true, modUpdate::MitDownloadfenster(umgebung_));
 }

@@ -125,3 +125,13 @@ void frmDownload::Download(const modUpdate::DownloadAuftrag& auftrag)
     if (QMainWindow* haupt = Hauptfenster())
         haupt->close();
 }
+
+modUpdate::Pruefumgebung modUpdate::MitDownloadfenster(Pruefumgebung umgebung)
+{
+    if (!umgebung.herunterladen)
+        umgebung.herunterladen = [](const DownloadAuftrag& auftrag) {
+            frmDownload fenster;
+            fenster.Download(auftrag);
+        };
+    return umgebung;
+}

@@ -43,3 +43,9 @@ private:
     QSystemTrayIcon* symbol_ = nullptr;
     QMenu* menue_ = nullptr;
 };
+
+namespace modUpdate {
+// umgebung with this window fetching the package, unless it brings a download of its own: the
+// check as the program runs it.
+Pruefumgebung MitDownloadfenster(Pruefumgebung umgebung);
+}  // namespace modUpdate

@@ -17,6 +17,7 @@
 #include "StartUp.h"
 #include "ZuletztGeoeffnet.h"
 #include "frmApplication.h"
+#include "frmDownload.h"
 #include "frmError.h"
 #include "frmL1XMLStnrFenster.h"
 #include "frmXMLokFenster.h"
@@ -237,7 +238,7 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
         return 1;
     // The automatic check once the main window shows, so that the start never waits for a server.
     QTimer::singleShot(0, &window, [umgebung = weise.update] {
-        maskui::Schritt(kMain, QString(), [&umgebung] { modUpdate::RunUpdateCheck(false, umgebung); });
+        maskui::Schritt(kMain, QString(), [&umgebung] { modUpdate::RunUpdateCheck(false, modUpdate::MitDownloadfenster(umgebung)); });
     });
     int rc = 0;
     if (weise.ereignisschleife) {

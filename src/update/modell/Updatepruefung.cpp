@@ -4,7 +4,6 @@
 #include "Support.h"
 #include "UpdateDaten.h"
 #include "clsUpdate.h"
-#include "frmDownload.h"
 #include "modDaten.h"
 #include "modMain.h"
 #include "modMandant.h"
@@ -35,12 +34,6 @@ void FehlerBeimUpdate(int nummer, const QString& text)
     modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modUpdate.RunUpdateCheck: ") + QString::number(nummer) +
                                 QStringLiteral(" - ") + text);
     vb::MsgBox(meldung, prompt::vbOKOnly | prompt::vbInformation, QStringLiteral("Fehler beim Update"));
-}
-
-void Herunterladen(const DownloadAuftrag& auftrag)
-{
-    frmDownload fenster;
-    fenster.Download(auftrag);
 }
 
 }  // namespace
@@ -121,11 +114,6 @@ bool Faellig(bool manual, const QVariant& intTage, const QDateTime& letzte, cons
     return intTage.toLongLong() <= tage;
 }
 
-void RunUpdateCheck(bool manual)
-{
-    RunUpdateCheck(manual, Pruefumgebung());
-}
-
 void RunUpdateCheck(bool manual, const Pruefumgebung& umgebung)
 {
     update::UpdateDaten daten;
@@ -187,7 +175,7 @@ void RunUpdateCheck(bool manual, const Pruefumgebung& umgebung)
     if (umgebung.herunterladen)
         umgebung.herunterladen(auftrag);
     else
-        Herunterladen(auftrag);
+        modDaten::ErrorLog.AddToLog(QStringLiteral("modUpdate.RunUpdateCheck: kein Download für ") + paket);
 }
 
 }  // namespace modUpdate

@@ -26,17 +26,17 @@ struct DownloadAuftrag {
     QString caDatei;
 };
 
-// What a check uses from outside. The program runs with the defaults; tests hand in their test
-// authority, their key, a connection state and a download of their own.
+// What a check uses from outside. The program runs with the defaults and its download window
+// (MitDownloadfenster, frmDownload.h); tests hand in their test authority, their key, a
+// connection state and a download of their own.
 struct Pruefumgebung {
     QString caDatei;
     QByteArray schluessel;  // empty: the key built into the program
     std::function<bool()> offline = &IsOffline;
-    std::function<void(const DownloadAuftrag&)> herunterladen;  // empty: the download window
+    std::function<void(const DownloadAuftrag&)> herunterladen;  // fetches the package the user accepted
 };
 
 // The check; manual: asked for by the user. Every failure ends in a message, none is raised.
-void RunUpdateCheck(bool manual);
 void RunUpdateCheck(bool manual, const Pruefumgebung& umgebung);
 
 // The date file "d": in the program folder when it is writable, else in the per-user data folder.
