@@ -1,6 +1,7 @@
 #include "BelegErfassung.h"
 
 #include "BelegModell.h"
+#include "Betragsregel.h"
 #include "ClientFile.h"
 #include "Conversion.h"
 #include "Dates.h"
@@ -162,7 +163,11 @@ bool DatumPreisUst(const QString& datum, const QString& preis, QString& ust)
 {
     if (!vb::IsDate(vb::Variant(datum)))
         return Abgelehnt(QStringLiteral("Kein gültiges Datum im Feld Datum."));
-    if (!vb::IsNumeric(vb::Variant(preis)))
+    // A price is an amount as the amount boxes take it: the receipts' sums reach the return.
+    const betrag::Fehler fehler = betrag::Lies(preis).fehler;
+    if (fehler == betrag::Fehler::ZuGross)
+        return Abgelehnt(QStringLiteral("Preis ist zu groß (höchstens 9.999.999.999.999,99)."));
+    if (fehler != betrag::Fehler::Keiner)
         return Abgelehnt(QStringLiteral("Preis ist nicht numerisch."));
     clientfile::OhneProzent(ust);
     const auto satz = clientfile::Zahl(ust);

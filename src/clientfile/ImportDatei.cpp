@@ -1,5 +1,6 @@
 #include "ImportDatei.h"
 
+#include "Betragsregel.h"
 #include "Conversion.h"
 #include "Dates.h"
 #include "modMain.h"
@@ -47,7 +48,20 @@ bool LiesPeriode(const QString& zeile, double& beginn, double& ende)
     return true;
 }
 
-BetragsDatei LiesBetragsDatei(const QString& text, LeereZeilen leere)
+namespace {
+
+// A line as a message quotes it: long lines cut, so that a line of a binary file fits the box.
+QString Zitat(const QString& text)
+{
+    constexpr qsizetype kHoechstens = 60;
+    const QString t = text.trimmed();
+    return QStringLiteral("„") + (t.size() > kHoechstens ? t.left(kHoechstens) + QStringLiteral("…") : t)
+         + QStringLiteral("“");
+}
+
+}  // namespace
+
+BetragsDatei LiesBetragsDatei(const QString& text)
 {
     BetragsDatei d;
     const QStringList zeilen = ImportZeilen(text);
@@ -57,32 +71,37 @@ BetragsDatei LiesBetragsDatei(const QString& text, LeereZeilen leere)
     if (zeilen.size() > kMaxBetragsZeilen) {
         d.fehlerZeile = kMaxBetragsZeilen + 1;
         d.fehler = QStringLiteral("more than %1 lines").arg(kMaxBetragsZeilen);
+        d.meldung = QStringLiteral("Die Datei hat mehr als %1 Zeilen.").arg(kMaxBetragsZeilen);
         return d;
     }
     for (int i = 1; i < zeilen.size(); ++i) {
         const QString& z = zeilen[i];
-        const auto schlecht = [&](const QString& warum) {
+        const auto schlecht = [&](const QString& warum, const QString& meldung) {
             d.fehlerZeile = i + 1;
             d.fehler = warum;
+            d.meldung = QStringLiteral("Zeile %1").arg(i + 1) + meldung + u'.';
         };
-        if (z.trimmed().isEmpty()) {
-            if (leere == LeereZeilen::Ueberspringen)
-                continue;
-            schlecht(QStringLiteral("empty line"));
-            return d;
-        }
+        // Blank lines (blanks and tabs alone, too) stand between groups of codes in hand-made files.
+        if (z.trimmed().isEmpty())
+            continue;
         const qsizetype semikolon = z.indexOf(u';');
         if (semikolon < 0) {
-            schlecht(QStringLiteral("no \";\""));
-            return d;
-        }
-        const vb::Variant betrag(z.mid(semikolon + 1).trimmed());
-        if (!vb::IsNumeric(betrag)) {
-            schlecht(QStringLiteral("the amount is no number"));
+            schlecht(QStringLiteral("no \";\""),
+                     QStringLiteral(": ") + Zitat(z) + QStringLiteral(" – zwischen Kennzahl und Betrag fehlt das „;“"));
             return d;
         }
         // Blanks around a code are no part of it: " 9040 " is the code 9040.
-        d.zeilen.push_back({i + 1, z.left(semikolon).trimmed(), vb::CDbl(betrag)});
+        const QString code = z.left(semikolon).trimmed();
+        const QString betragstext = z.mid(semikolon + 1).trimmed();
+        const betrag::Lesung l = betrag::Lies(betragstext);
+        if (!l.ok()) {
+            schlecht(l.fehler == betrag::Fehler::ZuGross ? QStringLiteral("the amount is too large")
+                                                         : QStringLiteral("the amount is no amount"),
+                     QStringLiteral(", Kennzahl ") + code.left(20) + QStringLiteral(": ") + Zitat(betragstext) + u' '
+                         + betrag::Grund(l.fehler));
+            return d;
+        }
+        d.zeilen.push_back({i + 1, code, l.wert});
     }
     return d;
 }

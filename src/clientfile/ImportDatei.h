@@ -23,8 +23,8 @@ ImportText LiesImportDatei(const QString& path);
 QStringList ImportZeilen(const QString& text);
 
 // One amount line: its number in the file (from 1), the code before the first ";" without the
-// blanks around it (as text, so "001" keeps its zeros) and the amount after it in the Austrian
-// format.
+// blanks around it (as text, so "001" keeps its zeros) and the amount after it, read as the
+// amount box reads it.
 struct BetragsZeile {
     int zeile = 0;
     QString code;
@@ -39,17 +39,17 @@ struct BetragsDatei {
     std::vector<BetragsZeile> zeilen;
     int fehlerZeile = 0;   // the first line that cannot be read (from 1); 0 for none
     QString fehler;        // why, for the log
+    QString meldung;       // the same for the user, in German, naming the line and its text
 };
-
-enum class LeereZeilen { Fehler, Ueberspringen };
 
 // More lines than any form has codes: a file with more is no export of amounts.
 inline constexpr int kMaxBetragsZeilen = 5'000;
 
 // Parses the whole text. An invalid period line leaves periodeGueltig false; the first line
-// without ";" or with an amount that is no number sets fehlerZeile, and so does an empty line
-// between others when `leere` says so, and a text of more than kMaxBetragsZeilen lines.
-BetragsDatei LiesBetragsDatei(const QString& text, LeereZeilen leere);
+// without ";" or with an amount that the amount box would not take (betrag::Lies) sets
+// fehlerZeile, and so does a text of more than kMaxBetragsZeilen lines. Blank lines are passed
+// over.
+BetragsDatei LiesBetragsDatei(const QString& text);
 
 // The period line "01.01.2014-31.12.2014", split at its first "-": both parts dates.
 bool LiesPeriode(const QString& zeile, double& beginn, double& ende);

@@ -80,7 +80,7 @@ bool PeriodePasst(const BetragsDatei& d, const QString& suffix)
 
 bool ImportE1A(const QString& text, const QString& datei)
 {
-    const BetragsDatei d = LiesBetragsDatei(text, LeereZeilen::Ueberspringen);
+    const BetragsDatei d = LiesBetragsDatei(text);
     if (!d.periodeGueltig) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("ImportE1A: %1: line 1 is no period").arg(datei));
         intern::KeineImportDatei();
@@ -92,7 +92,8 @@ bool ImportE1A(const QString& text, const QString& datei)
                                         .arg(datei)
                                         .arg(d.fehlerZeile)
                                         .arg(d.fehler));
-        intern::Meldung(QStringLiteral("Fehler beim Importieren"), prompt::vbOKOnly | prompt::vbInformation);
+        intern::Meldung(QStringLiteral("Fehler beim Importieren\n\n") + d.meldung + QStringLiteral("\nEs wurde nichts importiert."),
+                        prompt::vbOKOnly | prompt::vbInformation);
         return false;
     }
     const QString key = modDaten::MaskenBaum().SelectedKey();

@@ -3,6 +3,7 @@
 
 #include "ImportLohnzettel.h"
 
+#include "Betragsregel.h"
 #include "Conversion.h"
 #include "Dates.h"
 #include "Dispatcher.h"
@@ -51,6 +52,7 @@ enum class Fehler { Keiner, Ungueltig, Betrag };
 struct Gelesen {
     std::vector<Lohnzettel> zettel;
     Fehler fehler = Fehler::Keiner;
+    QString meldung;   // for the user, naming the file and the line; empty for none
 };
 
 // The fields a code of a wage slip may reach; any other code is logged and left out.
@@ -62,14 +64,6 @@ QString FeldZuCode(const QString& code)
     return einkuenfte.contains(code) ? QStringLiteral("EinkNsa") + code : QString();
 }
 
-std::optional<double> Betrag(const QString& text)
-{
-    const vb::Variant v(text.trimmed());
-    if (!vb::IsNumeric(v))
-        return std::nullopt;
-    return vb::CDbl(v);
-}
-
 // A date of the period: the portal's pages give full dates ("01.01.2014"), which stand as they
 // are; day and month alone ("01.01.") are of the tax year.
 QString MitJahr(const QString& datum, int jahr)
@@ -78,12 +72,15 @@ QString MitJahr(const QString& datum, int jahr)
     return d.endsWith(u'.') ? d + QString::number(jahr) : d;
 }
 
-// Reads one file; `fehler` tells why it cannot be taken, with a log line naming file and line.
-std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Fehler& fehler)
+// Reads one file; `g.fehler` tells why it cannot be taken, with a log line naming file and
+// line, and for a line that cannot be read `g.meldung` names them for the user.
+std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Gelesen& g)
 {
     const QString name = QFileInfo(pfad).fileName();
-    const auto schlecht = [&](Fehler f, int zeile, const char* warum) {
-        fehler = f;
+    const auto schlecht = [&](Fehler f, int zeile, const char* warum, const QString& meldung = QString()) {
+        g.fehler = f;
+        if (!meldung.isEmpty())
+            g.meldung = QStringLiteral("Datei „%1“, Zeile %2%3.").arg(name, QString::number(zeile), meldung);
         modDaten::ErrorLog.AddToLog(
             QStringLiteral("Error in ImportL1: %1 line %2: %3").arg(name).arg(zeile).arg(QLatin1String(warum)));
         return std::nullopt;
@@ -119,7 +116,8 @@ std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Fehler& fehler)
             continue;
         const qsizetype semikolon = zeile.indexOf(u';');
         if (semikolon < 0)
-            return schlecht(Fehler::Betrag, i + 1, "no \";\"");
+            return schlecht(Fehler::Betrag, i + 1, "no \";\"",
+                            QStringLiteral(": „%1“ – zwischen Kennzahl und Betrag fehlt das „;“").arg(zeile.trimmed().left(60)));
         const QString code = zeile.left(semikolon).trimmed();
         // The portal's table shows some codes without an amount ("226;"): the slip carries
         // nothing for them, which is no reason to refuse the whole import.
@@ -128,9 +126,13 @@ std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Fehler& fehler)
                 QStringLiteral("ImportL1: %1 line %2: code %3 without an amount left out").arg(name).arg(i + 1).arg(code));
             continue;
         }
-        const auto wert = Betrag(zeile.mid(semikolon + 1));
-        if (!wert)
-            return schlecht(Fehler::Betrag, i + 1, "the amount is no number");
+        // The amount as the amount box would take it: a slip never brings in what nobody could type.
+        const QString text = zeile.mid(semikolon + 1).trimmed();
+        const betrag::Lesung l = betrag::Lies(text);
+        if (!l.ok())
+            return schlecht(Fehler::Betrag, i + 1, "the amount is no amount",
+                            QStringLiteral(", Kennzahl %1: „%2“ %3").arg(code.left(20), text.left(60), betrag::Grund(l.fehler)));
+        const double wert = l.wert;
         if (z.ams) {
             if (code == QLatin1String("Tage"))
                 z.tage = wert;
@@ -143,7 +145,7 @@ std::optional<Lohnzettel> Lesen(const QString& pfad, int jahr, Fehler& fehler)
             modDaten::ErrorLog.AddToLog(QStringLiteral("ImportL1: %1 line %2: code %3 left out").arg(name).arg(i + 1).arg(code));
             continue;
         }
-        z.werte.emplace_back(feld, *wert);
+        z.werte.emplace_back(feld, wert);
     }
     return z;
 }
@@ -153,7 +155,7 @@ Gelesen AlleLesen(const QString& ordner, int jahr)
     Gelesen g;
     const QDir dir(ordner);
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        auto z = Lesen(dir.filePath(name), jahr, g.fehler);
+        auto z = Lesen(dir.filePath(name), jahr, g);
         if (!z)
             return g;
         g.zettel.push_back(std::move(*z));
@@ -255,7 +257,10 @@ bool LohnzettelEinlesen(const QString& ordner)
         return false;
     }
     if (g.fehler == Fehler::Betrag) {
-        intern::Meldung(QStringLiteral("Fehler beim Importieren der Lohnzetteldaten."),
+        const QString fehler = QStringLiteral("Fehler beim Importieren der Lohnzetteldaten.");
+        intern::Meldung(g.meldung.isEmpty()
+                            ? fehler
+                            : fehler + QStringLiteral("\n\n") + g.meldung + QStringLiteral("\nEs wurde nichts importiert."),
                         prompt::vbOKOnly | prompt::vbInformation);
         return false;
     }

@@ -48,19 +48,41 @@ void MaskeZeigen(const QString& key)
 
 bool ImportU1(const QString& text, const QString& datei)
 {
-    const BetragsDatei d = LiesBetragsDatei(text, LeereZeilen::Fehler);
+    const BetragsDatei d = LiesBetragsDatei(text);
     if (!d.periodeGueltig && !ImportZeilen(text).value(0).isEmpty()) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("ImportU1: %1: line 1 is no period").arg(datei));
         intern::KeineImportDatei();
         return false;
     }
+    const QString fehler = QStringLiteral("Fehler beim Importieren der U30-Jahreswerte.");
     if (!d.periodeGueltig || d.fehlerZeile != 0) {
         // Nothing is written from a file with a line that cannot be read: no half import.
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in ImportU1: %1 line %2: %3")
                                         .arg(datei)
                                         .arg(d.fehlerZeile == 0 ? 1 : d.fehlerZeile)
                                         .arg(d.fehlerZeile == 0 ? QStringLiteral("no period") : d.fehler));
-        intern::Meldung(QStringLiteral("Fehler beim Importieren der U30-Jahreswerte."),
+        intern::Meldung(d.meldung.isEmpty() ? fehler
+                                            : fehler + QStringLiteral("\n\n") + d.meldung
+                                                  + QStringLiteral("\nEs wurde nichts importiert."),
+                        prompt::vbOKOnly | prompt::vbInformation);
+        return false;
+    }
+
+    // The lines that write a field: an amount of 0 and a code of no field write nothing.
+    std::vector<std::pair<const BetragsZeile*, const U1Ziel*>> schreiben;
+    for (const BetragsZeile& z : d.zeilen) {
+        if (z.betrag == 0)
+            continue;
+        for (const U1Ziel& ziel : U1Tabelle())
+            if (ziel.code == z.code)
+                schreiben.emplace_back(&z, &ziel);
+    }
+    // A file of a period alone, or of codes the return does not know, used to switch the annual
+    // return and its masks on with nothing in them and no word why.
+    if (schreiben.empty()) {
+        modDaten::ErrorLog.AddToLog(QStringLiteral("ImportU1: %1: no code with an amount reaches a field").arg(datei));
+        intern::Meldung(QStringLiteral("In der Datei wurde keine Kennzahl der Umsatzsteuererklärung mit einem Betrag "
+                                       "gefunden. Es wurde nichts importiert."),
                         prompt::vbOKOnly | prompt::vbInformation);
         return false;
     }
@@ -70,20 +92,14 @@ bool ImportU1(const QString& text, const QString& datei)
     MaskeZeigen(modDaten::MaskenBaum().SelectedKey());
     MaskeZeigen(QStringLiteral("U1"));
 
-    for (const BetragsZeile& z : d.zeilen) {
-        if (z.betrag == 0)
-            continue;
-        for (const U1Ziel& ziel : U1Tabelle()) {
-            if (ziel.code != z.code)
-                continue;
-            if (!ziel.flag.isEmpty()) {
-                intern::Lass(ziel.flag, {}, vb::Variant(true), ziel.tag);
-                modMaske::Maskensichtbarkeit(ziel.flag, true);
-            }
-            intern::Lass(ziel.feld, {}, ziel.text.isEmpty() ? vb::Variant(z.betrag) : vb::Variant(ziel.text), ziel.tag);
+    for (const auto& [z, ziel] : schreiben) {
+        if (!ziel->flag.isEmpty()) {
+            intern::Lass(ziel->flag, {}, vb::Variant(true), ziel->tag);
+            modMaske::Maskensichtbarkeit(ziel->flag, true);
         }
+        intern::Lass(ziel->feld, {}, ziel->text.isEmpty() ? vb::Variant(z->betrag) : vb::Variant(ziel->text), ziel->tag);
         // Input tax entered by import: the mask's proposals of a first visit would overwrite it.
-        if (z.code == QLatin1String("065") || z.code == QLatin1String("066"))
+        if (z->code == QLatin1String("065") || z->code == QLatin1String("066"))
             modMaske::SetzeGesehen(modMaske::ErmittleBKArrInd(QStringLiteral("VStBer")));
     }
     modDaten::SetzeDatenGeaendert(true);

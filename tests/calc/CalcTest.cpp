@@ -183,7 +183,7 @@ TEST_F(CalcStore, ValuesAreTypedAsIntoTheTextBoxTable)
         // amount (5): no number is refused, a number is shown with two decimals
         {"UnbStpflEK1=NaN", "UnbStpflEK1", nullptr, "\"NaN\" wird für UnbStpflEK1 nicht angenommen: Dies ist keine gültige Zahl!"},
         {"UnbStpflEK1=inf", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
-        {"UnbStpflEK1=(5)", "UnbStpflEK1", "-5,00", ""},   // a number in brackets is negative, as the box reads it
+        {"UnbStpflEK1=(5)", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},   // brackets are no sign of an amount
         {"UnbStpflEK1=1.234,5.6", "UnbStpflEK1", nullptr, "Dies ist keine gültige Zahl!"},
         {"UnbStpflEK1=1234,5", "UnbStpflEK1", "1.234,50", ""},
         {"UnbStpflEK1=-7", "UnbStpflEK1", "-7,00", ""},

@@ -89,6 +89,12 @@ TEST_F(BelegErfassung, IncomeChecksRunInOrderAndStoreTheRateWithPercent)
         {"15.03.2014", "10", "x", kUstZahl},
         {"abc", "abc", "x", "Kein gültiges Datum im Feld Datum."},
         {"15.03.2014", "abc", "x", "Preis ist nicht numerisch."},
+        // the price is an amount as the amount boxes take it
+        {"15.03.2014", "1.234,50", "20", "20%"},
+        {"15.03.2014", "1e308", "20", "Preis ist nicht numerisch."},
+        {"15.03.2014", "31.02.2014", "20", "Preis ist nicht numerisch."},
+        {"15.03.2014", "(5)", "20", "Preis ist nicht numerisch."},
+        {"15.03.2014", "10.000.000.000.000", "20", "Preis ist zu groß (höchstens 9.999.999.999.999,99)."},
     };
     for (const auto& f : faelle) {
         prompts_.clear();

@@ -2,6 +2,7 @@
 // (U1) and the E1a values of a business, each with the file's failures changing nothing.
 
 #include "ClientFileFixture.h"
+#include "Betragstexte.h"
 #include "Conversion.h"
 #include "ImportDatei.h"
 #include "InstanceAdd.h"
@@ -33,6 +34,12 @@ void Let(const QString& field, const vb::Variant& value, const QString& suffix)
     modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_") + field, byname::VbLet,
                           QStringLiteral("test"), &k, &v);
 }
+
+const QString kKeinBetrag =
+    QStringLiteral("ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, zum Beispiel 1.234,56)");
+const QString kNichtsImportiert = QStringLiteral("\nEs wurde nichts importiert.");
+const QString kKeineU1Kennzahl = QStringLiteral(
+    "In der Datei wurde keine Kennzahl der Umsatzsteuererklärung mit einem Betrag gefunden. Es wurde nichts importiert.");
 
 const QString kKeineDatei = QStringLiteral(
     "Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\n"
@@ -69,8 +76,7 @@ TEST(ImportDatei, LinesSplitAtCrLfAndLfAndAmountsReadTheAustrianWay)
     EXPECT_EQ(modImport::ImportZeilen("a\r\nb\nc\r\n"), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(modImport::ImportZeilen("a\n\rb\n\r\n\rc\rd\n\r"), (QStringList{"a", "b", "", "c", "d"}));
     EXPECT_EQ(modImport::ImportZeilen(""), (QStringList{""}));
-    const auto d = modImport::LiesBetragsDatei("01.01.2014-31.12.2014\r\n001;12.345,67\r\n\r\n011;-1\r\n",
-                                               modImport::LeereZeilen::Ueberspringen);
+    const auto d = modImport::LiesBetragsDatei("01.01.2014-31.12.2014\r\n001;12.345,67\r\n\r\n011;-1\r\n");
     ASSERT_TRUE(d.periodeGueltig);
     ASSERT_EQ(d.zeilen.size(), 2u);
     EXPECT_EQ(d.zeilen[0].code, "001");
@@ -83,14 +89,40 @@ TEST(ImportDatei, LinesSplitAtCrLfAndLfAndAmountsReadTheAustrianWay)
     } faelle[] = {
         {"2014-01-01-2014-12-31\n", false, 0},    {"01.01.2014\n", false, 0},
         {"01.01.2014-31.12.2014\n001;x\n", true, 2}, {"01.01.2014-31.12.2014\n001\n", true, 2},
-        {"01.01.2014-31.12.2014\n\n001;1\n", true, 2},
+        {"01.01.2014-31.12.2014\n\n001;1\n", true, 0}, {"01.01.2014-31.12.2014\n001;1\n002;1e308\n", true, 3},
     };
     for (const auto& f : faelle) {
-        const auto e = modImport::LiesBetragsDatei(f.text, modImport::LeereZeilen::Fehler);
+        const auto e = modImport::LiesBetragsDatei(f.text);
         EXPECT_EQ(e.periodeGueltig, f.periode) << f.text;
         EXPECT_EQ(e.fehlerZeile, f.fehlerZeile) << f.text;
     }
 }
+
+// Every amount of an import file is read by the amount box's rule: the table of typed texts as
+// the amount of a line between two good ones.
+class BetragInDerDatei : public ::testing::TestWithParam<betragstexte::Zeile> {};
+
+TEST_P(BetragInDerDatei, IsTakenAsTheAmountBoxTakesIt)
+{
+    const betragstexte::Zeile& z = GetParam();
+    const QString text =
+        QStringLiteral("01.01.2014-31.12.2014\r\n9021;1\r\n9040;") + QString::fromUtf8(z.text) + QStringLiteral("\r\n9230;2\r\n");
+    const modImport::BetragsDatei d = modImport::LiesBetragsDatei(text);
+    ASSERT_TRUE(d.periodeGueltig);
+    if (z.ergebnis == betragstexte::Ergebnis::Betrag) {
+        EXPECT_EQ(d.fehlerZeile, 0) << d.meldung.toStdString();
+        ASSERT_EQ(d.zeilen.size(), 3u);
+        EXPECT_DOUBLE_EQ(d.zeilen[1].betrag, z.wert);
+    } else {
+        EXPECT_EQ(d.fehlerZeile, 3);
+        EXPECT_TRUE(d.meldung.startsWith(QStringLiteral("Zeile 3, Kennzahl 9040: „"))) << d.meldung.toStdString();
+        EXPECT_TRUE(d.meldung.contains(z.ergebnis == betragstexte::Ergebnis::ZuGross ? QStringLiteral("ist zu groß")
+                                                                                   : QStringLiteral("ist kein gültiger Betrag")))
+            << d.meldung.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, BetragInDerDatei, ::testing::ValuesIn(betragstexte::kZeilen));
 
 TEST(ImportDatei, Windows1252AndUtf8DecodeTheSame)
 {
@@ -122,30 +154,70 @@ TEST_F(ImportTest, U1CodesGoToTheirFieldsAndFlags)
     EXPECT_EQ(prompts_.count("MsgBox"), 0);
 }
 
-TEST_F(ImportTest, U1ZeroAmountsSetNoFlagAndAPeriodAloneShowsTheMask)
+// A file with nothing to write leaves the annual return switched off and says so: it used to
+// switch it and its masks on, show the empty mask and say nothing.
+TEST_F(ImportTest, AU1FileWithNothingToWriteChangesNothingAndSaysSo)
 {
-    ASSERT_TRUE(modImport::ImportU1("01.01.2014-31.12.2014\n011;0\n065;0\n"));
+    const struct {
+        const char* name;
+        const char* inhalt;
+    } faelle[] = {
+        {"the period alone", "01.01.2014-31.12.2014\r\n"},
+        {"the period and blank lines", "01.01.2014-31.12.2014\r\n\r\n\t\r\n"},
+        {"unknown codes only", "01.01.2014-31.12.2014\r\n1;7\r\nabc;5\r\n\r\n999;\t12,50\r\n"},
+        {"known codes with 0 only", "01.01.2014-31.12.2014\r\n011;0\r\n065;0,00\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        prompts_.clear();
+        prompts_.AnswerFile(Datei(f.inhalt));
+        EXPECT_TRUE(modImport::cmdImport_Click("Import U30-Jahreswerte"));
+        EXPECT_EQ(Meldung(), kKeineU1Kennzahl);
+        EXPECT_FALSE(vb::IsTicked(Get("HabeU1")));
+        EXPECT_FALSE(modDaten::MaskenBaum().Exists("U1"));
+        EXPECT_FALSE(vb::IsTicked(Get("UHabeUStFr")));
+        EXPECT_FALSE(Gesehen("VStBer"));
+        EXPECT_FALSE(modDaten::DatenGeaendert());
+    }
+}
+
+// As people type a file by hand: blank lines between groups of codes, tabs around codes and
+// amounts.
+TEST_F(ImportTest, AU1FileWithBlankLinesAndTabsImports)
+{
+    prompts_.AnswerFile(Datei("01.01.2014-31.12.2014\r\n\r\n011;\t100,00\r\n\t\r\n\t022\t;\t1.234,56\t\r\n\r\n\r\n"));
+    EXPECT_TRUE(modImport::cmdImport_Click("Import U30-Jahreswerte"));
+    EXPECT_EQ(prompts_.count("MsgBox"), 0) << Meldung().toStdString();
     EXPECT_TRUE(vb::IsTicked(Get("HabeU1")));
     EXPECT_TRUE(modDaten::MaskenBaum().Exists("U1"));
-    EXPECT_FALSE(vb::IsTicked(Get("UHabeUStFr")));
-    EXPECT_FALSE(Gesehen("VStBer"));
+    EXPECT_TRUE(vb::IsTicked(Get("UHabeUStFr")));
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("U011")), 100.0);
+    EXPECT_DOUBLE_EQ(vb::CDbl(Get("U022")), 1234.56);
 }
 
 TEST_F(ImportTest, AU1FileWithABadLineChangesNothing)
 {
+    const QString fehler = QStringLiteral("Fehler beim Importieren der U30-Jahreswerte.");
     const struct {
         const char* text;
-        const char* meldung;
+        QString meldung;
     } faelle[] = {
-        {"01.01.2014-31.12.2014\r\n011;100,00\r\n022;zwölf\r\n", "Fehler beim Importieren der U30-Jahreswerte."},
-        {"01.01.2014-31.12.2014\r\n011;100,00\r\n\r\n022;1\r\n", "Fehler beim Importieren der U30-Jahreswerte."},
-        {"", "Fehler beim Importieren der U30-Jahreswerte."},
-        {"2014-01-01-2014-12-31\r\n011;100,00\r\n", nullptr},
+        {"01.01.2014-31.12.2014\r\n011;100,00\r\n022;zwölf\r\n",
+         fehler + "\n\nZeile 3, Kennzahl 022: „zwölf“ " + kKeinBetrag + "." + kNichtsImportiert},
+        {"01.01.2014-31.12.2014\r\n011;100,00\r\n\r\n022;1E+17\r\n",
+         fehler + "\n\nZeile 4, Kennzahl 022: „1E+17“ " + kKeinBetrag + "." + kNichtsImportiert},
+        {"01.01.2014-31.12.2014\r\n011;100,00\r\n022;99.999.999.999.999.999,99\r\n",
+         fehler + "\n\nZeile 3, Kennzahl 022: „99.999.999.999.999.999,99“ ist zu groß (höchstens 9.999.999.999.999,99)."
+             + kNichtsImportiert},
+        {"01.01.2014-31.12.2014\r\n011;100,00\r\n022 1\r\n",
+         fehler + "\n\nZeile 3: „022 1“ – zwischen Kennzahl und Betrag fehlt das „;“." + kNichtsImportiert},
+        {"", fehler},
+        {"2014-01-01-2014-12-31\r\n011;100,00\r\n", kKeineDatei},
     };
     for (const auto& f : faelle) {
         prompts_.clear();
         EXPECT_FALSE(modImport::ImportU1(f.text, "u1.txt"));
-        EXPECT_EQ(Meldung(), f.meldung ? QString::fromUtf8(f.meldung) : kKeineDatei) << f.text;
+        EXPECT_EQ(Meldung(), f.meldung) << f.text;
         EXPECT_FALSE(vb::IsTicked(Get("HabeU1")));
         EXPECT_FALSE(vb::IsTicked(Get("UHabeUStFr")));
         EXPECT_TRUE(vb::TextOf(Get("U011")).isEmpty());
@@ -285,7 +357,7 @@ TEST_F(E1aTest, PaddedCodesImportAndOnlyAnImportSaysItSucceeded)
          "importiert."},
         {"too many lines",
          "01.01.2014-31.12.2014\r\n" + QStringLiteral("9040;1\r\n").repeated(modImport::kMaxBetragsZeilen), false,
-         "Fehler beim Importieren"},
+         "Fehler beim Importieren\n\nDie Datei hat mehr als 5000 Zeilen.\nEs wurde nichts importiert."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -308,12 +380,43 @@ TEST_F(E1aTest, PaddedCodesImportAndOnlyAnImportSaysItSucceeded)
 TEST_F(E1aTest, AFileWithABadLineChangesNothing)
 {
     EXPECT_FALSE(modImport::ImportE1A("01.01.2014-31.12.2014\r\n9040;1\r\n9021;vier\r\n", "e1a.txt"));
-    EXPECT_EQ(Meldung(), "Fehler beim Importieren");
+    EXPECT_EQ(Meldung(), "Fehler beim Importieren\n\nZeile 3, Kennzahl 9021: „vier“ " + kKeinBetrag + "." + kNichtsImportiert);
     EXPECT_FALSE(modImport::ImportE1A("01.01.2014-31.12.2014\r\n9040;1\r\n9021\r\n", "e1a.txt"));
     EXPECT_FALSE(modImport::ImportE1A("9040;1\r\n", "e1a.txt"));
     EXPECT_EQ(Meldung(), kKeineDatei);
     EXPECT_TRUE(vb::TextOf(Get("KZ9040", "|1")).isEmpty());
     EXPECT_FALSE(modDaten::DatenGeaendert());
+}
+
+// An amount the box would not take refuses the whole file, read from disk as the button reads
+// it: the good lines before it are not written either, and the message names the line.
+TEST_F(E1aTest, AnAmountTheBoxWouldRefuseRefusesTheFileWhole)
+{
+    const struct {
+        const char* betrag;
+        const char* grund;
+    } faelle[] = {
+        {"1e308", "ist kein gültiger Betrag"},   {"31.02.2014", "ist kein gültiger Betrag"},
+        {"&H10", "ist kein gültiger Betrag"},    {"(5)", "ist kein gültiger Betrag"},
+        {"1.2.3", "ist kein gültiger Betrag"},   {"99.999.999.999.999.999,99", "ist zu groß"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.betrag);
+        prompts_.clear();
+        prompts_.AnswerFile(Datei("01.01.2014-31.12.2014\r\n9021;\t4,00\r\n\r\n9040;" + QByteArray(f.betrag) + "\r\n"));
+        EXPECT_TRUE(modImport::cmdImport_Click("Import E1a"));
+        EXPECT_TRUE(Meldung().startsWith("Fehler beim Importieren\n\nZeile 4, Kennzahl 9040: „" + QString::fromUtf8(f.betrag)
+                                         + "“ " + QString::fromUtf8(f.grund)))
+            << Meldung().toStdString();
+        EXPECT_TRUE(Meldung().endsWith(kNichtsImportiert));
+        EXPECT_TRUE(vb::TextOf(Get("BetriebKZ9021", "|1")).isEmpty());
+        EXPECT_TRUE(vb::TextOf(Get("KZ9040", "|1")).isEmpty());
+        EXPECT_FALSE(modDaten::DatenGeaendert());
+    }
+    // The message as a whole, for the probe's file.
+    prompts_.AnswerFile(Datei("01.01.2014-31.12.2014\r\n9040;1e308\r\n"));
+    EXPECT_TRUE(modImport::cmdImport_Click("Import E1a"));
+    EXPECT_EQ(Meldung(), "Fehler beim Importieren\n\nZeile 2, Kennzahl 9040: „1e308“ " + kKeinBetrag + "." + kNichtsImportiert);
 }
 
 }  // namespace

@@ -114,28 +114,42 @@ TEST_F(LohnzettelTest, APensionSetsItsSwitchAndNoPutsTheSlipIntoANewInstance)
 
 TEST_F(LohnzettelTest, AFolderWithABadFileChangesNothing)
 {
+    const QString fehler = QStringLiteral("Fehler beim Importieren der Lohnzetteldaten.\n\n");
+    const QString keinBetrag = QStringLiteral(
+        "ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, zum Beispiel 1.234,56).\n"
+        "Es wurde nichts importiert.");
     const struct {
         const char* name;
         const char* inhalt;
-        const char* meldung;
+        QString meldung;
     } faelle[] = {
-        {"LZ2.txt", "Firma;Wien;01.01.-31.12.\r\n210;zehn\r\n", "Fehler beim Importieren der Lohnzetteldaten."},
+        {"LZ2.txt", "Firma;Wien;01.01.-31.12.\r\n210;zehn\r\n", fehler + "Datei „LZ2.txt“, Zeile 2, Kennzahl 210: „zehn“ " + keinBetrag},
+        // What the general number reading takes but no amount box would: an exponent stored 1E+17.
+        {"LZ2.txt", "Firma;Wien;01.01.-31.12.\r\n210;1.000,00\r\n260;1E+17\r\n",
+         fehler + "Datei „LZ2.txt“, Zeile 3, Kennzahl 260: „1E+17“ " + keinBetrag},
+        {"AMS-2014.txt", "01.07.2014-31.12.2014\r\nTage;30\r\nBetrag;(5)\r\n",
+         fehler + "Datei „AMS-2014.txt“, Zeile 3, Kennzahl Betrag: „(5)“ " + keinBetrag},
+        {"LZ2.txt", "Firma;Wien;01.01.-31.12.\r\n210;99.999.999.999.999.999,99\r\n",
+         fehler + "Datei „LZ2.txt“, Zeile 2, Kennzahl 210: „99.999.999.999.999.999,99“ ist zu groß (höchstens "
+                  "9.999.999.999.999,99).\nEs wurde nichts importiert."},
         {"LZ2.txt", "Firma;Wien\r\n210;1\r\n",
-         "Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\nBitte kontrollieren Sie Ihre "
-         "Finanz-Online Daten und starten Sie den Import erneut."},
+         QStringLiteral("Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\nBitte kontrollieren Sie Ihre "
+                        "Finanz-Online Daten und starten Sie den Import erneut.")},
         {"LZ2.txt", "Firma;Wien;01.01.31.12.\r\n210;1\r\n",
-         "Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\nBitte kontrollieren Sie Ihre "
-         "Finanz-Online Daten und starten Sie den Import erneut."},
+         QStringLiteral("Hierbei handelt es sich um keine gültige Import-Datei für den Quandor.\nBitte kontrollieren Sie Ihre "
+                        "Finanz-Online Daten und starten Sie den Import erneut.")},
     };
     for (const auto& f : faelle) {
         prompts_.clear();
         Datei("LZ1.txt", "Firma;Wien;01.01.-31.12.\r\n210;1\r\n");
         Datei(f.name, f.inhalt);
         EXPECT_FALSE(modImport::LohnzettelEinlesen(dir_.path()));
-        EXPECT_EQ(Meldung(), QString::fromUtf8(f.meldung)) << f.inhalt;
+        EXPECT_EQ(Meldung(), f.meldung) << f.inhalt;
+        EXPECT_FALSE(vb::IsTicked(Get("ArbeitslosUnt")));
         EXPECT_TRUE(vb::TextOf(Get("EinkNsaAg", "|1")).isEmpty());
         EXPECT_FALSE(modDaten::MaskenBaum().Exists("Arbeitsgeber|2"));
         EXPECT_FALSE(modDaten::DatenGeaendert());
+        QFile::remove(QDir(dir_.path()).filePath(f.name));
     }
 }
 

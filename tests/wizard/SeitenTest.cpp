@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         PruefFall{"DatumAlsGanzzahl", {}, 0, "txtPersAlimente", "01.03.2014", "", "01.03.2014"},
         PruefFall{"TextStattZahl", {}, 3, "txtArbLosHoehe", "abc", "Sie müssen in diesem Feld eine Zahl eingeben.", "abc"},
         PruefFall{"BetragMitTausendern", {}, 3, "txtArbLosHoehe", "1.250,50", "", "1.250,50"},
+        // The amount rule of the masks' amount boxes: no exponent, no date, nothing beyond a form.
+        PruefFall{"BetragMitExponent", {}, 3, "txtArbLosHoehe", "1e308", "Sie müssen in diesem Feld eine Zahl eingeben.", "1e308"},
+        PruefFall{"DatumAlsBetrag", {}, 3, "txtArbLosHoehe", "31.02.2014", "Sie müssen in diesem Feld eine Zahl eingeben.",
+                  "31.02.2014"},
+        PruefFall{"BetragInKlammern", {}, 3, "txtArbLosHoehe", "(5)", "Sie müssen in diesem Feld eine Zahl eingeben.", "(5)"},
+        PruefFall{"BetragZuGross", {}, 3, "txtArbLosHoehe", "10.000.000.000.000",
+                  "Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf.", "10.000.000.000.000"},
         PruefFall{"Anteil100", {"optEinkJa", "chkWerbReisek"}, 4, "txtWerbReisekAnteil", "100", "", "100"},
         PruefFall{"Anteil101", {"optEinkJa", "chkWerbReisek"}, 4, "txtWerbReisekAnteil", "101", "Der Anteil darf maximal 100 % betragen.", "101"},
         PruefFall{"DatumWirdUmgeschrieben", kKauf1, 6, "txtWerbKauf1Ab", "1.3.14", "", "01.03.2014"},

@@ -1,5 +1,6 @@
 #include "TextfeldPruefung.h"
 
+#include "Betragsregel.h"
 #include "CheckDigits.h"
 #include "Conversion.h"
 #include "FieldKeys.h"
@@ -8,7 +9,6 @@
 #include "Prompt.h"
 #include "modKonstante.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -29,21 +29,6 @@ bool IstZahl(const QString& text)
 bool IstDatum(const QString& text)
 {
     return !text.isEmpty() && vb::IsDate(vb::Variant(text));
-}
-
-// The largest amount a form box holds (13 digits before the comma); anything beyond it would be
-// cut or printed in another notation on every form and export.
-constexpr double kHoechsterBetrag = 9'999'999'999'999.99;
-
-// An amount as people write it: the general number reading takes "31.02.2014" (points anywhere
-// in the whole part) as 31.022.014 and "1e308" as a number no form holds. An amount takes the
-// thousands point only between groups of three digits, and no exponent, hexadecimal or octal.
-bool IstBetragsform(const QString& text)
-{
-    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive) || text.contains(QLatin1Char('&')))
-        return false;
-    static const QRegularExpression form(QStringLiteral(R"(^[^0-9.,]*(\d{1,3}(\.\d{3})+|\d*)(,\d*)?[^0-9.,]*$)"));
-    return form.match(text).hasMatch();
 }
 
 // Both limits 0 is how the loader keeps a row without limits, so that pair means none (a row
@@ -193,19 +178,21 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
         return Fehler(text, QStringLiteral("Der Text ist länger als die %1 Zeichen, die das Feld aufnimmt.").arg(hoechstens),
                       true);
 
-    const auto zuGross = [](const QString& t) {
-        return std::abs(vb::CDbl(vb::Variant(t))) > kHoechsterBetrag;
+    // An amount is what the one amount rule reads; a number that is no amount ("31.02.2014",
+    // "1e308", "(5)") must not pass as one.
+    const auto betragsfehler = [&text](betrag::Fehler f) {
+        return Fehler(text,
+                      f == betrag::Fehler::ZuGross
+                          ? QStringLiteral("Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf.")
+                          : QStringLiteral("Dies ist keine gültige Zahl!"),
+                      true);
     };
-    const QString zuGrossMeldung =
-        QStringLiteral("Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf.");
     if (typ == QLatin1String("5")) {
         if (!text.isEmpty()) {
-            if (!IstZahl(text) || !IstBetragsform(text))
-                return Fehler(text, QStringLiteral("Dies ist keine gültige Zahl!"), true);
-            // The shown and stored text counts: the format rounds to 15 digits.
-            if (zuGross(vb::Format(vb::Variant(text), u"##,##0.00")))
-                return Fehler(text, zuGrossMeldung, true);
-            text = vb::Format(vb::Variant(text), u"##,##0.00");
+            const betrag::Lesung l = betrag::Lies(text);
+            if (!l.ok())
+                return betragsfehler(l.fehler);
+            text = vb::Format(vb::Variant(l.wert), u"##,##0.00");
             const double wert = vb::CDbl(vb::Variant(text));
             if (key == QLatin1String("SoAuKirch")) {
                 const vb::Variant decke = modKonstante::GetParameterValue(QStringLiteral("P_SoAKircheFB"), std::nullopt, false);
@@ -226,13 +213,12 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
             }
         }
     } else if (typ == QLatin1String("15")) {
-        // Any text passes, but a number that is no amount must not pass as one.
+        // Any text passes, but a text the number reading takes must be an amount.
         if (IstZahl(text)) {
-            if (!IstBetragsform(text))
-                return Fehler(text, QStringLiteral("Dies ist keine gültige Zahl!"), true);
-            if (zuGross(vb::Format(vb::Variant(text), u"##,##0.00")))
-                return Fehler(text, zuGrossMeldung, true);
-            text = vb::Format(vb::Variant(text), u"##,##0.00");
+            const betrag::Lesung l = betrag::Lies(text);
+            if (!l.ok())
+                return betragsfehler(l.fehler);
+            text = vb::Format(vb::Variant(l.wert), u"##,##0.00");
         }
     } else if (typ == QLatin1String("3")) {
         if (!text.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "AssistentModell.h"
 #include "Instanzen.h"
 
+#include "Betragsregel.h"
 #include "Conversion.h"
 #include "Format.h"
 #include "Prompt.h"
@@ -105,12 +106,17 @@ bool AssistentModell::NumericTextBoxCheck(const QString& name, bool komma)
         return true;
     if (s.text.isEmpty())
         s.text = QStringLiteral("0");
-    const bool zahl = vb::IsNumeric(V(s.text));
     if (komma) {
-        if (zahl)
+        // An amount as the amount box of the mask takes it: the wizard writes what the masks write.
+        const betrag::Lesung l = betrag::Lies(s.text);
+        if (l.ok())
             return true;
+        if (l.fehler == betrag::Fehler::ZuGross)
+            return Meldung(QStringLiteral("Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf."),
+                           name);
         return Meldung(QStringLiteral("Sie müssen in diesem Feld eine Zahl eingeben."), name);
     }
+    const bool zahl = vb::IsNumeric(V(s.text));
     if (zahl && !s.text.contains(QLatin1Char(',')))
         return true;
     return Meldung(QStringLiteral("Sie müssen in diesem Feld eine Ganzzahl eingeben."), name);
