@@ -50,10 +50,13 @@ OHNE_FENSTER = {
                           "{T}/u30.xml"], {1}, None),
                         (["lohnzettel", "--tid", "1", "--benid", "2", "--webseiten", "", "--ordner", "{T}/lz"], {1}, None)],
     "seitenplan.py": [([PLAN, "{T}"], {0}, "{T}/Formulare.tsv")],
+    "pellinor-assistent": [(["--client", FAMILIE, "--seite", "1"], {0}, AUSGABE)],
+    "pellinor-update": [(["schluessel", "{T}/privat.pem", "{T}/oeffentlich.pem"], {0}, "{T}/oeffentlich.pem")],
 }
 
-# Calls each tool refuses before it reads anything.
-FALSCH = [["--gibt-es-nicht"], ["--help=ja"]]
+# Calls each tool refuses before it reads anything: an unknown option, a value for a switch, and
+# an unknown short switch beside a known one.
+FALSCH = [["--gibt-es-nicht"], ["--help=ja"], ["-hx"]]
 
 fehler = []
 
@@ -87,6 +90,9 @@ for name in WERKZEUGE:
         pruefe(r.returncode == 2, f"{name} {' '.join(falsch)}: status {r.returncode}, not 2")
         pruefe(r.stdout == "", f"{name} {' '.join(falsch)}: stdout not empty: {r.stdout[:80]!r}")
         pruefe(aufruf in r.stderr, f"{name} {' '.join(falsch)}: no usage on stderr: {r.stderr[:200]!r}")
+        # The reason comes first, under the tool's name.
+        pruefe(r.stderr.startswith(name.removesuffix(".py") + ": ") and not r.stderr.startswith(aufruf),
+               f"{name} {' '.join(falsch)}: no reason before the usage: {r.stderr[:200]!r}")
     with tempfile.TemporaryDirectory() as t:
         for args, erlaubt, ergebnis in OHNE_FENSTER[name]:
             args = [a.replace("{T}", t) for a in args]

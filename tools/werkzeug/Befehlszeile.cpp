@@ -1,24 +1,59 @@
 #include "Befehlszeile.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <optional>
 
 namespace werkzeug {
 
-Befehlszeile::Befehlszeile(QString werkzeug, QString aufruf) : werkzeug_(std::move(werkzeug)), aufruf_(std::move(aufruf))
+namespace {
+
+// The parser's reason for a refused call in German, from Qt's own translations. Qt translates
+// through the application object, which most tools make only after their command line is read
+// (the platform they need depends on it): a refused call gets a short-lived one.
+QString DeutscherGrund(QCommandLineParser& parser, const QStringList& argumente)
+{
+    QTranslator deutsch;
+    if (!deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return parser.errorText();
+    int argc = 1;
+    char name[] = "werkzeug";
+    char* argv[] = {name, nullptr};
+    std::optional<QCoreApplication> eigene;
+    if (QCoreApplication::instance() == nullptr)
+        eigene.emplace(argc, argv);
+    QCoreApplication::installTranslator(&deutsch);
+    parser.parse(argumente);
+    const QString grund = parser.errorText();
+    QCoreApplication::removeTranslator(&deutsch);
+    return grund;
+}
+
+}  // namespace
+
+Befehlszeile::Befehlszeile(QString werkzeug, QString aufruf)
+    : werkzeug_(std::move(werkzeug)), aufruf_(std::move(aufruf)), parser_(std::make_unique<QCommandLineParser>())
 {
     if (!aufruf_.endsWith(QLatin1Char('\n')))
         aufruf_ += QLatin1Char('\n');
+    // Known, so that "-h" among other short switches is no unknown option; the usage itself is
+    // the tool's own text.
+    parser_->addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
 }
 
 Befehlszeile& Befehlszeile::Schalter(const QString& name)
 {
-    bekannt_.insert(name, false);
+    parser_->addOption(QCommandLineOption(name));
     return *this;
 }
 
 Befehlszeile& Befehlszeile::Option(const QString& name)
 {
-    bekannt_.insert(name, true);
+    parser_->addOption(QCommandLineOption(name, QString(), QStringLiteral("WERT")));
     return *this;
 }
 
@@ -45,7 +80,7 @@ std::optional<int> Befehlszeile::Lies(int argc, char** argv, const std::function
 
 std::optional<int> Befehlszeile::Lies(const QStringList& worte, QTextStream& out, QTextStream& err)
 {
-    // Help wins over everything else on the line, a bad word included.
+    // Help wins over everything else on the line, a bad word included; "--help=ja" is no help.
     for (const QString& w : worte) {
         if (w == QLatin1String("--"))
             break;
@@ -55,53 +90,16 @@ std::optional<int> Befehlszeile::Lies(const QStringList& worte, QTextStream& out
             return 0;
         }
     }
-    werte_.clear();
-    frei_.clear();
-    bool nurFrei = false;
-    for (qsizetype i = 0; i < worte.size(); ++i) {
-        const QString& w = worte[i];
-        if (nurFrei || w.size() < 2 || !w.startsWith(QLatin1Char('-'))) {
-            frei_ << w;
-            continue;
-        }
-        if (w == QLatin1String("--")) {
-            nurFrei = true;
-            continue;
-        }
-        const qsizetype gleich = w.indexOf(QLatin1Char('='));
-        const QString name = w.mid(2, gleich < 0 ? -1 : gleich - 2);
-        const auto it = w.startsWith(QLatin1String("--")) ? bekannt_.constFind(name) : bekannt_.constEnd();
-        if (it == bekannt_.constEnd())
-            return Falsch(err, QStringLiteral("unbekannte Option %1").arg(w.left(gleich < 0 ? w.size() : gleich)));
-        if (!it.value()) {
-            if (gleich >= 0)
-                return Falsch(err, QStringLiteral("--%1 nimmt keinen Wert").arg(name));
-            werte_[name];
-        } else if (gleich >= 0) {
-            werte_[name] << w.mid(gleich + 1);
-        } else if (i + 1 < worte.size()) {
-            werte_[name] << worte[++i];
-        } else {
-            return Falsch(err, QStringLiteral("--%1 braucht einen Wert").arg(name));
-        }
-    }
-    return std::nullopt;
-}
-
-bool Befehlszeile::Hat(const QString& name) const
-{
-    return werte_.contains(name);
+    const QStringList argumente = QStringList{werkzeug_} + worte;
+    if (parser_->parse(argumente))
+        return std::nullopt;
+    return Falsch(err, DeutscherGrund(*parser_, argumente));
 }
 
 QString Befehlszeile::Wert(const QString& name, const QString& vorgabe) const
 {
-    const auto it = werte_.constFind(name);
-    return it == werte_.constEnd() || it->isEmpty() ? vorgabe : it->last();
-}
-
-QStringList Befehlszeile::Werte(const QString& name) const
-{
-    return werte_.value(name);
+    const QStringList werte = parser_->values(name);
+    return werte.isEmpty() ? vorgabe : werte.last();
 }
 
 int Befehlszeile::Falsch(QTextStream& err, const QString& grund) const

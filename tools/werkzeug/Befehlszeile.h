@@ -1,16 +1,17 @@
 #pragma once
-// The command line of a developer tool. Every tool answers the same way: "--help" (or "-h")
-// prints its German usage on standard output and ends with 0; an unknown option, an option
-// without its value or a call the tool refuses prints the reason and the usage on standard
-// error and ends with 2. Options stand anywhere among the free words, "--name WERT" or
-// "--name=WERT"; after "--" every word is free.
+// The command line of a developer tool, read by QCommandLineParser. Every tool answers the same
+// way: "--help" (or "-h") prints its German usage on standard output and ends with 0; an unknown
+// option, an option without its value or a call the tool refuses prints the reason and the usage
+// on standard error and ends with 2. Options stand anywhere among the free words, "--name WERT"
+// or "--name=WERT"; after "--" every word is free.
 
-#include <QHash>
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace werkzeug {
@@ -32,11 +33,11 @@ public:
     // refuses the call, or nothing.
     std::optional<int> Lies(int argc, char** argv, const std::function<QString()>& deute);
 
-    bool Hat(const QString& name) const;
+    bool Hat(const QString& name) const { return parser_->isSet(name); }
     // The option's last value, or the default when it was not given.
     QString Wert(const QString& name, const QString& vorgabe = {}) const;
-    QStringList Werte(const QString& name) const;
-    const QStringList& Frei() const { return frei_; }
+    QStringList Werte(const QString& name) const { return parser_->values(name); }
+    QStringList Frei() const { return parser_->positionalArguments(); }
 
     // Reports a bad call ("pellinor-x: grund" when there is a reason, then the usage) and
     // returns its exit status 2.
@@ -46,9 +47,7 @@ public:
 private:
     QString werkzeug_;
     QString aufruf_;
-    QHash<QString, bool> bekannt_;  // name → takes a value
-    QHash<QString, QStringList> werte_;
-    QStringList frei_;
+    std::unique_ptr<QCommandLineParser> parser_;  // held apart, so that a tool may return its Befehlszeile
 };
 
 // A run that shows no window needs no display: Qt's offscreen platform, unless the caller has
