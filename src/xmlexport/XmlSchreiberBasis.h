@@ -49,20 +49,16 @@ public:
     // stays. True when the file was written.
     bool WriteXML(const QString& Filename);
 
-    // The header. A Let that ignores its value stands for a value only its routine sets; a
-    // refused value is kept out, sets IsErr and leaves a log line.
+    // The header. Identification, date, time and tax number have no setter of their own: only
+    // their routines below set them. A refused value is kept out, sets IsErr and leaves a log line.
     QString IDENTIFIKATIONSBEGRIFF() const { return identifikation_; }
-    void IDENTIFIKATIONSBEGRIFF(const QString&) {}
     QString PAKET_NR() const { return paketNr_; }
     void PAKET_NR(const QString& s);
     QString Datum_Erstellung() const { return datum_; }
-    void Datum_Erstellung(const QString&) {}
     QString Uhrzeit_Erstellung() const { return uhrzeit_; }
-    void Uhrzeit_Erstellung(const QString&) {}
     QString ANZAHL_ERKLAERUNGEN() const { return anzahl_; }
     void ANZAHL_ERKLAERUNGEN(const QString& s);
     QString FASTNR() const { return fastnr_; }
-    void FASTNR(const QString&) {}
 
     // Tax office and tax number of the submitter (without check digit test) and of the
     // taxpayer (with it). FASTNR_set gives the cleaned tax number back in StNr.

@@ -137,19 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Werte, KopfLet,
                              KopfFall{"SatzNr", "0001", true, ""},
                              KopfFall{"SatzNr", "000", false, "SatzNr ist kleinergleich 0: 000"}));
 
-TEST(Kopf, OnlyTheirRoutinesSetIdentificationDateAndTaxNumber)
+TEST(Kopf, DateAndTimeComeFromOneReadingOfTheClock)
 {
     Probe p;
-    p.IDENTIFIKATIONSBEGRIFF(QStringLiteral("091234567"));
-    p.Datum_Erstellung(QStringLiteral("2014-01-01"));
-    p.Uhrzeit_Erstellung(QStringLiteral("10:00:00"));
-    p.FASTNR(QStringLiteral("091234567"));
-    EXPECT_EQ(p.IDENTIFIKATIONSBEGRIFF(), QString());
-    EXPECT_EQ(p.Datum_Erstellung(), QString());
-    EXPECT_EQ(p.Uhrzeit_Erstellung(), QString());
-    EXPECT_EQ(p.FASTNR(), QString());
-    EXPECT_FALSE(p.IsErr);
-
     xmlschreiber::SetzeUhr([] { return QDateTime(QDate(2014, 3, 5), QTime(9, 7, 2)); });
     p.MakeDatumUhrzeit();
     xmlschreiber::SetzeUhr({});
