@@ -7,6 +7,7 @@
 #include "Prompt.h"
 #include "RegistryAccess.h"
 #include "RegistryLet.h"
+#include "clsEingabefelder.h"
 #include "modDaten.h"
 
 #include <QCoreApplication>
@@ -245,6 +246,18 @@ const RegistryEntry* RegistryEntryOf(QStringView field, const RegistryEntry* bek
     if (bekannt == nullptr || !Benennt(*bekannt, field))
         return Nachschlagen(field);
     return CacheCheck::Served(CacheCheck::Pure::TableEntry, field, bekannt, [field] { return Nachschlagen(field); });
+}
+
+void RegistryLet(clsEingabefelder& registry, bool clsEingabefelder::*field, bool value)
+{
+    registry.*field = value;
+    registry.Changed = true;
+}
+
+void RegistryLet(clsEingabefelder& registry, vb::Variant clsEingabefelder::*field, const vb::Variant& value)
+{
+    registry.*field = vb::IsEmptyText(value) ? vb::Variant() : value;
+    registry.Changed = true;
 }
 
 bool RegistryLet(QStringView field, const QString& tag, const vb::Variant* key, const vb::Variant& value,

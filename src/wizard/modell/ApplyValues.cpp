@@ -1,6 +1,7 @@
 // Writing the answers into the open client: fields of the registry and of instances that the
-// main window makes or finds. Every write goes through the field's store accessor, so the client
-// counts as changed and the save question protects the answers.
+// main window makes or finds. Every write names the registry's typed member and stores as the
+// field's accessor does, so the client counts as changed and the save question protects the
+// answers.
 //
 // Only what the user changed is written. A field is written when an answer it comes from differs
 // from what the wizard loaded, and then only when the value differs from the one stored; its
@@ -15,6 +16,7 @@
 #include "Instanzen.h"
 
 #include "Conversion.h"
+#include "RegistryLet.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -56,29 +58,36 @@ const QStringList& AssistentModell::LohnzettelAntworten()
     return namen;
 }
 
-void AssistentModell::Schreibe(const QString& feld, const QString& key, const vb::Variant& wert)
+void AssistentModell::Schreibe(const WWCol& feld, const QString& key, const vb::Variant& wert)
 {
-    if (key.isEmpty()) {
-        modMain::RegistryLet(feld, kTag, nullptr, wert);
-        return;
-    }
     const vb::Variant k(key);
-    modMain::RegistryLet(feld, kTag, &k, wert);
+    modMain::RegistryLet(feld.ObjectName, kTag, &k, wert);
 }
 
-bool AssistentModell::Uebernimm(const QString& feld, const QString& key, const vb::Variant& alt, const vb::Variant& neu)
+bool AssistentModell::Uebernimm(WWCol clsEingabefelder::*feld, const QString& key, const vb::Variant& neu)
 {
-    if (Gleich(alt, neu))
+    const WWCol& werte = modDaten::AktuelleEingabefelder().*feld;
+    if (Gleich(Wert(werte, key), neu))
         return false;
-    Schreibe(feld, key, neu);
+    Schreibe(werte, key, neu);
     return true;
 }
 
-bool AssistentModell::Uebernimm(const QString& feld, bool alt, bool neu)
+bool AssistentModell::Uebernimm(vb::Variant clsEingabefelder::*feld, const vb::Variant& neu)
 {
-    if (alt == neu)
+    auto& f = modDaten::AktuelleEingabefelder();
+    if (Gleich(f.*feld, neu))
         return false;
-    Schreibe(feld, QString(), vb::Variant(neu));
+    modMain::RegistryLet(f, feld, neu);
+    return true;
+}
+
+bool AssistentModell::Uebernimm(bool clsEingabefelder::*feld, bool neu)
+{
+    auto& f = modDaten::AktuelleEingabefelder();
+    if (f.*feld == neu)
+        return false;
+    modMain::RegistryLet(f, feld, neu);
     return true;
 }
 
@@ -87,13 +96,12 @@ void AssistentModell::Validiere(const QString& key)
     ziel_->ValidateField(key);
 }
 
-void AssistentModell::HebeFlagge(const QString& feld, bool gesetzt)
+void AssistentModell::HebeFlagge(bool clsEingabefelder::*flagge, const QString& name)
 {
-    if (gesetzt)
+    if (!Uebernimm(flagge, true))
         return;
-    Schreibe(feld, QString(), vb::Variant(true));
-    Validiere(feld);
-    ziel_->Maskensichtbarkeit(feld, true);
+    Validiere(name);
+    ziel_->Maskensichtbarkeit(name, true);
 }
 
 bool AssistentModell::ApplyValues()
@@ -119,7 +127,7 @@ void AssistentModell::ApplyPerson()
 {
     auto& f = modDaten::AktuelleEingabefelder();
     if (Geaendert({QStringLiteral("optPersHeiratJa"), QStringLiteral("optPersHeiratNein")})
-        && Uebernimm(QStringLiteral("Eheg"), f.Eheg, Gewaehlt(QStringLiteral("optPersHeiratJa"))))
+        && Uebernimm(&clsEingabefelder::Eheg, Gewaehlt(QStringLiteral("optPersHeiratJa"))))
         Validiere(QStringLiteral("Eheg"));
 
     // A credit box the user left alone keeps its field, also where the box does not show it (the
@@ -132,11 +140,11 @@ void AssistentModell::ApplyPerson()
     const bool avab = absetz("chkAbsetzAV", f.AVAB);
     const bool aeab = absetz("chkAbsetzAE", f.AEAB);
     const bool sonder = absetz("chkAbsetzSonder", f.SA3Kind);
-    if (Geaendert(credits) && Uebernimm(QStringLiteral("ZBinAllein"), f.ZBinAllein, avab || aeab || sonder))
+    if (Geaendert(credits) && Uebernimm(&clsEingabefelder::ZBinAllein, avab || aeab || sonder))
         Validiere(QStringLiteral("ZBinAllein"));
     if (Geaendert(Namen({"optPersEinkJa", "optPersEinkNein", "optPersEinkJaMehr"}))) {
-        Uebernimm(QStringLiteral("kEinkEheg"), f.kEinkEheg, Gewaehlt(QStringLiteral("optPersEinkNein")));
-        if (Uebernimm(QStringLiteral("hEinkEheg"), f.hEinkEheg, Gewaehlt(QStringLiteral("optPersEinkJa"))))
+        Uebernimm(&clsEingabefelder::kEinkEheg, Gewaehlt(QStringLiteral("optPersEinkNein")));
+        if (Uebernimm(&clsEingabefelder::hEinkEheg, Gewaehlt(QStringLiteral("optPersEinkJa"))))
             Validiere(QStringLiteral("hEinkEheg"));
     }
     const bool kinder = Gewaehlt(QStringLiteral("optPersKindJa"))
@@ -145,11 +153,11 @@ void AssistentModell::ApplyPerson()
     if (kinder)
         ApplyKinder();
     bool mehrkind = kinder;
-    if (Geaendert({QStringLiteral("chkAbsetzAV")}) && Uebernimm(QStringLiteral("AVAB"), f.AVAB, avab))
+    if (Geaendert({QStringLiteral("chkAbsetzAV")}) && Uebernimm(&clsEingabefelder::AVAB, avab))
         Validiere(QStringLiteral("AVAB"));
-    if (Geaendert({QStringLiteral("chkAbsetzAE")}) && Uebernimm(QStringLiteral("AEAB"), f.AEAB, aeab))
+    if (Geaendert({QStringLiteral("chkAbsetzAE")}) && Uebernimm(&clsEingabefelder::AEAB, aeab))
         Validiere(QStringLiteral("AEAB"));
-    if (Geaendert({QStringLiteral("chkAbsetzSonder")}) && Uebernimm(QStringLiteral("SA3Kind"), f.SA3Kind, sonder)) {
+    if (Geaendert({QStringLiteral("chkAbsetzSonder")}) && Uebernimm(&clsEingabefelder::SA3Kind, sonder)) {
         Validiere(QStringLiteral("SA3Kind"));
         mehrkind = true;
     }
@@ -180,14 +188,13 @@ void AssistentModell::ApplyKinder()
             const bool allein = vb::IsTicked(Wert(f.KinderFreiBAllein, k));
             const bool partner = vb::IsTicked(Wert(f.KinderFreiBStpfl, k));
             if (an && !allein && !partner) {
-                Schreibe(QStringLiteral("KinderFreiBAllein"), k, Haken(true));
+                Schreibe(f.KinderFreiBAllein, k, Haken(true));
                 Validiere(QStringLiteral("KinderFreiBAllein") + k);
             } else if (!an) {
-                for (const auto& [feld, gesetzt] : {std::pair{QStringLiteral("KinderFreiBAllein"), allein},
-                                                    std::pair{QStringLiteral("KinderFreiBStpfl"), partner}})
+                for (const auto& [feld, gesetzt] : {std::pair{&f.KinderFreiBAllein, allein}, std::pair{&f.KinderFreiBStpfl, partner}})
                     if (gesetzt) {
-                        Schreibe(feld, k, Haken(false));
-                        Validiere(feld + k);
+                        Schreibe(*feld, k, Haken(false));
+                        Validiere(feld->ObjectName + k);
                     }
             }
         }
@@ -196,7 +203,7 @@ void AssistentModell::ApplyKinder()
         const bool an = Ticked(QStringLiteral("chkPersAlimentKindKinderfreibetrag"));
         for (const QString& k : kinder)
             if (vb::IsTicked(Wert(f.AlimBezahlt, k)) && vb::IsTicked(Wert(f.AlimenteKFBCheck, k)) != an) {
-                Schreibe(QStringLiteral("AlimenteKFBCheck"), k, Haken(an));
+                Schreibe(f.AlimenteKFBCheck, k, Haken(an));
                 Validiere(QStringLiteral("AlimenteKFBCheck") + k);
             }
     }
@@ -204,8 +211,7 @@ void AssistentModell::ApplyKinder()
 
 void AssistentModell::ApplyEinkuenfte()
 {
-    auto& f = modDaten::AktuelleEingabefelder();
-    HebeFlagge(QStringLiteral("HabeEinkNsa"), f.HabeEinkNsa);
+    HebeFlagge(&clsEingabefelder::HabeEinkNsa, QStringLiteral("HabeEinkNsa"));
     // The slip chosen by the suffix its entry keeps; the first entry makes a new one, when the
     // user asked for one: by answering "Ja", by choosing the entry, or by answering for it.
     const Steuerelement& liste = S(QStringLiteral("cboEinkLohnz"));
@@ -222,30 +228,29 @@ void AssistentModell::ApplyEinkuenfte()
     const auto antwort = [&](std::initializer_list<const char*> namen) { return neu || Geaendert(Namen(namen)); };
 
     const bool pendler = Gewaehlt(QStringLiteral("optEinkPendlerJa"));
-    if (antwort({"optEinkPendlerJa", "optEinkPendlerNein"}) && Uebernimm(QStringLiteral("HabeWBK"), key, Wert(f.HabeWBK, key), Haken(pendler))) {
+    if (antwort({"optEinkPendlerJa", "optEinkPendlerNein"}) && Uebernimm(&clsEingabefelder::HabeWBK, key, Haken(pendler))) {
         // The rules know the commuter switch as "Habewbk"; client files rely on that spelling.
         Validiere(QStringLiteral("Habewbk") + key);
         ziel_->Maskensichtbarkeit(QStringLiteral("Habewbk") + key, pendler);
     }
     // "Nein" empties the distance: an earlier one of this slip must not stay behind.
     if (antwort({"optEinkPendlerJa", "optEinkPendlerNein", "txtKZ916"}))
-        Uebernimm(QStringLiteral("KZ916"), key, Wert(f.KZ916, key), vb::Variant(pendler ? T(QStringLiteral("txtKZ916")) : QString()));
+        Uebernimm(&clsEingabefelder::KZ916, key, vb::Variant(pendler ? T(QStringLiteral("txtKZ916")) : QString()));
     if (antwort({"optEinkOeffentlJa", "optEinkOeffentlNein"})
-        && Uebernimm(QStringLiteral("Massenverkehrsmittel"), key, Wert(f.Massenverkehrsmittel, key),
-                     Haken(Gewaehlt(QStringLiteral("optEinkOeffentlJa")))))
+        && Uebernimm(&clsEingabefelder::Massenverkehrsmittel, key, Haken(Gewaehlt(QStringLiteral("optEinkOeffentlJa")))))
         Validiere(QStringLiteral("Massenverkehrsmittel") + key);
-    const std::tuple<const char*, const WWCol*, const char*> baender[] = {{"Entfernung2", &f.Entfernung2, "chkEink2KM"},
-                                                                         {"Entfernung20", &f.Entfernung20, "chkEink20KM"},
-                                                                         {"Entfernung40", &f.Entfernung40, "chkEink40KM"},
-                                                                         {"Entfernung60", &f.Entfernung60, "chkEink60KM"}};
-    for (const auto& [feld, werte, box] : baender)
+    const std::pair<WWCol clsEingabefelder::*, const char*> baender[] = {{&clsEingabefelder::Entfernung2, "chkEink2KM"},
+                                                                        {&clsEingabefelder::Entfernung20, "chkEink20KM"},
+                                                                        {&clsEingabefelder::Entfernung40, "chkEink40KM"},
+                                                                        {&clsEingabefelder::Entfernung60, "chkEink60KM"}};
+    for (const auto& [feld, box] : baender)
         if (neu || Geaendert({QString::fromLatin1(box)}))
-            Uebernimm(QString::fromLatin1(feld), key, Wert(*werte, key), Haken(Ticked(QString::fromLatin1(box))));
+            Uebernimm(feld, key, Haken(Ticked(QString::fromLatin1(box))));
     const Steuerelement& gruppe = S(QStringLiteral("cboEinkBerufGr"));
     if (gruppe.position >= 0 && antwort({"cboEinkBerufGr"})) {
-        if (Uebernimm(QStringLiteral("HabeWBKB"), key, Wert(f.HabeWBKB, key), Haken(true)))
+        if (Uebernimm(&clsEingabefelder::HabeWBKB, key, Haken(true)))
             ziel_->Maskensichtbarkeit(QStringLiteral("HabeWBKB") + key, true);
-        Uebernimm(QStringLiteral("wpbbberufsgruppe"), key, Wert(f.wpbbberufsgruppe, key), vb::Variant(gruppe.text));
+        Uebernimm(&clsEingabefelder::wpbbberufsgruppe, key, vb::Variant(gruppe.text));
     }
 }
 
@@ -253,43 +258,42 @@ void AssistentModell::ApplyWerbungskosten()
 {
     auto& f = modDaten::AktuelleEingabefelder();
     if (Gewaehlt(QStringLiteral("optArbLosJa")) || Gewaehlt(QStringLiteral("optWaffenuebJa"))) {
-        HebeFlagge(QStringLiteral("CheckSonstSEEK"), f.CheckSonstSEEK);
+        HebeFlagge(&clsEingabefelder::CheckSonstSEEK, QStringLiteral("CheckSonstSEEK"));
         if (Geaendert({QStringLiteral("optArbLosJa"), QStringLiteral("optArbLosNein")})
-            && Uebernimm(QStringLiteral("ArbeitslosUnt"), f.ArbeitslosUnt, Gewaehlt(QStringLiteral("optArbLosJa"))))
+            && Uebernimm(&clsEingabefelder::ArbeitslosUnt, Gewaehlt(QStringLiteral("optArbLosJa"))))
             Validiere(QStringLiteral("ArbeitslosUnt"));
-        const auto text = [this](const char* feld, const vb::Variant& alt, const char* box) {
+        const auto text = [this](vb::Variant clsEingabefelder::*feld, const char* box) {
             const QString name = QString::fromLatin1(box);
             if (Geaendert({name}))
-                Uebernimm(QString::fromLatin1(feld), QString(), alt, vb::Variant(T(name)));
+                Uebernimm(feld, vb::Variant(T(name)));
         };
-        text("ArbeitslosUntTag", f.ArbeitslosUntTag, "txtArbLosTage");
-        text("ArbeitslosUntH", f.ArbeitslosUntH, "txtArbLosHoehe");
+        text(&clsEingabefelder::ArbeitslosUntTag, "txtArbLosTage");
+        text(&clsEingabefelder::ArbeitslosUntH, "txtArbLosHoehe");
         if (Geaendert({QStringLiteral("optWaffenuebJa"), QStringLiteral("optWaffenuebNein")})
-            && Uebernimm(QStringLiteral("EinkNsaBh"), f.EinkNsaBh, Gewaehlt(QStringLiteral("optWaffenuebJa"))))
+            && Uebernimm(&clsEingabefelder::EinkNsaBh, Gewaehlt(QStringLiteral("optWaffenuebJa"))))
             Validiere(QStringLiteral("EinkNsaBh"));
-        text("ZZ8EinkNsaBHTag", f.ZZ8EinkNsaBHTag, "txtWaffenuebTage");
-        text("EinkNsaBhH", f.EinkNsaBhH, "txtWaffenuebHoehe");
+        text(&clsEingabefelder::ZZ8EinkNsaBHTag, "txtWaffenuebTage");
+        text(&clsEingabefelder::EinkNsaBhH, "txtWaffenuebHoehe");
     }
 
     const auto ausgabe = [this, &f](const WerbungskostenArt& w) {
         const QString box = Text(w.box);
         if (!Ticked(box) || !Geaendert({box, Text(w.betrag), Text(w.anteil)}))
             return;
-        HebeFlagge(QStringLiteral("HabeSAW"), f.HabeSAW);
+        HebeFlagge(&clsEingabefelder::HabeSAW, QStringLiteral("HabeSAW"));
         const QString key = !Herkunft(box).isEmpty() ? Herkunft(box) : ziel_->AddWerbekosten(Text(w.art));
         if (key.isEmpty())
             return;
         if (Geaendert({box, Text(w.betrag)}))
-            Uebernimm(QStringLiteral("WBKAufwBrutto"), key, Wert(f.WBKAufwBrutto, key), vb::Variant(T(Text(w.betrag))));
+            Uebernimm(&clsEingabefelder::WBKAufwBrutto, key, vb::Variant(T(Text(w.betrag))));
         if (Geaendert({box, Text(w.anteil)}))
-            Uebernimm(QStringLiteral("WBKAufwPrz"), key, Wert(f.WBKAufwPrz, key), vb::Variant(T(Text(w.anteil))));
+            Uebernimm(&clsEingabefelder::WBKAufwPrz, key, vb::Variant(T(Text(w.anteil))));
     };
     const QString privatauto = QStringLiteral("chkWerbPrivatauto");
     if (Ticked(privatauto) && Geaendert({privatauto, QStringLiteral("txtWerbPrivatKM")})) {
-        HebeFlagge(QStringLiteral("HabeKM"), f.HabeKM);
+        HebeFlagge(&clsEingabefelder::HabeKM, QStringLiteral("HabeKM"));
         // The only answer stored as a number; the checks let only numbers through to here.
-        Uebernimm(QStringLiteral("Kmg08"), QString(), f.Kmg08,
-                  vb::Variant(modMain::ToDoubleOrZero(vb::Variant(T(QStringLiteral("txtWerbPrivatKM"))))));
+        Uebernimm(&clsEingabefelder::Kmg08, vb::Variant(modMain::ToDoubleOrZero(vb::Variant(T(QStringLiteral("txtWerbPrivatKM"))))));
     }
     for (std::size_t i = 0; i < 3; ++i)
         ausgabe(kWerbungskosten[i]);
@@ -304,7 +308,7 @@ void AssistentModell::ApplyWerbungskosten()
             const QString anteil = QStringLiteral("txt") + p + QStringLiteral("Anteil");
             if (!Ticked(box) || !Geaendert({QStringLiteral("chkWerbKauf"), box, datum, preis, dauer, anteil}))
                 continue;
-            HebeFlagge(QStringLiteral("HabeAbsetz"), f.HabeAbsetz);
+            HebeFlagge(&clsEingabefelder::HabeAbsetz, QStringLiteral("HabeAbsetz"));
             // Purchase n goes into the n-th instance in number order when there is one.
             const QStringList kaeufe = Suffixe(f.Wirtschaftsgut);
             const bool vorhanden = kaeufe.size() >= n;
@@ -314,19 +318,19 @@ void AssistentModell::ApplyWerbungskosten()
             // A purchase ticked anew is answered whole, whatever its boxes held before.
             const auto antwort = [&](const QString& name) { return !vorhanden || Geaendert({QStringLiteral("chkWerbKauf"), box, name}); };
             if (antwort(datum)) {
-                Uebernimm(QStringLiteral("Anschaffungsdatum"), key, Wert(f.Anschaffungsdatum, key), vb::Variant(T(datum)));
-                Uebernimm(QStringLiteral("Inbetriebnahme"), key, Wert(f.Inbetriebnahme, key), vb::Variant(T(datum)));
+                Uebernimm(&clsEingabefelder::Anschaffungsdatum, key, vb::Variant(T(datum)));
+                Uebernimm(&clsEingabefelder::Inbetriebnahme, key, vb::Variant(T(datum)));
             }
             if (antwort(preis))
-                Uebernimm(QStringLiteral("Anschaffungskosten"), key, Wert(f.Anschaffungskosten, key), vb::Variant(T(preis)));
+                Uebernimm(&clsEingabefelder::Anschaffungskosten, key, vb::Variant(T(preis)));
             if (antwort(dauer))
-                Uebernimm(QStringLiteral("Nutzungsdauer"), key, Wert(f.Nutzungsdauer, key), vb::Variant(T(dauer)));
+                Uebernimm(&clsEingabefelder::Nutzungsdauer, key, vb::Variant(T(dauer)));
             if (antwort(anteil)) {
                 // The share is the wizard's own, not the wage-slip's: the switch is off, stored as
                 // the mask's check box stores it.
-                if (Uebernimm(QStringLiteral("VerwendeLoGePe"), key, Wert(f.VerwendeLoGePe, key), Haken(false)))
+                if (Uebernimm(&clsEingabefelder::VerwendeLoGePe, key, Haken(false)))
                     Validiere(QStringLiteral("VerwendeLoGePe") + key);
-                Uebernimm(QStringLiteral("LoGePeProzentLoGePe"), key, Wert(f.LoGePeProzentLoGePe, key), vb::Variant(T(anteil)));
+                Uebernimm(&clsEingabefelder::LoGePeProzentLoGePe, key, vb::Variant(T(anteil)));
             }
         }
     }
@@ -336,39 +340,38 @@ void AssistentModell::ApplyWerbungskosten()
 
 void AssistentModell::ApplySonderausgaben()
 {
-    auto& f = modDaten::AktuelleEingabefelder();
-    const auto sonstige = [this, &f](const char* box, const char* betrag, const char* feld, const vb::Variant& alt) {
+    const auto sonstige = [this](const char* box, const char* betrag, vb::Variant clsEingabefelder::*feld) {
         const QString b = QString::fromLatin1(box);
         const QString t = QString::fromLatin1(betrag);
         if (!Ticked(b) || !Geaendert({b, t}))
             return;
-        HebeFlagge(QStringLiteral("HabeSoSonst"), f.HabeSoSonst);
-        Uebernimm(QString::fromLatin1(feld), QString(), alt, vb::Variant(T(t)));
+        HebeFlagge(&clsEingabefelder::HabeSoSonst, QStringLiteral("HabeSoSonst"));
+        Uebernimm(feld, vb::Variant(T(t)));
     };
-    sonstige("chkSonderKirche", "txtSonderKirche", "SoAuKirch", f.SoAuKirch);
-    sonstige("chkSonderSteuer", "txtSonderSteuer", "SoAuStB", f.SoAuStB);
+    sonstige("chkSonderKirche", "txtSonderKirche", &clsEingabefelder::SoAuKirch);
+    sonstige("chkSonderSteuer", "txtSonderSteuer", &clsEingabefelder::SoAuStB);
 
     const QString vers = QStringLiteral("chkSonderVers");
     if (Ticked(vers) && Geaendert({vers, QStringLiteral("txtSonderVers"), QStringLiteral("txtSonderVersPraemie")})) {
-        HebeFlagge(QStringLiteral("HabeSoVers"), f.HabeSoVers);
-        HebeFlagge(QStringLiteral("HabePrivPens"), f.HabePrivPens);
+        HebeFlagge(&clsEingabefelder::HabeSoVers, QStringLiteral("HabeSoVers"));
+        HebeFlagge(&clsEingabefelder::HabePrivPens, QStringLiteral("HabePrivPens"));
         const QString key = !Herkunft(vers).isEmpty() ? Herkunft(vers) : ziel_->AddVersicherung(true, QString());
         if (!key.isEmpty()) {
             if (Geaendert({vers, QStringLiteral("txtSonderVers")}))
-                Uebernimm(QStringLiteral("VersAnst"), key, Wert(f.VersAnst, key), vb::Variant(T(QStringLiteral("txtSonderVers"))));
+                Uebernimm(&clsEingabefelder::VersAnst, key, vb::Variant(T(QStringLiteral("txtSonderVers"))));
             if (Geaendert({vers, QStringLiteral("txtSonderVersPraemie")}))
-                Uebernimm(QStringLiteral("VersPraem"), key, Wert(f.VersPraem, key), vb::Variant(T(QStringLiteral("txtSonderVersPraemie"))));
+                Uebernimm(&clsEingabefelder::VersPraem, key, vb::Variant(T(QStringLiteral("txtSonderVersPraemie"))));
         }
     }
     for (const VersicherungsArt& v : kVersicherungen) {
         const QString box = Text(v.box);
         if (!Ticked(box) || !Geaendert({box, Text(v.betrag)}))
             continue;
-        HebeFlagge(QStringLiteral("HabeSoVers"), f.HabeSoVers);
-        HebeFlagge(QStringLiteral("HabeFreiPens"), f.HabeFreiPens);
+        HebeFlagge(&clsEingabefelder::HabeSoVers, QStringLiteral("HabeSoVers"));
+        HebeFlagge(&clsEingabefelder::HabeFreiPens, QStringLiteral("HabeFreiPens"));
         const QString key = !Herkunft(box).isEmpty() ? Herkunft(box) : ziel_->AddVersicherung(false, Text(v.art));
         if (!key.isEmpty())
-            Uebernimm(QStringLiteral("FreiwVersZahl2"), key, Wert(f.FreiwVersZahl2, key), vb::Variant(T(Text(v.betrag))));
+            Uebernimm(&clsEingabefelder::FreiwVersZahl2, key, vb::Variant(T(Text(v.betrag))));
     }
 }
 
@@ -385,8 +388,8 @@ void AssistentModell::ApplyWohnraum()
         const QString eigen = haupt + QStringLiteral("Eigen");
         const QString hoehe = QStringLiteral("txt") + stamm + QStringLiteral("Hoehe");
         if (Ticked(eigen) && Geaendert({haupt, eigen, Text(w.firma), hoehe})) {
-            HebeFlagge(QStringLiteral("HabeSoWohnr"), f.HabeSoWohnr);
-            HebeFlagge(QStringLiteral("HabeSoWohnrAufw"), f.HabeSoWohnrAufw);
+            HebeFlagge(&clsEingabefelder::HabeSoWohnr, QStringLiteral("HabeSoWohnr"));
+            HebeFlagge(&clsEingabefelder::HabeSoWohnrAufw, QStringLiteral("HabeSoWohnrAufw"));
             QString key = Herkunft(eigen);
             for (const QString& k : Suffixe(f.WohnrFirma))
                 if (key.isEmpty() && vb::TextOf(Wert(f.WohnrArt, k)) == Text(w.art))
@@ -396,18 +399,18 @@ void AssistentModell::ApplyWohnraum()
                 key = ziel_->AddWohnraum(true);
             if (!key.isEmpty()) {
                 if (!vorhanden || Geaendert({haupt, eigen, Text(w.firma)}))
-                    Uebernimm(QStringLiteral("WohnrFirma"), key, Wert(f.WohnrFirma, key), vb::Variant(T(Text(w.firma))));
-                Uebernimm(QStringLiteral("WohnrArt"), key, Wert(f.WohnrArt, key), vb::Variant(Text(w.art)));
+                    Uebernimm(&clsEingabefelder::WohnrFirma, key, vb::Variant(T(Text(w.firma))));
+                Uebernimm(&clsEingabefelder::WohnrArt, key, vb::Variant(Text(w.art)));
                 if (!vorhanden || Geaendert({haupt, eigen, hoehe}))
-                    Uebernimm(QStringLiteral("WohnrZahl"), key, Wert(f.WohnrZahl, key), vb::Variant(T(hoehe)));
+                    Uebernimm(&clsEingabefelder::WohnrZahl, key, vb::Variant(T(hoehe)));
             }
         }
         const QString kredit = haupt + QStringLiteral("Kredit");
         const QString bank = QStringLiteral("txt") + stamm + QStringLiteral("Kredit");
         const QString rueckzahlung = QStringLiteral("txt") + stamm + QStringLiteral("KreditHoehe");
         if (Ticked(kredit) && Geaendert({haupt, kredit, bank, rueckzahlung})) {
-            HebeFlagge(QStringLiteral("HabeSoWohnr"), f.HabeSoWohnr);
-            HebeFlagge(QStringLiteral("HabeSoWohnrDarl"), f.HabeSoWohnrDarl);
+            HebeFlagge(&clsEingabefelder::HabeSoWohnr, QStringLiteral("HabeSoWohnr"));
+            HebeFlagge(&clsEingabefelder::HabeSoWohnrDarl, QStringLiteral("HabeSoWohnrDarl"));
             QString key = Herkunft(kredit);
             for (const QString& k : Suffixe(f.DWohnrBank))
                 if (key.isEmpty() && vb::TextOf(Wert(f.DWohnrBank, k)).contains(Kennung(w)))
@@ -417,9 +420,9 @@ void AssistentModell::ApplyWohnraum()
                 key = ziel_->AddWohnraum(false);
             if (!key.isEmpty()) {
                 if (!vorhanden || Geaendert({haupt, kredit, bank}))
-                    Uebernimm(QStringLiteral("DWohnrBank"), key, Wert(f.DWohnrBank, key), vb::Variant(T(bank) + QLatin1Char(' ') + Kennung(w)));
+                    Uebernimm(&clsEingabefelder::DWohnrBank, key, vb::Variant(T(bank) + QLatin1Char(' ') + Kennung(w)));
                 if (!vorhanden || Geaendert({haupt, kredit, rueckzahlung}))
-                    Uebernimm(QStringLiteral("DWohnrRueckz"), key, Wert(f.DWohnrRueckz, key), vb::Variant(T(rueckzahlung)));
+                    Uebernimm(&clsEingabefelder::DWohnrRueckz, key, vb::Variant(T(rueckzahlung)));
             }
         }
     }
@@ -430,13 +433,12 @@ void AssistentModell::ApplyBelastung()
     const QString box = QStringLiteral("chkAussergew");
     if (!Ticked(box) || !Geaendert({box, QStringLiteral("txtAussergew")}))
         return;
-    auto& f = modDaten::AktuelleEingabefelder();
-    HebeFlagge(QStringLiteral("HabeKrankh"), f.HabeKrankh);
+    HebeFlagge(&clsEingabefelder::HabeKrankh, QStringLiteral("HabeKrankh"));
     const QString key = !Herkunft(box).isEmpty() ? Herkunft(box) : ziel_->AddAussergBel();
     if (key.isEmpty())
         return;
-    Uebernimm(QStringLiteral("ArtDerBelastung"), key, Wert(f.ArtDerBelastung, key), vb::Variant(Text(kKrankheitskosten)));
-    Uebernimm(QStringLiteral("AgBelErs"), key, Wert(f.AgBelErs, key), vb::Variant(T(QStringLiteral("txtAussergew"))));
+    Uebernimm(&clsEingabefelder::ArtDerBelastung, key, vb::Variant(Text(kKrankheitskosten)));
+    Uebernimm(&clsEingabefelder::AgBelErs, key, vb::Variant(T(QStringLiteral("txtAussergew"))));
 }
 
 }  // namespace assistent

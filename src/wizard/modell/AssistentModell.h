@@ -19,6 +19,9 @@
 #include <initializer_list>
 #include <vector>
 
+class WWCol;
+class clsEingabefelder;
+
 namespace assistent {
 
 class AssistentZiel;
@@ -160,15 +163,17 @@ private:
     void ApplyWohnraum();
     void ApplyBelastung();
     void ApplyKinder();
-    // Raises a flag that is not raised yet (its rules and masks run only then).
-    void HebeFlagge(const QString& feld, bool gesetzt);
+    // Raises a flag that is not raised yet (its rules, under its name, and masks run only then).
+    void HebeFlagge(bool clsEingabefelder::*flagge, const QString& name);
     void Validiere(const QString& key);
-    // A field through its store accessor ("ZZZ_" + name), which marks the client as changed; key
-    // "" for a field that does not repeat.
-    void Schreibe(const QString& feld, const QString& key, const vb::Variant& wert);
-    // Writes the value when it differs from the one stored (alt); true when it wrote.
-    bool Uebernimm(const QString& feld, const QString& key, const vb::Variant& alt, const vb::Variant& neu);
-    bool Uebernimm(const QString& feld, bool alt, bool neu);
+    // An instance's value through the field's store accessor (found by the field's own name),
+    // which marks the client as changed; a special store (a purchase date also sets the date in
+    // service) runs as the mask's would.
+    void Schreibe(const WWCol& feld, const QString& key, const vb::Variant& wert);
+    // Writes the value when it differs from the one stored; true when it wrote.
+    bool Uebernimm(WWCol clsEingabefelder::*feld, const QString& key, const vb::Variant& neu);
+    bool Uebernimm(vb::Variant clsEingabefelder::*feld, const vb::Variant& neu);
+    bool Uebernimm(bool clsEingabefelder::*feld, bool neu);
 
     // The answers as the client gave them when the wizard opened (a wage slip's answers as the
     // slip chosen last brought them): applying writes only what the user changed, since a value

@@ -141,4 +141,46 @@ TEST_F(RegistryLetTest, AKeptMemberIsServedOnlyForItsOwnField)
     }
 }
 
+// The typed stores of code that names the field store what the field's let by name stores, and
+// mark the registry changed as it does.
+TEST_F(RegistryLetTest, TypedStoresStoreAsTheLetByName)
+{
+    struct Fall {
+        const char* feld;
+        bool clsEingabefelder::*haken;
+        Variant clsEingabefelder::*wert;
+        Variant neu;
+    };
+    const Fall faelle[] = {
+        {"Eheg", &clsEingabefelder::Eheg, nullptr, Variant(true)},
+        {"Eheg", &clsEingabefelder::Eheg, nullptr, Variant(false)},
+        {"Namestpfl", nullptr, &clsEingabefelder::Namestpfl, Variant(QStringLiteral("Huber"))},
+        {"Namestpfl", nullptr, &clsEingabefelder::Namestpfl, Variant(QString())},
+        {"Kmg08", nullptr, &clsEingabefelder::Kmg08, Variant(1500.0)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.feld) + " = " + vb::TextOf(f.neu).toStdString());
+        const auto gelesen = [&f](clsEingabefelder& r) {
+            return modMain::MyCallByName(&r, Variant(QStringLiteral("ZZZ_") + QString::fromLatin1(f.feld)), byname::VbGet,
+                                         QStringLiteral("Lesen"), nullptr);
+        };
+        clsEingabefelder byName;
+        Variant wert = f.neu;
+        modMain::MyCallByName(&byName, Variant(QStringLiteral("ZZZ_") + QString::fromLatin1(f.feld)), byname::VbLet,
+                              QStringLiteral("T"), &wert, nullptr);
+        clsEingabefelder typed;
+        if (f.haken != nullptr)
+            modMain::RegistryLet(typed, f.haken, vb::CBool(f.neu));
+        else
+            modMain::RegistryLet(typed, f.wert, f.neu);
+        EXPECT_EQ(gelesen(typed), gelesen(byName));
+        EXPECT_EQ(gelesen(typed).type(), gelesen(byName).type());
+        if (f.wert != nullptr) {
+            EXPECT_EQ((typed.*f.wert).type(), (byName.*f.wert).type());
+        }
+        EXPECT_TRUE(typed.Changed);
+        EXPECT_EQ(typed.Changed, byName.Changed);
+    }
+}
+
 }  // namespace
