@@ -42,9 +42,9 @@ std::size_t CaseInsensitiveHash::operator()(QStringView s) const noexcept
         h = (h ^ (word | kFold)) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 29;
     }
-    // The last round mixed the bits of the last units into the low bits only weakly: the keys of
-    // a field's instances ("|1" … "|200") differ there in a few bits, and they crowded into half
-    // as many cells of an open-addressed index as there were keys. All bits are mixed once more.
+    // The last round mixes the bits of the last units into the low bits only weakly, and the keys
+    // of a field's instances ("|1" … "|200") differ only there: all bits are mixed once more, so
+    // that such keys spread over the buckets of an index like any other names.
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ull;
     h ^= h >> 32;

@@ -338,12 +338,12 @@ void clsL1XML::RegelnFreibetragGruppenPaesse()
          "'Kein Freibetragsbescheid' und 'Betrag für Freibetragsbescheid' können nicht gemeinsam eingegeben werden."},
         {"G1", [this] { return MonatTagAlsZahl(WKZRBIS1()) < MonatTagAlsZahl(WKZRVON1()); }, "Berufsgruppenpauschale 1",
          kGruppeFolge},
-        {"G2", [=] { return unvollstaendig(WKBERUF1(), WKZRVON1(), WKZRBIS1()); }, "Berufsgruppenpauschale 1",
+        {"G2", [this, unvollstaendig] { return unvollstaendig(WKBERUF1(), WKZRVON1(), WKZRBIS1()); }, "Berufsgruppenpauschale 1",
          kGruppeUnvollstaendig},
         {"G3", [this] { return WKBERUF1().isEmpty() && Betrag(KZ437()) > 0; }, "Berufsgruppenpauschale 1", kGruppeKosten},
         {"G4", [this] { return MonatTagAlsZahl(WKZRBIS2()) < MonatTagAlsZahl(WKZRVON2()); }, "Berufsgruppenpauschale 2",
          kGruppeFolge},
-        {"G5", [=] { return unvollstaendig(WKBERUF2(), WKZRVON2(), WKZRBIS2()); }, "Berufsgruppenpauschale 2",
+        {"G5", [this, unvollstaendig] { return unvollstaendig(WKBERUF2(), WKZRVON2(), WKZRBIS2()); }, "Berufsgruppenpauschale 2",
          kGruppeUnvollstaendig},
         {"G6", [this] { return WKBERUF2().isEmpty() && Betrag(KZ438()) > 0; }, "Berufsgruppenpauschale 2", kGruppeKosten},
         {"P1", [this] { return !IstGueltigePassNr(BEHINPAS_S()); }, "Nummer des Behindertenpasses Steuerpflichtiger", kPass},
@@ -466,8 +466,8 @@ void clsL1XML::RegelnEinkuenfte()
          "Die Kennzahl 453 (\"Unter Progressionsvorbehalt steuerbefreite Auslandseinkünfte aus nichtselbständiger "
          "Arbeit\") muss gemeinsam mit der Kennzahl 493 (\"Bei Ermittlung d. steuerbefreiten Auslandseinkünfte wurden "
          "Werbungskosten berücksichtigt in Höhe von - gegebenenfalls den Wert Null eintragen\") eingegeben werden"},
-        {"D6", [=] { return unvollstaendig(LAND1_L1(), WK1_L1(), AUSLST1()); }, dba, kDbaGemeinsam},
-        {"D7", [=] { return unvollstaendig(LAND2_L1(), WK2_L1(), AUSLST2()); }, dba, kDbaGemeinsam},
+        {"D6", [this, unvollstaendig] { return unvollstaendig(LAND1_L1(), WK1_L1(), AUSLST1()); }, dba, kDbaGemeinsam},
+        {"D7", [this, unvollstaendig] { return unvollstaendig(LAND2_L1(), WK2_L1(), AUSLST2()); }, dba, kDbaGemeinsam},
     };
     Laufe(*this, regeln);
 }
