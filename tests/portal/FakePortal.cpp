@@ -1,19 +1,23 @@
 #include "FakePortal.h"
 
+#include "ServerStart.h"
+
 #include <QFile>
 #include <QJsonDocument>
 
 FakePortal::FakePortal(const QStringList& szenario)
 {
     prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    prozess_.start(QStringLiteral("python3"),
-                   QStringList{QStringLiteral(PORTAL_FAKE), "--cert", QStringLiteral(PORTAL_ZERTIFIKATE "/server.pem"),
-                               "--key", QStringLiteral(PORTAL_ZERTIFIKATE "/server-key.pem"), "--log",
-                               dir_.filePath(QStringLiteral("anfragen.log"))}
-                       + szenario);
-    if (!prozess_.waitForReadyRead(10'000))
-        return;
-    port_ = prozess_.readLine().trimmed().toInt();
+    QString grund;
+    const QByteArray zeile = testserver::StarteServer(
+        prozess_, QStringLiteral(PORTAL_FAKE),
+        QStringList{"--cert", QStringLiteral(PORTAL_ZERTIFIKATE "/server.pem"), "--key",
+                    QStringLiteral(PORTAL_ZERTIFIKATE "/server-key.pem"), "--log", dir_.filePath(QStringLiteral("anfragen.log"))}
+            + szenario,
+        grund);
+    port_ = zeile.toInt();
+    if (port_ <= 0)
+        qWarning("fake portal did not start: %s", qPrintable(grund));
 }
 
 FakePortal::~FakePortal()

@@ -2,6 +2,8 @@
 // The local HTTPS test server (tests/netz/testserver.py) for one test: serves a scratch folder on
 // 127.0.0.1 with the certificate the build made, and stops with the object.
 
+#include "ServerStart.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -29,14 +31,16 @@ class Testserver {
 public:
     Testserver()
     {
-        prozess_.start(QStringLiteral("python3"),
-                       {QStringLiteral(PELLINOR_TESTSERVER), QStringLiteral("--cert"), Testdatei("server.pem"),
-                        QStringLiteral("--key"), Testdatei("server-key.pem"), QStringLiteral("--dir"), ordner_.path()});
-        if (!prozess_.waitForStarted(10000) || !prozess_.waitForReadyRead(10000)) {
-            ADD_FAILURE() << "test server did not start";
+        QString grund;
+        const QByteArray zeile = testserver::StarteServer(
+            prozess_, QStringLiteral(PELLINOR_TESTSERVER),
+            {QStringLiteral("--cert"), Testdatei("server.pem"), QStringLiteral("--key"), Testdatei("server-key.pem"),
+             QStringLiteral("--dir"), ordner_.path()},
+            grund);
+        if (!zeile.startsWith("PORT ")) {
+            ADD_FAILURE() << "test server did not start: " << grund.toStdString();
             return;
         }
-        const QByteArray zeile = prozess_.readLine().trimmed();
         port_ = zeile.mid(5).toInt();
     }
     ~Testserver()

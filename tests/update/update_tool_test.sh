@@ -33,8 +33,14 @@ test "$(wc -c < "$tmp/server/updates.xml.sig")" -eq 64
 # The server serves until its standard input closes: a pipe this script holds open.
 mkfifo "$tmp/eingabe"
 python3 "$server" --cert "$ca" --key "$cakey" --dir "$tmp/server" < "$tmp/eingabe" > "$tmp/port" &
+serverpid=$!
 exec 3> "$tmp/eingabe"
-i=0; while ! grep -q PORT "$tmp/port" 2>/dev/null; do i=$((i+1)); [ $i -lt 100 ] || exit 1; sleep 0.1; done
+# Its port line is the server's own signal that it serves; the limit (two minutes) only keeps a
+# server that never answers from hanging the run, and a server that ended fails at once.
+i=0
+while ! grep -qx 'PORT [0-9][0-9]*' "$tmp/port" 2>/dev/null; do
+    i=$((i+1)); [ $i -lt 1200 ] && kill -0 "$serverpid" 2>/dev/null || exit 1; sleep 0.1
+done
 port=$(sed 's/PORT //' "$tmp/port")
 "$tool" pruefen --definitionen "https://127.0.0.1:$port/updates.xml" --ca "$ca" > "$tmp/ergebnis" 2> "$tmp/meldungen"
 exec 3>&-
