@@ -40,9 +40,10 @@ portal::SoapPortalClient::Einstellung Dienste(const FakePortal& fake)
     return e;
 }
 
-Lauf SendeDatei(const FakePortal& fake, const QString& datei, long formular, const QString& modus = "T")
+// One upload of the file through a client of these services, waited for to its end.
+Lauf Sende(const portal::SoapPortalClient::Einstellung& dienste, const QString& datei, long formular, const QString& modus)
 {
-    portal::SoapPortalClient client(Dienste(fake));
+    portal::SoapPortalClient client(dienste);
     Lauf lauf;
     portal::Uebermitteln(client, {kZugang, formular, modus, datei}, [&lauf](const portal::Gesendet& g) {
         lauf.gesendet = g;
@@ -50,6 +51,11 @@ Lauf SendeDatei(const FakePortal& fake, const QString& datei, long formular, con
     });
     EXPECT_TRUE(QTest::qWaitFor([&lauf] { return lauf.fertig; }, 20'000));
     return lauf;
+}
+
+Lauf SendeDatei(const FakePortal& fake, const QString& datei, long formular, const QString& modus = "T")
+{
+    return Sende(Dienste(fake), datei, formular, modus);
 }
 
 Lauf Senden(const FakePortal& fake, long formular, const QString& modus, const QString& ca = FakePortal::Ca(),
@@ -65,14 +71,7 @@ Lauf Senden(const FakePortal& fake, long formular, const QString& modus, const Q
     e.caDatei = ca;
     e.zeitMs = zeitMs;
     e.gesamtMs = gesamtMs;
-    portal::SoapPortalClient client(e);
-    Lauf lauf;
-    portal::Uebermitteln(client, {kZugang, formular, modus, datei}, [&lauf](const portal::Gesendet& g) {
-        lauf.gesendet = g;
-        lauf.fertig = true;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&lauf] { return lauf.fertig; }, 20'000));
-    return lauf;
+    return Sende(e, datei, formular, modus);
 }
 
 QStringList Operationen(const FakePortal& fake)

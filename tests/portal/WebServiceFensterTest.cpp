@@ -96,12 +96,19 @@ protected:
     }
     void TearDown() override { frmWebService::SetzeClientFabrik(nullptr); }
 
+    // Opens the dialog for the file as the export's done dialog opens it, shown and active.
+    void Zeige(frmWebService::Fenster& d, long formular, const char* zeitraum = "")
+    {
+        d.Vorbereiten(datei_, formular, zeitraum);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        d.activateWindow();
+    }
+
     // Opens the dialog, types the access data and sends.
     void Senden(frmWebService::Fenster& d, long formular, bool merken, bool test)
     {
-        d.Vorbereiten(datei_, formular, "01-2014");
-        d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_NO_FATAL_FAILURE(Zeige(d, formular, "01-2014"));
         d.txtTeilnID->clear();
         QTest::keyClicks(d.txtTeilnID, "123456789012");
         QTest::keyClicks(d.txtBenutzerID, "BEN");
@@ -123,10 +130,7 @@ protected:
 TEST_F(WebServiceTest, EmptyBoxesAreRefusedWithFocus)
 {
     frmWebService::Fenster d;
-    d.Vorbereiten(datei_, 20, "");
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    d.activateWindow();
+    ASSERT_NO_FATAL_FAILURE(Zeige(d, 20));
     EXPECT_EQ(QApplication::focusWidget(), d.txtTeilnID);
     const struct {
         const char* tippen[3];
@@ -272,10 +276,7 @@ TEST_F(WebServiceTest, AnAcceptedUploadWithoutMessageSaysTheFileWasSent)
 TEST_F(WebServiceTest, EscKeepsTheDialogAndItsEntries)
 {
     frmWebService::Fenster d;
-    d.Vorbereiten(datei_, 20, "");
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    d.activateWindow();
+    ASSERT_NO_FATAL_FAILURE(Zeige(d, 20));
     QTest::keyClicks(d.txtTeilnID, "123456789012");
     QTest::keyClicks(d.txtBenutzerID, "BEN");
     QTest::keyClicks(d.txtPIN, "PIN");
@@ -296,9 +297,7 @@ TEST_F(WebServiceTest, EscKeepsTheDialogAndItsEntries)
 TEST_F(WebServiceTest, TheParticipantBoxTakesTwelveCharacters)
 {
     frmWebService::Fenster d;
-    d.Vorbereiten(datei_, 1, "");
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_NO_FATAL_FAILURE(Zeige(d, 1));
     QTest::keyClicks(d.txtTeilnID, "1234567890123");
     EXPECT_EQ(d.txtTeilnID->text(), "123456789012");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -5,6 +5,7 @@
 
 #include "BaumKnoten.h"
 #include "InstanceAdd.h"
+#include "MaskBuilderHilfen.h"
 #include "TreeNodes.h"
 #include "MaskBereich.h"
 #include "MaskData.h"
@@ -63,6 +64,15 @@ protected:
 
     // Selects the node and shows its mask as a click on the tree does.
     void Waehle(const QString& key) { fenster->trvTree_NodeClick(key); }
+
+    // The shown mask's text box of the field key; nullptr when the mask shows none.
+    QLineEdit* Textfeld(const QString& key)
+    {
+        for (int i = 0; i < modDaten::AktMaske.AnzahlTextbox; ++i)
+            if (maskui::Tag(Pic().ATextbox[i]) == key)
+                return Pic().ATextbox[i];
+        return nullptr;
+    }
 
     // A control row of a mask made in memory.
     static MaskenControl Zeile(ControlType typ, const QString& variable, const QString& bezeichnung, int x, int y,
@@ -130,21 +140,30 @@ protected:
     std::unique_ptr<frmApplication> fenster;
 };
 
-// The window shown with a business and its two receipt journals in the tree, every message
-// answered by script.
-class BetriebImFensterTest : public MaskFensterTest {
+// The window with every message answered by script (`prompts`): no test waits on a box.
+class MaskFensterMitAntwortenTest : public MaskFensterTest {
 protected:
     void SetUp() override
     {
         MaskFensterTest::SetUp();
-        prompt::Install(&prompts_);
-        BetriebMitJournalen();
-        Zeigen();
+        prompt::Install(&prompts);
     }
     void TearDown() override
     {
         prompt::Install(nullptr);
         MaskFensterTest::TearDown();
     }
-    prompt::ScriptedPrompt prompts_;
+    prompt::ScriptedPrompt prompts;
+};
+
+// The window shown with a business and its two receipt journals in the tree, every message
+// answered by script.
+class BetriebImFensterTest : public MaskFensterMitAntwortenTest {
+protected:
+    void SetUp() override
+    {
+        MaskFensterMitAntwortenTest::SetUp();
+        BetriebMitJournalen();
+        Zeigen();
+    }
 };

@@ -12,8 +12,18 @@
 #include "modDaten.h"
 #include "modMain.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// A date box of a return: its text, what the run sends of it, and the date the written file
+// holds; nullptr when the run writes no file and names the box in its finding `befund` instead.
+struct DatumFall {
+    const char* kasten;
+    const char* gesendet;
+    const char* imDokument;
+    const char* befund;
+};
 
 class Bibliothekslauf : public ::testing::Test {
 protected:
@@ -36,6 +46,28 @@ protected:
         modDaten::Reset();
     }
     QString Pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // The date reaches the written file `name` as the element's date, or the run wrote no file
+    // and names form, element and reason: never a file the run calls clean without the date.
+    // The file's bytes when there is one.
+    QByteArray DatumImDokumentOderBefund(const modXML::Exportergebnis& e, const char* name, const char* formular,
+                                         const char* element, const DatumFall& f) const
+    {
+        if (f.imDokument == nullptr) {
+            EXPECT_FALSE(e.Geschrieben);
+            EXPECT_FALSE(QFile::exists(Pfad(name)));
+            EXPECT_EQ(e.Befundtext, QStringLiteral("%1\n%2\n%3\n")
+                                        .arg(QString::fromLatin1(formular), QString::fromLatin1(element), QString::fromUtf8(f.befund)));
+            return {};
+        }
+        EXPECT_TRUE(e.Geschrieben) << e.Befundtext.toStdString();
+        QFile datei(Pfad(name));
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray xml = datei.readAll();
+        EXPECT_TRUE(xml.contains(QByteArray("<") + element + " type=\"datum\">" + f.imDokument + "</" + element + ">"))
+            << element << " " << f.imDokument;
+        return xml;
+    }
 
     prompt::ScriptedPrompt prompts;
     clsTaxFormsContent inhalt;

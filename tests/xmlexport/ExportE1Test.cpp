@@ -1,49 +1,24 @@
 // The rules of the E1 run that no table says: the professional-group periods and flat rates,
 // the children test, the countries, the annex indexes and the pre-step.
 
-#include "Berater.h"
-#include "Exportlauf.h"
-#include "Formularquelle.h"
-#include "Prompt.h"
-#include "Steuernummer.h"
-#include "XMLExport.h"
-#include "clsTaxFormsContent.h"
-#include "frmXMLok.h"
-#include "modDaten.h"
-#include "modFormulare.h"
-#include "modMain.h"
+#include "Bibliothekslauf.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "Berater.h"
+#include "modFormulare.h"
 
 namespace {
 
-class E1Lauf : public ::testing::Test {
+class E1Lauf : public Bibliothekslauf {
 protected:
     void SetUp() override
     {
-        modDaten::Reset();
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        prompt::Install(&prompts);
-        frmXMLok::SetzeAnzeige([](const QString&, long, const QString&) {});
-        XMLExport::SetzeUhr([] { return QDateTime(QDate(2015, 3, 20), QTime(9, 7, 2)); });
-        lib.ZeichneAufrufeAuf(true);
-        optionen.bibliothek = &lib;
+        Bibliothekslauf::SetUp();
         optionen.berufPauschAnz = [this] { return pauschalen; };
-        const QString stNr = GueltigeSteuernummer();
         inhalt.E1.AddKeyValue(QStringLiteral("FaKuerzel"), QStringLiteral("09"));
         inhalt.E1.AddKeyValue(QStringLiteral("Steuernummer1"), stNr.left(3));
         inhalt.E1.AddKeyValue(QStringLiteral("Steuernummer2"), stNr.mid(3));
     }
-    void TearDown() override
-    {
-        frmXMLok::SetzeAnzeige({});
-        XMLExport::SetzeUhr({});
-        prompt::Install(nullptr);
-        modDaten::Reset();
-    }
-    modXML::Exportergebnis Export() { return modXML::XMLExportE1(dir.filePath(QStringLiteral("e1.xml")), q, optionen); }
+    modXML::Exportergebnis Export() { return modXML::XMLExportE1(Pfad("e1.xml"), q, optionen); }
     // The calls of one sub-form, as "element=value@index".
     QStringList Aufrufe(const QString& code) const
     {
@@ -71,13 +46,7 @@ protected:
             liste.GetSpecificObject(n)->AddKeyValue(box, wert);
     }
 
-    prompt::ScriptedPrompt prompts;
-    clsTaxFormsContent inhalt;
-    InhaltsFormularquelle q{inhalt};
-    XMLExport lib{QStringLiteral(PELLINOR_PROGRAM_DIR)};
-    modXML::Exportoptionen optionen;
     int pauschalen = 0;
-    QTemporaryDir dir;
 };
 
 struct ZeitraumFall {
@@ -186,20 +155,13 @@ TEST_F(E1Lauf, BusinessesGoWithIndexesFromZeroAndTheirFindingsCountFromOne)
     EXPECT_EQ(e.Befundtext.count(QStringLiteral("eingegebene")), 1) << "the first record only";
 }
 
-struct GeschaeftsjahrFall {
-    const char* kasten;
-    const char* gesendet;
-    const char* imDokument;   // nullptr: no file
-    const char* befund;       // the run's finding when there is no file
-};
-
-class Geschaeftsjahr : public E1Lauf, public ::testing::WithParamInterface<GeschaeftsjahrFall> {};
+class Geschaeftsjahr : public E1Lauf, public ::testing::WithParamInterface<DatumFall> {};
 
 // The business year's last day reaches the written file as a date, or the run names the box
 // and its text: it never leaves a file the run calls clean without the date.
 TEST_P(Geschaeftsjahr, DatesReachTheFileOrAreAFinding)
 {
-    const GeschaeftsjahrFall& f = GetParam();
+    const DatumFall& f = GetParam();
     const long n = inhalt.E1a.AddSubForm();
     inhalt.E1a.GetSpecificObject(n)->AddKeyValue(QStringLiteral("WJ_A"), QStringLiteral("1.3.2013"));
     inhalt.E1a.GetSpecificObject(n)->AddKeyValue(QStringLiteral("WJ_E"), QString::fromUtf8(f.kasten));
@@ -207,28 +169,19 @@ TEST_P(Geschaeftsjahr, DatesReachTheFileOrAreAFinding)
     EXPECT_EQ(Aufrufe(QStringLiteral("E1a")).filter(QStringLiteral("\"WJ_")),
               (QStringList{QStringLiteral("AddValue(\"WJ_A\", \"01032013\", \"E1a\", 0)"),
                            QStringLiteral("AddValue(\"WJ_E\", \"%1\", \"E1a\", 0)").arg(QString::fromUtf8(f.gesendet))}));
-    QFile datei(dir.filePath(QStringLiteral("e1.xml")));
-    if (f.imDokument) {
-        ASSERT_TRUE(e.Geschrieben) << e.Befundtext.toStdString();
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        const QByteArray inhaltDatei = datei.readAll();
-        EXPECT_TRUE(inhaltDatei.contains("<WJ_A type=\"datum\">2013-03-01</WJ_A>"));
-        EXPECT_TRUE(inhaltDatei.contains(QByteArray("<WJ_E type=\"datum\">") + f.imDokument + "</WJ_E>"));
-    } else {
-        EXPECT_FALSE(e.Geschrieben);
-        EXPECT_FALSE(datei.exists());
-        EXPECT_EQ(e.Befundtext, QStringLiteral("E1a\nWJ_E\n%1\n").arg(QString::fromUtf8(f.befund)));
-    }
+    const QByteArray xml = DatumImDokumentOderBefund(e, "e1.xml", "E1a", "WJ_E", f);
+    if (f.imDokument)
+        EXPECT_TRUE(xml.contains("<WJ_A type=\"datum\">2013-03-01</WJ_A>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Geschaeftsjahr, ::testing::Values(
-    GeschaeftsjahrFall{"28.02.2014", "28022014", "2014-02-28", ""},
-    GeschaeftsjahrFall{"01.03.2014", "01032014", "2014-03-01", ""},
-    GeschaeftsjahrFall{"kein Datum", "kein Datum", nullptr,
+    DatumFall{"28.02.2014", "28022014", "2014-02-28", ""},
+    DatumFall{"01.03.2014", "01032014", "2014-03-01", ""},
+    DatumFall{"kein Datum", "kein Datum", nullptr,
                        "„kein Datum“ ist kein gültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."},
-    GeschaeftsjahrFall{"31.02.2014", "31.02.2014", nullptr,
+    DatumFall{"31.02.2014", "31.02.2014", nullptr,
                        "„31.02.2014“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."},
-    GeschaeftsjahrFall{"1.13.2014", "1.13.2014", nullptr,
+    DatumFall{"1.13.2014", "1.13.2014", nullptr,
                        "„1.13.2014“ ist kein gültiges Datum: diesen Tag gibt es im Kalender nicht."}));
 
 TEST(DateDDMMYYYY, EightDigitsOfADate)

@@ -262,13 +262,6 @@ TEST_F(E6Lauf, PartnersAnnexRenamesAndTheOfficeCode)
         << "the representative before the first element";
 }
 
-struct DatumFall {
-    const char* kasten;
-    const char* gesendet;
-    const char* imDokument;   // nullptr: no file
-    const char* befund;       // the run's finding when there is no file
-};
-
 class Datum : public E6Lauf, public ::testing::WithParamInterface<DatumFall> {};
 
 // A partner's date reaches the written file, or the run names the box and its text: it never
@@ -280,16 +273,7 @@ TEST_P(Datum, PartnerDatesReachTheFileOrAreAFinding)
     const modXML::Exportergebnis e = Export();
     EXPECT_EQ(Aufrufe(QStringLiteral("E6A-1GW"), 1).filter(QStringLiteral("Bet2DATUM3")),
               QStringList{QStringLiteral("\"Bet2DATUM3\", \"%1\"").arg(QString::fromUtf8(f.gesendet))});
-    if (f.imDokument) {
-        ASSERT_TRUE(e.Geschrieben) << e.Befundtext.toStdString();
-        QFile datei(Pfad("e6.xml"));
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(datei.readAll().contains(QByteArray("<Bet2DATUM3 type=\"datum\">") + f.imDokument + "</Bet2DATUM3>"));
-    } else {
-        EXPECT_FALSE(e.Geschrieben);
-        EXPECT_FALSE(QFile::exists(Pfad("e6.xml")));
-        EXPECT_EQ(e.Befundtext, QStringLiteral("E6A-1GW\nBet2DATUM3\n%1\n").arg(QString::fromUtf8(f.befund)));
-    }
+    DatumImDokumentOderBefund(e, "e6.xml", "E6A-1GW", "Bet2DATUM3", f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Datum, ::testing::Values(

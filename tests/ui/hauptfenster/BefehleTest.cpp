@@ -39,19 +39,17 @@ private:
     Aufzeichnung& a_;
 };
 
-class BefehleTest : public MaskFensterTest {
+class BefehleTest : public MaskFensterMitAntwortenTest {
 protected:
     void SetUp() override
     {
-        MaskFensterTest::SetUp();
+        MaskFensterMitAntwortenTest::SetUp();
         modPlausible::SetzeFehlerfensterFabrik([this] { return std::make_unique<Aufzeichner>(fenster_); });
-        prompt::Install(&prompts);
     }
     void TearDown() override
     {
-        prompt::Install(nullptr);
         modPlausible::SetzeFehlerfensterFabrik({});
-        MaskFensterTest::TearDown();
+        MaskFensterMitAntwortenTest::TearDown();
     }
     // Marks the engine in place, so that a new one is told from it.
     static void MarkiereMaschine() { modDaten::Berechnung->strOptKapEKBerechnung = QStringLiteral("alt"); }
@@ -71,7 +69,6 @@ protected:
     }
 
     Aufzeichnung fenster_;
-    prompt::ScriptedPrompt prompts;
 };
 
 TEST_F(BefehleTest, CheckShowsTheWholeClientsListAsAPlainList)

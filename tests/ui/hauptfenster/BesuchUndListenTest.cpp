@@ -12,18 +12,8 @@
 
 namespace {
 
-class BesuchUndListen : public MaskFensterTest {
+class BesuchUndListen : public MaskFensterMitAntwortenTest {
 protected:
-    void SetUp() override
-    {
-        MaskFensterTest::SetUp();
-        prompt::Install(&prompts);
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        MaskFensterTest::TearDown();
-    }
     static void Setze(const char* feld, const char* key, const vb::Variant& wert)
     {
         const vb::Variant k(QString::fromLatin1(key));
@@ -60,7 +50,6 @@ protected:
                 return feld[i];
         return nullptr;
     }
-    prompt::ScriptedPrompt prompts;
 };
 
 TEST_F(BesuchUndListen, EinBesuchDerKindmaskeOhneEingabeAendertNichts)

@@ -17,13 +17,12 @@
 
 namespace {
 
-class InstanzenTest : public MaskFensterTest {
+class InstanzenTest : public MaskFensterMitAntwortenTest {
 protected:
     void SetUp() override
     {
-        MaskFensterTest::SetUp();
+        MaskFensterMitAntwortenTest::SetUp();
         modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
-        prompt::Install(&prompts);
         Zeigen();
         // Leaving a changed instance runs its checks; their window is answered "Ja" (go on).
         auto* antwort = new QTimer(fenster.get());
@@ -38,9 +37,8 @@ protected:
     }
     void TearDown() override
     {
-        prompt::Install(nullptr);
         modPlausible::SetzeFehlerfensterFabrik({});
-        MaskFensterTest::TearDown();
+        MaskFensterMitAntwortenTest::TearDown();
     }
     MaskTree& Baum() { return modDaten::MaskenBaum(); }
     QString Gewaehlt() { return Baum().SelectedKey(); }
@@ -65,7 +63,6 @@ protected:
         return v != nullptr ? *v : vb::Variant();
     }
 
-    prompt::ScriptedPrompt prompts;
     int fehlerfenster = 0;
 };
 

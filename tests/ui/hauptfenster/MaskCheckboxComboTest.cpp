@@ -36,21 +36,13 @@ void Klick(QCheckBox* box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
 }
 
-class MaskCheckboxTest : public MaskFensterTest {
+class MaskCheckboxTest : public MaskFensterMitAntwortenTest {
 protected:
     void SetUp() override
     {
-        MaskFensterTest::SetUp();
-        scope = std::make_unique<prompt::ScopedPrompt>(prompts);
+        MaskFensterMitAntwortenTest::SetUp();
         Zeigen();
     }
-    void TearDown() override
-    {
-        scope.reset();
-        MaskFensterTest::TearDown();
-    }
-    prompt::ScriptedPrompt prompts;
-    std::unique_ptr<prompt::ScopedPrompt> scope;
 };
 
 const QString kVerwerfen = QStringLiteral("Wollen Sie wirklich diese Maske(n) ausschalten und alle Daten verwerfen?");

@@ -4,37 +4,30 @@
 #include "MaskFensterFixture.h"
 
 #include "Conversion.h"
-#include "MaskBuilderHilfen.h"
 #include "clsEingabefelder.h"
-
-using namespace maskui;
 
 namespace {
 
-class Nachversteuerung : public MaskFensterTest {
+// The re-taxation's mask shown, every message answered by script.
+class Nachversteuerung : public MaskFensterMitAntwortenTest {
 protected:
-    QLineEdit* Feld(const QString& key)
+    void SetUp() override
     {
-        for (int i = 0; i < modDaten::AktMaske.AnzahlTextbox; ++i)
-            if (Tag(Pic().ATextbox[i]) == key)
-                return Pic().ATextbox[i];
-        return nullptr;
+        MaskFensterMitAntwortenTest::SetUp();
+        modMaske::MacheSichtbarKnoten(QStringLiteral("NaverMaske"));
+        Zeigen();
+        Waehle(QStringLiteral("NaverMaske"));
     }
 };
 
 TEST_F(Nachversteuerung, TypingAYearlyAmountAsksWhetherTheCodesAreFilledAgain)
 {
-    modMaske::MacheSichtbarKnoten(QStringLiteral("NaverMaske"));
-    prompt::ScriptedPrompt prompts;
-    prompt::ScopedPrompt scope(prompts);
-    Zeigen();
-    Waehle(QStringLiteral("NaverMaske"));
     // A client whose profit code was typed before, on the profit side.
     clsEingabefelder& f = modDaten::AktuelleEingabefelderGeprueft();
     f.KZ794 = vb::Variant(QStringLiteral("5,00"));
     f.P11aGewinnCheck = true;
-    QLineEdit* jahr1 = Feld(QStringLiteral("P11aNVerStBetragJ1"));
-    QLineEdit* jahr2 = Feld(QStringLiteral("P11aNVerStBetragJ2"));
+    QLineEdit* jahr1 = Textfeld(QStringLiteral("P11aNVerStBetragJ1"));
+    QLineEdit* jahr2 = Textfeld(QStringLiteral("P11aNVerStBetragJ2"));
     ASSERT_NE(jahr1, nullptr);
     ASSERT_NE(jahr2, nullptr);
 
@@ -62,12 +55,7 @@ TEST_F(Nachversteuerung, TypingAYearlyAmountAsksWhetherTheCodesAreFilledAgain)
 
 TEST_F(Nachversteuerung, WithoutCodesNothingIsAsked)
 {
-    modMaske::MacheSichtbarKnoten(QStringLiteral("NaverMaske"));
-    prompt::ScriptedPrompt prompts;
-    prompt::ScopedPrompt scope(prompts);
-    Zeigen();
-    Waehle(QStringLiteral("NaverMaske"));
-    QLineEdit* jahr1 = Feld(QStringLiteral("P11aNVerStBetragJ1"));
+    QLineEdit* jahr1 = Textfeld(QStringLiteral("P11aNVerStBetragJ1"));
     ASSERT_NE(jahr1, nullptr);
     jahr1->setFocus();
     QTest::keyClicks(jahr1, QStringLiteral("1.000"));

@@ -10,18 +10,12 @@ using namespace maskui;
 
 namespace {
 
-class RegelnImFensterTest : public MaskFensterTest {
+class RegelnImFensterTest : public MaskFensterMitAntwortenTest {
 protected:
     void SetUp() override
     {
-        MaskFensterTest::SetUp();
-        scope = std::make_unique<prompt::ScopedPrompt>(prompts);
+        MaskFensterMitAntwortenTest::SetUp();
         Zeigen();
-    }
-    void TearDown() override
-    {
-        scope.reset();
-        MaskFensterTest::TearDown();
     }
     QCheckBox* Box(const QString& tag)
     {
@@ -30,27 +24,18 @@ protected:
                 return Pic().ACheckbox[i];
         return nullptr;
     }
-    QLineEdit* Text(const QString& tag)
-    {
-        for (int i = 0; i < modDaten::AktMaske.AnzahlTextbox; ++i)
-            if (Tag(Pic().ATextbox[i]) == tag)
-                return Pic().ATextbox[i];
-        return nullptr;
-    }
     static void Klick(QCheckBox* box)
     {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
     }
 
-    prompt::ScriptedPrompt prompts;
-    std::unique_ptr<prompt::ScopedPrompt> scope;
 };
 
 TEST_F(RegelnImFensterTest, TheBankBoxOpensAndClosesTheAccountOnTheShownMask)
 {
     Waehle(QStringLiteral("PersBankverb"));
     QCheckBox* bank = Box(QStringLiteral("ZHabeBank"));
-    QLineEdit* konto = Text(QStringLiteral("BankKonto"));
+    QLineEdit* konto = Textfeld(QStringLiteral("BankKonto"));
     ASSERT_NE(bank, nullptr);
     ASSERT_NE(konto, nullptr);
     ASSERT_FALSE(bank->isChecked());

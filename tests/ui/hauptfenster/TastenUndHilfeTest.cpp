@@ -16,18 +16,8 @@
 
 namespace {
 
-class TastenUndHilfe : public MaskFensterTest {
+class TastenUndHilfe : public MaskFensterMitAntwortenTest {
 protected:
-    void SetUp() override
-    {
-        MaskFensterTest::SetUp();
-        prompt::Install(&prompts);
-    }
-    void TearDown() override
-    {
-        prompt::Install(nullptr);
-        MaskFensterTest::TearDown();
-    }
     // With PELLINOR_SCREENSHOT_DIR set (a run under a real display), the window as a picture.
     void Bild(const char* name)
     {
@@ -40,8 +30,6 @@ protected:
     }
     // A widget's rectangle in the window's coordinates.
     QRect ImFenster(const QWidget* w) const { return QRect(w->mapTo(fenster.get(), QPoint(0, 0)), w->size()); }
-
-    prompt::ScriptedPrompt prompts;
 };
 
 TEST_F(TastenUndHilfe, StrgAZeigtDieSteuererklaerungAuchMitDemCursorImFeld)

@@ -102,7 +102,7 @@ TEST_F(BelegPaneTest, AnIncomeReceiptIsAddedAndTheEntryRowPresetForTheNext)
 
     // A refused receipt keeps the entry row's texts.
     EinErfassen("16.03.2014", "abc", "7");
-    EXPECT_EQ(prompts_.asked().last().text, "Preis ist nicht numerisch.");
+    EXPECT_EQ(prompts.asked().last().text, "Preis ist nicht numerisch.");
     EXPECT_EQ(pane->txtBelEinPreis->text(), "abc");
     EXPECT_EQ(pane->txtBelegeEinNr->text(), "7");
     EXPECT_EQ(Bereich().tgEinBelege->model()->rowCount(), 1);
@@ -172,7 +172,7 @@ protected:
             ASSERT_TRUE(modMaske::BelegAusSpeichern("02.02.2014", "120,00", ust, privat, nr, "120,00", "KfZ-Kosten",
                                                     "Tanken", "1", -1));
         }
-        prompts_.clear();
+        prompts.clear();
     }
     std::unique_ptr<frmBelegeAusEdit> Offen(int zeile, bool netto)
     {
@@ -222,13 +222,13 @@ TEST_F(BelegDialogTest, EscCancelsEvenInTheBusinessValueWhereEnterDoesNothing)
 TEST_F(BelegDialogTest, DeletingAsksFirst)
 {
     auto d = Offen(3, false);
-    prompts_.AnswerMsgBox(prompt::vbNo);
+    prompts.AnswerMsgBox(prompt::vbNo);
     QTest::mouseClick(d->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompts_.asked().last().text, "Beleg wirlich löschen?");
-    EXPECT_EQ(prompts_.asked().last().style, prompt::vbYesNo | prompt::vbQuestion);
+    EXPECT_EQ(prompts.asked().last().text, "Beleg wirlich löschen?");
+    EXPECT_EQ(prompts.asked().last().style, prompt::vbYesNo | prompt::vbQuestion);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(modDaten::XA_BelegeAusMaske.Count(), 3);
-    prompts_.AnswerMsgBox(prompt::vbYes);
+    prompts.AnswerMsgBox(prompt::vbYes);
     QTest::mouseClick(d->cmdDelete, Qt::LeftButton);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(modDaten::XA_BelegeAusMaske.Count(), 2);
@@ -250,7 +250,7 @@ TEST_F(BelegDialogTest, AReceiptWithoutCategoryIsNotStoredAndTheIncomeDialogFill
     EXPECT_EQ(d.cboBelegeEinKat->currentIndex(), -1);
     EXPECT_EQ(d.txtBelegeEinText->text(), "Honorar");
     QTest::keyClick(d.txtBelegeEinText, Qt::Key_Return);
-    EXPECT_EQ(prompts_.asked().last().text, "Bitte wählen Sie eine gültige Kategorie.");
+    EXPECT_EQ(prompts.asked().last().text, "Bitte wählen Sie eine gültige Kategorie.");
     EXPECT_TRUE(d.isVisible());
     d.cboBelegeEinKat->setCurrentIndex(2);
     QTest::keyClick(d.txtBelegeEinText, Qt::Key_Return);
