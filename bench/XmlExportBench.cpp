@@ -41,7 +41,7 @@ public:
         RetVal = true;
         return true;
     }
-    bool executeL1() override { return false; }
+    bool executeL1(const XmlPruefergebnis&) override { return false; }
 };
 
 // What the user would be asked while a file is written, answered silently for a benchmark's

@@ -6,8 +6,9 @@
 
 namespace xmlexport {
 
-Treiberergebnis FuehreAus(XmlSchreiberBasis& w, const QString& FileName, const EigenerTreiber& t)
+Treiberergebnis FuehreAus(std::shared_ptr<XmlSchreiberBasis> schreiber, const QString& FileName, const EigenerTreiber& t)
 {
+    XmlSchreiberBasis& w = *schreiber;
     auto steuerpflichtiger = [&w, &t] {
         const QString fa = t.Finanzamt();
         QString stNr = t.Steuernummer();
@@ -46,10 +47,11 @@ Treiberergebnis FuehreAus(XmlSchreiberBasis& w, const QString& FileName, const E
     w.check();
 
     Treiberergebnis e;
+    e.Schreiber = std::move(schreiber);
     e.Meldungen = w.GetMsgListCount(1) > 0 || w.GetMsgListCount(2) > 0 || w.GetMsgListCount(3) > 0;
     if (e.Meldungen) {
         const std::unique_ptr<modPlausible::Fehlerfenster> fenster = modPlausible::NeuesFehlerfenster();
-        if (!fenster || !t.Fenster || t.Fenster(*fenster))
+        if (!fenster || !t.Fenster || t.Fenster(*fenster, w))
             return e;
     }
     e.Geschrieben = w.WriteXML(FileName);

@@ -9,7 +9,6 @@
 #include <memory>
 
 class XmlPruefergebnis;
-
 class XmlSchreiberBasis;
 
 namespace modPlausible {
@@ -34,26 +33,20 @@ struct EigenerTreiber {
     std::function<void()> NachIdentifikation;
     // The record number, the number of declarations and the content, in the driver's order.
     std::function<void()> KopfUndInhalt;
-    // The message window's view of this writer (frmError::executeL1 …): True writes nothing.
-    std::function<bool(modPlausible::Fehlerfenster&)> Fenster;
+    // The message window's view of this writer, handed the writer (frmError::executeL1 …): True
+    // writes nothing.
+    std::function<bool(modPlausible::Fehlerfenster&, const XmlPruefergebnis&)> Fenster;
 };
 
 struct Treiberergebnis {
     bool Meldungen = false;     // the check left an error, a warning or a note
     bool Geschrieben = false;
+    // The run's writer with its messages; none when the run ended before it made one.
+    std::shared_ptr<XmlSchreiberBasis> Schreiber;
 };
 
-// A new writer in its slot, where the message window reads it.
-template <class Schreiber>
-Schreiber& NeuerSchreiber(std::unique_ptr<XmlPruefergebnis>& slot)
-{
-    auto neu = std::make_unique<Schreiber>();
-    Schreiber& w = *neu;
-    slot = std::move(neu);
-    return w;
-}
-
-// Runs the steps on a writer the driver has just created and put in its slot.
-Treiberergebnis FuehreAus(XmlSchreiberBasis& schreiber, const QString& FileName, const EigenerTreiber& treiber);
+// Runs the steps on a writer the driver has just created.
+Treiberergebnis FuehreAus(std::shared_ptr<XmlSchreiberBasis> schreiber, const QString& FileName,
+                          const EigenerTreiber& treiber);
 
 }  // namespace xmlexport

@@ -79,7 +79,8 @@ void Periode(Formularquelle& q, clsAS30XML& w)
 xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle& q)
 {
     q.SetzeErklaerung(22);
-    clsAS30XML& w = xmlexport::NeuerSchreiber<clsAS30XML>(modDaten::AS30XML);
+    const auto schreiber = std::make_shared<clsAS30XML>();
+    clsAS30XML& w = *schreiber;
     xmlexport::EigenerTreiber t = Kopf(q, "UStNr1");
     t.NachIdentifikation = [&w] { w.SatzNr(QStringLiteral("1")); };
     t.KopfUndInhalt = [&w, &q] {
@@ -94,14 +95,15 @@ xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle
                 w.AddVerrechnungsweisungen(art, betrag, zeit);
         }
     };
-    t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeAS30(); };
-    return xmlexport::FuehreAus(w, FileName, t);
+    t.Fenster = [](modPlausible::Fehlerfenster& f, const XmlPruefergebnis& g) { return f.executeAS30(g); };
+    return xmlexport::FuehreAus(schreiber, FileName, t);
 }
 
 xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle& q)
 {
     q.SetzeErklaerung(23);
-    clsAS31XML& w = xmlexport::NeuerSchreiber<clsAS31XML>(modDaten::AS31XML);
+    const auto schreiber = std::make_shared<clsAS31XML>();
+    clsAS31XML& w = *schreiber;
     xmlexport::EigenerTreiber t = Kopf(q, "USNr.1");
     t.KopfUndInhalt = [&w, &q] {
         int zaehler = 0;
@@ -116,14 +118,15 @@ xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle
             w.AddErklaerungen(Gezaehlt(w, zaehler), fa, st1 + st2, betrag);
         }
     };
-    t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeAS31(); };
-    return xmlexport::FuehreAus(w, FileName, t);
+    t.Fenster = [](modPlausible::Fehlerfenster& f, const XmlPruefergebnis& g) { return f.executeAS31(g); };
+    return xmlexport::FuehreAus(schreiber, FileName, t);
 }
 
 xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle& q)
 {
     q.SetzeErklaerung(24);
-    clsAS32XML& w = xmlexport::NeuerSchreiber<clsAS32XML>(modDaten::AS32XML);
+    const auto schreiber = std::make_shared<clsAS32XML>();
+    clsAS32XML& w = *schreiber;
     xmlexport::EigenerTreiber t = Kopf(q, "USNr.1");
     t.KopfUndInhalt = [&w, &q] {
         int zaehler = 0;
@@ -148,8 +151,8 @@ xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle
                               ort, plz, adresse);
         }
     };
-    t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeAS32(); };
-    return xmlexport::FuehreAus(w, FileName, t);
+    t.Fenster = [](modPlausible::Fehlerfenster& f, const XmlPruefergebnis& g) { return f.executeAS32(g); };
+    return xmlexport::FuehreAus(schreiber, FileName, t);
 }
 
 }  // namespace modXML

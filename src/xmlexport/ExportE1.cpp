@@ -8,7 +8,6 @@
 #include "Formularquelle.h"
 #include "VbError.h"
 #include "XMLExport.h"
-#include "clsBerechnung.h"
 #include "clsLaenderList.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
@@ -47,9 +46,7 @@ std::optional<QString> LeseE1(Lauf& l, const ElementZeile& z, std::optional<int>
     const QString kasten = QString::fromLatin1(z.Kasten);
     if (Ist(z.Bedingung, "pauschalen")) {
         if (!pauschalen) {
-            pauschalen = l.berufPauschAnz ? l.berufPauschAnz()
-                         : modDaten::Berechnung ? modDaten::Berechnung->BerufPauschAnz()
-                                                : 0;
+            pauschalen = l.berufPauschAnz ? l.berufPauschAnz() : 0;
             if (*pauschalen > 2)
                 l.Meldung(QStringLiteral("E1"), QStringLiteral("Berufsgruppenpauschale"),
                           QStringLiteral("Aufgrund der Spezifikation von ")

@@ -7,7 +7,6 @@
 #include "Fehlerfenster.h"
 #include "Formularquelle.h"
 #include "Prompt.h"
-#include "clsBerechnung.h"
 #include "clsL1XML.h"
 #include "clsTaxFormsContent.h"
 #include "clsTaxFromMultiple.h"
@@ -233,9 +232,8 @@ xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& 
                    modMandant::ProgrammTitel());
         return {};
     }
-    auto neu = std::make_unique<clsL1XML>();
-    clsL1XML& w = *neu;
-    modDaten::L1XML = std::move(neu);
+    const auto schreiber = std::make_shared<clsL1XML>();
+    clsL1XML& w = *schreiber;
 
     xmlexport::EigenerTreiber t;
     t.Finanzamt = [&q] { return q.GetU30Value(QStringLiteral("FaKuerzel")); };
@@ -243,9 +241,7 @@ xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& 
     t.KopfUndInhalt = [&w, &q, &o] {
         for (const auto& [box, e] : kBlockA)
             w.Setze(e, q.GetU30Value(QLatin1String(box)));
-        const int pauschalen = o.berufPauschAnz ? o.berufPauschAnz()
-                               : modDaten::Berechnung ? modDaten::Berechnung->BerufPauschAnz()
-                                                      : 0;
+        const int pauschalen = o.berufPauschAnz ? o.berufPauschAnz() : 0;
         Berufsgruppen(w, q, pauschalen);
         for (const auto& [box, e] : kBlockB)
             w.Setze(e, q.GetU30Value(QLatin1String(box)));
@@ -261,8 +257,8 @@ xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& 
         w.ANZAHL_ERKLAERUNGEN(QStringLiteral("1"));
         w.PAKET_NR(QStringLiteral("1"));
     };
-    t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeL1(); };
-    return xmlexport::FuehreAus(w, FileName, t);
+    t.Fenster = [](modPlausible::Fehlerfenster& f, const XmlPruefergebnis& g) { return f.executeL1(g); };
+    return xmlexport::FuehreAus(schreiber, FileName, t);
 }
 
 }  // namespace modXML

@@ -75,7 +75,8 @@ constexpr std::pair<const char*, const char*> kNachgetragen[] = {
 xmlexport::Treiberergebnis XMLExportU30(const QString& FileName, Formularquelle& q)
 {
     q.SetzeErklaerung(20);
-    clsU30XML& w = xmlexport::NeuerSchreiber<clsU30XML>(modDaten::U30XML);
+    const auto schreiber = std::make_shared<clsU30XML>();
+    clsU30XML& w = *schreiber;
     w.ExtraPruefungWeglassen = true;
     xmlexport::EigenerTreiber t;
     t.SteuerpflichtigerZuerst = true;
@@ -98,8 +99,8 @@ xmlexport::Treiberergebnis XMLExportU30(const QString& FileName, Formularquelle&
         w.ZusatzSatzProzent(vb::Variant(q.GetU30Value(QStringLiteral("ZusatzangabeProzent"))));
         w.ZusatzSatzBG(vb::Variant(q.GetU30Value(QStringLiteral("ZusatzangabeBG"))));
     };
-    t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeU30(); };
-    return xmlexport::FuehreAus(w, FileName, t);
+    t.Fenster = [](modPlausible::Fehlerfenster& f, const XmlPruefergebnis& g) { return f.executeU30(g); };
+    return xmlexport::FuehreAus(schreiber, FileName, t);
 }
 
 }  // namespace modXML

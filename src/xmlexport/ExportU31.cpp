@@ -79,7 +79,8 @@ int AnzahlAbgabenarten()
 xmlexport::Treiberergebnis XMLExportU31(const QString& FileName, Formularquelle& q)
 {
     q.SetzeErklaerung(21);
-    clsU31XML& w = xmlexport::NeuerSchreiber<clsU31XML>(modDaten::U31XML);
+    const auto schreiber = std::make_shared<clsU31XML>();
+    clsU31XML& w = *schreiber;
     xmlexport::EigenerTreiber t;
     t.SteuerpflichtigerZuerst = true;
     t.Finanzamt = [&q] { return q.GetU30Value(QStringLiteral("UFA")); };
@@ -91,8 +92,8 @@ xmlexport::Treiberergebnis XMLExportU31(const QString& FileName, Formularquelle&
         w.PAKET_NR(QStringLiteral("1"));
         Zeilen(q, w);
     };
-    t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.ExecuteU31(); };
-    return xmlexport::FuehreAus(w, FileName, t);
+    t.Fenster = [](modPlausible::Fehlerfenster& f, const XmlPruefergebnis& g) { return f.ExecuteU31(g); };
+    return xmlexport::FuehreAus(schreiber, FileName, t);
 }
 
 bool U31Vorwarnungen(Formularquelle& q)

@@ -19,8 +19,9 @@ namespace modXML {
 struct Exportoptionen {
     // The library object of the run; the developer tool passes one that records the calls.
     XMLExport* bibliothek = nullptr;
-    // The number of professional-group flat rates the client claims; by default the open
-    // client's engine.
+    // The number of professional-group flat rates claimed in the assessment the forms were
+    // filled from, as the caller reads it there (the export holds no assessment of its own);
+    // none: 0.
     std::function<int()> berufPauschAnz;
 };
 
@@ -38,23 +39,23 @@ Exportergebnis XMLExportK1(const QString& FileName, Formularquelle& q, const Exp
 Exportergebnis XMLExportVerf60(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
 
 // The applications AS30, AS31 and AS32 from the boxes of the form on screen, through the
-// program's own writers; the writer stays in its slot (modDaten::AS30XML …).
+// program's own writers; the result holds the writer with its messages.
 xmlexport::Treiberergebnis XMLExportAS30(const QString& FileName, Formularquelle& q);
 xmlexport::Treiberergebnis XMLExportAS31(const QString& FileName, Formularquelle& q);
 xmlexport::Treiberergebnis XMLExportAS32(const QString& FileName, Formularquelle& q);
 
-// The VAT advance return U30 through the program's own writer, which stays in modDaten::U30XML.
+// The VAT advance return U30 through the program's own writer.
 xmlexport::Treiberergebnis XMLExportU30(const QString& FileName, Formularquelle& q);
 
-// The payment allocation U31 through the program's own writer, which stays in modDaten::U31XML:
-// the first seven allocation lines of the form on screen.
+// The payment allocation U31 through the program's own writer: the first seven allocation lines
+// of the form on screen.
 xmlexport::Treiberergebnis XMLExportU31(const QString& FileName, Formularquelle& q);
 // What the U31 command says before the file is chosen: more lines than the form prints (the
 // user may stop there: false), and a credit's use the file cannot carry.
 bool U31Vorwarnungen(Formularquelle& q);
 
 // The employee assessment L1 with its annexes through the program's own writer: asks for the
-// tax number first; the writer stays in modDaten::L1XML.
+// tax number first.
 xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});
 
 // The pre-step of E1: shows every instance of the annexes the window can show and has not

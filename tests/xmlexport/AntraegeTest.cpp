@@ -304,9 +304,9 @@ class Antwort : public modPlausible::Fehlerfenster {
 public:
     Antwort(QStringList& gezeigt, bool trotzdem) : gezeigt_(gezeigt), trotzdem_(trotzdem) {}
     bool Execute(bool, bool) override { return false; }
-    bool executeAS30() override { return Zeige(QStringLiteral("AS30")); }
-    bool executeAS31() override { return Zeige(QStringLiteral("AS31")); }
-    bool executeAS32() override { return Zeige(QStringLiteral("AS32")); }
+    bool executeAS30(const XmlPruefergebnis&) override { return Zeige(QStringLiteral("AS30")); }
+    bool executeAS31(const XmlPruefergebnis&) override { return Zeige(QStringLiteral("AS31")); }
+    bool executeAS32(const XmlPruefergebnis&) override { return Zeige(QStringLiteral("AS32")); }
 
 private:
     bool Zeige(const QString& code)
@@ -395,8 +395,8 @@ TEST_P(AS30Treiber, JudgesThePeriodBoxes)
     inhalt.AS30.AddKeyValue(QStringLiteral("U30SelbstZeit1"), QStringLiteral("032014"));
     inhalt.AS30.AddKeyValue(QStringLiteral("U30SelbstBetrag1"), QStringLiteral("1,00"));
     Zeige(22);
-    modXML::XMLExportAS30(Pfad("as30.xml"), q);
-    auto* w = dynamic_cast<clsAS30XML*>(modDaten::AS30XML.get());
+    const xmlexport::Treiberergebnis e = modXML::XMLExportAS30(Pfad("as30.xml"), q);
+    auto* w = dynamic_cast<clsAS30XML*>(e.Schreiber.get());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->UVAZRVON(), QString::fromLatin1(f.von));
     EXPECT_EQ(w->UVAZRBIS(), QString::fromLatin1(f.bis));
@@ -424,7 +424,7 @@ TEST_F(Treiber, AS30OnlyLineThreeReachesTheWriterWithItsBlanks)
     inhalt.AS30.AddKeyValue(QStringLiteral("U30SelbstBetrag3"), QStringLiteral("10,00"));
     Zeige(22);
     const xmlexport::Treiberergebnis e = modXML::XMLExportAS30(Pfad("as30.xml"), q);
-    auto* w = dynamic_cast<clsAS30XML*>(modDaten::AS30XML.get());
+    auto* w = dynamic_cast<clsAS30XML*>(e.Schreiber.get());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->AnzahlVerrechnungsweisungen(), 1);
     EXPECT_EQ(Fehler(*w), (Eintraege{{QStringLiteral("Abgabenart 1"), QStringLiteral(" U ist keine gültige Abgabenart.")}}));
@@ -450,9 +450,10 @@ TEST_F(Treiber, CleanApplicationsAreWrittenValidAndConfirmed)
     inhalt.AS31.AddKeyValue(QStringLiteral("U31UmbStNr2a"), stNr.left(3));
     inhalt.AS31.AddKeyValue(QStringLiteral("U31UmbStNr2b"), stNr.mid(3));
     Zeige(23);
-    EXPECT_TRUE(modXML::XMLExportAS31(Pfad("as31.xml"), q).Geschrieben);
+    const xmlexport::Treiberergebnis e31 = modXML::XMLExportAS31(Pfad("as31.xml"), q);
+    EXPECT_TRUE(e31.Geschrieben);
     Gueltig("as31.xml", "AS31");
-    auto* w31 = dynamic_cast<clsAS31XML*>(modDaten::AS31XML.get());
+    auto* w31 = dynamic_cast<clsAS31XML*>(e31.Schreiber.get());
     ASSERT_NE(w31, nullptr);
     EXPECT_EQ(w31->ANZAHL_ERKLAERUNGEN(), QStringLiteral("1")) << "the second record counts as the first";
     EXPECT_TRUE(Datei("as31.xml").contains("<SATZNR>1</SATZNR>"));

@@ -7,6 +7,8 @@
 #include "Formularquelle.h"
 #include "Prompt.h"
 #include "Steuernummer.h"
+#include "clsBerechnung.h"
+#include "clsEingabefelder.h"
 #include "clsL1XML.h"
 #include "clsTaxFormsContent.h"
 #include "clsTaxFromMultiple.h"
@@ -35,7 +37,7 @@ class Fenster : public modPlausible::Fehlerfenster {
 public:
     Fenster(int& gezeigt, bool trotzdem) : gezeigt_(gezeigt), trotzdem_(trotzdem) {}
     bool Execute(bool, bool) override { return false; }
-    bool executeL1() override
+    bool executeL1(const XmlPruefergebnis&) override
     {
         ++gezeigt_;
         return !trotzdem_;
@@ -80,8 +82,8 @@ protected:
     }
     clsL1XML* Lauf()
     {
-        modXML::XMLExportL1(dir.filePath(QStringLiteral("l1.xml")), q, optionen);
-        return dynamic_cast<clsL1XML*>(modDaten::L1XML.get());
+        schreiber = modXML::XMLExportL1(dir.filePath(QStringLiteral("l1.xml")), q, optionen).Schreiber;
+        return dynamic_cast<clsL1XML*>(schreiber.get());
     }
     clsTaxFormSpecific& Seite(const char* schluessel)
     {
@@ -109,17 +111,16 @@ protected:
     InhaltsFormularquelle q{inhalt};
     modXML::Exportoptionen optionen;
     QTemporaryDir dir;
+    std::shared_ptr<XmlSchreiberBasis> schreiber;   // the last run's writer
 };
 
 TEST_F(L1Treiber, ACancelledPromptOnlySaysSo)
 {
-    modDaten::L1XML = std::make_unique<clsL1XML>();
-    const XmlPruefergebnis* vorher = modDaten::L1XML.get();
     abbrechen = true;
-    modXML::XMLExportL1(dir.filePath(QStringLiteral("l1.xml")), q, optionen);
+    const xmlexport::Treiberergebnis e = modXML::XMLExportL1(dir.filePath(QStringLiteral("l1.xml")), q, optionen);
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Fonline-Export von L1 wurde abgebrochen."));
-    EXPECT_EQ(modDaten::L1XML.get(), vorher) << "no writer is made";
+    EXPECT_EQ(e.Schreiber, nullptr) << "no writer is made";
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("l1.xml"))));
 }
 
@@ -137,6 +138,29 @@ TEST_F(L1Treiber, TheConfirmedNumberNamesTaxpayerAndSubmitterUnlessAnAdviserSubm
     w = Lauf();
     EXPECT_EQ(w->IDENTIFIKATIONSBEGRIFF(), QStringLiteral("121234567"));
     EXPECT_EQ(w->FASTNR(), QStringLiteral("09") + stNr);
+}
+
+// The flat rates come from the assessment the caller hands over, never from an engine the
+// program happens to hold.
+TEST_F(L1Treiber, TheFlatRatesAreTheGivenAssessments)
+{
+    struct DreiPauschalen : clsBerechnung {
+        using clsBerechnung::clsBerechnung;
+        std::int16_t BerufPauschAnz() override { return 3; }
+    };
+    clsEingabefelder eingabe;
+    modDaten::Berechnung = std::make_unique<DreiPauschalen>(eingabe);
+    Gruppe(1, "01.01.", "31.12.", "A", "10");
+    optionen.berufPauschAnz = {};
+    clsL1XML* w = Lauf();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->TooManyWKBerufe) << "none given: none claimed";
+    EXPECT_EQ(w->WKBERUF1(), QStringLiteral("A"));
+    optionen.berufPauschAnz = [] { return 3; };
+    w = Lauf();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->TooManyWKBerufe);
+    modDaten::Berechnung.reset();
 }
 
 TEST_F(L1Treiber, ProfessionalGroups)
@@ -228,8 +252,8 @@ TEST_F(L1Treiber, AShownChildPageIsReadFromTheTextsTheWindowKept)
     quelle.GenericTaxFromClick(1, 0, false);
     quelle.gezeigt = inhalt.GetFormDataIndex(3, 1);
     quelle.behalten.insert(QStringLiteral("NameKind1"), QStringLiteral("Gezeigt"));
-    modXML::XMLExportL1(dir.filePath(QStringLiteral("l1.xml")), quelle, optionen);
-    auto* w = dynamic_cast<clsL1XML*>(modDaten::L1XML.get());
+    const auto lauf = modXML::XMLExportL1(dir.filePath(QStringLiteral("l1.xml")), quelle, optionen);
+    auto* w = dynamic_cast<clsL1XML*>(lauf.Schreiber.get());
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->AnzahlKinder(), 2);
     EXPECT_EQ(w->Kind(1).FAMNAME, QStringLiteral("Gezeigt"));

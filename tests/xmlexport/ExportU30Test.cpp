@@ -36,8 +36,10 @@ protected:
         const xmlexport::Treiberergebnis r = modXML::XMLExportU30(dir.filePath(QStringLiteral("u30.xml")), q);
         if (e)
             *e = r;
-        return *dynamic_cast<clsU30XML*>(modDaten::U30XML.get());
+        schreiber = r.Schreiber;
+        return *dynamic_cast<clsU30XML*>(schreiber.get());
     }
+    std::shared_ptr<XmlSchreiberBasis> schreiber;   // the last run's writer
     void Kasten(const char* name, const char* wert) { inhalt.U30.AddKeyValue(QString::fromLatin1(name), QString::fromUtf8(wert)); }
 };
 
@@ -132,8 +134,8 @@ TEST_P(U30Kaesten, EveryBoxReachesItsCodeInTheWrittenFile)
         Kasten(kasten, wert);
     xmlexport::Treiberergebnis e;
     Lauf(&e);
-    ASSERT_TRUE(e.Geschrieben) << GetParam().element << ": the check found " << modDaten::U30XML->GetMsgListCount(1)
-                               << " errors, " << modDaten::U30XML->GetMsgListCount(2) << " warnings";
+    ASSERT_TRUE(e.Geschrieben) << GetParam().element << ": the check found " << schreiber->GetMsgListCount(1)
+                               << " errors, " << schreiber->GetMsgListCount(2) << " warnings";
     QFile f(dir.filePath(QStringLiteral("u30.xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

@@ -36,8 +36,10 @@ protected:
         const xmlexport::Treiberergebnis r = modXML::XMLExportU31(dir.filePath(QStringLiteral("u31.xml")), q);
         if (e)
             *e = r;
-        return *dynamic_cast<clsU31XML*>(modDaten::U31XML.get());
+        schreiber = r.Schreiber;
+        return *dynamic_cast<clsU31XML*>(schreiber.get());
     }
+    std::shared_ptr<XmlSchreiberBasis> schreiber;   // the last run's writer
     void Kasten(const char* name, const char* wert) { inhalt.U31.AddKeyValue(QString::fromLatin1(name), QString::fromUtf8(wert)); }
     void Zeile(int n, const char* abg, const char* zeit, const char* betrag)
     {
@@ -171,7 +173,7 @@ TEST_F(U31Treiber, ANoteAloneOpensTheWindowAndItsStopWritesNothing)
     EXPECT_EQ(gezeigt, 1);
     EXPECT_FALSE(e.Geschrieben);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("u31.xml"))));
-    EXPECT_EQ(modDaten::U31XML.get(), &w) << "the writer stays for the window";
+    EXPECT_EQ(e.Schreiber.get(), &w) << "the run hands back the writer the window showed";
 }
 
 }  // namespace

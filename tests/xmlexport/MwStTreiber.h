@@ -33,8 +33,8 @@ class StoppendesFenster : public modPlausible::Fehlerfenster {
 public:
     explicit StoppendesFenster(int& gezeigt) : gezeigt_(gezeigt) {}
     bool Execute(bool, bool) override { return false; }
-    bool executeU30() override { return ++gezeigt_ > 0; }
-    bool ExecuteU31() override { return ++gezeigt_ > 0; }
+    bool executeU30(const XmlPruefergebnis&) override { return ++gezeigt_ > 0; }
+    bool ExecuteU31(const XmlPruefergebnis&) override { return ++gezeigt_ > 0; }
 
 private:
     int& gezeigt_;

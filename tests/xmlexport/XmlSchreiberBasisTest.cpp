@@ -591,16 +591,21 @@ struct BeraterFake : BeraterQuelle {
 
 class ProbeFenster : public modPlausible::Fehlerfenster {
 public:
-    explicit ProbeFenster(QStringList& gezeigt, bool schreiben) : gezeigt_(gezeigt), schreiben_(schreiben) {}
+    ProbeFenster(QStringList& gezeigt, const XmlPruefergebnis*& gereicht, bool schreiben)
+        : gezeigt_(gezeigt), gereicht_(gereicht), schreiben_(schreiben)
+    {
+    }
     bool Execute(bool, bool) override { return false; }
-    bool executeAS30() override
+    bool executeAS30(const XmlPruefergebnis& writer) override
     {
         gezeigt_ << QStringLiteral("AS30");
+        gereicht_ = &writer;
         return !schreiben_;
     }
 
 private:
     QStringList& gezeigt_;
+    const XmlPruefergebnis*& gereicht_;
     bool schreiben_;
 };
 
@@ -612,7 +617,7 @@ protected:
         berater = std::make_shared<BeraterFake>();
         modDaten::SetzeBerater(berater);
         modPlausible::SetzeFehlerfensterFabrik(
-            [this] { return std::make_unique<ProbeFenster>(gezeigt, schreibenTrotz); });
+            [this] { return std::make_unique<ProbeFenster>(gezeigt, gereicht, schreibenTrotz); });
         stNr = GueltigeSteuernummer();
         t.Finanzamt = [this] {
             gelesen << QStringLiteral("Finanzamt");
@@ -628,7 +633,7 @@ protected:
             if (hinweis)
                 p.AddToMsgList(QStringLiteral("H"), QStringLiteral("ein Hinweis"), 3);
         };
-        t.Fenster = [](modPlausible::Fehlerfenster& f) { return f.executeAS30(); };
+        t.Fenster = [](modPlausible::Fehlerfenster& f, const XmlPruefergebnis& w) { return f.executeAS30(w); };
     }
     void TearDown() override
     {
@@ -639,15 +644,17 @@ protected:
 
     std::shared_ptr<BeraterFake> berater;
     QStringList gezeigt, gelesen;
+    const XmlPruefergebnis* gereicht = nullptr;   // the writer the window was handed
     bool schreibenTrotz = false, hinweis = false;
     QString stNr;
-    Probe p;
+    std::shared_ptr<Probe> probe = std::make_shared<Probe>();
+    Probe& p = *probe;
     xmlexport::EigenerTreiber t;
 };
 
 TEST_F(EigenerLauf, WithoutMessagesWritesAtOnce)
 {
-    const xmlexport::Treiberergebnis e = xmlexport::FuehreAus(p, Ziel(), t);
+    const xmlexport::Treiberergebnis e = xmlexport::FuehreAus(probe, Ziel(), t);
     EXPECT_FALSE(e.Meldungen);
     EXPECT_TRUE(e.Geschrieben);
     EXPECT_TRUE(gezeigt.isEmpty());
@@ -672,14 +679,14 @@ TEST_F(EigenerLauf, AdviserModeTakesTheIdentificationFromTheAdviser)
     const Fall faelle[] = {{"1", "123456789", "123456789"}, {"0", "123456789", ""}, {"", "123456789", ""},
                            {"ja", "123456789", ""}};
     for (const Fall& f : faelle) {
-        Probe q;
+        const auto q = std::make_shared<Probe>();
         berater->isStb = QString::fromLatin1(f.isStb);
         berater->daten.StbIdent = QString::fromLatin1(f.ident);
         t.KopfUndInhalt = {};
         xmlexport::FuehreAus(q, Ziel(), t);
         const QString erwartet = *f.erwartet ? QString::fromLatin1(f.erwartet) : QStringLiteral("09") + stNr;
-        EXPECT_EQ(q.IDENTIFIKATIONSBEGRIFF(), erwartet) << f.isStb;
-        EXPECT_EQ(q.FASTNR(), QStringLiteral("09") + stNr) << "the taxpayer comes from the form";
+        EXPECT_EQ(q->IDENTIFIKATIONSBEGRIFF(), erwartet) << f.isStb;
+        EXPECT_EQ(q->FASTNR(), QStringLiteral("09") + stNr) << "the taxpayer comes from the form";
     }
 }
 
@@ -699,36 +706,38 @@ TEST_F(EigenerLauf, AdviserModeWithoutTheAdvisersIdentificationSaysSo)
     };
     berater->isStb = QStringLiteral("1");
     for (const Fall& f : faelle) {
-        Probe q;
+        const auto q = std::make_shared<Probe>();
         berater->daten.StbIdent = QString::fromLatin1(f.ident);
         const xmlexport::Treiberergebnis e = xmlexport::FuehreAus(q, Ziel(), t);
         EXPECT_TRUE(e.Meldungen) << f.ident;
         // The form's office is valid: nothing is said of it, only of the adviser's data.
-        ASSERT_EQ(q.GetMsgListCount(1), 1) << f.ident;
+        ASSERT_EQ(q->GetMsgListCount(1), 1) << f.ident;
         QString feld, text;
-        q.GetMsgListItems(feld, text, 1, 1);
+        q->GetMsgListItems(feld, text, 1, 1);
         EXPECT_EQ(feld, QStringLiteral("Steuerlicher Vertreter")) << f.ident;
         EXPECT_EQ(text, QString::fromUtf8(f.meldung)) << f.ident;
-        EXPECT_FALSE(q.ErrFA) << f.ident;
-        EXPECT_EQ(q.IDENTIFIKATIONSBEGRIFF(), QString()) << f.ident;
-        EXPECT_EQ(q.FASTNR(), QStringLiteral("09") + stNr) << "the taxpayer comes from the form";
+        EXPECT_FALSE(q->ErrFA) << f.ident;
+        EXPECT_EQ(q->IDENTIFIKATIONSBEGRIFF(), QString()) << f.ident;
+        EXPECT_EQ(q->FASTNR(), QStringLiteral("09") + stNr) << "the taxpayer comes from the form";
     }
 }
 
 TEST_F(EigenerLauf, ASingleNoteShowsTheWindowWhichDecides)
 {
     hinweis = true;
-    xmlexport::Treiberergebnis e = xmlexport::FuehreAus(p, Ziel(), t);
+    xmlexport::Treiberergebnis e = xmlexport::FuehreAus(probe, Ziel(), t);
     EXPECT_TRUE(e.Meldungen);
     EXPECT_FALSE(e.Geschrieben);
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("AS30")});
+    EXPECT_EQ(gereicht, probe.get()) << "the window is handed the run's writer";
+    EXPECT_EQ(e.Schreiber, probe) << "and the run hands it back";
     EXPECT_FALSE(QFileInfo::exists(Ziel()));
 
     schreibenTrotz = true;
-    Probe q;
-    t.KopfUndInhalt = [&q] {
-        q.ANZAHL_ERKLAERUNGEN(QStringLiteral("1"));
-        q.AddToMsgList(QStringLiteral("H"), QStringLiteral("ein Hinweis"), 3);
+    const auto q = std::make_shared<Probe>();
+    t.KopfUndInhalt = [q] {
+        q->ANZAHL_ERKLAERUNGEN(QStringLiteral("1"));
+        q->AddToMsgList(QStringLiteral("H"), QStringLiteral("ein Hinweis"), 3);
     };
     e = xmlexport::FuehreAus(q, Ziel(), t);
     EXPECT_TRUE(e.Geschrieben);

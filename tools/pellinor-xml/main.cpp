@@ -27,7 +27,7 @@
 #include "Conversion.h"
 #include "Elementtabellen.h"
 #include "XsdPruefung.h"
-#include "XmlPruefergebnis.h"
+#include "XmlSchreiberBasis.h"
 #include "frmL1XMLStnr.h"
 #include "CalcRun.h"
 #include "Exportlauf.h"
@@ -37,6 +37,7 @@
 #include "Kaesten.h"
 #include "XMLExport.h"
 #include "clsLaenderList.h"
+#include "clsBerechnung.h"
 #include "clsError.h"
 #include "clsTaxFormsContent.h"
 #include "frmXMLok.h"
@@ -69,12 +70,12 @@ public:
     }
 
     // The own writers' views: nothing written unless the call says so.
-    bool executeL1() override { return !trotzdem_; }
-    bool executeAS30() override { return !trotzdem_; }
-    bool executeAS31() override { return !trotzdem_; }
-    bool executeAS32() override { return !trotzdem_; }
-    bool executeU30() override { return !trotzdem_; }
-    bool ExecuteU31() override { return !trotzdem_; }
+    bool executeL1(const XmlPruefergebnis&) override { return !trotzdem_; }
+    bool executeAS30(const XmlPruefergebnis&) override { return !trotzdem_; }
+    bool executeAS31(const XmlPruefergebnis&) override { return !trotzdem_; }
+    bool executeAS32(const XmlPruefergebnis&) override { return !trotzdem_; }
+    bool executeU30(const XmlPruefergebnis&) override { return !trotzdem_; }
+    bool ExecuteU31(const XmlPruefergebnis&) override { return !trotzdem_; }
 
 private:
     bool trotzdem_;
@@ -321,8 +322,9 @@ int main(int argc, char** argv)
     bibliothek.ZeichneAufrufeAuf(aufrufe);
     modXML::Exportoptionen optionen;
     optionen.bibliothek = &bibliothek;
-    if (client.isEmpty())
-        optionen.berufPauschAnz = [] { return 0; };
+    // The flat rates of the client's assessment; none without a client.
+    if (clsBerechnung* berechnung = modDaten::Berechnung.get(); berechnung && !client.isEmpty())
+        optionen.berufPauschAnz = [berechnung] { return berechnung->BerufPauschAnz(); };
     if (Exporte().contains(art)) {
         const modXML::Exportergebnis e = Exporte().value(art)(datei, quelle, optionen);
         for (const QString& w : quelle.Wechsel())
@@ -363,14 +365,8 @@ int main(int argc, char** argv)
                                          : art == QLatin1String("as30") ? modXML::XMLExportAS30(datei, quelle)
                                          : art == QLatin1String("as31") ? modXML::XMLExportAS31(datei, quelle)
                                                                         : modXML::XMLExportAS32(datei, quelle);
-    const std::unique_ptr<XmlPruefergebnis>& slot = art == QLatin1String("l1")     ? modDaten::L1XML
-                                                    : art == QLatin1String("u30")  ? modDaten::U30XML
-                                                    : art == QLatin1String("u31")  ? modDaten::U31XML
-                                                    : art == QLatin1String("as30") ? modDaten::AS30XML
-                                                    : art == QLatin1String("as31") ? modDaten::AS31XML
-                                                                                   : modDaten::AS32XML;
-    if (slot)
-        DruckeMeldungen(*slot, out);
+    if (t.Schreiber)
+        DruckeMeldungen(*t.Schreiber, out);
     if (!fertig.isEmpty())
         out << fertig << "\n";
     modDaten::SetzeBelegJournale(nullptr);

@@ -3,6 +3,8 @@
 // installs a factory that makes its real window (frmError), tests install a recording stand-in,
 // and the command-line tools install none, so that a check there shows nothing.
 
+#include "XmlPruefergebnis.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,15 +27,15 @@ public:
     {
         return false;
     }
-    // The messages of the program's own writer in its slot (modDaten::L1XML …). True when
-    // nothing is to be written: the user did not choose to write the file. A window without
-    // such a view writes nothing.
-    virtual bool executeL1() { return true; }
-    virtual bool executeAS30() { return true; }
-    virtual bool executeAS31() { return true; }
-    virtual bool executeAS32() { return true; }
-    virtual bool executeU30() { return true; }
-    virtual bool ExecuteU31() { return true; }
+    // The messages of the program's own writer the driver hands over. True when nothing is to be
+    // written: the user did not choose to write the file. A window without such a view writes
+    // nothing.
+    virtual bool executeL1(const XmlPruefergebnis& writer) { return true; }
+    virtual bool executeAS30(const XmlPruefergebnis& writer) { return true; }
+    virtual bool executeAS31(const XmlPruefergebnis& writer) { return true; }
+    virtual bool executeAS32(const XmlPruefergebnis& writer) { return true; }
+    virtual bool executeU30(const XmlPruefergebnis& writer) { return true; }
+    virtual bool ExecuteU31(const XmlPruefergebnis& writer) { return true; }
 };
 
 using FehlerfensterFabrik = std::function<std::unique_ptr<Fehlerfenster>()>;

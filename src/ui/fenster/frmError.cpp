@@ -278,7 +278,7 @@ void frmError::FrageBeiFehlern(int fehler)
     comOK->show();
 }
 
-bool frmError::WriterView(const XmlPruefergebnis* writer, const QString& code)
+bool frmError::WriterView(const XmlPruefergebnis& writer, const QString& code)
 {
     Laden();
     OverrideUsed = false;
@@ -288,19 +288,17 @@ bool frmError::WriterView(const XmlPruefergebnis* writer, const QString& code)
     comNo->show();
     comOK->hide();
     labInfo->show();
-    if (writer == nullptr)
-        vb::Raise(vb::ErrObjectNotSet);
-    const int writerFehler = writer->GetMsgListCount(1);
+    const int writerFehler = writer.GetMsgListCount(1);
     FrageBeiFehlern(writerFehler);
     Result = true;
 
     clsError liste;
     clsKeys keys;
     for (long art = 1; art <= 3; ++art) {
-        const int n = writer->GetMsgListCount(art);
+        const int n = writer.GetMsgListCount(art);
         for (int number = 1; number <= n; ++number) {
             QString field, message;
-            writer->GetMsgListItems(field, message, static_cast<std::int16_t>(number), art);
+            writer.GetMsgListItems(field, message, static_cast<std::int16_t>(number), art);
             liste.Add(message, field, static_cast<std::int32_t>(art - 1));
             keys.AddIfNotExists(field);
         }
@@ -334,34 +332,34 @@ void frmError::SetzeExportTitel(int fehler, int warnungen, int hinweise, const Q
     Label1->setText(titel);
 }
 
-bool frmError::ExecuteU31()
+bool frmError::ExecuteU31(const XmlPruefergebnis& writer)
 {
-    return WriterView(modDaten::U31XML.get(), QStringLiteral("U31"));
+    return WriterView(writer, QStringLiteral("U31"));
 }
 
-bool frmError::executeU30()
+bool frmError::executeU30(const XmlPruefergebnis& writer)
 {
-    return WriterView(modDaten::U30XML.get(), QStringLiteral("U30"));
+    return WriterView(writer, QStringLiteral("U30"));
 }
 
-bool frmError::executeL1()
+bool frmError::executeL1(const XmlPruefergebnis& writer)
 {
-    return WriterView(modDaten::L1XML.get(), QStringLiteral("L1"));
+    return WriterView(writer, QStringLiteral("L1"));
 }
 
-bool frmError::executeAS30()
+bool frmError::executeAS30(const XmlPruefergebnis& writer)
 {
-    return WriterView(modDaten::AS30XML.get(), QStringLiteral("AS30"));
+    return WriterView(writer, QStringLiteral("AS30"));
 }
 
-bool frmError::executeAS31()
+bool frmError::executeAS31(const XmlPruefergebnis& writer)
 {
-    return WriterView(modDaten::AS31XML.get(), QStringLiteral("AS31"));
+    return WriterView(writer, QStringLiteral("AS31"));
 }
 
-bool frmError::executeAS32()
+bool frmError::executeAS32(const XmlPruefergebnis& writer)
 {
-    return WriterView(modDaten::AS32XML.get(), QStringLiteral("AS32"));
+    return WriterView(writer, QStringLiteral("AS32"));
 }
 
 bool frmError::ExecuteE1U1K1(const clsError& objErr, const QString& strFormName, bool& RetVal)

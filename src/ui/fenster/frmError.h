@@ -29,12 +29,12 @@ public:
     bool MsgPrintL1L1iL1k();
 
     // The export views. True: do not write the file; False: write it.
-    bool ExecuteU31() override;
-    bool executeU30() override;
-    bool executeL1() override;
-    bool executeAS30() override;
-    bool executeAS31() override;
-    bool executeAS32() override;
+    bool ExecuteU31(const XmlPruefergebnis& writer) override;
+    bool executeU30(const XmlPruefergebnis& writer) override;
+    bool executeL1(const XmlPruefergebnis& writer) override;
+    bool executeAS30(const XmlPruefergebnis& writer) override;
+    bool executeAS31(const XmlPruefergebnis& writer) override;
+    bool executeAS32(const XmlPruefergebnis& writer) override;
     // A ready list (built from the export library's log) for the form named strFormName.
     // RetVal comes in as the start of ExportDespiteErrors and goes back with it when the window
     // was shown: the callers write the file only when it comes back True.
@@ -81,7 +81,7 @@ private:
     enum class Zaehlung { Fehler, Warnungen, Hinweise };
     void FrageBeiFehlern(int fehler);
     void SetzeExportTitel(int fehler, int warnungen, int hinweise, const QString& fehlerTitel, const QString& code);
-    bool WriterView(const XmlPruefergebnis* writer, const QString& code);
+    bool WriterView(const XmlPruefergebnis& writer, const QString& code);
 
     QString exportCode_;
 };

@@ -4,6 +4,7 @@
 #include "Exportlauf.h"
 #include "Formularquelle.h"
 #include "Prompt.h"
+#include "clsBerechnung.h"
 #include "frmFormulare.h"
 #include "modDaten.h"
 
@@ -26,6 +27,15 @@ QString OhneKurztaste(const QString& caption)
     return text;
 }
 
+// The exports read the flat rates of the assessment the forms window shows.
+modXML::Exportoptionen Optionen()
+{
+    modXML::Exportoptionen o;
+    clsBerechnung* berechnung = modDaten::Berechnung.get();
+    o.berufPauschAnz = [berechnung] { return berechnung ? berechnung->BerufPauschAnz() : 0; };
+    return o;
+}
+
 }  // namespace
 
 void NichtVerfuegbar(const QString& menuText)
@@ -45,7 +55,7 @@ void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
     };
     for (const auto& [c, exportiere] : exporte) {
         if (code == QLatin1String(c)) {
-            exportiere(datei, fenster.Quelle(), {});
+            exportiere(datei, fenster.Quelle(), Optionen());
             return;
         }
     }
@@ -78,7 +88,7 @@ void XmlExport(frmFormulare& fenster, const QString& code, const QString& datei)
 
 void L1Export(frmFormulare& fenster, const QString& datei)
 {
-    modXML::XMLExportL1(datei, fenster.Quelle());
+    modXML::XMLExportL1(datei, fenster.Quelle(), Optionen());
 }
 
 }  // namespace Nachbarn

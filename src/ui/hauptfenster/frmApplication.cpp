@@ -26,7 +26,6 @@
 #include "Nachbarn.h"
 #include "Settings.h"
 #include "modMandant.h"
-#include "XmlPruefergebnis.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
 
@@ -149,8 +148,6 @@ frmApplication::~frmApplication()
         frmFormulare::SetzeKnotenZeigen({});
         frmFormulare::SetzeXmlExport({});
         frmFormulare::SetzeL1Export({});
-        // The last L1 export's messages go with the window that showed them.
-        modDaten::L1XML.reset();
     }
     if (modDaten::AngezeigteMaske == angezeigt_.get())
         modDaten::AngezeigteMaske = nullptr;

@@ -315,20 +315,12 @@ TEST_F(FrmErrorTest, ThePrintNoticeWritesItsSettingOnEveryClose)
     EXPECT_EQ(vb::GetSetting(modMain::kAppName, section, QStringLiteral("IsNotMsgBeforePrint")), QStringLiteral("1"));
 }
 
-class ExportViewTest : public FrmErrorTest {
-protected:
-    FakeWriter& Writer(std::unique_ptr<XmlPruefergebnis>& slot)
-    {
-        auto w = std::make_unique<FakeWriter>();
-        FakeWriter& ref = *w;
-        slot = std::move(w);
-        return ref;
-    }
-};
+// The views show the writer the driver hands them.
+using ExportViewTest = FrmErrorTest;
 
 TEST_F(ExportViewTest, OneErrorBlocksWhateverClosesTheWindow)
 {
-    FakeWriter& w = Writer(modDaten::U30XML);
+    FakeWriter w;
     w.arten[0].append({QStringLiteral("KZ000"), QStringLiteral("Der Umsatz fehlt.")});
     const std::function<void(frmError&)> schliessen[] = {
         [](frmError& d) { QTest::mouseClick(d.comOK, Qt::LeftButton); },
@@ -351,13 +343,13 @@ TEST_F(ExportViewTest, OneErrorBlocksWhateverClosesTheWindow)
             EXPECT_TRUE(dlg.cmdTrotzdem->isVisible());
             s(dlg);
         });
-        EXPECT_TRUE(dlg.executeU30());
+        EXPECT_TRUE(dlg.executeU30(w));
     }
 }
 
 TEST_F(ExportViewTest, TitlesAndQuestionLines)
 {
-    FakeWriter& l1 = Writer(modDaten::L1XML);
+    FakeWriter l1;
     l1.arten[1].append({QStringLiteral("KZ717"), QStringLiteral("Warnung eins")});
     frmError dlg;
     WennGezeigt(dlg, [&] {
@@ -367,11 +359,11 @@ TEST_F(ExportViewTest, TitlesAndQuestionLines)
         EXPECT_FALSE(dlg.cmdTrotzdem->isVisible());
         QTest::mouseClick(dlg.comYes, Qt::LeftButton);
     });
-    EXPECT_FALSE(dlg.executeL1());
+    EXPECT_FALSE(dlg.executeL1(l1));
     WennGezeigt(dlg, [&] { QTest::mouseClick(dlg.comNo, Qt::LeftButton); });
-    EXPECT_TRUE(dlg.executeL1());
+    EXPECT_TRUE(dlg.executeL1(l1));
 
-    FakeWriter& as30 = Writer(modDaten::AS30XML);
+    FakeWriter as30;
     as30.arten[0].append({QStringLiteral("A"), QStringLiteral("eins")});
     as30.arten[0].append({QStringLiteral("B"), QStringLiteral("zwei")});
     WennGezeigt(dlg, [&] {
@@ -382,33 +374,33 @@ TEST_F(ExportViewTest, TitlesAndQuestionLines)
                   QStringLiteral("Aufgrund der obigen Fehler kann die FinanzOnline-Datei nicht erzeugt werden."));
         dlg.close();
     });
-    EXPECT_TRUE(dlg.executeAS30());
+    EXPECT_TRUE(dlg.executeAS30(as30));
 
-    FakeWriter& u31 = Writer(modDaten::U31XML);
+    FakeWriter u31;
     u31.arten[2].append({QStringLiteral("N"), QStringLiteral("Notiz")});
     WennGezeigt(dlg, [&] {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Hinweise bezüglich U31"));
         dlg.close();
     });
-    EXPECT_TRUE(dlg.ExecuteU31());
+    EXPECT_TRUE(dlg.ExecuteU31(u31));
 }
 
 TEST_F(ExportViewTest, NotesDroppedByTheLevelShowNoWindow)
 {
     modDaten::Optionen.Meldungsstufe = clsError::kFehlerUndWarnungen;
-    FakeWriter& w = Writer(modDaten::AS31XML);
+    FakeWriter w;
     w.arten[2].append({QStringLiteral("N"), QStringLiteral("Notiz")});
     frmError dlg;
     WennGezeigt(dlg, [&] {
         ADD_FAILURE() << "shown";
         dlg.close();
     });
-    EXPECT_FALSE(dlg.executeAS31());
+    EXPECT_FALSE(dlg.executeAS31(w));
 }
 
 TEST_F(ExportViewTest, HeadingsByFieldErrorsFirst)
 {
-    FakeWriter& w = Writer(modDaten::AS32XML);
+    FakeWriter w;
     w.arten[0].append({QStringLiteral("F2"), QStringLiteral("Fehler F2")});
     w.arten[0].append({QStringLiteral("F1"), QStringLiteral("Fehler F1")});
     w.arten[1].append({QStringLiteral("F9"), QStringLiteral("nur gewarnt")});
@@ -418,14 +410,14 @@ TEST_F(ExportViewTest, HeadingsByFieldErrorsFirst)
         EXPECT_EQ(dlg.txtError->textCursor().position(), 0);   // shown from the top
         dlg.close();
     });
-    EXPECT_TRUE(dlg.executeAS32());
+    EXPECT_TRUE(dlg.executeAS32(w));
     EXPECT_EQ(dlg.txtError->toPlainText(),
               QStringLiteral("F2\nFehler:\tFehler F2\nF1\nFehler:\tFehler F1\nInfo:\tNotiz F1\nF9\nWarnung:\tnur gewarnt\n"));
 
     // A field whose only message the level drops gets no heading.
     modDaten::Optionen.Meldungsstufe = clsError::kNurFehler;
     WennGezeigt(dlg, [&] { dlg.close(); });
-    EXPECT_TRUE(dlg.executeAS32());
+    EXPECT_TRUE(dlg.executeAS32(w));
     EXPECT_EQ(dlg.txtError->toPlainText(), QStringLiteral("F2\nFehler:\tFehler F2\nF1\nFehler:\tFehler F1\n"));
 }
 
@@ -460,7 +452,7 @@ TEST_F(ExportViewTest, ExecuteE1U1K1TitlesAndKindsItDoesNotKnow)
 
 TEST_F(ExportViewTest, ExportingDespiteErrorsIsAVisibleButtonThatAsksFirst)
 {
-    FakeWriter& w = Writer(modDaten::U30XML);
+    FakeWriter w;
     w.arten[0].append({QStringLiteral("KZ000"), QStringLiteral("Der Umsatz fehlt.")});
     frmError dlg;
     prompts_.AnswerMsgBox(prompt::vbNo);
@@ -471,7 +463,7 @@ TEST_F(ExportViewTest, ExportingDespiteErrorsIsAVisibleButtonThatAsksFirst)
         EXPECT_TRUE(dlg.isVisible());   // No: the window stays
         QTest::mouseClick(dlg.cmdTrotzdem, Qt::LeftButton);
     });
-    EXPECT_FALSE(dlg.executeU30());   // the driver writes the file
+    EXPECT_FALSE(dlg.executeU30(w));   // the driver writes the file
     ASSERT_EQ(prompts_.asked().size(), 2);
     EXPECT_EQ(prompts_.asked()[0].text, QStringLiteral("Trotz Fehler exportieren?"));
     EXPECT_EQ(prompts_.asked()[0].style & 7, prompt::vbYesNo);
@@ -480,7 +472,7 @@ TEST_F(ExportViewTest, ExportingDespiteErrorsIsAVisibleButtonThatAsksFirst)
 
     // The next view with errors blocks again.
     WennGezeigt(dlg, [&] { dlg.close(); });
-    EXPECT_TRUE(dlg.executeU30());
+    EXPECT_TRUE(dlg.executeU30(w));
 
     // Through the export library: RetVal comes back True.
     clsError liste;

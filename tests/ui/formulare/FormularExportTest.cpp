@@ -333,9 +333,9 @@ protected:
             RetVal = true;
             return true;
         }
-        bool executeL1() override { return false; }
-        bool executeU30() override { return false; }
-        bool ExecuteU31() override { return false; }
+        bool executeL1(const XmlPruefergebnis&) override { return false; }
+        bool executeU30(const XmlPruefergebnis&) override { return false; }
+        bool ExecuteU31(const XmlPruefergebnis&) override { return false; }
     };
 
     void SetUp() override
