@@ -1,7 +1,8 @@
 #pragma once
-// What the portal's web service is told about a file by the program's form number: the kind of
-// declaration it expects, and the form name the program records for the upload's outcome. A
-// form the web service takes no file of has neither; the done dialog offers no upload for it.
+// What the portal's web service is told about a file by the program's form number, from the
+// table of the exported returns (data/xmlexport/Befehle.tsv): the kind of declaration it
+// expects, and the form name the program records for the upload's outcome. A form the web
+// service takes no file of has neither; the done dialog offers no upload for it.
 
 #include <QString>
 
@@ -13,10 +14,6 @@ struct Erklaerungsart {
 };
 
 Erklaerungsart ErklaerungsartZu(long formNr);
-
-// The code of the return a file of the form number is written for ("L1", "E1", "U30" …),
-// which names its schema; "" for a number no export writes.
-QString ErklaerungsCode(long formNr);
 
 // The form number a return's code ("U31", "E1" …) or else a web-service kind ("SB",
 // "JAHR_ERKL" …) stands for, letter case ignored: a code names its form, a kind the first form

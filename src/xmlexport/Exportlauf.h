@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Formularquelle;
 class XMLExport;
@@ -30,6 +31,9 @@ struct Exportergebnis {
     bool Befunde = false;       // the library or the run found something
     QString Befundtext;         // the log with the run's own findings behind it
     QString Fehler;             // why the run stopped, or why the file could not be written
+    // An own writer's run: the writer with its messages; none for the library's runs, or when
+    // the run ended before it made one.
+    std::shared_ptr<XmlSchreiberBasis> Schreiber;
 };
 
 Exportergebnis XMLExportE1(const QString& FileName, Formularquelle& q, const Exportoptionen& o = {});

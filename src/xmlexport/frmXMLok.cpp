@@ -1,7 +1,7 @@
 #include "frmXMLok.h"
 
 #include "Elementtabellen.h"
-#include "Erklaerungsarten.h"
+#include "Exportbefehle.h"
 #include "Prompt.h"
 #include "Settings.h"
 #include "XsdPruefung.h"
@@ -37,8 +37,8 @@ void Execute(const QString& v_strFilename, long v_intFormular, const QString& v_
 
 bool Sendbar(const QString& v_strFilename, long v_intFormular, QString& grund)
 {
-    const QString code = xmlexport::ErklaerungsCode(v_intFormular);
-    if (xmlexport::ErklaerungsartZu(v_intFormular).Art.isEmpty() || code.isEmpty()) {
+    const xmlexport::Exportbefehl* erklaerung = xmlexport::ExportbefehlDerNummer(v_intFormular);
+    if (!erklaerung || erklaerung->Portalart.isEmpty()) {
         grund = QStringLiteral("Dieses Formular nimmt der Webservice von FinanzOnline nicht entgegen.");
         return false;
     }
@@ -48,8 +48,8 @@ bool Sendbar(const QString& v_strFilename, long v_intFormular, QString& grund)
         return false;
     }
     QString warum;
-    if (!XsdPruefung::PruefeDatei(datei.readAll(), xmlexport::SchemaPfad(modMain::ProgramFolder(), code), warum)) {
-        grund = QStringLiteral("Die Datei entspricht nicht dem Schema von ") + code + QStringLiteral(": ") + warum;
+    if (!XsdPruefung::PruefeDatei(datei.readAll(), xmlexport::SchemaPfad(modMain::ProgramFolder(), erklaerung->Schema), warum)) {
+        grund = QStringLiteral("Die Datei entspricht nicht dem Schema von ") + erklaerung->Schema + QStringLiteral(": ") + warum;
         return false;
     }
     grund.clear();

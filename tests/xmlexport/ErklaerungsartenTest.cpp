@@ -1,6 +1,7 @@
 // What the web service is told of a file by its form number, and the connection test.
 
 #include "Erklaerungsarten.h"
+#include "Exportbefehle.h"
 #include "modUpdate.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ struct Art {
     long formular;
     const char* art;
     const char* formName;
-    const char* code;
+    const char* schema;   // of the return the form number stands for; "" none
 };
 
 class ErklaerungsartTest : public ::testing::TestWithParam<Art> {};
@@ -23,19 +24,20 @@ TEST_P(ErklaerungsartTest, FollowsTheKindTable)
     EXPECT_EQ(e.Art, QString::fromLatin1(a.art)) << a.formular;
     EXPECT_EQ(e.FormName, QString::fromLatin1(a.formName)) << a.formular;
     EXPECT_FALSE(e.Art.isNull()) << "an empty text, as the upload passes it on";
-    EXPECT_EQ(xmlexport::ErklaerungsCode(a.formular), QString::fromLatin1(a.code)) << a.formular;
+    const xmlexport::Exportbefehl* b = xmlexport::ExportbefehlDerNummer(a.formular);
+    EXPECT_EQ(b ? b->Schema : QString(), QString::fromLatin1(a.schema)) << a.formular;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formnummern, ErklaerungsartTest,
     ::testing::Values(Art{1, "L1", "L1", "L1"}, Art{7, "JAHR_ERKL", "JAHR_ERKL", "E1"},
-                      Art{11, "JAHR_ERKL", "JAHR_ERKL", ""}, Art{12, "", "", ""},
                       Art{18, "JAHR_ERKL", "JAHR_ERKL", "U1"}, Art{20, "U30", "U30", "U30"},
                       Art{21, "SB", "U31", "U31"}, Art{22, "", "", "AS30"}, Art{23, "", "", "AS31"},
                       Art{24, "", "", "AS32"}, Art{26, "", "", "Verf60"}, Art{27, "JAHR_ERKL", "JAHR_ERKL", "E6"},
-                      Art{44, "JAHR_ERKL", "JAHR_ERKL", ""}, Art{45, "", "", ""},
-                      Art{47, "JAHR_ERKL", "JAHR_ERKL", "K1"}, Art{51, "JAHR_ERKL", "JAHR_ERKL", ""},
-                      Art{0, "", "", ""}, Art{52, "", "", ""}));
+                      Art{47, "JAHR_ERKL", "JAHR_ERKL", "K1"},
+                      // Annexes go inside their return's file: no export writes a file of theirs.
+                      Art{11, "", "", ""}, Art{44, "", "", ""}, Art{45, "", "", ""}, Art{51, "", "", ""},
+                      Art{12, "", "", ""}, Art{0, "", "", ""}, Art{52, "", "", ""}));
 
 // A return's code names its form; a kind its first form; letter case does not count.
 TEST(FormNrZu, ACodeBeforeAKind)

@@ -1,9 +1,10 @@
-// pellinor-xml: runs an export without a window and shows what it did: E1, U1, E6, K1 and Verf60
-// through the export library, L1, AS30, AS31, AS32, U30 and U31 through the program's own writers.
+// pellinor-xml: runs an export without a window and shows what it did: any return of the export
+// table (data/xmlexport/Befehle.tsv, its code in lower case), through its driver, the export
+// library or the program's own writer.
 //
-//   pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30|u31 [--client FILE] [--kaesten FILE] [--eigennamen]
+//   pellinor-xml CODE [--client FILE] [--kaesten FILE] [--eigennamen]
 //                [--stnr TEXT] [--aufrufe] [--trotzdem] [--zeit JJJJ-MM-TTThh:mm:ss] --datei OUT
-//   pellinor-xml l1|as30|as31|as32|u30|u31|e1|u1|e6|k1|verf60 --pruefen FILE
+//   pellinor-xml CODE --pruefen FILE
 //   pellinor-xml --land NAME
 //
 // --client builds the form content of a pellinor-forms client file (fields, "!" lines);
@@ -26,6 +27,8 @@
 #include "ByName.h"
 #include "Conversion.h"
 #include "Elementtabellen.h"
+#include "Exportbefehle.h"
+#include "Exporttreiber.h"
 #include "XsdPruefung.h"
 #include "XmlSchreiberBasis.h"
 #include "frmL1XMLStnr.h"
@@ -81,22 +84,13 @@ private:
     bool trotzdem_;
 };
 
-const QStringList kArten = {QStringLiteral("e1"),   QStringLiteral("u1"),   QStringLiteral("e6"),
-                            QStringLiteral("k1"),   QStringLiteral("verf60"), QStringLiteral("l1"),
-                            QStringLiteral("as30"), QStringLiteral("as31"), QStringLiteral("as32"),
-                            QStringLiteral("u30"),  QStringLiteral("u31")};
-
-using Export = modXML::Exportergebnis (*)(const QString&, Formularquelle&, const modXML::Exportoptionen&);
-
-// The exports through the export library.
-const QMap<QString, Export>& Exporte()
+// The codes of the export table, in lower case as the call names them.
+QStringList Arten()
 {
-    static const QMap<QString, Export> exporte{
-        {QStringLiteral("e1"), modXML::XMLExportE1},         {QStringLiteral("u1"), modXML::XMLExportU1},
-        {QStringLiteral("e6"), modXML::XMLExportE6},         {QStringLiteral("k1"), modXML::XMLExportK1},
-        {QStringLiteral("verf60"), modXML::XMLExportVerf60},
-    };
-    return exporte;
+    QStringList arten;
+    for (const xmlexport::Exportbefehl& b : xmlexport::Exportbefehle())
+        arten << b.Code.toLower();
+    return arten;
 }
 
 // The sub-form each form of a return goes out as, by form number.
@@ -167,13 +161,13 @@ int main(int argc, char** argv)
 {
     werkzeug::Befehlszeile zeile(
         QStringLiteral("pellinor-xml"),
-        QStringLiteral("Aufruf: pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30|u31 [--client DATEI] [--kaesten DATEI]\n"
+        QStringLiteral("Aufruf: pellinor-xml %1 [--client DATEI] [--kaesten DATEI]\n"
                        "                    [--eigennamen] [--stnr TEXT] [--aufrufe] [--trotzdem]\n"
                        "                    [--zeit JJJJ-MM-TTThh:mm:ss] --datei AUS\n"
-                       "       pellinor-xml e1|u1|e6|k1|verf60|l1|as30|as31|as32|u30|u31 --pruefen DATEI\n"
+                       "       pellinor-xml %1 --pruefen DATEI\n"
                        "       pellinor-xml --land NAME\n"
-                       "  Exportiert E1, U1, E6, K1 oder Verf60 über die Exportbibliothek, L1, AS30, AS31, AS32, U30\n"
-                       "  oder U31 über die eigenen Schreiber, und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
+                       "  Exportiert eine Erklärung über ihren Treiber (die Exportbibliothek oder den eigenen Schreiber)\n"
+                       "  und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
                        "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms)\n"
                        "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt; \"Formular@Gehalten=ja\":\n"
                        "                   die Werte sind die, die das Fenster beim Verlassen behielt\n"
@@ -185,7 +179,8 @@ int main(int argc, char** argv)
                        "  --pruefen DATEI  prüft eine geschriebene Datei gegen ihr Schema\n"
                        "  --land NAME      das Länderkennzeichen, das die Exporte für NAME schreiben\n"
                        "  --datei AUS      die XML-Datei\n"
-                       "  Ergebnis: 0 geschrieben, 1 Meldungen und keine Datei, 2 falscher Aufruf, 3 Abbruch\n"));
+                       "  Ergebnis: 0 geschrieben, 1 Meldungen und keine Datei, 2 falscher Aufruf, 3 Abbruch\n")
+            .arg(Arten().join(QLatin1Char('|'))));
     zeile.Option(QStringLiteral("client"))
         .Option(QStringLiteral("kaesten"))
         .Option(QStringLiteral("datei"))
@@ -200,8 +195,11 @@ int main(int argc, char** argv)
     const auto status = zeile.Lies(argc, argv, [&]() -> QString {
         if (zeile.Hat(QStringLiteral("land")))
             return zeile.Frei().isEmpty() ? QString() : QStringLiteral("--land steht allein");
-        if (zeile.Frei().size() != 1 || !kArten.contains(zeile.Frei()[0]))
-            return QStringLiteral("e1, u1, e6, k1, verf60, l1, as30, as31, as32, u30 oder u31 fehlt");
+        if (zeile.Frei().size() != 1 || !Arten().contains(zeile.Frei()[0])) {
+            const QStringList arten = Arten();
+            return arten.mid(0, arten.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" oder ")
+                   + arten.value(arten.size() - 1) + QStringLiteral(" fehlt");
+        }
         if (zeile.Hat(QStringLiteral("pruefen")))
             return {};
         if (zeile.Wert(QStringLiteral("datei")).isEmpty())
@@ -246,7 +244,7 @@ int main(int argc, char** argv)
         }
         QString grund;
         const QString schema = xmlexport::SchemaPfad(werkzeug::Programmordner(QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR)),
-                                                     art.toUpper());
+                                                     xmlexport::ExportbefehlZu(art)->Schema);
         if (XsdPruefung::PruefeDatei(f.readAll(), schema, grund)) {
             out << "Gültig: " << QFileInfo(pfad).fileName() << "\n";
             return 0;
@@ -325,8 +323,9 @@ int main(int argc, char** argv)
     // The flat rates of the client's assessment; none without a client.
     if (clsBerechnung* berechnung = modDaten::Berechnung.get(); berechnung && !client.isEmpty())
         optionen.berufPauschAnz = [berechnung] { return berechnung->BerufPauschAnz(); };
-    if (Exporte().contains(art)) {
-        const modXML::Exportergebnis e = Exporte().value(art)(datei, quelle, optionen);
+    const xmlexport::Exporttreiber& treiber = *xmlexport::ExportbefehlZu(art)->Treiber;
+    const modXML::Exportergebnis e = treiber.Lauf(datei, quelle, optionen);
+    if (treiber.Bibliothek) {
         for (const QString& w : quelle.Wechsel())
             out << w << "\n";
         for (const QString& a : bibliothek.Aufrufe())
@@ -359,18 +358,12 @@ int main(int argc, char** argv)
 
     // The own writers read the form on screen; each driver makes its return the export's main
     // form.
-    const xmlexport::Treiberergebnis t = art == QLatin1String("l1")     ? modXML::XMLExportL1(datei, quelle, optionen)
-                                         : art == QLatin1String("u30")  ? modXML::XMLExportU30(datei, quelle)
-                                         : art == QLatin1String("u31")  ? modXML::XMLExportU31(datei, quelle)
-                                         : art == QLatin1String("as30") ? modXML::XMLExportAS30(datei, quelle)
-                                         : art == QLatin1String("as31") ? modXML::XMLExportAS31(datei, quelle)
-                                                                        : modXML::XMLExportAS32(datei, quelle);
-    if (t.Schreiber)
-        DruckeMeldungen(*t.Schreiber, out);
+    if (e.Schreiber)
+        DruckeMeldungen(*e.Schreiber, out);
     if (!fertig.isEmpty())
         out << fertig << "\n";
     modDaten::SetzeBelegJournale(nullptr);
-    if (t.Geschrieben) {
+    if (e.Geschrieben) {
         out << "Geschrieben und gegen das Schema geprüft: " << QFileInfo(datei).fileName() << "\n";
         return 0;
     }

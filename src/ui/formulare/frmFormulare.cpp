@@ -4,6 +4,7 @@
 
 #include "Exportbefehle.h"
 #include "Exportlauf.h"
+#include "Exporttreiber.h"
 #include "Formularquelle.h"
 
 #include "Einstellungen.h"
@@ -18,6 +19,7 @@
 #include "Ausdruck.h"
 #include "Seitenrenderer.h"
 #include "Settings.h"
+#include "clsBerechnung.h"
 #include "clsTaxFormsContent.h"
 #include "modDaten.h"
 #include "modMain.h"
@@ -62,18 +64,6 @@ frmFormulare::KnotenZeigen& KnotenZeiger()
 {
     static frmFormulare::KnotenZeigen z;
     return z;
-}
-
-frmFormulare::L1Export& Exporter()
-{
-    static frmFormulare::L1Export e;
-    return e;
-}
-
-frmFormulare::XmlExport& XmlExporter()
-{
-    static frmFormulare::XmlExport e;
-    return e;
 }
 
 QString Einstellung(const QString& key)
@@ -171,10 +161,9 @@ void frmFormulare::BaueMenues()
     Mnu_Drucken = aktion(datei, "Mnu_Drucken", QStringLiteral("&Drucken"));
     Mnu_Zwischenablage = aktion(datei, "Mnu_Zwischenablage", QStringLiteral("&Text in Zwischenablage"));
     Mnu_PDF = aktion(datei, "Mnu_PDF", QStringLiteral("&Als PDF speichern ..."));
-    Mnu_L1XML = aktion(datei, "Mnu_L1XML", QStringLiteral("L1 als FinanzOnline-Datei speichern ..."));
     for (const xmlexport::Exportbefehl& b : xmlexport::Exportbefehle()) {
-        const QString code = QString::fromLatin1(b.Code);
-        QAction* a = datei->addAction(QString::fromUtf8(b.Beschriftung));
+        const QString code = b.Code;
+        QAction* a = datei->addAction(b.Beschriftung);
         a->setObjectName(QStringLiteral("Mnu_") + code + QStringLiteral("XML"));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, code] { Mnu_XML_Click(code); });
@@ -184,12 +173,9 @@ void frmFormulare::BaueMenues()
     Mnu_SeiteEinrichten = aktion(datei, "Mnu_SeiteEinrichten", QStringLiteral("&Seite einrichten"));
     datei->addSeparator();
     Mnu_Ende = aktion(datei, "Mnu_Ende", QStringLiteral("Zurück zur &Eingabe"));
-    // The L1 export shows with L1 once it is installed.
-    Mnu_L1XML->setVisible(false);
     connect(Mnu_Drucken, &QAction::triggered, this, [this] { Mnu_Drucken_Click(); });
     connect(Mnu_PDF, &QAction::triggered, this, [this] { Mnu_PDF_Click(); });
     connect(Mnu_SeiteEinrichten, &QAction::triggered, this, [this] { Mnu_SeiteEinrichten_Click(); });
-    connect(Mnu_L1XML, &QAction::triggered, this, [this] { Mnu_L1XML_Click(); });
     connect(Mnu_Zwischenablage, &QAction::triggered, this, [this] { Zwischenablage(); });
     connect(Mnu_Ende, &QAction::triggered, this, [this] {
         SaveViewSettings();
@@ -425,7 +411,6 @@ bool frmFormulare::Form_Load()
     ShowPage(1, QStringLiteral("Seite 1"), 100, QStringLiteral("100 %"), 0, 0);
     ClearFormsMenuChecks();
     Mnu_TaxForm[1]->setChecked(true);
-    Mnu_L1XML->setVisible(static_cast<bool>(Exporter()));
     AktualisiereExportbefehle();
     m_.Wertformeln(false);
     AktualisiereBoxen();
@@ -871,7 +856,6 @@ void frmFormulare::GenericTaxFromClick(long index, int subForm, bool subFormInde
     } else {
         Mnu_TaxForm[static_cast<int>(index)]->setChecked(true);
     }
-    Mnu_L1XML->setVisible(index == 1 && static_cast<bool>(Exporter()));
     AktualisiereExportbefehle();
     CreateBoxes();
     const FormularZustand* z = nullptr;
@@ -955,34 +939,6 @@ void frmFormulare::SetzeKnotenZeigen(KnotenZeigen zeigen)
     KnotenZeiger() = std::move(zeigen);
 }
 
-void frmFormulare::SetzeL1Export(L1Export exporter)
-{
-    Exporter() = std::move(exporter);
-}
-
-void frmFormulare::Mnu_L1XML_Click()
-{
-    if (!Exporter())
-        return;
-    Formularquelle::FehlendeKaesten fehlend(Quelle());
-    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::ExportFolder(),
-                                                         QStringLiteral("*.xml|*.xml"), l1XmlDatei_);
-    if (datei.isEmpty())
-        return;
-    l1XmlDatei_ = datei;
-    if (modMain::FileExists(datei)
-        && prompt::Current().MsgBox(QStringLiteral("Soll die Datei ") + datei + QStringLiteral(" überschrieben werden?"),
-                                    prompt::vbYesNoCancel | prompt::vbQuestion, modMandant::ProgrammTitel())
-               != prompt::vbYes)
-        return;
-    Exporter()(*this, datei);
-}
-
-void frmFormulare::SetzeXmlExport(XmlExport exporter)
-{
-    XmlExporter() = std::move(exporter);
-}
-
 void frmFormulare::AktualisiereExportbefehle()
 {
     const auto& befehle = xmlexport::Exportbefehle();
@@ -991,8 +947,7 @@ void frmFormulare::AktualisiereExportbefehle()
         // The window shows the forms of its form menu; the other returns it exports from their
         // content while the client has them.
         const bool zeigbar = b.Formular < Mnu_TaxForm.size();
-        Mnu_XML[i]->setVisible(static_cast<bool>(XmlExporter())
-                               && xmlexport::Angeboten(b, m_.Def.FormularNr, zeigbar));
+        Mnu_XML[i]->setVisible(xmlexport::Angeboten(b, m_.Def.FormularNr, zeigbar));
     }
 }
 
@@ -1008,7 +963,8 @@ Formularquelle& frmFormulare::Quelle()
 
 void frmFormulare::Mnu_XML_Click(const QString& code)
 {
-    if (!XmlExporter())
+    const xmlexport::Exportbefehl* befehl = xmlexport::ExportbefehlZu(code);
+    if (!befehl)
         return;
     Formularquelle::FehlendeKaesten fehlend(Quelle());
     // The export reads the shown form's texts as the window keeps them when it leaves a form.
@@ -1017,7 +973,7 @@ void frmFormulare::Mnu_XML_Click(const QString& code)
     m_.ZoomText = cmbZoom->currentText();
     m_.NavIndex = std::max(0, cmbNav->currentIndex());
     m_.SaveShownFormState();
-    if (code == QLatin1String("U31") && !modXML::U31Vorwarnungen(Quelle()))
+    if (befehl->Treiber->Vorab && !befehl->Treiber->Vorab(Quelle()))
         return;
     const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::ExportFolder(),
                                                          QStringLiteral("*.xml|*.xml"), xmlDatei_);
@@ -1029,5 +985,9 @@ void frmFormulare::Mnu_XML_Click(const QString& code)
                                     prompt::vbYesNoCancel | prompt::vbQuestion, modMandant::ProgrammTitel())
                != prompt::vbYes)
         return;
-    XmlExporter()(*this, code, datei);
+    // The forms show the last assessment; the exports take its flat rates from it.
+    modXML::Exportoptionen optionen;
+    clsBerechnung* berechnung = modDaten::Berechnung.get();
+    optionen.berufPauschAnz = [berechnung] { return berechnung ? berechnung->BerufPauschAnz() : 0; };
+    befehl->Treiber->Lauf(datei, Quelle(), optionen);
 }

@@ -45,17 +45,9 @@ public:
     using KnotenZeigen = std::function<void(const QString& key)>;
     static void SetzeKnotenZeigen(KnotenZeigen zeigen);
 
-    // The L1 export writes the file it is given, reading the boxes through this window. Until
-    // the export is installed, "L1 als FinanzOnline-Datei speichern ..." stays hidden.
-    using L1Export = std::function<void(frmFormulare&, const QString& datei)>;
-    static void SetzeL1Export(L1Export exporter);
-    void Mnu_L1XML_Click();
-
-    // The commands of the library exports ("E1 als FinanzOnline-Datei speichern ..." …, from
-    // data/xmlexport/Befehle.tsv), one action each, named "Mnu_" + code + "XML". The main window
-    // installs what runs an export; until then they stay hidden.
-    using XmlExport = std::function<void(frmFormulare&, const QString& code, const QString& datei)>;
-    static void SetzeXmlExport(XmlExport exporter);
+    // The export commands ("L1 als FinanzOnline-Datei speichern ..." …, one per row of
+    // data/xmlexport/Befehle.tsv), one action each, named "Mnu_" + code + "XML". The command asks
+    // for the file and hands it to its return's driver.
     void Mnu_XML_Click(const QString& code);
     // Offers each export command for the form shown now.
     void AktualisiereExportbefehle();
@@ -111,7 +103,7 @@ public:
     QVector<QAction*> Mnu_TaxForm;          // 1..3
     QVector<QAction*> Mnu_XML;              // the export commands, in table order
     QVector<QAction*> Mnu_TaxFormL1kItems;  // 1..n (with the separator)
-    QAction *Mnu_Drucken = nullptr, *Mnu_Zwischenablage = nullptr, *Mnu_PDF = nullptr, *Mnu_L1XML = nullptr,
+    QAction *Mnu_Drucken = nullptr, *Mnu_Zwischenablage = nullptr, *Mnu_PDF = nullptr,
             *Mnu_SeiteEinrichten = nullptr, *Mnu_Ende = nullptr, *Mnu_First = nullptr, *Mnu_Prev = nullptr,
             *Mnu_Next = nullptr, *Mnu_Last = nullptr, *Mnu_Strich_3 = nullptr, *Mnu_Anhang = nullptr,
             *Mnu_Optionsgruppen = nullptr, *Mnu_TausenderTrennzeichen = nullptr, *Mnu_Wertformel = nullptr,
@@ -162,12 +154,11 @@ private:
     std::unique_ptr<clsNormalCursor> NormalCursor;
     FormularModell m_;
     std::unique_ptr<Formularquelle> quelle_;
-    QString xmlDatei_;          // the chooser of the library exports offers the file chosen last
+    QString xmlDatei_;          // the export chooser offers the file chosen last
     bool WirdGeladen = false;
     bool NavAufbau = false;
     QString zoomMeldungFuer_;   // the invalid zoom text whose message was shown
     int letzteBox_ = 0;         // the box that had the focus last
-    QString l1XmlDatei_;        // the chooser offers the file chosen last
     QString pdfName_;           // the PDF chooser's name: L1's own, else the one chosen last
     QWidget* flaeche_ = nullptr;
     QWidget* fraVH_ = nullptr;

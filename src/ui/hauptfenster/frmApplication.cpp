@@ -112,8 +112,6 @@ frmApplication::frmApplication(QWidget* parent)
     validierung_ = new MaskValidierung(this);
     maskui::SetFenster(this);
     frmFormulare::SetzeKnotenZeigen([this](const QString& key) { trvTree_NodeClick(key); });
-    frmFormulare::SetzeXmlExport(Nachbarn::XmlExport);
-    frmFormulare::SetzeL1Export(Nachbarn::L1Export);
     angezeigt_ = std::make_unique<AngezeigteMaske>(this);
     modDaten::AngezeigteMaske = angezeigt_.get();
     modDaten::ATextbox = angezeigt_.get();
@@ -146,8 +144,6 @@ frmApplication::~frmApplication()
     if (maskui::AktuellesFenster() == this) {
         maskui::SetFenster(nullptr);
         frmFormulare::SetzeKnotenZeigen({});
-        frmFormulare::SetzeXmlExport({});
-        frmFormulare::SetzeL1Export({});
     }
     if (modDaten::AngezeigteMaske == angezeigt_.get())
         modDaten::AngezeigteMaske = nullptr;

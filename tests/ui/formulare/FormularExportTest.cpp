@@ -3,7 +3,6 @@
 
 #include "Fehlerfenster.h"
 #include "FormularFensterFixture.h"
-#include "Nachbarn.h"
 #include "XMLExport.h"
 #include "XmlSchreiber.h"
 #include "clsError.h"
@@ -31,17 +30,12 @@ protected:
     void SetUp() override
     {
         prompt::Install(&prompt_);
-        frmFormulare::SetzeXmlExport([this](frmFormulare& f, const QString& code, const QString& datei) {
-            uebergeben << code + QLatin1Char(' ') + QFileInfo(datei).fileName();
-            Nachbarn::XmlExport(f, code, datei);
-        });
         frmXMLok::SetzeAnzeige([this](const QString& f, long n, const QString&) {
             fertig << QStringLiteral("%1 %2").arg(QFileInfo(f).fileName()).arg(n);
         });
     }
     void TearDown() override
     {
-        frmFormulare::SetzeXmlExport({});
         frmXMLok::SetzeAnzeige({});
         FormularFenster::TearDown();
     }
@@ -65,7 +59,6 @@ protected:
         return nullptr;
     }
 
-    QStringList uebergeben;
     QStringList fertig;
 };
 
@@ -75,19 +68,17 @@ TEST_F(FormularExport, OffersTheReturnsTheClientHas)
     {
         frmFormulare f;
         ASSERT_TRUE(f.Form_Load());
-        EXPECT_EQ(Angeboten(f), QStringList{QStringLiteral("Mnu_E1XML")});
+        EXPECT_EQ(Angeboten(f), (QStringList{QStringLiteral("Mnu_L1XML"), QStringLiteral("Mnu_E1XML")}))
+            << "L1 while the window shows it";
         f.Mnu_TaxForm[2]->trigger();
-        EXPECT_EQ(Angeboten(f), QStringList{QStringLiteral("Mnu_E1XML")}) << "whatever form is shown";
+        EXPECT_EQ(Angeboten(f), QStringList{QStringLiteral("Mnu_E1XML")}) << "E1 whatever form is shown";
     }
     FormKlient("anhang-u1-e6-k1.txt");
     frmFormulare f;
     ASSERT_TRUE(f.Form_Load());
-    EXPECT_EQ(Angeboten(f), (QStringList{QStringLiteral("Mnu_E1XML"), QStringLiteral("Mnu_U1XML"),
-                                         QStringLiteral("Mnu_E6XML"), QStringLiteral("Mnu_K1XML")}));
-    // Without an installed export nothing is offered.
-    frmFormulare::SetzeXmlExport({});
-    f.AktualisiereExportbefehle();
-    EXPECT_TRUE(Angeboten(f).isEmpty());
+    EXPECT_EQ(Angeboten(f), (QStringList{QStringLiteral("Mnu_L1XML"), QStringLiteral("Mnu_E1XML"),
+                                         QStringLiteral("Mnu_U1XML"), QStringLiteral("Mnu_E6XML"),
+                                         QStringLiteral("Mnu_K1XML")}));
 }
 
 TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
@@ -102,11 +93,24 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
 
     prompt_.AnswerFile(QString());   // cancelled: nothing
     u1->trigger();
-    EXPECT_TRUE(uebergeben.isEmpty());
+    EXPECT_TRUE(fertig.isEmpty());
     ASSERT_EQ(prompt_.asked().size(), 1);
     EXPECT_EQ(prompt_.asked()[0].title, QStringLiteral("Als XML speichern"));
     EXPECT_EQ(prompt_.asked()[0].folder, QStringLiteral(PELLINOR_PROGRAM_DIR "/data")) << "the program folder's data";
 
+    // A message window that notes whose findings it was shown.
+    struct Zeuge : modPlausible::Fehlerfenster {
+        explicit Zeuge(QStringList& gezeigt) : gezeigt_(gezeigt) {}
+        bool Execute(bool, bool) override { return false; }
+        bool ExecuteE1U1K1(const clsError&, const QString& name, bool&) override
+        {
+            gezeigt_ << name;
+            return true;
+        }
+        QStringList& gezeigt_;
+    };
+    QStringList befunde;
+    modPlausible::SetzeFehlerfensterFabrik([&befunde] { return std::make_unique<Zeuge>(befunde); });
     QFile alt(datei);
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
     alt.write("alt");
@@ -114,21 +118,21 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
     prompt_.AnswerFile(datei);
     prompt_.AnswerMsgBox(prompt::vbCancel);
     u1->trigger();
-    EXPECT_TRUE(uebergeben.isEmpty());
+    EXPECT_TRUE(fertig.isEmpty() && befunde.isEmpty()) << "not handed to the export";
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+    alt.close();
     EXPECT_EQ(prompt_.asked().last().text, QStringLiteral("Soll die Datei ") + datei + QStringLiteral(" überschrieben werden?"));
 
     prompt_.AnswerFile(datei);
     prompt_.AnswerMsgBox(prompt::vbYes);
     u1->trigger();
-    EXPECT_EQ(uebergeben, QStringList{QStringLiteral("U1 u1.xml")});
     EXPECT_EQ(prompt_.asked()[prompt_.asked().size() - 2].suggested, datei) << "the chooser offers the last file";
-    // The export ran: the done dialog for a clean U1, or the findings and the old file.
-    if (fertig.isEmpty()) {
-        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
-        EXPECT_EQ(alt.readAll(), QByteArray("alt"));
-    } else {
-        EXPECT_EQ(fertig, QStringList{QStringLiteral("u1.xml 18")});
-    }
+    // The export ran: the done dialog, or its findings in the message window.
+    EXPECT_EQ(fertig.size() + befunde.size(), 1);
+    EXPECT_TRUE(fertig.isEmpty() || fertig == QStringList{QStringLiteral("u1.xml 18")}) << fertig.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(befunde.isEmpty() || befunde == QStringList{QStringLiteral("U1")});
+    modPlausible::SetzeFehlerfensterFabrik({});
 }
 
 // A program folder the user may not write (here one below a file, whose "data" can never be
@@ -136,7 +140,6 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
 TEST_F(FormularExport, TheChooserStartsInTheDocumentsWhenTheProgramFolderCannotBeWritten)
 {
     FormKlient("familie.txt");
-    frmFormulare::SetzeL1Export([](frmFormulare&, const QString&) {});
     frmFormulare f;
     ASSERT_TRUE(f.Form_Load());
     f.Mnu_TaxForm[1]->trigger();
@@ -148,9 +151,8 @@ TEST_F(FormularExport, TheChooserStartsInTheDocumentsWhenTheProgramFolderCannotB
     prompt_.AnswerFile(QString());
     prompt_.AnswerFile(QString());
     Befehl(f, "Mnu_E1XML")->trigger();
-    f.Mnu_L1XML->trigger();
+    Befehl(f, "Mnu_L1XML")->trigger();
     modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-    frmFormulare::SetzeL1Export({});
     ASSERT_EQ(prompt_.count(QStringLiteral("SaveFile")), 2);
     for (const prompt::ScriptedPrompt::Asked& frage : prompt_.asked())
         EXPECT_EQ(frage.folder, modMain::DocumentsFolder()) << frage.title.toStdString();
@@ -168,7 +170,6 @@ TEST_F(FormularExport, AnExportLogsTheBoxesItDidNotFindInOneLine)
     modDaten::ErrorLog.Clear();
     prompt_.AnswerFile(ordner.filePath(QStringLiteral("e1.xml")));
     Befehl(f, "Mnu_E1XML")->trigger();
-    ASSERT_EQ(uebergeben, QStringList{QStringLiteral("E1 e1.xml")});
     const QStringList zeilen = modDaten::ErrorLog.Entries().filter(QStringLiteral("not found"));
     ASSERT_EQ(zeilen.size(), 1) << zeilen.mid(0, 3).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(zeilen[0].contains(QStringLiteral("Warning in frmFormulare: boxes not found in this export: GetU30Value: ")))
@@ -204,7 +205,6 @@ TEST_F(FormularExport, BildschirmfotoE6UndK1LaufenEinFalscherWertImE6ZeigtSeineB
         schliesse();
         Befehl(f, (QStringLiteral("Mnu_") + QLatin1String(code) + QStringLiteral("XML")).toLatin1().constData())->trigger();
     }
-    EXPECT_EQ(uebergeben, (QStringList{QStringLiteral("E6 E6.xml"), QStringLiteral("K1 K1.xml")}));
     EXPECT_EQ(fertig.size() + fenster.size(), 2) << fertig.join(QLatin1Char(',')).toStdString();
     for (const prompt::ScriptedPrompt::Asked& frage : prompt_.asked())
         EXPECT_FALSE(frage.text.contains(QStringLiteral("steht in dieser Version"))) << frage.text.toStdString();
@@ -264,7 +264,6 @@ TEST_F(FormularExport, BildschirmfotoDateiMenueUndBefunde)
 TEST_F(FormularExport, L1BildschirmfotoMeldungenUndFertig)
 {
     FormKlient("familie.txt");
-    frmFormulare::SetzeL1Export(Nachbarn::L1Export);
     modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("l1.xml"));
@@ -274,13 +273,15 @@ TEST_F(FormularExport, L1BildschirmfotoMeldungenUndFertig)
         f.resize(1000, 800);
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QAction* l1 = Befehl(f, "Mnu_L1XML");
+        ASSERT_NE(l1, nullptr);
         f.Mnu_TaxForm[1]->trigger();
-        EXPECT_TRUE(f.Mnu_L1XML->isVisible());
-        EXPECT_EQ(f.Mnu_L1XML->text(), QStringLiteral("L1 als FinanzOnline-Datei speichern ..."));
+        EXPECT_TRUE(l1->isVisible());
+        EXPECT_EQ(l1->text(), QStringLiteral("L1 als FinanzOnline-Datei speichern ..."));
         f.Mnu_TaxForm[2]->trigger();
-        EXPECT_FALSE(f.Mnu_L1XML->isVisible()) << "on L1 only";
+        EXPECT_FALSE(l1->isVisible()) << "on L1 only";
         f.Mnu_TaxForm[1]->trigger();
-        ASSERT_TRUE(f.Mnu_L1XML->isVisible());
+        ASSERT_TRUE(l1->isVisible());
 
         // The client's tax number keeps its office in front: seven digits it is not, and the
         // message window shows why no file is written.
@@ -294,7 +295,7 @@ TEST_F(FormularExport, L1BildschirmfotoMeldungenUndFertig)
         });
         prompt_.AnswerFile(datei);
         prompt_.AnswerInput(QStringLiteral("12 345/6789"));
-        f.Mnu_L1XML->trigger();
+        l1->trigger();
         EXPECT_EQ(titel, QStringLiteral("Fehler im L1"));
         EXPECT_FALSE(QFileInfo::exists(datei));
         EXPECT_TRUE(fertig.isEmpty());
@@ -302,7 +303,7 @@ TEST_F(FormularExport, L1BildschirmfotoMeldungenUndFertig)
         // The prompt answered with the number alone: no finding, the file and the done dialog.
         prompt_.AnswerFile(datei);
         prompt_.AnswerInput(QStringLiteral("345/6781"));
-        f.Mnu_L1XML->trigger();
+        l1->trigger();
         EXPECT_EQ(fertig, QStringList{QStringLiteral("l1.xml 1")});
         EXPECT_TRUE(QFileInfo::exists(datei));
 
@@ -310,13 +311,12 @@ TEST_F(FormularExport, L1BildschirmfotoMeldungenUndFertig)
         const qsizetype vorher = prompt_.asked().size();
         prompt_.AnswerFile(ordner.filePath(QStringLiteral("neu.xml")));
         prompt_.AnswerInput(std::nullopt);
-        f.Mnu_L1XML->trigger();
+        l1->trigger();
         ASSERT_EQ(prompt_.asked().size(), vorher + 3);
         EXPECT_EQ(prompt_.asked().last().text, QStringLiteral("Fonline-Export von L1 wurde abgebrochen."));
         EXPECT_FALSE(QFileInfo::exists(ordner.filePath(QStringLiteral("neu.xml"))));
     }
     modPlausible::SetzeFehlerfensterFabrik({});
-    frmFormulare::SetzeL1Export({});
 }
 
 // Every export reads its own return: in one forms window an L1 exported after a U30, U31, U1
@@ -341,7 +341,6 @@ protected:
     void SetUp() override
     {
         FormularExport::SetUp();
-        frmFormulare::SetzeL1Export(Nachbarn::L1Export);
         modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<Trotzdem>(); });
         const QDateTime fest(QDate(2015, 3, 20), QTime(9, 7, 2));
         xmlschreiber::SetzeUhr([fest] { return fest; });
@@ -363,7 +362,6 @@ protected:
         xmlschreiber::SetzeUhr({});
         XMLExport::SetzeUhr({});
         modPlausible::SetzeFehlerfensterFabrik({});
-        frmFormulare::SetzeL1Export({});
         FormularExport::TearDown();
     }
 
@@ -371,15 +369,12 @@ protected:
     {
         const QString datei = ordner.filePath(name);
         prompt_.AnswerFile(datei);
-        if (code == QLatin1String("L1")) {
+        if (code == QLatin1String("L1"))
             prompt_.AnswerInput(QStringLiteral("345/6781"));
-            f.Mnu_L1XML->trigger();
-        } else {
-            QAction* befehl = Befehl(f, ("Mnu_" + code.toLatin1() + "XML").constData());
-            EXPECT_TRUE(befehl && befehl->isVisible()) << code.toStdString();
-            if (befehl)
-                befehl->trigger();
-        }
+        QAction* befehl = Befehl(f, ("Mnu_" + code.toLatin1() + "XML").constData());
+        EXPECT_TRUE(befehl && befehl->isVisible()) << code.toStdString();
+        if (befehl)
+            befehl->trigger();
         QFile datei_(datei);
         EXPECT_TRUE(datei_.open(QIODevice::ReadOnly)) << name.toStdString();
         return datei_.readAll();
@@ -402,7 +397,7 @@ TEST_P(EigeneErklaerung, LiestJedeDateiAusIhrerEigenenErklaerung)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.Mnu_TaxForm[1]->trigger();
-    ASSERT_TRUE(f.Mnu_L1XML->isVisible());
+    ASSERT_TRUE(Befehl(f, "Mnu_L1XML")->isVisible());
     // The occupation typed on the L1's second page, which no other return holds.
     QTest::keyClick(&f, Qt::Key_F7);
     QLineEdit* beruf = B(f, "Beruf");
@@ -412,7 +407,7 @@ TEST_P(EigeneErklaerung, LiestJedeDateiAusIhrerEigenenErklaerung)
     const QByteArray l1Allein = Exportiere(f, QStringLiteral("L1"), QStringLiteral("l1-allein.xml"));
     ASSERT_TRUE(l1Allein.contains("<BERUF>Lehrerin</BERUF>")) << "the L1 as the window shows it";
     Exportiere(f, code, code + QStringLiteral(".xml"));
-    ASSERT_TRUE(f.Mnu_L1XML->isVisible()) << "the window still shows the L1";
+    ASSERT_TRUE(Befehl(f, "Mnu_L1XML")->isVisible()) << "the window still shows the L1";
     EXPECT_EQ(Exportiere(f, QStringLiteral("L1"), QStringLiteral("l1-danach.xml")), l1Allein);
     EXPECT_EQ(Exportiere(f, QStringLiteral("E1"), QStringLiteral("e1-danach.xml")), e1Allein);
 }

@@ -439,8 +439,6 @@ namespace {
 
 TEST_F(FormularFenster, TheL1ExportAsksBeforeOverwriting)
 {
-    QStringList geschrieben;
-    frmFormulare::SetzeL1Export([&](frmFormulare&, const QString& datei) { geschrieben << datei; });
     QTemporaryDir ordner;
     const QString vorhanden = ordner.filePath(QStringLiteral("l1.xml"));
     QFile f(vorhanden);
@@ -450,23 +448,26 @@ TEST_F(FormularFenster, TheL1ExportAsksBeforeOverwriting)
         frmFormulare w;
         ASSERT_TRUE(w.Form_Load());
         w.show();
-        EXPECT_TRUE(w.Mnu_L1XML->isVisible());
+        QAction* l1 = w.findChild<QAction*>(QStringLiteral("Mnu_L1XML"));
+        ASSERT_NE(l1, nullptr);
+        EXPECT_TRUE(l1->isVisible());
         prompt_.AnswerFile(QString());   // cancel: nothing
-        w.Mnu_L1XML->trigger();
+        l1->trigger();
         prompt_.AnswerFile(vorhanden);
         prompt_.AnswerMsgBox(prompt::vbNo);
-        w.Mnu_L1XML->trigger();
-        EXPECT_TRUE(geschrieben.isEmpty());
+        l1->trigger();
+        EXPECT_EQ(prompt_.count(QStringLiteral("InputBox")), 0) << "the export did not start";
         ASSERT_EQ(prompt_.count(QStringLiteral("MsgBox")), 1);
         EXPECT_EQ(prompt_.asked().last().text, QStringLiteral("Soll die Datei ") + vorhanden + QStringLiteral(" überschrieben werden?"));
+        // Yes hands the file to the export, which asks for the tax number first.
         prompt_.AnswerFile(vorhanden);
         prompt_.AnswerMsgBox(prompt::vbYes);
-        w.Mnu_L1XML->trigger();
-        EXPECT_EQ(geschrieben, QStringList{vorhanden});
+        prompt_.AnswerInput(std::nullopt);
+        l1->trigger();
+        EXPECT_EQ(prompt_.count(QStringLiteral("InputBox")), 1);
         w.Mnu_TaxForm[2]->trigger();
-        EXPECT_FALSE(w.Mnu_L1XML->isVisible());
+        EXPECT_FALSE(l1->isVisible());
     }
-    frmFormulare::SetzeL1Export(nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "CheckDigits.h"
 #include "Fehlerfenster.h"
 #include "FormularFensterFixture.h"
-#include "Nachbarn.h"
 #include "frmError.h"
 #include "frmXMLokFenster.h"
 #include "modDaten.h"
@@ -29,8 +28,6 @@ protected:
     void SetUp() override
     {
         prompt::Install(&prompt_);
-        frmFormulare::SetzeXmlExport(Nachbarn::XmlExport);
-        frmFormulare::SetzeL1Export(Nachbarn::L1Export);
         modPlausible::SetzeFehlerfensterFabrik([] { return std::make_unique<frmError>(); });
         // The real done dialog, told what the writer handed it.
         frmXMLok::SetzeAnzeige([this](const QString& datei, long formular, const QString& periode) {
@@ -43,8 +40,6 @@ protected:
     {
         frmXMLok::SetzeAnzeige({});
         modPlausible::SetzeFehlerfensterFabrik({});
-        frmFormulare::SetzeL1Export({});
-        frmFormulare::SetzeXmlExport({});
         FormularFenster::TearDown();
     }
     // A client of tests/forms/data, with lines of its own after the file's.
@@ -261,7 +256,7 @@ TEST_F(FormularSchreiber, L1FromTheMenuAsksForTheTaxNumber)
     prompt_.AnswerFile(datei);
     prompt_.AnswerInput(QStringLiteral("345/6781"));
     Abschliessen();
-    Klicke(f, f.Mnu_L1XML);
+    Klicke(f, f.findChild<QAction*>(QStringLiteral("Mnu_L1XML")));
     EXPECT_EQ(prompt_.count(QStringLiteral("InputBox")), 1);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungstext.toStdString();
     EXPECT_EQ(fertig.size(), 1);
