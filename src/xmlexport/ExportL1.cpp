@@ -1,12 +1,14 @@
 // The employee assessment L1 through the program's own writer: the main form's boxes as the
 // window shows them, the professional groups, the children of the L1k pages and the annex L1i
-// from its content. The values pass as the boxes hold them; the writer judges them.
+// from its content. The values pass as the boxes hold them; the writer judges them. Which box
+// sets which element is the table data/xmlexport/L1Kaesten.tsv.
 
 #include "EigenerTreiber.h"
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
 #include "Formularquelle.h"
 #include "Prompt.h"
+#include "SchreiberTabellen.h"
 #include "clsL1XML.h"
 #include "clsTaxFormsContent.h"
 #include "clsTaxFromMultiple.h"
@@ -20,116 +22,6 @@ namespace modXML {
 namespace {
 
 using l1::Eig;
-
-// The boxes of the main form, in the order they are set: before the professional groups
-// (block A) and after them (block B).
-const std::pair<const char*, Eig> kBlockA[] = {
-    {"AVAB", Eig::AVAB},
-    {"AEAB", Eig::AEAB},
-    {"Sonderausgabenerhoehungsbetrag", Eig::SONDERERH},
-    {"FBAnzahlKinder", Eig::KINDFB},
-    {"MEHRKI", Eig::MEHRKI},
-    {"PARTNER", Eig::PARTNER},
-    {"ERH_PAB", Eig::ERH_PAB},
-    {"AGBEL_P", Eig::AGBEL_P},
-    {"AnzahlBezugsauszahlendeStellen", Eig::ANZBEZ},
-    {"KZ725", Eig::KZ725},
-    {"Beruf", Eig::Beruf},
-    {"KZ916", Eig::KZ916},
-    {"AUS29B_S", Eig::AUS29B_S},
-    {"AUS29B_P", Eig::AUS29B_P},
-    {"KZ455", Eig::KZ455},
-    {"KZ456", Eig::KZ456},
-    {"KZ450", Eig::KZ450},
-    {"KZ458", Eig::KZ458},
-    {"KZ451", Eig::KZ451},
-    {"KZ562", Eig::KZ562},
-    {"KZ563", Eig::KZ563},
-    {"KZ459", Eig::KZ459},
-    {"KZ460", Eig::KZ460},
-    {"KZ718", Eig::KZ718},
-    {"KZ717", Eig::KZ717},
-    {"KZ274", Eig::KZ274},
-    {"KZ719", Eig::KZ719},
-    {"KZ720", Eig::KZ720},
-    {"KZ721", Eig::KZ721},
-    {"KZ722", Eig::KZ722},
-    {"KZ300", Eig::KZ300},
-    {"KZ723", Eig::KZ723},
-    {"KZ724", Eig::KZ724},
-};
-
-const std::pair<const char*, Eig> kBlockB[] = {
-    {"KZ730", Eig::KZ730},
-    {"KZ731", Eig::KZ731},
-    {"KZ734", Eig::KZ734},
-    {"KZ735", Eig::KZ735},
-    {"KZ475", Eig::KZ475},
-    {"Amtsbescheinigung", Eig::OPFERAUS},
-    {"BehEigenePassnr", Eig::BEHINPAS_S},
-    {"BehEigeneGrad", Eig::KOERPER_S},
-    {"BehEigeneGrundZ", Eig::DIAET_S_Z},
-    {"BehEigeneGrundG", Eig::DIAET_S_G},
-    {"BehEigeneGrundM", Eig::DIAET_S_M},
-    {"BehEigeneGeldvon", Eig::PFLEGE_S_A},
-    {"BehEigeneGeldbis", Eig::PFLEGE_S_E},
-    {"BehEigeneKfZ", Eig::KFZ_S},
-    {"KZ435", Eig::KZ435},
-    {"KZ476", Eig::KZ476},
-    {"KZ439", Eig::KZ439},
-    {"BehPartnerPassnr", Eig::BEHINPAS_P},
-    {"BehPartnerGrad", Eig::KOERPER_P},
-    {"BehPartnerGrundZ", Eig::DIAET_P_Z},
-    {"BehPartnerGrundG", Eig::DIAET_P_G},
-    {"BehPartnerGrundM", Eig::DIAET_P_M},
-    {"BehPartnerGeldvon", Eig::PFLEGE_P_A},
-    {"BehPartnerGeldbis", Eig::PFLEGE_P_E},
-    {"BehPartnerKfZ", Eig::KFZ_P},
-    {"KZ436", Eig::KZ436},
-    {"KZ417", Eig::KZ417},
-    {"KZ418", Eig::KZ418},
-};
-
-// The annex L1i, always from its content.
-const std::pair<const char*, Eig> kL1i[] = {
-    {"Check359", Eig::PENSAUSL},
-    {"EinkNsaOLst", Eig::KZ359},
-    {"KZ377", Eig::KZ377},
-    {"AuslaendEKLohnauswZahl", Eig::ANZL17},
-    {"WohnsitzAufentJa", Eig::WS_INL},
-    {"WohnsitzAufentJaGG", Eig::GREG1614},
-    {"WohnsitzAufentJaAusl", Eig::WS_AUSAG},
-    {"WohnsitzAufentJaUnido", Eig::AUSLBEH},
-    {"WohnsitzAufentJaPens", Eig::AUSLBEZ},
-    {"WohnsitzAufentNein", Eig::WS_AUSL},
-    {"DbaAndStaat", Eig::KZ453},
-    {"KZ791", Eig::KZ791},
-    {"SteuerentlNein", Eig::AUSNEIN},
-    {"SteuerentlErh", Eig::AUSERH},
-    {"SteuerentAntr", Eig::AUSANTR},
-    {"KZ775", Eig::KZ775},
-    {"WohnsitzAufentNeinAG", Eig::AGLST},
-    {"WohnsitzAufentNeinPension", Eig::INLBEZ},
-    {"WohnsitzAufentNeinAusl", Eig::AUSAG},
-    {"AntragsveranlBezP99", Eig::ANTR9911},
-    {"AntragsveranlBezand", Eig::BESCHPFL},
-    {"UnbStpflAnsaessig", Eig::AS_STAAT},
-    {"UnbStpflStaat", Eig::STAAT_AN},
-    {"keinWohnsitzCheck", Eig::KEINWS},
-    {"CheckE9", Eig::ANTR14},
-    {"UnbStpflEK1", Eig::EINK_S},
-    {"UnbStpflEK2", Eig::EINK_P},
-    {"KZ493", Eig::KZ493},
-    {"INL_BON", Eig::INL_BON},
-    {"AUSL_BON", Eig::AUSL_BON},
-    {"DBANRECH", Eig::DBANRECH},
-    {"LAND1_L1", Eig::LAND1_L1},
-    {"WK1_L1", Eig::WK1_L1},
-    {"AUSLST1", Eig::AUSLST1},
-    {"LAND2_L1", Eig::LAND2_L1},
-    {"WK2_L1", Eig::WK2_L1},
-    {"AUSLST2", Eig::AUSLST2},
-};
 
 const QString kVorlage = QStringLiteral("generic");
 
@@ -239,20 +131,20 @@ xmlexport::Treiberergebnis XMLExportL1(const QString& FileName, Formularquelle& 
     t.Finanzamt = [&q] { return q.GetU30Value(QStringLiteral("FaKuerzel")); };
     t.Steuernummer = [stNr] { return stNr; };
     t.KopfUndInhalt = [&w, &q, &o] {
-        for (const auto& [box, e] : kBlockA)
-            w.Setze(e, q.GetU30Value(QLatin1String(box)));
+        for (const l1::Kasten& k : l1::Kaesten(l1::Teil::VorBerufsgruppen))
+            w.Setze(k.Eigenschaft, q.GetU30Value(QLatin1String(k.Name)));
         const int pauschalen = o.berufPauschAnz ? o.berufPauschAnz() : 0;
         Berufsgruppen(w, q, pauschalen);
-        for (const auto& [box, e] : kBlockB)
-            w.Setze(e, q.GetU30Value(QLatin1String(box)));
+        for (const l1::Kasten& k : l1::Kaesten(l1::Teil::NachBerufsgruppen))
+            w.Setze(k.Eigenschaft, q.GetU30Value(QLatin1String(k.Name)));
         Kinder(w, q);
         w.INDFB(q.GetU30Value(QStringLiteral("FreibetragsbescheidNein")));
         w.KZ449(q.GetU30Value(QStringLiteral("KZ449")));
         clsTaxFormsContent& inhalt = q.Inhalt();
         const int idx = inhalt.GetFormDataIndex(2, 0);
         const clsTaxFormSpecific* l1i = inhalt.GetSpecificFormObject(2, 0);
-        for (const auto& [name, e] : kL1i)
-            w.Setze(e, q.GetForeignValue(false, QLatin1String(name), idx, l1i));
+        for (const l1::Kasten& k : l1::Kaesten(l1::Teil::L1i))
+            w.Setze(k.Eigenschaft, q.GetForeignValue(false, QLatin1String(k.Name), idx, l1i));
         w.SatzNr(QStringLiteral("1"));
         w.ANZAHL_ERKLAERUNGEN(QStringLiteral("1"));
         w.PAKET_NR(QStringLiteral("1"));

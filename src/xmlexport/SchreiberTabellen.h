@@ -2,6 +2,8 @@
 // The tables of the program's own writers, generated from data/xmlexport by
 // tools/xmlexport/gen_schreiber.py.
 
+#include "L1Eigenschaften.h"
+
 #include <vector>
 
 namespace xmlexport {
@@ -29,3 +31,15 @@ namespace xmlexport {
 const std::vector<const char*>& L1Staaten();
 const std::vector<const char*>& L1Berufsgruppen();
 }  // namespace xmlexport
+
+namespace l1 {
+// The boxes the L1 export hands to the writer (data/xmlexport/L1Kaesten.tsv), each part in the
+// order its boxes are set: the main form's before the professional groups and after them, and
+// the annex L1i.
+enum class Teil { VorBerufsgruppen, NachBerufsgruppen, L1i };
+struct Kasten {
+    const char* Name;
+    Eig Eigenschaft;
+};
+const std::vector<Kasten>& Kaesten(Teil teil);
+}  // namespace l1
