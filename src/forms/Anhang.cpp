@@ -27,6 +27,22 @@ QTextDocument& Dokument(long formId)
     return Formular(formId).RTF();
 }
 
+// Room kept before the next tab stop: the screen draws the font a little larger than it is
+// measured here (its pixel size is rounded), and a cell that reaches the stop jumps past it.
+constexpr double kSpaltenLuft = 150;
+
+// A cell padded with blanks in front (an amount set right in its column) that reaches past the
+// next tab stop pushes every cell behind it one column on: in the appendix font the padding is
+// wider than the column, and the reimbursement of a burden stood under "Betrag". Such a cell
+// gives up blanks in front until it ends before the next stop.
+QString InDieSpalte(QString zelle, double spalte, const Schrift& schrift)
+{
+    const TextMessung& messung = Textmessung();
+    while (zelle.startsWith(QLatin1Char(' ')) && messung.BreiteTwips(schrift, zelle) > spalte - kSpaltenLuft)
+        zelle.remove(0, 1);
+    return zelle;
+}
+
 void Stil(long formId, bool fett, double punkt, double einzug)
 {
     QTextDocument& doc = Dokument(formId);
@@ -43,19 +59,27 @@ void AnhangZeile(long formId, int stil, std::initializer_list<AnhangZelle> zelle
 {
     clsTaxFormSpecific& form = Formular(formId);
     form.UseAnhang = true;
-    QString zeile;
-    bool erste = true;
-    for (const AnhangZelle& zelle : zellen) {
-        if (!erste)
-            zeile += QLatin1Char('\t');
-        erste = false;
-        if (zelle)
-            zeile += vb::CStr(vb::ValueOf(*zelle));
-    }
-    zeile += QStringLiteral("\r\n");
     QTextDocument& doc = form.RTF();
     anhang::Zeichen z = anhang::AktuellesZeichen(doc);
     z.fett = stil == 2;
+    const QList<double> tabs = anhang::Tabulatoren(doc);
+    const Schrift schrift{z.schrift, z.punkt, z.fett, z.kursiv};
+    QString zeile;
+    // Cell i (from 1) starts at tab stop i - 1; one with a cell behind it ends before stop i.
+    const qsizetype anzahl = static_cast<qsizetype>(zellen.size());
+    qsizetype i = 0;
+    for (const AnhangZelle& zelle : zellen) {
+        if (i > 0)
+            zeile += QLatin1Char('\t');
+        if (zelle) {
+            QString text = vb::CStr(vb::ValueOf(*zelle));
+            if (i > 0 && i < tabs.size() && i + 1 < anzahl)
+                text = InDieSpalte(text, tabs[i] - tabs[i - 1], schrift);
+            zeile += text;
+        }
+        ++i;
+    }
+    zeile += QStringLiteral("\r\n");
     anhang::SetzeZeichen(doc, z);
     anhang::Einfuegen(doc, zeile);
 }

@@ -23,19 +23,6 @@ QString Vertreter(Kontext& k, const QString& stb, const vb::Variant& feld)
     return k.IstStb ? stb : Text(feld);
 }
 
-// Two parts of an address joined by ", ": a blank part is left out with its separator, and an
-// address without either is no value, so that the box stays empty instead of showing ",".
-vb::Variant Anschrift(const QString& erster, const QString& zweiter)
-{
-    const bool mitErstem = !erster.trimmed().isEmpty();
-    const bool mitZweitem = !zweiter.trimmed().isEmpty();
-    if (mitErstem && mitZweitem)
-        return erster + QStringLiteral(", ") + zweiter;
-    if (mitErstem || mitZweitem)
-        return mitErstem ? erster : zweiter;
-    return {};
-}
-
 // "Österreich" when the property lies in Austria, else the state entered (when there is one).
 vb::Variant Staat(Kontext& k)
 {

@@ -119,13 +119,13 @@ void Berater2(FormBuildKontext& k, long formId)
 {
     if (k.IstStb) {
         Setze(formId, "StVName", k.Stb.StbName);
-        Setze(formId, "StVStrNr", k.Stb.StbStrasse + QStringLiteral(", ") + k.Stb.StbPlzOrt);
+        Setze(formId, "StVStrNr", Text(Anschrift(k.Stb.StbStrasse, k.Stb.StbPlzOrt)));
         Setze(formId, "StVTelNr", k.Stb.StbTelefon);
         return;
     }
     Setze(formId, "StVName", k.f.stb);
-    // The ", " stands even between two empty parts, as the form has always shown it.
-    Setze(formId, "StVStrNr", Text(k.f.ZZ1SteuerVertretung1) + QStringLiteral(", ") + Text(k.f.ZZ1SteuerVertretung2));
+    // Street and town, each only when given: no lone "," on the form when there is no address.
+    Setze(formId, "StVStrNr", Text(Anschrift(Text(k.f.ZZ1SteuerVertretung1), Text(k.f.ZZ1SteuerVertretung2))));
     Setze(formId, "StVTelNr", k.f.ZZ1SteuerVertretung3);
 }
 

@@ -92,6 +92,17 @@ QString Rechts(const QString& s, int n)
     return s.right(n);
 }
 
+vb::Variant Anschrift(const QString& erster, const QString& zweiter)
+{
+    const bool mitErstem = !erster.trimmed().isEmpty();
+    const bool mitZweitem = !zweiter.trimmed().isEmpty();
+    if (mitErstem && mitZweitem)
+        return erster + QStringLiteral(", ") + zweiter;
+    if (mitErstem || mitZweitem)
+        return mitErstem ? erster : zweiter;
+    return {};
+}
+
 QString ZweiStellig(const vb::Variant& v)
 {
     return modFormulare::PadRight(vb::TextOf(v), 2, QStringLiteral("0"));

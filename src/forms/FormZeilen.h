@@ -49,6 +49,9 @@ bool NichtLeer(const vb::Variant& v);
 // The first / last n characters of a text (fewer when it is shorter).
 QString Links(const QString& s, int n);
 QString Rechts(const QString& s, int n);
+// Two parts of an address joined by ", ": a blank part is left out with its separator, and an
+// address without either is no value, so that the box stays empty instead of showing ",".
+vb::Variant Anschrift(const QString& erster, const QString& zweiter);
 // A count or month number as two characters: "3" → "03", "123" → "12", "" stays "".
 QString ZweiStellig(const vb::Variant& v);
 // a − b, each with an empty text counted 0 (modAusgabeTexte::EmptyToZero).

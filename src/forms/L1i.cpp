@@ -1,5 +1,7 @@
 // L1i (form 2): foreign income, residence, treaty relief and the request for unlimited tax
-// liability; written only when the taxpayer has foreign income.
+// liability, written only when the taxpayer has foreign income. Its head (office, tax and
+// insurance numbers, representative and date) is filled always, as that of L1: the annex is in
+// the forms window's menu for every client, and one shown or printed without them names no one.
 
 #include "FormBloecke.h"
 #include "FormSektionen.h"
@@ -15,11 +17,14 @@ namespace {
 
 constexpr long kL1i = 2;
 
-const Zeile kL1iZeilen[] = {
+const Zeile kKopf[] = {
     FZ_SCHRITT(formbloecke::Finanzamt(k, formId); formbloecke::VersnummerKopf(k, formId);
                formbloecke::SteuernummerTeile(k, formId, "StNr1", "StNr2");
                formbloecke::VersnummerMitSteuernummer(k, formId, 2); formbloecke::Berater3(k, formId);
                formbloecke::Datum(k, formId, "Datum")),
+};
+
+const Zeile kAuslandseinkuenfte[] = {
     FZ("AuslaendEKLohnauswZahl", ZweiStellig(k.f.AuslaendEKLohnauswZahl), Text),
     FZ_X("Check359", k.f.Check359),
     FZ_FELD("EinkNsaOLst", EinkNsaOLst, Text),
@@ -51,8 +56,15 @@ const Zeile kL1iZeilen[] = {
     FZ_FELD("UnbStpflEK1", UnbStpflEK1, Betrag),
     FZ_FELD("UnbStpflEK2", UnbStpflEK2, Betrag),
     FZ_FELD("KZ377", KZ377, Betrag),
+};
+
+// The head's office number and long birth date, written after the entries above.
+const Zeile kKopfNummern[] = {
     FZ_SCHRITT(formbloecke::FaNr(k, formId)),
     FZ("Geburtsdatum2", modFormulare::DateDDMMYYYY(k.f.MandantGebDatum2), Text),
+};
+
+const Zeile kBonusUndStaaten[] = {
     FZ_X("INL_BON", k.f.INL_BON),
     FZ_X("AUSL_BON", k.f.AUSL_BON),
     FZ_X("DBANRECH", k.f.DBANRECH),
@@ -68,9 +80,13 @@ const Zeile kL1iZeilen[] = {
 
 void L1i(Kontext& k)
 {
-    if (!k.f.AuslEK)
-        return;
-    Schreibe(k, kL1i, kL1iZeilen);
+    const bool ausland = k.f.AuslEK;
+    Schreibe(k, kL1i, kKopf);
+    if (ausland)
+        Schreibe(k, kL1i, kAuslandseinkuenfte);
+    Schreibe(k, kL1i, kKopfNummern);
+    if (ausland)
+        Schreibe(k, kL1i, kBonusUndStaaten);
 }
 
 }  // namespace formsektionen

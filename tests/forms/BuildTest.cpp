@@ -29,12 +29,14 @@ TEST_F(FormBuild, EmptyClientGetsItsComputedBoxesOnly)
                               "KZ916", "PartnerAVABJa", "PartnerAVABNein", "AntragstellerFBJaMonate"})
         EXPECT_EQ(Box(7, fehlt), nullopt) << fehlt;
     EXPECT_EQ(Box(7, "AntragstellerFBNein"), T("X"));
-    EXPECT_EQ(Box(1, "StVStrNr"), T(", "));
+    EXPECT_EQ(Box(1, "StVStrNr"), T(""));
     EXPECT_EQ(Box(1, "StVName"), nullopt);
     EXPECT_EQ(Box(1, "KZ916"), T("0,00"));
     EXPECT_EQ(Inhalt().CountAll(), 51);
     EXPECT_EQ(Inhalt().E108c.Count(), 0);
-    EXPECT_EQ(Inhalt().L1i.Count(), 0);
+    // The annex L1i holds its head alone.
+    EXPECT_EQ(Box(2, "VersnummerSeite2"), T("/"));
+    EXPECT_EQ(Box(2, "KZ493"), nullopt);
     EXPECT_EQ(Box(16, "MandantName"), T(""));
 }
 
@@ -100,7 +102,29 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"contract research marks its box", "pa=1.000\n", 15, "ForschungspraemieAuftrag", T("X")},
         Fall{"and its amount", "pa=1.000\n", 15, "PA", T("1.000,00")},
         Fall{"a contract premium of 0 marks its box", "pa=0\n", 15, "ForschungspraemieAuftrag", T("X")},
-        Fall{"another premium alone does not", "KZ749=10\n", 15, "ForschungspraemieAuftrag", nullopt}));
+        Fall{"another premium alone does not", "KZ749=10\n", 15, "ForschungspraemieAuftrag", nullopt},
+        // L1's representative: street and town joined only where both are given.
+        Fall{"L1 representative without an address", "stb=Kanzlei Berger\n", 1, "StVStrNr", T("")},
+        Fall{"L1 representative's street alone", "ZZ1SteuerVertretung1=Gasse 2\n", 1, "StVStrNr", T("Gasse 2")},
+        Fall{"L1 representative's town alone", "ZZ1SteuerVertretung2=1010 Wien\n", 1, "StVStrNr", T("1010 Wien")},
+        Fall{"L1 representative's street and town",
+             "ZZ1SteuerVertretung1=Gasse 2\nZZ1SteuerVertretung2=1010 Wien\n", 1, "StVStrNr",
+             T("Gasse 2, 1010 Wien")},
+        // The office's address on L1 and its annexes.
+        Fall{"L1 office address", "FA=97 - Bregenz\n", 1, "FaAdresse", T("Brielgasse 19\r\n6900 Bregenz")},
+        Fall{"L1k office address", "FA=98 - Feldkirch\nVornameKind|1=Eva\n", 3001, "FaAdresse",
+             T("Reichsstraße 154\r\n6800 Feldkirch")},
+        // The head of L1i is filled as that of L1, also without foreign income; its entries are not.
+        Fall{"L1i head: office", "FA=46 - Linz\n", 2, "FaKuerzel", T("FA 46 - Linz")},
+        Fall{"L1i head: office address", "FA=93 - Salzburg-Land\n", 2, "FaAdresse",
+             T("Aignerstraße 10\r\n5026 Salzburg")},
+        Fall{"L1i head: office number", "FA=46 - Linz\n", 2, "FaNr", T("46")},
+        Fall{"L1i head: tax number", "FA=46 - Linz\nStNr=123/4567\n", 2, "StNr2", T("4567")},
+        Fall{"L1i head: insurance number", "SVNr=1234010180\n", 2, "VersnummerSeite1", T("1234")},
+        Fall{"L1i head: birth date", "SVNr=1234010180\n", 2, "Geburtsdatum", T("010180")},
+        Fall{"L1i head: representative", "stb=Kanzlei Berger\n", 2, "StVName", T("Kanzlei Berger")},
+        Fall{"L1i without foreign income has no entries", "UnbStpflStaat=DE\n", 2, "UnbStpflStaat", nullopt},
+        Fall{"L1i with foreign income has them", "AuslEK=1\nUnbStpflStaat=DE\n", 2, "UnbStpflStaat", T("DE")}));
 
 // The allowances of all three kinds are read after KZ310, KZ320 and KZ330 set them again.
 TEST_F(FormBuild, IncomeTotalAddsTheProfitAllowancesOfAllKinds)

@@ -1,9 +1,11 @@
 // The form printout as a report: pages and their places in the four modes, the text items of
 // the boxes (names, spacing, cells of the account number, the mark), and writing it as PDF.
 
+#include "Anhang.h"
 #include "Ausdruck.h"
 #include "FormularModell.h"
 #include "TextMessung.h"
+#include "clsTaxFormsContent.h"
 #include "modDaten.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -598,6 +602,51 @@ TEST(Ausdruck, TheAppendixInUnitsOfALayout)
         EXPECT_EQ(b.begin().fragment().charFormat().intProperty(QTextFormat::FontPixelSize), f.pixel);
         EXPECT_EQ(doc->toPlainText(), anhang.toPlainText());
     }
+}
+
+// Each cell of an appendix table starts at its own tab stop, on the screen (15 twips to the
+// pixel) as on paper: a padded amount wider than its column pushed the cells behind it one stop
+// on, so that the reimbursement of a burden stood under "Betrag".
+TEST(Ausdruck, TheAppendixsAmountsStayInTheirColumns)
+{
+    modDaten::Reset();
+    modDaten::NeueTaxFormsContent();
+    using namespace modFormulare;
+    AnhangStilKlein(1);
+    const QList<double> stopps = {4600, 5800, 7000, 8300};
+    AnhangTabulatoren(1, {4600, 1, 5800, 1, 7000, 1, 8300, 1});
+    AnhangZeile(1, 2, {QStringLiteral("Beschreibung (Art)"), QStringLiteral("Aufwendung"),
+                       QString(9, QLatin1Char(' ')) + QStringLiteral("Ersatz"), QString(8, QLatin1Char(' ')) + QStringLiteral("Betrag")});
+    AnhangZeile(1, 1, {QStringLiteral("Zahnersatz (Krankheitskosten)"), AnhangBetrag(vb::Variant(9800.0)),
+                       AnhangBetrag(vb::Variant(300.0)), AnhangBetrag(vb::Variant(9500.0))});
+    AnhangZeile(1, 1, {QStringLiteral("Brille"), AnhangBetrag(vb::Variant(1234567.0)), AnhangBetrag(vb::Variant(0.0)),
+                       AnhangBetrag(vb::Variant(1234567.0))});
+    const QTextDocument& anhang = modDaten::TaxFormsContent->L1.RTF();
+    for (const double twipsProEinheit : {15.0, 1.0}) {
+        const auto doc = druck::AnhangInEinheiten(anhang, twipsProEinheit);
+        doc->setTextWidth(12000 / twipsProEinheit);
+        int zeilen = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QStringList zellen = b.text().split(QLatin1Char('\t'));
+            if (zellen.size() != 4)
+                continue;
+            ++zeilen;
+            doc->documentLayout()->blockBoundingRect(b);
+            const QTextLine zeile = b.layout()->lineAt(0);
+            ASSERT_EQ(b.layout()->lineCount(), 1);
+            int pos = 0;
+            std::vector<double> x;
+            for (const QString& zelle : zellen) {
+                x.push_back(zeile.cursorToX(pos));
+                pos += static_cast<int>(zelle.size()) + 1;
+            }
+            for (size_t k = 2; k < x.size(); ++k)
+                EXPECT_NEAR(x[k] - x[1], (stopps[static_cast<qsizetype>(k) - 1] - stopps[0]) / twipsProEinheit, 1.0)
+                    << b.text().toStdString() << ", cell " << k << ", " << twipsProEinheit << " twips per unit";
+        }
+        EXPECT_EQ(zeilen, 3);
+    }
+    modDaten::Reset();
 }
 
 TEST(Ausdruck, ThePageAreaOfAPrinterIsItsPrintableArea)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -306,6 +307,27 @@ TEST_F(FormularFenster, TitlePageCountZoomAndWheel)
     EXPECT_FALSE(f.windowTitle().endsWith(QStringLiteral("Arbeitnehmerveranlagung")));
 }
 
+// A form shown again comes back as it was left, its zoom included: each form keeps its own view,
+// and a form shown for the first time takes the zoom in force.
+TEST_F(FormularFenster, AFormShownAgainKeepsItsOwnZoom)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Mnu_TaxFormL1kItems[1]->trigger();
+    EXPECT_EQ(f.cmbZoom->currentText(), QStringLiteral("100 %"));
+    f.cmbZoom->setEditText(QStringLiteral("Ganze Seite"));
+    QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+    const double ganzeSeite = f.Modell().ZoomProzent;
+    f.Mnu_TaxForm[1]->trigger();
+    EXPECT_EQ(f.cmbZoom->currentText(), QStringLiteral("100 %"));
+    EXPECT_DOUBLE_EQ(f.Modell().ZoomProzent, 100);
+    f.Mnu_TaxFormL1kItems[1]->trigger();
+    EXPECT_EQ(f.cmbZoom->currentText(), QStringLiteral("Ganze Seite"));
+    EXPECT_DOUBLE_EQ(f.Modell().ZoomProzent, ganzeSeite);
+}
+
 TEST_F(FormularFenster, TheAppendixAndItsCopy)
 {
     modDaten::AktuellerTaxFormsContent().L1.UseAnhang = true;
@@ -411,6 +433,38 @@ TEST_F(FormularFenster, BildschirmfotoSeite1)
     QApplication::processEvents();
     EXPECT_TRUE(datei->grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-datei.png")));
     datei->close();
+}
+
+// Under xvfb-run: the heads of L1 and L1i with the office's address and the representative,
+// and the appendix's burdens with their columns, as the user sees them.
+TEST_F(FormularFenster, BildschirmfotoKoepfeUndAnhang)
+{
+    KlientAus(QStringLiteral(PELLINOR_SOURCE_DIR "/tests/ui/formulare/data/kopf.txt"));
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.resize(1000, 800);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto foto = [&f](const char* name) {
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().toImage().save(QStringLiteral(PELLINOR_BUILD_DIR "/formularfenster-") +
+                                            QLatin1String(name) + QStringLiteral(".png")));
+    };
+    f.cmbZoom->setEditText(QStringLiteral("150"));
+    QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
+    foto("L1-kopf");
+    ASSERT_EQ(f.MultiBox.size(), 2);
+    EXPECT_EQ(f.MultiBox[1]->toPlainText(), QStringLiteral("Bahnhofplatz 7\n4020 Linz"));
+    QTest::keyClick(&f, Qt::Key_F8);
+    ASSERT_EQ(f.cmbNav->currentText(), QStringLiteral("Anhang"));
+    foto("L1-anhang");
+    f.cmbNav->setCurrentIndex(f.cmbNav->findText(QStringLiteral("Seite 4")));
+    f.VScroll1->setValue(B(f, "StVName")->y() - 150);
+    foto("L1-vertretung");
+    EXPECT_EQ(B(f, "StVStrNr")->text(), QString());
+    f.Mnu_TaxForm[2]->trigger();
+    foto("L1i-kopf");
+    EXPECT_EQ(B(f, "StNr2")->text(), QStringLiteral("6789"));
 }
 
 TEST_F(FormularFenster, BildschirmfotoAnhang)
