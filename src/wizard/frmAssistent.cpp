@@ -122,6 +122,9 @@ frmAssistent::frmAssistent(assistent::AssistentZiel* ziel, const QString& titel,
     rtfToolTip_ = new QTextBrowser(this);
     rtfToolTip_->setObjectName(QStringLiteral("rtfToolTip"));
     rtfToolTip_->setGeometry(Px(120), Px(960), Px(3015), Px(5775));
+    // Lines break between words (a long compound carries soft hyphens in the help text), never
+    // inside a word as the box's default does where a word is wider than a line.
+    rtfToolTip_->setWordWrapMode(QTextOption::WordWrap);
 
     fraVorschalt_ = new QGroupBox(this);
     fraVorschalt_->setObjectName(QStringLiteral("fraVorschalt"));
@@ -203,7 +206,10 @@ void frmAssistent::BaueSeite(int seite, QGroupBox* rahmen)
     auto* inhalt = new QWidget;
     Fett(inhalt, false);
     auto* spalte = new QVBoxLayout(inhalt);
-    spalte->setSpacing(4);
+    // Rows close enough that the fullest page (employment with the commuting questions) shows
+    // whole without scrolling.
+    spalte->setSpacing(2);
+    spalte->setContentsMargins(4, 2, 4, 2);
     QHBoxLayout* zeile = nullptr;
     // A row whose texts wrap takes the whole width; a row of short parts stands at the left.
     bool zeileDehnbar = false;

@@ -16,7 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -260,6 +263,73 @@ TEST_F(Fenster, ZusammenfassungJederLinkGanzImRahmen)
         const QGroupBox* rahmen = zf.Rahmen(r.name);
         EXPECT_LE(rahmen->fontMetrics().horizontalAdvance(r.titel) + 8, rahmen->width()) << r.name.toStdString();
     }
+}
+
+// Where a help text's lines break: only between words (a blank, a hyphen, a slash or a soft
+// hyphen before the break), never inside one ("Alleinverdienerabsetzb" / "etrag"); and no line runs
+// past the box's width.
+QStringList Zerbrochen(QTextBrowser& hilfe)
+{
+    QStringList fehler;
+    const QTextDocument* d = hilfe.document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+            if (ende <= 0 || ende >= text.size())
+                continue;
+            const QChar davor = text.at(ende - 1);
+            if (!davor.isSpace() && davor != u'-' && davor != u'/' && davor != QChar::SoftHyphen && !text.at(ende).isSpace())
+                fehler << text.mid(std::max(0, ende - 20), 20) + QStringLiteral("/") + text.mid(ende, 10);
+        }
+    }
+    if (hilfe.horizontalScrollBar()->maximum() > 0)
+        fehler << QStringLiteral("breiter als das Feld");
+    return fehler;
+}
+
+TEST_F(Fenster, DieHilfeBrichtZwischenWoertern)
+{
+    Mandant(QStringLiteral("Eheg=1\nNameKind|1=Anna\nFBBezug|1=1\nHabeEinkNsa=1\nEinkNsaAg|1=Muster GmbH\n"));
+    frmAssistent dlg(ziel.get(), QStringLiteral("Pellinor 2015"));
+    dlg.Laden();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* hilfe = dlg.findChild<QTextBrowser*>(QStringLiteral("rtfToolTip"));
+    ASSERT_NE(hilfe, nullptr);
+    KnopfKlick(dlg, "vor");
+    for (int seite = 0; seite < 19; ++seite) {
+        for (int i = 0; i < 20 && dlg.Modell().Seite() < seite; ++i)
+            KnopfKlick(dlg, "vor");
+        if (dlg.Modell().Seite() != seite || !hilfe->isVisible())
+            continue;
+        QTest::qWait(10);
+        const QStringList fehler = Zerbrochen(*hilfe);
+        EXPECT_TRUE(fehler.isEmpty()) << "Seite " << seite << ": " << fehler.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// The page of the employment income, commuting answered "Ja" and the public transport "Nein":
+// every row of it shows without scrolling.
+TEST_F(Fenster, DieSeiteDerEinkuenftePasstMitPendlerfragen)
+{
+    Mandant(QStringLiteral("HabeEinkNsa=1\nEinkNsaAg|1=Muster GmbH\nHabeWBK|1=1\nMassenverkehrsmittel|1=0\n"
+                           "Entfernung20|1=1\nKZ916|1=28\n"));
+    frmAssistent dlg(ziel.get(), QStringLiteral("Pellinor 2015"));
+    dlg.Laden();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (int i = 0; i < 20 && dlg.Modell().Seite() < 2; ++i)
+        KnopfKlick(dlg, "vor");
+    ASSERT_EQ(dlg.Modell().Seite(), 2);
+    auto* rahmen = dlg.findChild<QGroupBox*>(QStringLiteral("fraMaske(2)"));
+    ASSERT_NE(rahmen, nullptr);
+    auto* flaeche = rahmen->findChild<QScrollArea*>();
+    ASSERT_NE(flaeche, nullptr);
+    QTest::qWait(10);
+    EXPECT_LE(flaeche->widget()->minimumSizeHint().height(), flaeche->viewport()->height());
+    EXPECT_EQ(flaeche->verticalScrollBar()->maximum(), 0);
 }
 
 // Pictures of the welcome page, pages 0, 2, 6, 11 and 18 and the summary in build/screenshots/

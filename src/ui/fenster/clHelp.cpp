@@ -3,6 +3,7 @@
 #include "HilfeSuche.h"
 #include "clsKontextHilfe.h"
 #include "modDaten.h"
+#include "modFenster.h"
 #include "modMain.h"
 #include "modMandant.h"
 
@@ -18,6 +19,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+
+namespace {
+
+// The help is read at no less than this width (pixels), beside the work or, where the screen
+// leaves less room, over the work's edge.
+constexpr int kHilfeMindestBreite = 420;
+
+}  // namespace
 
 void clHelp::InitHelp(const QString& pstrHelpfolder)
 {
@@ -73,6 +82,9 @@ QTextBrowser* clHelp::Browser(QWidget* hParent, bool suche)
         // Pages link to each other; a web address opens in the desktop's browser.
         browser_->setOpenExternalLinks(true);
         layout->addWidget(browser_);
+        // Beside what the user works in, within the screen, however narrow the room beside it.
+        if (besitzer != nullptr)
+            modFenster::NebenOeffnen(*fenster, *besitzer, modFenster::Arbeitsbereich(*besitzer), kHilfeMindestBreite);
         const auto suchen = [this] { Suchen(suchfeld_->text()); };
         QObject::connect(knopf, &QPushButton::clicked, fenster, suchen);
         QObject::connect(suchfeld_, &QLineEdit::returnPressed, fenster, suchen);

@@ -128,6 +128,84 @@ private:
 
 }  // namespace
 
+QRect Daneben(QSize rahmen, QRect arbeit, QRect frei, int mindestBreite)
+{
+    const QSize groesse = rahmen.boundedTo(frei.size());
+    const int rechts = frei.right() - arbeit.right();
+    const int links = arbeit.left() - frei.left();
+    const bool nachRechts = rechts >= links;
+    const int raum = std::max(nachRechts ? rechts : links, 0);
+    // As wide as the room beside the work, but no narrower than the least it can be read at.
+    const int breite = std::clamp(raum, std::min(mindestBreite, groesse.width()), groesse.width());
+    int x = nachRechts ? arbeit.right() + 1 : arbeit.left() - breite;
+    x = std::clamp(x, frei.left(), frei.right() + 1 - breite);
+    const int y = std::clamp(arbeit.top(), frei.top(), frei.bottom() + 1 - groesse.height());
+    return {x, y, breite, groesse.height()};
+}
+
+QRect Zentriert(QSize rahmen, QRect ueber, QRect frei)
+{
+    const QSize groesse = rahmen.boundedTo(frei.size());
+    QRect r(QPoint(0, 0), groesse);
+    r.moveCenter(ueber.center());
+    r.moveLeft(std::clamp(r.left(), frei.left(), frei.right() + 1 - groesse.width()));
+    r.moveTop(std::clamp(r.top(), frei.top(), frei.bottom() + 1 - groesse.height()));
+    return r;
+}
+
+QRect Arbeitsbereich(const QWidget& window)
+{
+    if (const auto* arbeit = dynamic_cast<const Arbeitsfenster*>(&window))
+        return arbeit->Arbeitsbereich();
+    return window.frameGeometry();
+}
+
+namespace {
+
+// The frame a window will get: its own once the window manager framed it, else the one the
+// window manager gave the window it opens from.
+QMargins Rahmenrand(const QWidget& window, const QWidget& andere)
+{
+    if (window.isVisible() && window.frameGeometry().size() != window.geometry().size())
+        return Rahmenwaechter::Rand(window);
+    return Rahmenwaechter::Rand(*andere.window());
+}
+
+QRect FreiUm(QRect wo)
+{
+    const QScreen* bildschirm = QGuiApplication::screenAt(wo.center());
+    if (bildschirm == nullptr)
+        bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm != nullptr ? bildschirm->availableGeometry() : wo;
+}
+
+// Sets the window so that its frame stands at `ziel`, and once the window manager framed it,
+// sets it again with the frame it really has, within the screen.
+void Oeffnen(QWidget& window, QRect ziel, QMargins rand)
+{
+    window.resize(ziel.size().shrunkBy(rand).expandedTo(QSize(1, 1)));
+    window.move(ziel.topLeft());
+    if (!window.isVisible())
+        window.installEventFilter(new Rahmenwaechter(window, QRect(ziel.topLeft(), window.size().grownBy(rand)), true));
+}
+
+}  // namespace
+
+void NebenOeffnen(QWidget& window, const QWidget& neben, QRect arbeit, int mindestBreite)
+{
+    const QMargins rand = Rahmenrand(window, neben);
+    const QRect ziel = Daneben(window.size().grownBy(rand), arbeit, FreiUm(arbeit),
+                               mindestBreite + rand.left() + rand.right());
+    Oeffnen(window, ziel, rand);
+}
+
+void UeberOeffnen(QWidget& window, const QWidget& ueber)
+{
+    const QMargins rand = Rahmenrand(window, ueber);
+    const QRect aussen = ueber.window()->frameGeometry();
+    Oeffnen(window, Zentriert(window.size().grownBy(rand), aussen, FreiUm(aussen)), rand);
+}
+
 QWidget* Besitzer(QWidget* sonst)
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -178,17 +256,19 @@ void RestoreWindowSize(QWidget& window)
     window.resize(aussen - rand);
 }
 
-void PlatzWiederherstellen(QWidget& window)
+bool PlatzWiederherstellen(QWidget& window)
 {
     // The frame as it is, or as it would be without a frame while the window is not framed yet.
     const bool gerahmt = window.isVisible() && window.frameGeometry().size() != window.geometry().size();
     QRect aussen = gerahmt ? window.frameGeometry() : QRect(window.pos(), window.size());
     // A window without a stored place is placed by the window manager, within the screen.
     bool platz = window.isVisible();
+    bool gespeichert = false;
     try {
         RestoreWindowPos(window);
         aussen.moveTopLeft(window.frameGeometry().topLeft());
         platz = true;
+        gespeichert = true;
     } catch (const vb::VbError&) {
     }
     try {
@@ -203,6 +283,7 @@ void PlatzWiederherstellen(QWidget& window)
     Rahmenwaechter::Anwenden(window, aussen, platz);
     if (!gerahmt)
         window.installEventFilter(new Rahmenwaechter(window, aussen, platz));
+    return gespeichert;
 }
 
 void PlatzSpeichern(const QWidget& window)

@@ -7,10 +7,22 @@
 // ("1200|900"), before anything of the window changed; a window that keeps its placement calls
 // them with the error ignored and keeps its place then.
 
-class QRect;
+#include <QRect>
+
 class QWidget;
 
 namespace modFenster {
+
+// A window that knows where in it the user works (the main window: its tree and its mask), so
+// that the windows it opens beside itself leave that free.
+class Arbeitsfenster {
+public:
+    virtual ~Arbeitsfenster() = default;
+    // In screen coordinates.
+    virtual QRect Arbeitsbereich() const = 0;
+};
+// The work of a window: what it names as such, else its whole frame.
+QRect Arbeitsbereich(const QWidget& window);
 
 // The window a new dialog belongs to, so that the window manager keeps it above the window the
 // user works in: the modal window, else the active one, else the given one.
@@ -19,14 +31,29 @@ QWidget* Besitzer(QWidget* sonst = nullptr);
 // A control's place of a layout drawn in twips (left, top, width, height), in pixels.
 QRect Twips(int left, int top, int width, int height);
 
+// Where a window of frame size `rahmen` stands beside the rectangle the user works in
+// (`arbeit`), within the free area of the screen (`frei`): next to the side with more room,
+// as close as the screen allows, top aligned with the work; narrower than it is only down to
+// `mindestBreite`, so that it covers as little of the work as its width forces.
+QRect Daneben(QSize rahmen, QRect arbeit, QRect frei, int mindestBreite);
+// A frame of that size centred over `ueber`, within `frei`.
+QRect Zentriert(QSize rahmen, QRect ueber, QRect frei);
+
+// Opens a window that is not shown yet beside the work (`arbeit` in screen coordinates) of
+// the window `neben`: the frame it gets once the window manager framed it, as Daneben says.
+void NebenOeffnen(QWidget& window, const QWidget& neben, QRect arbeit, int mindestBreite);
+// Opens a window that is not shown yet centred over the window `ueber`, within the screen.
+void UeberOeffnen(QWidget& window, const QWidget& ueber);
+
 void SaveWindowPos(const QWidget& window);
 void SaveWindowSize(const QWidget& window);
 void RestoreWindowPos(QWidget& window);
 void RestoreWindowSize(QWidget& window);
 
 // What a window that keeps its placement does while it loads: both restores, each with its
-// error ignored (a placement never saved, or a broken one, leaves the window as it is).
-void PlatzWiederherstellen(QWidget& window);
+// error ignored (a placement never saved, or a broken one, leaves the window as it is). True
+// when a stored position was restored.
+bool PlatzWiederherstellen(QWidget& window);
 // And when it unloads: both saves.
 void PlatzSpeichern(const QWidget& window);
 

@@ -3,6 +3,7 @@
 #include "frmApplication.h"
 #include "frmAssistent.h"
 #include "frmAssistentZf.h"
+#include "modFenster.h"
 #include "modMandant.h"
 
 void AssistentAnbindung::AddKind(int iAnzahl, int iBeihilfe, int iAlimente, bool blnBeihilfeKFreib, bool blnAlimKFreib,
@@ -66,6 +67,8 @@ void frmApplication::Mnu_Assistent_Click()
         auto* zf = new frmAssistentZf(assistentZiel_.get(), titel);
         zf->setWindowIcon(windowIcon());
         zusammenfassung_ = zf;
+        // Beside the tree and the mask its links show, within the screen.
+        modFenster::NebenOeffnen(*zf, *this, Arbeitsbereich(), zf->width());
     }
     zusammenfassung_->show();
     zusammenfassung_->raise();

@@ -3,6 +3,7 @@
 // the status bar with the running totals below.
 
 #include "MaskFenster.h"
+#include "modFenster.h"
 #include "modMandant.h"
 
 #include <QHash>
@@ -28,7 +29,8 @@ class QWidget;
 class WWCol;
 class ctrlMSIE;
 
-class frmApplication : public QMainWindow, public modMandant::MandantAnsicht, public MaskFenster {
+class frmApplication : public QMainWindow, public modMandant::MandantAnsicht, public MaskFenster,
+                       public modFenster::Arbeitsfenster {
     Q_OBJECT
 public:
     explicit frmApplication(QWidget* parent = nullptr);
@@ -41,6 +43,8 @@ public:
     static QString ProgramTitle(int taxYear);
 
     QTreeView* trvTree() const { return trvTree_; }
+    // The tree and the mask (or the start page) shown, on the screen.
+    QRect Arbeitsbereich() const override;
     MaskBereich* Bereich() const override { return bereich_; }
     MaskPic* Pic() const override;
 

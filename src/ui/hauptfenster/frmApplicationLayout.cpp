@@ -278,6 +278,19 @@ void frmApplication::imgMover_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/
     f.MoverZiehen = false;
 }
 
+QRect frmApplication::Arbeitsbereich() const
+{
+    QRect r;
+    for (const QWidget* w : {static_cast<const QWidget*>(trvTree_), static_cast<const QWidget*>(Pic()),
+                             static_cast<const QWidget*>(flaeche_->ctrlMSIE1)})
+        if (w != nullptr && w->isVisible()) {
+            // What of it shows: a mask larger than its area scrolls.
+            const QRect sichtbar = w->visibleRegion().boundingRect();
+            r |= QRect(w->mapToGlobal(sichtbar.topLeft()), sichtbar.size());
+        }
+    return r.isEmpty() ? frameGeometry() : r;
+}
+
 void frmApplication::BereicheZeigen(const QString& key)
 {
     Arbeitsflaeche& f = *flaeche_;

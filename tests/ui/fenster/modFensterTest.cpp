@@ -88,4 +88,46 @@ TEST_F(Fensterplatz, APlaceOnNoScreenComesBackOnThePrimaryScreen)
     EXPECT_EQ(fenster.frameGeometry().topLeft(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
 }
 
+// A window opened beside the user's work: within the screen's free area, on the side with more
+// room, as close to the work as that allows, narrower only down to its least width.
+TEST(FensterDaneben, StandsBesideTheWorkWithinTheScreen)
+{
+    const QRect frei(0, 0, 1280, 776);   // a screen of 1280 x 800 below a panel of 24
+    struct Fall {
+        const char* was;
+        QSize rahmen;
+        QRect arbeit;
+        int mindest;
+        QRect erwartet;
+    };
+    const Fall faelle[] = {
+        // Room on the right: the whole window beside the work, at its top.
+        {"Platz rechts", {300, 500}, {100, 50, 800, 600}, 300, {900, 50, 300, 500}},
+        // More room on the left: there, its right edge at the work's left edge.
+        {"Platz links", {300, 500}, {500, 50, 700, 600}, 300, {200, 50, 300, 500}},
+        // No side has room for it: at the screen's edge on the side with more, covering only
+        // what its width forces (the summary beside tree and mask, 19 px below the screen).
+        {"zu eng", {379, 530}, {129, 300, 921, 600}, 379, {901, 246, 379, 530}},
+        // A window that may be narrower: as wide as the room, down to its least width.
+        {"schmaler", {760, 600}, {129, 60, 600, 600}, 420, {729, 60, 551, 600}},
+        {"schmal am Rand", {760, 600}, {129, 60, 921, 600}, 420, {860, 60, 420, 600}},
+        // Taller than the screen: as tall as the screen.
+        {"zu hoch", {300, 900}, {100, 50, 800, 600}, 300, {900, 0, 300, 776}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QRect r = modFenster::Daneben(f.rahmen, f.arbeit, frei, f.mindest);
+        EXPECT_EQ(r, f.erwartet);
+        EXPECT_TRUE(frei.contains(r));
+    }
+}
+
+TEST(FensterDaneben, CentredOverAWindowWithinTheScreen)
+{
+    const QRect frei(0, 0, 1280, 776);
+    EXPECT_EQ(modFenster::Zentriert({1000, 760}, {129, 20, 1024, 780}, frei), QRect(141, 16, 1000, 760));
+    EXPECT_EQ(modFenster::Zentriert({1400, 900}, {129, 20, 1024, 780}, frei), QRect(0, 0, 1280, 776));
+    EXPECT_EQ(modFenster::Zentriert({400, 300}, {1100, 600, 300, 300}, frei), QRect(880, 476, 400, 300));
+}
+
 }  // namespace
