@@ -3,6 +3,9 @@
 #include "Conversion.h"
 #include "Prompt.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace modXML {
@@ -99,12 +102,72 @@ bool ZeigeImBrowser(const QString& FileName)
         return false;
     if (oeffner(FileName))
         return true;
+    const QString programm = XmlProgramm();
+    if (!programm.isEmpty()) {
+        vb::MsgBox(QStringLiteral("Die Datei ") + FileName
+                       + QStringLiteral(" konnte nicht geöffnet werden: Das Programm des Desktops für XML-Dateien, „")
+                       + programm
+                       + QStringLiteral("“, ließ sich nicht starten.\r\n\r\nBitte prüfen Sie in den Einstellungen Ihres "
+                                        "Desktops die Standardanwendung für XML-Dateien."),
+                   prompt::vbOKOnly | prompt::vbExclamation);
+        return false;
+    }
     vb::MsgBox(QStringLiteral("Die Datei ") + FileName
                    + QStringLiteral(" konnte nicht geöffnet werden: Der Desktop hat kein Programm für XML-Dateien "
                                     "gefunden.\r\n\r\nBitte legen Sie in den Einstellungen Ihres Desktops eine "
                                     "Standardanwendung für XML-Dateien fest (etwa einen Browser oder einen Texteditor)."),
                prompt::vbOKOnly | prompt::vbExclamation);
     return false;
+}
+
+namespace {
+
+// The value of `schluessel` in the group `gruppe` of a desktop file or mimeapps.list.
+QString Eintrag(const QString& pfad, const QString& gruppe, const QString& schluessel)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool drin = false;
+    for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString z = zeile.trimmed();
+        if (z.startsWith(QLatin1Char('[')))
+            drin = z == QLatin1Char('[') + gruppe + QLatin1Char(']');
+        else if (drin && z.startsWith(schluessel + QLatin1Char('=')))
+            return z.mid(schluessel.size() + 1).trimmed();
+    }
+    return {};
+}
+
+}  // namespace
+
+QString XmlProgramm()
+{
+    QStringList listen;
+    for (const QString& ordner : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        listen << ordner + QStringLiteral("/mimeapps.list");
+    const QStringList anwendungen = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (const QString& ordner : anwendungen)
+        listen << ordner + QStringLiteral("/mimeapps.list");
+    for (const char* art : {"application/xml", "text/xml"}) {
+        for (const QString& liste : listen) {
+            // The first entry of the list that the desktop has a file for.
+            const QStringList ids = Eintrag(liste, QStringLiteral("Default Applications"), QString::fromLatin1(art))
+                                        .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (const QString& id : ids) {
+                for (const QString& ordner : anwendungen) {
+                    const QString datei = ordner + QLatin1Char('/') + id.trimmed();
+                    if (!QFileInfo::exists(datei))
+                        continue;
+                    QString name = Eintrag(datei, QStringLiteral("Desktop Entry"), QStringLiteral("Name[de]"));
+                    if (name.isEmpty())
+                        name = Eintrag(datei, QStringLiteral("Desktop Entry"), QStringLiteral("Name"));
+                    return name.isEmpty() ? QFileInfo(datei).completeBaseName() : name;
+                }
+            }
+        }
+    }
+    return {};
 }
 
 void SetzeOeffner(Oeffner oeffner)

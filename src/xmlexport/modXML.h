@@ -31,6 +31,11 @@ QString FinanzamtKuerzel(const QString& faKuerzel);
 // opener; without one (tools, tests) nothing opens. When the desktop finds no program for the
 // file, the user is told so in the desktop's terms.
 bool ZeigeImBrowser(const QString& FileName);
+// The desktop's program for XML files as its menu names it, by the freedesktop.org rules: the
+// default for "application/xml" (else "text/xml") of the first mimeapps.list of the user's and
+// the system's configuration and application folders that names one, and that program's
+// "Name"; "" when the desktop names none.
+QString XmlProgramm();
 using Oeffner = std::function<bool(const QString& pfad)>;
 void SetzeOeffner(Oeffner oeffner);
 

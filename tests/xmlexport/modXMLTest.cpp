@@ -5,6 +5,9 @@
 #include "Conversion.h"
 #include "modXML.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +91,40 @@ TEST(FinanzamtKuerzel, TwoDigitsOrFaAndTwoDigits)
         {"0７", ""}};
     for (const auto& [ein, aus] : faelle)
         EXPECT_EQ(modXML::FinanzamtKuerzel(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
+}
+
+// A desktop that names its program for XML files: a failed opening names that program, as the
+// desktop's menu does.
+TEST(ZeigeImBrowser, AFailedOpeningNamesTheDesktopsProgramForXml)
+{
+    const QString konfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString anwendungen = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    ASSERT_TRUE(QDir().mkpath(konfig));
+    ASSERT_TRUE(QDir().mkpath(anwendungen));
+    const auto schreibe = [](const QString& pfad, const char* text) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    schreibe(konfig + QStringLiteral("/mimeapps.list"),
+             "[Added Associations]\ntext/plain=editor.desktop\n\n[Default Applications]\n"
+             "text/html=web.desktop\napplication/xml=fehlt.desktop;xmlbetrachter.desktop;\n");
+    schreibe(anwendungen + QStringLiteral("/xmlbetrachter.desktop"),
+             "[Desktop Entry]\nType=Application\nName=XML Viewer\nName[de]=XML-Betrachter\nExec=xmlbetrachter %f\n");
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    modXML::SetzeOeffner([](const QString&) { return false; });
+    EXPECT_EQ(modXML::XmlProgramm(), QStringLiteral("XML-Betrachter"));
+    EXPECT_FALSE(modXML::ZeigeImBrowser(QStringLiteral("/tmp/l1.xml")));
+    modXML::SetzeOeffner({});
+    QFile::remove(konfig + QStringLiteral("/mimeapps.list"));
+    QFile::remove(anwendungen + QStringLiteral("/xmlbetrachter.desktop"));
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked().front().text,
+              QStringLiteral("Die Datei /tmp/l1.xml konnte nicht geöffnet werden: Das Programm des Desktops für "
+                             "XML-Dateien, „XML-Betrachter“, ließ sich nicht starten.\r\n\r\nBitte prüfen Sie in den "
+                             "Einstellungen Ihres Desktops die Standardanwendung für XML-Dateien."));
+    EXPECT_EQ(modXML::XmlProgramm(), QString()) << "a desktop that names none";
 }
 
 TEST(ZeigeImBrowser, UsesTheInstalledOpenerAndReportsItsFailure)

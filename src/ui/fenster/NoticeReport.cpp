@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,65 @@ int TextBox(std::int16_t einrueckung)
 }
 
 }  // namespace
+
+namespace {
+
+int Groesse(const QString& format)
+{
+    int groesse = 10;
+    for (const QString& code : format.trimmed().toUpper().split(QLatin1Char(' '))) {
+        if (code == QLatin1String("H1"))
+            groesse = 16;
+        else if (code == QLatin1String("H2"))
+            groesse = 14;
+        else if (code == QLatin1String("H3"))
+            groesse = 12;
+    }
+    return groesse;
+}
+
+// The text broken into lines of at most `breite` between words.
+QStringList Umbruch(const QString& text, const QFont& schrift, double breite)
+{
+    QTextLayout layout(text, schrift);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList zeilen;
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+        zeile.setLineWidth(breite);
+        zeilen << text.mid(zeile.textStart(), zeile.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return zeilen;
+}
+
+bool EinWort(const QString& zeile)
+{
+    return !zeile.contains(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QStringList ActiveReport1::TextZeilen(const BerechnungsZeile& z)
+{
+    const QFont schrift = Schrift(Groesse(z.Format), z.Fett);
+    const double breite = kText[TextBox(z.Einrueckung)].width;
+    QStringList zeilen = Umbruch(z.Text, schrift, breite);
+    // A last line of one word ("nach Abzug" / "der") reads as a line of its own: the lines are
+    // made narrower until the word before it comes down with it, down to two thirds of the box.
+    for (double schmaler = breite - 100; zeilen.size() > 1 && EinWort(zeilen.last()) && schmaler >= breite * 2 / 3;
+         schmaler -= 100) {
+        const QStringList versuch = Umbruch(z.Text, schrift, schmaler);
+        if (versuch.size() == zeilen.size() || !EinWort(versuch.last())) {
+            zeilen = versuch;
+            if (!EinWort(zeilen.last()))
+                break;
+        }
+    }
+    return zeilen;
+}
 
 void ActiveReport1::InitArray(byname::ByNameObject* berechnung, std::span<const BescheidZeile> zeilen)
 {
@@ -155,8 +215,7 @@ void ActiveReport1::Umbrechen()
 
         // A box grows with a text that needs more than one line.
         const QFontMetricsF fm(Schrift(p.groesse, z.Fett));
-        const Box& tb = kText[TextBox(z.Einrueckung)];
-        double hoehe = fm.boundingRect(QRectF(0, 0, tb.width, 1e6), Qt::TextWordWrap, z.Text).height();
+        double hoehe = fm.height() + fm.lineSpacing() * static_cast<double>(std::max<qsizetype>(0, TextZeilen(z).size() - 1));
         const QString* werte[3] = {&z.Spalte1, &z.Spalte2, &z.Spalte3};
         for (int k = 0; k < 3; ++k)
             hoehe = std::max(hoehe, fm.boundingRect(QRectF(0, 0, kSpalte[k].width, 1e6), Qt::TextWordWrap, *werte[k]).height());
@@ -193,7 +252,12 @@ void ActiveReport1::PaintPage(QPainter& painter, int page, double pixelsPerTwip)
         const BerechnungsZeile& z = m_udtLines[static_cast<std::size_t>(p.zeile)];
         painter.setFont(Schrift(p.groesse, z.Fett));
         const Box& tb = kText[TextBox(z.Einrueckung)];
-        painter.drawText(QRectF(kRandLinks + tb.left, p.y, tb.width, p.hoehe), flags(Ausrichtung::Links), z.Text);
+        // The lines as TextZeilen breaks them, the same on the screen and on paper.
+        const QStringList zeilen = TextZeilen(z);
+        const double abstand = QFontMetricsF(painter.font()).lineSpacing();
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            painter.drawText(QRectF(kRandLinks + tb.left, p.y + abstand * static_cast<double>(i), tb.width, p.hoehe),
+                             Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine, zeilen[i]);
         const QString* werte[3] = {&z.Spalte1, &z.Spalte2, &z.Spalte3};
         const bool ueber[3] = {z.U1, z.U2, z.U3};
         for (int k = 0; k < 3; ++k) {

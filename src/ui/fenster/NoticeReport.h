@@ -10,6 +10,7 @@
 #include "BescheidZeile.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -63,6 +64,9 @@ public:
         int titelPixel = 0;   // the title's font size in twips
     };
     Fussplatz FussLayout(int page) const;
+
+    // The lines the text of a line takes in its box, broken as the report breaks it.
+    static QStringList TextZeilen(const BerechnungsZeile& z);
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // Draws page `page` (0-based) with the painter's origin at the page's top-left corner.

@@ -42,14 +42,17 @@ QLabel* Verweis(QWidget* parent, const char* name)
     return l;
 }
 
-// The free share of a total, "0.0" with the decimal comma, " / " and the total; nothing for a
-// total of 0, which has no share.
+// The free share of a total, "0.0" with the decimal comma, " / " and the total in gigabytes
+// ("23,5 GB": eleven digits of bytes read as nothing); nothing for a total of 0, which has no
+// share.
 QString Anteil(std::int64_t frei, std::int64_t gesamt)
 {
     if (gesamt <= 0)
         return QString();
+    constexpr double kGigabyte = 1024.0 * 1024.0 * 1024.0;
     return vb::Format(vb::Variant(static_cast<double>(frei) / static_cast<double>(gesamt) * 100.0), u"0.0") +
-           QStringLiteral("% / ") + QString::number(gesamt);
+           QStringLiteral("% / ") + vb::Format(vb::Variant(static_cast<double>(gesamt) / kGigabyte), u"0.0") +
+           QStringLiteral(" GB");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "frmBerechnung.h"
+#include "Dateivorschlag.h"
 #include "Dokumentenordner.h"
 
 #include "FieldKeys.h"
@@ -201,7 +202,8 @@ void frmBerechnung::ToolClick(QAction* tool)
 void frmBerechnung::exportPDF(const QString& startFolder)
 {
     QString name = prompt::Current().SaveFileName(QStringLiteral("Export"), startFolder,
-                                                  QStringLiteral("Portable Document Format (*.pdf)|*.pdf"), QString());
+                                                  QStringLiteral("Portable Document Format (*.pdf)|*.pdf"),
+                                                  modFenster::Dateivorschlag(QStringLiteral("Berechnung"), QStringLiteral("pdf")));
     if (name.isEmpty())
         return;
     // The default extension: the dialog confirmed the name as typed, so a file that exists
@@ -248,9 +250,15 @@ void frmBerechnung::Drucken()
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Steuerberechnung"));
+    // The dialog proposes its PDF file in the current folder (or the home folder): for as long
+    // as it is open that is the user's documents, where the program's other choosers start.
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ExportOrdner());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
-    if (dialog.exec() != QDialog::Accepted)
+    const int antwort = dialog.exec();
+    QDir::setCurrent(vorher);
+    if (antwort != QDialog::Accepted)
         return;
     report_->Print(printer, printer.resolution());
 }

@@ -87,6 +87,14 @@ QTextCharFormat Zeichen(const QColor& farbe, bool fett)
 
 }  // namespace
 
+namespace {
+
+// Room between a button's caption and its edges, and between a button and the window's edge.
+constexpr int kKnopfRand = 12;
+constexpr int kFensterRand = 8;
+
+}  // namespace
+
 frmError::frmError(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromUtf8(kTitel));
@@ -163,9 +171,12 @@ void frmError::Laden()
     comYes->show();
     comOK->show();
     comNo->show();
-    // Where the design had an invisible area right of "Nein"; wide enough for its caption.
-    const int breite = std::max(Px(1695), cmdTrotzdem->sizeHint().width());
-    cmdTrotzdem->setGeometry(Px(6240) + Px(1695) - breite - 4, Px(4080), breite, Px(495));
+    // Where the design had an invisible area right of "Nein"; wide enough for its caption with
+    // room on either side (the style's hint left the text at the button's edge), and clear of
+    // the window's edge.
+    const int breite = std::max({Px(1695), cmdTrotzdem->sizeHint().width(),
+                                 cmdTrotzdem->fontMetrics().horizontalAdvance(cmdTrotzdem->text()) + 2 * kKnopfRand});
+    cmdTrotzdem->setGeometry(width() - kFensterRand - breite, Px(4080), breite, Px(495));
     cmdTrotzdem->hide();
     txtError->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "frmL1XMLStnrFenster.h"
 
+#include "QtPrompt.h"
 #include "modFenster.h"
 
 #include <QApplication>
@@ -53,6 +54,16 @@ Fenster::Fenster(QWidget* parent)
     cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(modFenster::Twips(2040, 1560, 1335, 320));
+
+    // As wide as its title needs in a window manager's title bar (the layout's width cut it to
+    // "Steuernummer für L1 Fo…"); the buttons keep their place at the right edge.
+    const int mehr = std::max(0, QtPrompt::TitelBreite(*this, windowTitle()) - width());
+    if (mehr > 0) {
+        setFixedSize(width() + mehr, height());
+        Label2->resize(Label2->width() + mehr, Label2->height());
+        for (QPushButton* b : {cmdOk, cmdCancel})
+            b->move(b->x() + mehr, b->y());
+    }
 
     // OK first, so it has the focus when the window opens.
     setTabOrder(cmdOk, txtStNr);

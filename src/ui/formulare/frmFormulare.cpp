@@ -1,5 +1,7 @@
 #include "frmFormulare.h"
 
+#include "Dateivorschlag.h"
+
 #include "Dokumentenordner.h"
 
 #include "Exportbefehle.h"
@@ -431,7 +433,9 @@ void frmFormulare::Zeige(QWidget* parent)
     // Modal for as long as the window is open.
     QEventLoop schleife;
     f.schleife_ = &schleife;
-    modFenster::PlatzWiederherstellen(f);
+    // Where it was left; the first time over the main window it comes from.
+    if (!modFenster::PlatzWiederherstellen(f) && parent != nullptr)
+        modFenster::UeberOeffnen(f, *parent);
     f.show();
     schleife.exec();
 }
@@ -939,6 +943,16 @@ void frmFormulare::SetzeKnotenZeigen(KnotenZeigen zeigen)
     KnotenZeiger() = std::move(zeigen);
 }
 
+namespace {
+
+// Where an export's chooser starts: the folder of the file written last, else the export folder.
+QString ExportOrdner(const QString& letzte)
+{
+    return letzte.isEmpty() ? modMain::ExportFolder() : QFileInfo(letzte).absolutePath();
+}
+
+}  // namespace
+
 void frmFormulare::AktualisiereExportbefehle()
 {
     const auto& befehle = xmlexport::Exportbefehle();
@@ -975,11 +989,13 @@ void frmFormulare::Mnu_XML_Click(const QString& code)
     m_.SaveShownFormState();
     if (befehl->Treiber->Vorab && !befehl->Treiber->Vorab(Quelle()))
         return;
-    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), modMain::ExportFolder(),
-                                                         QStringLiteral("*.xml|*.xml"), xmlDatei_);
+    const QString datei = prompt::Current().SaveFileName(QStringLiteral("Als XML speichern"), ExportOrdner(xmlDatei_),
+                                                         QStringLiteral("*.xml|*.xml"),
+                                                         xmlNamen_.value(code, modFenster::Dateivorschlag(code, QStringLiteral("xml"))));
     if (datei.isEmpty())
         return;
     xmlDatei_ = datei;
+    xmlNamen_.insert(code, QFileInfo(datei).fileName());
     if (modMain::FileExists(datei)
         && prompt::Current().MsgBox(QStringLiteral("Soll die Datei ") + datei + QStringLiteral(" überschrieben werden?"),
                                     prompt::vbYesNoCancel | prompt::vbQuestion, modMandant::ProgrammTitel())

@@ -154,7 +154,8 @@ private:
     std::unique_ptr<clsNormalCursor> NormalCursor;
     FormularModell m_;
     std::unique_ptr<Formularquelle> quelle_;
-    QString xmlDatei_;          // the export chooser offers the file chosen last
+    QString xmlDatei_;          // the chooser of the library exports starts in the folder written last
+    QHash<QString, QString> xmlNamen_;   // and offers the name chosen last for that return
     bool WirdGeladen = false;
     bool NavAufbau = false;
     QString zoomMeldungFuer_;   // the invalid zoom text whose message was shown

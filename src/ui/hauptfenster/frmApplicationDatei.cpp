@@ -76,9 +76,14 @@ void frmApplication::Mnu_Update_Click()
 
 void frmApplication::MaskenbereichZeigen(bool sichtbar)
 {
-    Bereich()->setVisible(sichtbar);
-    if (sichtbar)
-        BaumAufklappen();
+    if (!sichtbar) {
+        Bereich()->hide();
+        return;
+    }
+    // The node shown decides: on "Start" the start page stands where the mask area would, and
+    // the area's heading "Start" drawn over the page's toolbar was a leftover of a new client.
+    BereicheZeigen(modDaten::AktKnotenKey);
+    BaumAufklappen();
 }
 
 void frmApplication::MaskenPicLeeren()

@@ -35,15 +35,16 @@ TEST(AboutBox, SnapshotLines)
     EXPECT_EQ(frmAbout::Prozessor(s), QStringLiteral("586 (4 Stück)"));
     EXPECT_EQ(frmAbout::System(s), QStringLiteral("Debian GNU/Linux 12 linux 6.1"));
 
-    s.PhysTotal = 8000;
-    s.PhysFree = 2000;
-    s.PageFileTotal = 1000;
-    s.PageFileFree = 1000;
-    EXPECT_EQ(frmAbout::Speicher(s), QStringLiteral("Phys: 25,0% / 8000  , Pagefile: 100,0% / 1000"));
+    // The totals in gigabytes with one decimal, as a person reads them.
+    s.PhysTotal = 25274490880LL;
+    s.PhysFree = 25274490880LL / 4;
+    s.PageFileTotal = 1073741824LL;
+    s.PageFileFree = 1073741824LL;
+    EXPECT_EQ(frmAbout::Speicher(s), QStringLiteral("Phys: 25,0% / 23,5 GB  , Pagefile: 100,0% / 1,0 GB"));
     // A machine without swap: the part that has no total is left out.
     s.PageFileTotal = 0;
     s.PageFileFree = 0;
-    EXPECT_EQ(frmAbout::Speicher(s), QStringLiteral("Phys: 25,0% / 8000"));
+    EXPECT_EQ(frmAbout::Speicher(s), QStringLiteral("Phys: 25,0% / 23,5 GB"));
 }
 
 TEST(AboutBox, MeminfoIsReadIn64Bits)

@@ -14,8 +14,15 @@
 #include "modDaten.h"
 #include "Fensterplatz.h"
 #include "modMain.h"
+#include "BeimDialog.h"
+#include "Dokumentenordner.h"
+#include "Conversion.h"
+#include "StartUp.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QFileInfo>
@@ -86,6 +93,33 @@ protected:
     QTemporaryDir dir;
     TemplateTestSource engine;
 };
+
+// Every text of the shipped notice template, broken in its box as the screen and the PDF break
+// it: no line of a text that wraps holds one word alone ("nach Abzug" / "der" / "SV-Beiträge").
+TEST(NoticeTemplate, NoWrappedTextLeavesAWordAloneOnALine)
+{
+    modDaten::Reset();
+    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    ASSERT_TRUE(modMain::StartModel());
+    ASSERT_GT(modDaten::BescheidZeilen.size(), 50u);
+    QStringList fehler;
+    for (const BescheidZeile& t : modDaten::BescheidZeilen) {
+        BerechnungsZeile z;
+        z.Text = t.Text;
+        z.Fett = !t.Fett.isEmpty() && vb::CBool(t.Fett);
+        z.Format = t.Pre;
+        z.Einrueckung = t.Einrueckung.isEmpty() ? 0 : vb::CInt(t.Einrueckung);
+        const QStringList zeilen = ActiveReport1::TextZeilen(z);
+        if (zeilen.size() < 2)
+            continue;
+        for (const QString& zeile : zeilen)
+            if (!zeile.contains(QLatin1Char(' ')))
+                fehler << zeilen.join(QStringLiteral(" / "));
+    }
+    modMain::SetProgramFolder(QString());
+    modDaten::Reset();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(NoticeViewerTest, TheReportCollectsTheLinesAndTheFooterTexts)
 {
@@ -233,6 +267,23 @@ TEST_F(NoticeViewerTest, TheFootersTextsStandWholeSideBySide)
         if (*stnr == 0)
             EXPECT_EQ(report.FussLayout(0).titelPixel, 160);
     }
+}
+
+// Strg+B's print dialog proposes its PDF file in the user's documents, as the other choosers.
+TEST_F(NoticeViewerTest, ThePrintDialogProposesTheDocumentsFolder)
+{
+    Bescheid();
+    frmBerechnung window(&engine);
+    QString vorschlag;
+    BeimDialog<QPrintDialog>([&](QPrintDialog& d) {
+        if (auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename")))
+            vorschlag = datei->text();
+        d.reject();
+    });
+    const QString vorher = QDir::currentPath();
+    window.Drucken();
+    EXPECT_TRUE(vorschlag.startsWith(modMain::DocumentsFolder())) << vorschlag.toStdString();
+    EXPECT_EQ(QDir::currentPath(), vorher);
 }
 
 TEST_F(NoticeViewerTest, ExportAsksInTheUsersDocumentsAndWritesThePdf)

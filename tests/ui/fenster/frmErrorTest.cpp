@@ -341,6 +341,12 @@ TEST_F(ExportViewTest, OneErrorBlocksWhateverClosesTheWindow)
             EXPECT_FALSE(dlg.comYes->isVisible());
             EXPECT_FALSE(dlg.comNo->isVisible());
             EXPECT_TRUE(dlg.cmdTrotzdem->isVisible());
+            // Its caption with room on either side, the button clear of the window's edge and of
+            // the other buttons.
+            const QPushButton& t = *dlg.cmdTrotzdem;
+            EXPECT_GE(t.width() - t.fontMetrics().horizontalAdvance(t.text()), 24);
+            EXPECT_LE(t.geometry().right(), dlg.width() - 8);
+            EXPECT_GT(t.x(), dlg.comOK->geometry().right());
             s(dlg);
         });
         EXPECT_TRUE(dlg.executeU30(w));

@@ -2,6 +2,7 @@
 
 #include "BeimDialog.h"
 #include "Prompt.h"
+#include "QtPrompt.h"
 #include "clsEingabefelder.h"
 #include "frmL1XMLStnrFenster.h"
 #include "modDaten.h"
@@ -36,6 +37,17 @@ protected:
         return {ok, stnr};
     }
 };
+
+// The title "Steuernummer für L1 Fonline Export" whole in the title bar, the note and the
+// buttons within the window.
+TEST(L1StnrFenster, TheWindowIsWideEnoughForItsTitle)
+{
+    frmL1XMLStnr::Fenster d;
+    EXPECT_GE(d.width(), QtPrompt::TitelBreite(d, d.windowTitle()));
+    for (const QWidget* w : {static_cast<QWidget*>(d.Label2), static_cast<QWidget*>(d.cmdOk), static_cast<QWidget*>(d.cmdCancel)})
+        EXPECT_TRUE(d.rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_LT(d.cmdCancel->geometry().right(), d.cmdOk->x());
+}
 
 TEST_F(L1StnrPrompt, EnterConfirmsTheClientsNumberUnchanged)
 {

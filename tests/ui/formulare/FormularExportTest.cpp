@@ -16,6 +16,7 @@
 #include "Dokumentenordner.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMenu>
 #include <QStandardPaths>
@@ -127,7 +128,8 @@ TEST_F(FormularExport, TheCommandAsksForTheFileAndBeforeOverwriting)
     prompt_.AnswerFile(datei);
     prompt_.AnswerMsgBox(prompt::vbYes);
     u1->trigger();
-    EXPECT_EQ(prompt_.asked()[prompt_.asked().size() - 2].suggested, datei) << "the chooser offers the last file";
+    EXPECT_EQ(prompt_.asked()[prompt_.asked().size() - 2].suggested, QStringLiteral("u1.xml")) << "the name chosen last";
+    EXPECT_EQ(prompt_.asked()[prompt_.asked().size() - 2].folder, QFileInfo(datei).absolutePath()) << "in its folder";
     // The export ran: the done dialog, or its findings in the message window.
     EXPECT_EQ(fertig.size() + befunde.size(), 1);
     EXPECT_TRUE(fertig.isEmpty() || fertig == QStringList{QStringLiteral("u1.xml 18")}) << fertig.join(QLatin1Char(',')).toStdString();

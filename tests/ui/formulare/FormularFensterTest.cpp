@@ -3,6 +3,7 @@
 // appendix view, the mark boxes and the options kept in the settings.
 
 #include "FormularFensterFixture.h"
+#include "Dokumentenordner.h"
 #include "Prompt.h"
 #include "Settings.h"
 #include "clsTaxFormsContent.h"
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -490,6 +492,54 @@ TEST_F(FormularFenster, BildschirmfotoAnhang)
 }  // namespace
 
 namespace {
+
+// L1's box "Finanzamt" takes the longest office of the list whole at 100 % ("…Schwec").
+TEST_F(FormularFenster, TheTaxOfficeBoxTakesEveryOfficeWhole)
+{
+    QFile tabelle(QStringLiteral(PELLINOR_SOURCE_DIR "/data/vareri/Combo.tsv"));
+    ASSERT_TRUE(tabelle.open(QIODevice::ReadOnly));
+    QStringList aemter;
+    for (const QByteArray& zeile : tabelle.readAll().split('\n'))
+        if (zeile.startsWith("1\t"))
+            aemter << QString::fromUtf8(zeile.split('\t').value(2));
+    ASSERT_GE(aemter.size(), 70);
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    QLineEdit* box = B(f, "FaKuerzel");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(f.cmbZoom->currentText(), QStringLiteral("100 %"));
+    for (const QString& amt : aemter)
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(amt) + 4, box->width()) << amt.toStdString();
+}
+
+// The export choosers propose the client's name and the return, in the export folder first and
+// then in the folder written to last.
+TEST_F(FormularFenster, TheExportChoosersProposeTheClientAndTheReturn)
+{
+    QTemporaryDir ordner;
+    {
+        frmFormulare w;
+        ASSERT_TRUE(w.Form_Load());
+        w.show();
+        QAction* l1 = w.findChild<QAction*>(QStringLiteral("Mnu_L1XML"));
+        ASSERT_NE(l1, nullptr);
+        prompt_.AnswerFile(ordner.filePath(QStringLiteral("eigen.xml")));
+        prompt_.AnswerInput(std::nullopt);   // the export's tax-number question: cancelled
+        l1->trigger();
+        prompt_.AnswerFile(QString());
+        l1->trigger();
+    }
+    ASSERT_EQ(prompt_.count(QStringLiteral("SaveFile")), 2);
+    QList<prompt::ScriptedPrompt::Asked> gefragt;
+    for (const auto& frage : prompt_.asked())
+        if (frage.kind == QLatin1String("SaveFile"))
+            gefragt << frage;
+    EXPECT_EQ(gefragt[0].suggested, QStringLiteral("Huber_Maria_L1.xml"));
+    EXPECT_EQ(gefragt[0].folder, modMain::ExportFolder());
+    EXPECT_EQ(gefragt[1].suggested, QStringLiteral("eigen.xml")) << "the name chosen last";
+    EXPECT_EQ(gefragt[1].folder, QFileInfo(ordner.path()).absoluteFilePath());
+}
 
 TEST_F(FormularFenster, TheL1ExportAsksBeforeOverwriting)
 {

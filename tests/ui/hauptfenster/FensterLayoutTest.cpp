@@ -3,6 +3,7 @@
 #include "FensterLayout.h"
 #include "MaskFensterFixture.h"
 #include "MaskPic.h"
+#include "Prompt.h"
 #include "clHelp.h"
 #include "MaskBereich.h"
 #include "StartUp.h"
@@ -313,6 +314,24 @@ TEST_F(FensterLayoutFensterTest, TheStartNodeShowsTheStartPageAMaskShowsTheHelpP
     modDaten::Optionen.KontextHilfeAn = false;
     fenster.trvTree_NodeClick(QStringLiteral("PersDaten"));
     EXPECT_FALSE(fenster.wbHelp()->isVisible());
+}
+
+// Strg+N from a mask: the new client stands on "Start", whose start page alone shows there; the
+// mask area with its heading "Start" and underline stays hidden behind it.
+TEST_F(FensterLayoutFensterTest, ANewClientShowsTheStartPageWithoutTheMaskAreaOverIt)
+{
+    Zeigen();
+    fenster->trvTree_NodeClick(QStringLiteral("PersDaten"));
+    ASSERT_TRUE(fenster->Bereich()->isVisible());
+    prompt::ScriptedPrompt antworten;
+    prompt::ScopedPrompt scope(antworten);
+    antworten.AnswerMsgBox(prompt::vbNo);   // were there a question to save: no
+    QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(modDaten::AktKnotenKey, QStringLiteral("Start"));
+    EXPECT_TRUE(fenster->ctrlMSIE1()->isVisible());
+    EXPECT_FALSE(fenster->Bereich()->isVisible());
+    EXPECT_FALSE(fenster->Bereich()->lbl_Ueberschrift->isVisible());
+    Bild(*fenster, "neuer-mandant-startseite.png");
 }
 
 TEST_F(FensterLayoutFensterTest, TheContextHelpCommandShowsAndHidesThePaneUnderTheMask)

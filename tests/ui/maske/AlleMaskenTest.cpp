@@ -9,6 +9,10 @@
 #include "InstanceAdd.h"
 #include "TreeNodes.h"
 
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 using namespace maskui;
 
 namespace {
@@ -32,6 +36,9 @@ struct Beschriftung {
     QWidget* eigenes;
     QString name;
 };
+
+// What stays free beside a caption's text, in twips.
+constexpr int kLuft = 45;
 
 QList<Beschriftung> Beschriftungen(MaskPic& pic)
 {
@@ -141,7 +148,9 @@ TEST_F(MaskFensterTest, EveryShippedMaskBuildsWithItsCaptionsInsideTheAreaAndCle
             for (QWidget* anderes : elemente) {
                 if (anderes == b.caption || anderes == b.eigenes || anderes->isHidden())
                     continue;
-                if (text.intersects(AufFlaeche(anderes, pic)))
+                // A caption that touches the box before it ("KZ 215" at the edge of KZ 210's
+                // box) reads as that box's: three pixels stay free on either side.
+                if (text.adjusted(-kLuft, 0, kLuft, 0).intersects(AufFlaeche(anderes, pic)))
                     fehler << QStringLiteral("%1: %2 %3 liegt über %4").arg(key, Name(b.caption), b.name, Name(anderes));
             }
         }
@@ -191,6 +200,34 @@ TEST_F(MaskFensterTest, EveryShippedMaskFitsTheAreaWidthWithItsElementsApart)
                                    .height();
             if (noetig > note->height())
                 fehler << QStringLiteral("%1: %2 braucht %3 Pixel Höhe, hat %4").arg(key, Name(note)).arg(noetig).arg(note->height());
+        }
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The lists of the personal data show each of their entries whole in their boxes, beside the
+// arrow ("Verheiratet/Eingetragene …" was cut).
+TEST_F(MaskFensterTest, ThePersonalDataListsShowTheirEntriesWhole)
+{
+    QStringList fehler;
+    for (const QString& key : {QStringLiteral("PersDaten")}) {
+        Waehle(key);
+        MaskPic& pic = Pic();
+        QList<QComboBox*> listen;
+        for (int i = 0; i < modDaten::AktMaske.AnzahlCombo; ++i)
+            listen << pic.ACombo[i];
+        for (int i = 0; i < modDaten::AktMaske.AnzahlComboNurWerte; ++i)
+            listen << pic.AComboNurWerte[i];
+        for (QComboBox* c : listen) {
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = c->isEditable();
+            const int raum = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+            for (int j = 0; j < c->count(); ++j) {
+                const int breite = c->fontMetrics().horizontalAdvance(c->itemText(j));
+                if (breite > raum)
+                    fehler << QStringLiteral("%1: %2 \"%3\" braucht %4 Pixel, hat %5").arg(key, Name(c), c->itemText(j)).arg(breite).arg(raum);
+            }
         }
     }
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
