@@ -3,7 +3,8 @@
 
 Fails on a cycle among the libraries, on a link or an include up the layers, on a cross link: a
 link or include between two top folders of the same layer (src/masks and src/engine know nothing
-of each other), and on a library of the model that links Qt Widgets.
+of each other), and on a library of the model that links Qt Widgets. Up is up inside a top folder
+too: the services of src/ui/dienste include no window.
 Usage: check_layers.py LINKS.tsv [SOURCE_ROOT]
 Each line of LINKS.tsv is "target<TAB>folder<TAB>linked[<TAB>kind]" ("-" for a target that links
 nothing; kind "library", the default, or "executable"). Links to targets that are no library of
@@ -15,9 +16,10 @@ import re
 import sys
 
 # Bottom to top, by folder; the first entry that matches a folder gives its layer ("=folder":
-# that folder alone, not the ones below it). A folder may use its own top folder (src/ui/maske
-# and src/ui/fenster are both src/ui) and the layers below, never a layer above, nor another top
-# folder of its own layer.
+# that folder alone, not the ones below it). A folder may use the folders of its own layer in its
+# own top folder (src/ui/fenster and src/ui/formulare are both src/ui) and the layers below, never
+# a layer above, not even one of its own top folder (src/ui/dienste, the services the windows
+# share, knows no window of src/ui/fenster), nor another top folder of its own layer.
 SCHICHTEN = [
     ("src/fieldstore", 0),
     ("src/qvtools", 0),
@@ -31,14 +33,16 @@ SCHICHTEN = [
     ("src/startup", 5),
     ("src/updater", 5),
     ("src/update/modell", 6),
-    ("src/ui/hauptfenster", 8),
-    ("src/ui/start", 9),
-    ("=src/ui", 9),
-    # The rooms of the windows that the main window puts together: masks, forms, messages.
-    ("src/ui", 6),
-    ("src/update", 7),
-    ("src/wizard", 7),
-    ("src/app", 10),
+    ("src/ui/maske", 6),
+    ("src/ui/dienste", 7),
+    ("src/ui/hauptfenster", 10),
+    ("src/ui/start", 11),
+    ("=src/ui", 11),
+    # The rooms of the windows that the main window puts together: forms, messages, portal.
+    ("src/ui", 8),
+    ("src/update", 9),
+    ("src/wizard", 9),
+    ("src/app", 12),
 ]
 
 # The model: no library of these folders links Qt Widgets, not even through another library (the
@@ -96,11 +100,11 @@ def oben(ordner):
 def verstoss(von, nach):
     """Why folder von may not use folder nach, or None."""
     a, b = schicht(von), schicht(nach)
-    if a is None or b is None or oben(von) == oben(nach):
+    if a is None or b is None:
         return None
     if b > a:
         return "eine hoehere Schicht"
-    if b == a:
+    if b == a and oben(von) != oben(nach):
         return "quer in derselben Schicht"
     return None
 

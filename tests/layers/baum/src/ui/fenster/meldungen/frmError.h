@@ -1,0 +1,3 @@
+#pragma once
+// Stands for the message window in the layer check's self-test.
+class frmError;
