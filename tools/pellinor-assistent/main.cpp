@@ -140,10 +140,6 @@ void DruckeSeite(const assistent::AssistentModell& m, int seite, QTextStream& ou
 
 int main(int argc, char** argv)
 {
-    werkzeug::OhneFenster();
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
     werkzeug::Befehlszeile bz(QStringLiteral("pellinor-assistent"),
                               QStringLiteral("Aufruf: pellinor-assistent [--client DATEI] [--seite N] [NAME=WERT …] [--anwenden AUS]\n"
                                              "                          [--zusammenfassung] [--png AUS]\n"
@@ -165,6 +161,11 @@ int main(int argc, char** argv)
             return {};
         }))
         return *rc;
+    // The application only after the command line: a call it answers shows nothing else.
+    werkzeug::OhneFenster();
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
 
     prompt::ScriptedPrompt antworten;
     prompt::ScopedPrompt still(antworten);
