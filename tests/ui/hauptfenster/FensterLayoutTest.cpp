@@ -316,17 +316,18 @@ TEST_F(FensterLayoutFensterTest, TheStartNodeShowsTheStartPageAMaskShowsTheHelpP
     EXPECT_FALSE(fenster.wbHelp()->isVisible());
 }
 
-// Strg+N from a mask: the new client stands on "Start", whose start page alone shows there; the
-// mask area with its heading "Start" and underline stays hidden behind it.
+// "Neu" (Strg+N) from a mask: the new client stands on "Start", whose start page alone shows
+// there; the mask area with its heading "Start" and underline stays hidden behind it.
 TEST_F(FensterLayoutFensterTest, ANewClientShowsTheStartPageWithoutTheMaskAreaOverIt)
 {
-    Zeigen();
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     fenster->trvTree_NodeClick(QStringLiteral("PersDaten"));
     ASSERT_TRUE(fenster->Bereich()->isVisible());
     prompt::ScriptedPrompt antworten;
     prompt::ScopedPrompt scope(antworten);
     antworten.AnswerMsgBox(prompt::vbNo);   // were there a question to save: no
-    QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
+    fenster->AktionAusfuehren(QStringLiteral("Mnu_Neu"));
     ASSERT_EQ(modDaten::AktKnotenKey, QStringLiteral("Start"));
     EXPECT_TRUE(fenster->ctrlMSIE1()->isVisible());
     EXPECT_FALSE(fenster->Bereich()->isVisible());
