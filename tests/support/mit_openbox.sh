@@ -4,6 +4,7 @@
 # server can be started here; a missing openbox or xdotool is a failure, since the tests that
 # use this need them.
 #   mit_openbox.sh COMMAND [ARGS...]
+# The screen is PELLINOR_BILDSCHIRM (width x height) when set, else 1280x1000.
 set -u
 
 for werkzeug in Xvfb openbox xdotool; do
@@ -17,7 +18,7 @@ ordner=$(mktemp -d)
 trap 'kill "$wm" "$xserver" 2>/dev/null; wait 2>/dev/null; rm -rf "$ordner"' EXIT INT TERM
 
 # -displayfd: the server chooses a free display and writes its number when it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1000x24 -nolisten tcp 3>"$ordner/display" 2>"$ordner/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${PELLINOR_BILDSCHIRM:-1280x1000}x24" -nolisten tcp 3>"$ordner/display" 2>"$ordner/xvfb.log" &
 xserver=$!
 wm=""
 i=0

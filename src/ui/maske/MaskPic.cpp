@@ -1,5 +1,7 @@
 #include "MaskPic.h"
 
+#include "ComboBreite.h"
+
 #include <QFontMetrics>
 
 namespace maskui {
@@ -103,10 +105,14 @@ MaskPic::MaskPic(QWidget* parent)
     , ACombo(QStringLiteral("ACombo"), this, [this](QComboBox* e) {
         e->setEditable(true);
         e->setInsertPolicy(QComboBox::NoInsert);
+        EintraegeGanzZeigen(e);
         Einrichten(e);
     })
     , AComboLabel(QStringLiteral("AComboLabel"), this, [this](QLabel* e) { Einrichten(e); })
-    , AComboNurWerte(QStringLiteral("AComboNurWerte"), this, [this](QComboBox* e) { Einrichten(e); })
+    , AComboNurWerte(QStringLiteral("AComboNurWerte"), this, [this](QComboBox* e) {
+        EintraegeGanzZeigen(e);
+        Einrichten(e);
+    })
     , AComboNurWerteLabel(QStringLiteral("AComboNurWerteLabel"), this, [this](QLabel* e) { Einrichten(e); })
     , AInfolabel(QStringLiteral("AInfolabel"), this, [this](QLabel* e) {
         e->setWordWrap(true);

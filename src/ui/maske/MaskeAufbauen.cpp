@@ -5,6 +5,7 @@
 
 #include "BelegJournal.h"
 #include "BelegPane.h"
+#include "ComboBreite.h"
 #include "FieldKeys.h"
 #include "Format.h"
 #include "MaskBereich.h"
@@ -366,6 +367,35 @@ void InFrames(const QString& key, int index)
     }
 }
 
+// The combo boxes as wide as their widest entry where the mask leaves room beside them (the
+// masks were laid out for shorter lists); every element of the mask stays where it is.
+void CombosVerbreitern(const QString& key, int index)
+{
+    const QString suf = QStringLiteral(" - ") + key;
+    const int n = Knoten(index).ControlCount();
+    QList<const QWidget*> andere;
+    for (int i = 0; i < n; ++i) {
+        Schritt(kWo, suf, [&] {
+            const MaskenControl& c = Knoten(index).Controls[static_cast<std::size_t>(i)];
+            if (QWidget* e = Element(c))
+                andere.append(e);
+            if (QWidget* l = LabelElement(c))
+                andere.append(l);
+        });
+    }
+    MaskBereich& b = Bereich();
+    for (const QWidget* journal : {static_cast<const QWidget*>(b.fraBelegeEin), static_cast<const QWidget*>(b.fraBelegeAus)})
+        if (!journal->isHidden())
+            andere.append(journal);
+    for (int i = 0; i < n; ++i) {
+        Schritt(kWo, suf, [&] {
+            const MaskenControl& c = Knoten(index).Controls[static_cast<std::size_t>(i)];
+            if (c.ControlType == ControlType::ComboBox)
+                NachInhaltVerbreitern(static_cast<QComboBox*>(Element(c)), andere, Pic());
+        });
+    }
+}
+
 // Step 2: tab positions 1 to n + 1 in ascending order; giving an element position p takes it
 // out of its place and inserts it at p, so the later of two rows with the same position comes
 // first. A row outside 1 … n + 1 keeps its place.
@@ -542,6 +572,7 @@ void MaskeAufbauen(const QString& key)
     }
 
     InFrames(key, index);
+    CombosVerbreitern(key, index);
     TabFolge(key, index);
     Schritt(kWo, suf, [&] {
         if (IstMultipleVorlage(index))

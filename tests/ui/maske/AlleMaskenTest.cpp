@@ -9,6 +9,7 @@
 #include "InstanceAdd.h"
 #include "TreeNodes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -205,12 +206,34 @@ TEST_F(MaskFensterTest, EveryShippedMaskFitsTheAreaWidthWithItsElementsApart)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
-// The lists of the personal data show each of their entries whole in their boxes, beside the
-// arrow ("Verheiratet/Eingetragene …" was cut).
-TEST_F(MaskFensterTest, ThePersonalDataListsShowTheirEntriesWhole)
+// The room a combo box gives the text of its chosen entry: its line edit less the two pixels it
+// keeps free on either side, or, in a box without one, the field its label is drawn in less one
+// pixel on either side.
+int TextRaum(QComboBox* c)
 {
+    if (c->lineEdit() != nullptr)
+        return c->lineEdit()->width() - 4;
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width() - 2;
+}
+
+// Every combo box of every shipped mask shows its entries whole. The open list is as wide as its
+// widest entry. The closed box shows each entry it can choose whole where the mask leaves room
+// beside it ("Verheiratet/Eingetragene …" was cut, the tax office "…Schwec"); where the next
+// element or the edge of its frame or of the area stands closer than the entry needs, the box
+// reaches up to it and names the chosen entry whole in its tooltip.
+TEST_F(MaskFensterTest, EveryShippedMasksListsShowTheirEntriesWhole)
+{
+    Zeigen();
+    const QStringList keys = AlleMaskenKeys();
+    ASSERT_GE(keys.size(), 120);
+    // What stays free between a box and the element after it, in twips.
+    constexpr int kAbstand = 90;
+
     QStringList fehler;
-    for (const QString& key : {QStringLiteral("PersDaten")}) {
+    int kisten = 0;
+    for (const QString& key : keys) {
         Waehle(key);
         MaskPic& pic = Pic();
         QList<QComboBox*> listen;
@@ -218,18 +241,59 @@ TEST_F(MaskFensterTest, ThePersonalDataListsShowTheirEntriesWhole)
             listen << pic.ACombo[i];
         for (int i = 0; i < modDaten::AktMaske.AnzahlComboNurWerte; ++i)
             listen << pic.AComboNurWerte[i];
+        QList<QWidget*> andere = Elemente(pic);
+        for (int i = 0; i < modDaten::AktMaske.AnzahlFrame; ++i)
+            andere << pic.AFrame[i];
         for (QComboBox* c : listen) {
-            QStyleOptionComboBox o;
-            o.initFrom(c);
-            o.editable = c->isEditable();
-            const int raum = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+            ++kisten;
+            const QRect box = AufFlaeche(c, pic);
+            // The edge of what holds the box: its frame, or the area.
+            const int rand = c->parentWidget() == &pic ? kFlaecheBreite
+                                                       : AufFlaeche(c->parentWidget(), pic).right() + 1;
+            const int vorher = c->currentIndex();
+            const QString vorherText = c->currentText();
+            // Chosen by code: nothing is stored, no rule runs.
+            modDaten::Beschaeftigt = true;
             for (int j = 0; j < c->count(); ++j) {
-                const int breite = c->fontMetrics().horizontalAdvance(c->itemText(j));
-                if (breite > raum)
-                    fehler << QStringLiteral("%1: %2 \"%3\" braucht %4 Pixel, hat %5").arg(key, Name(c), c->itemText(j)).arg(breite).arg(raum);
+                const QString text = c->itemText(j);
+                c->setCurrentIndex(j);
+                const int fehlt = c->fontMetrics().horizontalAdvance(text) - TextRaum(c);
+                if (fehlt <= 0)
+                    continue;
+                // Cut: the box may not grow, and its tooltip holds the text.
+                const QRect weiter = box.adjusted(0, 0, Twips(fehlt) + kAbstand, 0);
+                bool eng = weiter.right() + 1 > rand;
+                for (QWidget* w : andere)
+                    eng = eng || (w != c && !w->isAncestorOf(c) && AufFlaeche(w, pic).intersects(weiter));
+                if (!eng)
+                    fehler << QStringLiteral("%1: %2 zeigt \"%3\" nicht ganz, %4 Pixel fehlen, daneben ist Platz")
+                                  .arg(key, Name(c), text)
+                                  .arg(fehlt);
+                if (c->toolTip() != text)
+                    fehler << QStringLiteral("%1: %2 zeigt \"%3\" nicht ganz, der Tooltip sagt \"%4\"")
+                                  .arg(key, Name(c), text, c->toolTip());
             }
+            if (c->count() > 0) {
+                c->showPopup();
+                QAbstractItemView* liste = c->view();
+                for (int j = 0; j < c->count(); ++j) {
+                    const int noetig = liste->sizeHintForIndex(c->model()->index(j, 0)).width();
+                    if (noetig > liste->viewport()->width())
+                        fehler << QStringLiteral("%1: %2 offen zeigt \"%3\" nicht ganz: %4 Pixel, hat %5")
+                                      .arg(key, Name(c), c->itemText(j))
+                                      .arg(noetig)
+                                      .arg(liste->viewport()->width());
+                }
+                c->hidePopup();
+            }
+            c->setCurrentIndex(vorher);
+            if (c->isEditable())
+                c->setEditText(vorherText);
+            modDaten::Beschaeftigt = false;
         }
     }
+    // The 48 combo rows of the shipped masks.
+    EXPECT_GE(kisten, 48);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " Fehler:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
