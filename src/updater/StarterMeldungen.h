@@ -1,7 +1,7 @@
 #pragma once
 // The starter's own message boxes. The starter runs while the program is closed and links none of
-// its windows, so it answers the prompt service itself: message boxes as Qt's, nothing else (it
-// asks for no text and no file).
+// its windows, so it answers the prompt service itself: the message box the program shows too
+// (Meldungsbox.h), nothing else (it asks for no text and no file).
 
 #include "Prompt.h"
 
@@ -14,8 +14,5 @@ public:
     QString OpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
     QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override { return QString(); }
 };
-
-// Loads Qt's German translations, so that the standard buttons read "Ja", "Nein", "OK".
-void DeutscheTexte();
 
 }  // namespace updater

@@ -103,7 +103,7 @@ TEST(PortalBildschirmfotos, Ergebnisse)
             const QRect rahmen = box.frameGeometry();
             EXPECT_TRUE(box.screen()->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height())
                             .save(QDir(qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR")).filePath(QLatin1String(f.datei))));
-            EXPECT_GE(box.width(), QtPrompt::TitelBreite(box, titel)) << f.titel;
+            EXPECT_GE(box.width(), meldungsbox::TitelBreite(box, titel)) << f.titel;
             gesehen = true;
             box.accept();
         });

@@ -23,6 +23,9 @@ import sys
 SCHICHTEN = [
     ("src/fieldstore", 0),
     ("src/qvtools", 0),
+    # Qt's message box for the prompt service's styles: below the update starter and the windows,
+    # which both show it; it knows only the prompt service beneath it.
+    ("src/meldungsbox", 1),
     ("src/masks", 1),
     ("src/engine", 1),
     ("src/rules", 2),

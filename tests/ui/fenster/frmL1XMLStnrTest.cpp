@@ -1,8 +1,8 @@
 // The L1 export's tax-number prompt, driven offscreen with real keys and clicks.
 
 #include "BeimDialog.h"
+#include "Meldungsbox.h"
 #include "Prompt.h"
-#include "QtPrompt.h"
 #include "clsEingabefelder.h"
 #include "frmL1XMLStnrFenster.h"
 #include "modDaten.h"
@@ -43,7 +43,7 @@ protected:
 TEST(L1StnrFenster, TheWindowIsWideEnoughForItsTitle)
 {
     frmL1XMLStnr::Fenster d;
-    EXPECT_GE(d.width(), QtPrompt::TitelBreite(d, d.windowTitle()));
+    EXPECT_GE(d.width(), meldungsbox::TitelBreite(d, d.windowTitle()));
     for (const QWidget* w : {static_cast<QWidget*>(d.Label2), static_cast<QWidget*>(d.cmdOk), static_cast<QWidget*>(d.cmdCancel)})
         EXPECT_TRUE(d.rect().contains(w->geometry())) << w->objectName().toStdString();
     EXPECT_LT(d.cmdCancel->geometry().right(), d.cmdOk->x());

@@ -1,77 +1,11 @@
 #include "QtPrompt.h"
 
+#include "Meldungsbox.h"
 #include "modFenster.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QInputDialog>
-#include <QLibraryInfo>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTranslator>
-
-namespace {
-
-QMessageBox::StandardButton ToQt(int answer)
-{
-    switch (answer) {
-    case prompt::vbOK: return QMessageBox::Ok;
-    case prompt::vbCancel: return QMessageBox::Cancel;
-    case prompt::vbAbort: return QMessageBox::Abort;
-    case prompt::vbRetry: return QMessageBox::Retry;
-    case prompt::vbIgnore: return QMessageBox::Ignore;
-    case prompt::vbYes: return QMessageBox::Yes;
-    case prompt::vbNo: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
-    }
-}
-
-QMessageBox::Icon IconOf(int style)
-{
-    switch (style & 0x70) {
-    case prompt::vbCritical: return QMessageBox::Critical;
-    case prompt::vbQuestion: return QMessageBox::Question;
-    case prompt::vbExclamation: return QMessageBox::Warning;
-    case prompt::vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
-// Room in the title bar besides the title: the window's icon and its buttons, as a window manager
-// draws them (openbox: icon, minimise, maximise, close).
-constexpr int kTitelleisteRand = 140;
-
-}  // namespace
-
-int QtPrompt::TitelBreite(const QWidget& box, const QString& title)
-{
-    // Window managers draw the title bold and larger than the window's text.
-    QFont f = box.font();
-    f.setBold(true);
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * 1.2);
-    else
-        f.setPixelSize(f.pixelSize() * 6 / 5);
-    return QFontMetrics(f).horizontalAdvance(title) + kTitelleisteRand;
-}
-
-void QtPrompt::TitelPlatz(QMessageBox& box, const QString& title)
-{
-    // A short message under a long title ("OK" under "Übertragung fehlgeschlagen") made a box
-    // whose title the window manager cut to "Übertragu…": the box is made as wide as its title
-    // needs. The message box sizes itself by its layout's minimum, which the spacer raises.
-    if (title.isEmpty())
-        return;
-    auto* raster = qobject_cast<QGridLayout*>(box.layout());
-    if (raster == nullptr)
-        return;
-    const int breite = TitelBreite(box, title) - raster->contentsMargins().left() - raster->contentsMargins().right();
-    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), raster->rowCount(), 0, 1,
-                    raster->columnCount());
-}
 
 QWidget* QtPrompt::Eltern() const
 {
@@ -83,24 +17,7 @@ QWidget* QtPrompt::Eltern() const
 
 int QtPrompt::MsgBox(const QString& text, int style, const QString& title)
 {
-    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, Eltern());
-    // The texts name files and show stored values: a client named "<b>X.qdr" is shown as named,
-    // never as markup.
-    box.setTextFormat(Qt::PlainText);
-    const QList<int> answers = prompt::Buttons(style);
-    for (int a : answers)
-        box.addButton(ToQt(a));
-    box.setDefaultButton(ToQt(prompt::DefaultAnswer(style)));
-    if (answers.contains(prompt::vbCancel))
-        box.setEscapeButton(ToQt(prompt::vbCancel));
-    TitelPlatz(box, title);
-    box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
-    for (int a : answers)
-        if (ToQt(a) == clicked)
-            return a;
-    // Closed without a button: Cancel where offered, else the only button.
-    return answers.contains(prompt::vbCancel) ? prompt::vbCancel : answers.back();
+    return meldungsbox::Zeige(text, style, title, Eltern());
 }
 
 std::optional<QString> QtPrompt::InputBox(const QString& text, const QString& title,
@@ -152,12 +69,4 @@ QString QtPrompt::SaveFileName(const QString& title, const QString& folder, cons
     return MitEndung(QFileDialog::getSaveFileName(Eltern(), title, start, QtFilter(filter), nullptr,
                                                   QFileDialog::DontConfirmOverwrite),
                      filter);
-}
-
-void InstallGermanTranslations()
-{
-    static QTranslator translator;
-    if (translator.load(QLocale(QLocale::German, QLocale::Austria), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Message boxes, input boxes and file choosers as Qt dialogs.
+// Message boxes, input boxes and file choosers as Qt dialogs. The message box is the one the
+// update starter shows too, with the loading of Qt's German texts (Meldungsbox.h).
 
+#include "Meldungsbox.h"
 #include "Prompt.h"
 
-class QMessageBox;
 class QWidget;
 
 class QtPrompt : public prompt::PromptService {
@@ -24,16 +25,9 @@ public:
     // ("Kunde" with "*.qdr|*.qdr" gives "Kunde.qdr").
     static QString MitEndung(const QString& path, const QString& filter);
 
-    // The width a window needs for its title in a window manager's title bar.
-    static int TitelBreite(const QWidget& box, const QString& title);
-
 private:
-    static void TitelPlatz(QMessageBox& box, const QString& title);
     // The owner of the next dialog: the modal or active window, else the window given.
     QWidget* Eltern() const;
 
     QWidget* parent_;
 };
-
-// Loads Qt's German translations, so that standard buttons read "Ja", "Nein", "Abbrechen".
-void InstallGermanTranslations();

@@ -1,6 +1,6 @@
 #include "frmL1XMLStnrFenster.h"
 
-#include "QtPrompt.h"
+#include "Meldungsbox.h"
 #include "modFenster.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ Fenster::Fenster(QWidget* parent)
 
     // As wide as its title needs in a window manager's title bar (the layout's width cut it to
     // "Steuernummer für L1 Fo…"); the buttons keep their place at the right edge.
-    const int mehr = std::max(0, QtPrompt::TitelBreite(*this, windowTitle()) - width());
+    const int mehr = std::max(0, meldungsbox::TitelBreite(*this, windowTitle()) - width());
     if (mehr > 0) {
         setFixedSize(width() + mehr, height());
         Label2->resize(Label2->width() + mehr, Label2->height());

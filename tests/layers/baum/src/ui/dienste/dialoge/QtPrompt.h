@@ -1,0 +1,3 @@
+#pragma once
+// Stands for the windows' prompt service in the layer check's self-test.
+class QtPrompt;
