@@ -73,16 +73,7 @@ void Kopf(FormBuildKontext& k, long id, int anzahl)
                                           .trimmed());
     formbloecke::Versicherungsnummer(k, id, kMandant);
     fill::Text(id, QStringLiteral("Jahr"), QString::number(k.b.SteuerJahr));
-    if (k.IstStb) {
-        fill::Text(id, QStringLiteral("StVName"), k.Stb.StbName);
-        fill::Text(id, QStringLiteral("StVStrNr"), k.Stb.StbStrasse + QStringLiteral(", ") + k.Stb.StbPlzOrt);
-        fill::Text(id, QStringLiteral("StVTelNr"), k.Stb.StbTelefon);
-    } else {
-        fill::Text(id, QStringLiteral("StVName"), ef.stb);
-        fill::Text(id, QStringLiteral("StVStrNr"),
-                   Text(ef.ZZ1SteuerVertretung1) + QStringLiteral(", ") + Text(ef.ZZ1SteuerVertretung2));
-        fill::Text(id, QStringLiteral("StVTelNr"), ef.ZZ1SteuerVertretung3);
-    }
+    formbloecke::Berater2(k, id);
     fill::Text(id, QStringLiteral("DatumUnterschrift"), ef.Datum);
     fill::Marke(id, QStringLiteral("WeitereBetJa"), anzahl > 4);
     fill::Marke(id, QStringLiteral("WeitereBetNein"), anzahl <= 4);

@@ -42,7 +42,7 @@ void Personalien(FormBuildKontext& k, long formId, const Person& p);
 void Namen(FormBuildKontext& k, long formId, const Person& p);
 void Versicherungsnummer(FormBuildKontext& k, long formId, const Person& p);
 
-// The representative. Variant 1 (E1, E108c) and 2 (L1, without "StVPLZOrt", street and town
+// The representative. Variant 1 (E1, E108c) and 2 (L1, E11: without "StVPLZOrt", street and town
 // joined) take the adviser record in adviser mode, the registry otherwise; variant 3 (L1i, L1k)
 // always the registry.
 void Berater1(FormBuildKontext& k, long formId);

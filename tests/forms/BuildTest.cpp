@@ -52,6 +52,9 @@ TEST_F(FormBuild, RegistryZeroWrittenWhereTheFormWantsIt)
 using Fall = BoxFall;
 class BuildFaelle : public BoxFaelle {};
 
+// One participation, for the rows of annex E11.
+#define BETEILIGUNG "BetEinkGeName|1=Huber OG\nBetEKArt|1=Beteiligungseinkünfte Gewerbebetrieb\nBetEinkGe|1=100\n"
+
 TEST_P(BuildFaelle, Box)
 {
     Pruefe();
@@ -109,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"L1 representative's town alone", "ZZ1SteuerVertretung2=1010 Wien\n", 1, "StVStrNr", T("1010 Wien")},
         Fall{"L1 representative's street and town",
              "ZZ1SteuerVertretung1=Gasse 2\nZZ1SteuerVertretung2=1010 Wien\n", 1, "StVStrNr",
+             T("Gasse 2, 1010 Wien")},
+        // E11's representative by the same rule (a participation makes the form).
+        Fall{"E11 representative without an address", BETEILIGUNG "stb=Kanzlei Berger\n", 11001, "StVStrNr", T("")},
+        Fall{"E11 representative's street alone", BETEILIGUNG "ZZ1SteuerVertretung1=Gasse 2\n", 11001, "StVStrNr",
+             T("Gasse 2")},
+        Fall{"E11 representative's town alone", BETEILIGUNG "ZZ1SteuerVertretung2=1010 Wien\n", 11001, "StVStrNr",
+             T("1010 Wien")},
+        Fall{"E11 representative's street and town",
+             BETEILIGUNG "ZZ1SteuerVertretung1=Gasse 2\nZZ1SteuerVertretung2=1010 Wien\n", 11001, "StVStrNr",
              T("Gasse 2, 1010 Wien")},
         // The office's address on L1 and its annexes.
         Fall{"L1 office address", "FA=97 - Bregenz\n", 1, "FaAdresse", T("Brielgasse 19\r\n6900 Bregenz")},
