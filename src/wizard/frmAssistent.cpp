@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 using assistent::Art;
@@ -76,6 +77,14 @@ int Tiefe(const assistent::AssistentModell& m, const assistent::Steuerelement& s
     for (QString v = s.folgeVon; !v.isEmpty() && tiefe < 5; v = m.S(v).folgeVon)
         ++tiefe;
     return tiefe;
+}
+
+// The width of a text box by what it takes: a short number, an amount, a name.
+int Breite(const assistent::Steuerelement& s)
+{
+    if (!s.rechts)
+        return 200;
+    return s.maxLaenge > 0 && s.maxLaenge <= 3 ? 48 : 96;
 }
 
 }  // namespace
@@ -263,7 +272,7 @@ QWidget* frmAssistent::BaueSteuerelement(const assistent::Steuerelement& s)
         if (s.maxLaenge > 0)
             t->setMaxLength(s.maxLaenge);
         t->setAlignment(s.rechts ? Qt::AlignRight : Qt::AlignLeft);
-        t->setFixedWidth(s.rechts ? (s.maxLaenge > 0 && s.maxLaenge <= 3 ? 48 : 96) : 200);
+        t->setFixedWidth(Breite(s));
         connect(t, &QLineEdit::textEdited, this, [this, name](const QString& text) { modell_.SetzeText(name, text); });
         w = t;
         break;
@@ -364,6 +373,17 @@ void frmAssistent::Abgleichen()
         w->setVisible(s.sichtbar);
         w->setEnabled(s.aktiviert);
         if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            // The limit is for typing: a value loaded from the client shows whole, never cut to
+            // the limit ("33,33" of a share, "180,00" of a church contribution in a box of three).
+            if (s.maxLaenge > 0) {
+                const int grenze = std::max(s.maxLaenge, static_cast<int>(s.text.size()));
+                if (t->maxLength() != grenze)
+                    t->setMaxLength(grenze);
+                const QMargins m = t->textMargins();
+                const int breite = std::max(Breite(s), t->fontMetrics().horizontalAdvance(s.text) + m.left() + m.right() + 12);
+                if (t->minimumWidth() != breite)
+                    t->setFixedWidth(breite);
+            }
             if (t->text() != s.text)
                 t->setText(s.text);
         } else if (auto* o = qobject_cast<QRadioButton*>(w)) {

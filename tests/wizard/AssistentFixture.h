@@ -115,12 +115,14 @@ protected:
         modDaten::Reset();
     }
 
-    // Enters the client as a user types it (field assignments, "Feld|2=Wert" for instance 2).
-    void Mandant(const QString& text)
+    // Enters the client from field assignments ("Feld|2=Wert" for instance 2): as a client file
+    // stores them, or, getippt, through the checks of the masks' boxes, which store a value as
+    // the box shows it (a share typed 80 is kept as "80,00").
+    void Mandant(const QString& text, calc::Eingabe art = calc::Eingabe::Gespeichert)
     {
         const calc::ParsedInput p = calc::Parse(text);
         ASSERT_TRUE(p.problems.empty()) << p.problems.front().Message().toStdString();
-        const auto probleme = calc::Store(p.assignments, calc::Eingabe::Gespeichert);
+        const auto probleme = calc::Store(p.assignments, art);
         ASSERT_TRUE(probleme.empty()) << probleme.front().Message().toStdString();
         modDaten::AktuelleEingabefelder().Changed = false;
         modDaten::SetzeDatenGeaendert(false);

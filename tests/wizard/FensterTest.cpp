@@ -5,6 +5,7 @@
 
 #include "frmAssistent.h"
 #include "frmAssistentZf.h"
+#include "modMandant.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -130,6 +131,54 @@ TEST_F(Fenster, GanzerLaufUeberDieKnoepfeDannDieZusammenfassung)
     // A grey link has no effect.
     QTest::mouseClick(Zf()->Link(QStringLiteral("lnkAussergew")), Qt::LeftButton);
     EXPECT_EQ(modDaten::MaskenBaum().SelectedKey(), QStringLiteral("Art|1"));
+}
+
+// A client typed into the masks keeps its shares as amounts ("80,00", "33,33"). The wizard shows
+// them whole in its share boxes, and "Weiter" … "Abschließen", "Fertigstellen" without a change
+// pass without a message and leave the client as it was.
+TEST_F(Fenster, GeladeneAnteileLassenDenLaufOhneMeldungDurch)
+{
+    Mandant(QStringLiteral("HabeEinkNsa=1\nEinkNsaAg|1=Muster GmbH\nHabeSAW=1\nWbkArt|1=Reisekosten\nWBKAufwBrutto|1=250\n"
+                           "WBKAufwPrz|1=80\nWbkArt|2=Telefongebühren\nWBKAufwBrutto|2=480\nWBKAufwPrz|2=33,33\n"),
+            calc::Eingabe::Getippt);
+    ASSERT_EQ(Wert(F().WBKAufwPrz, "|1"), QStringLiteral("80,00"));
+    const auto box = [](frmAssistent& dlg, const char* name) {
+        return qobject_cast<QLineEdit*>(dlg.Steuerelement(QString::fromLatin1(name)));
+    };
+    Assistent([&](frmAssistent& dlg) {
+        // A run that stops at a check leaves the window open: it then closes without taking over.
+        struct Zu {
+            frmAssistent& dlg;
+            prompt::ScriptedPrompt& prompts;
+            ~Zu()
+            {
+                if (!dlg.isVisible())
+                    return;
+                prompts.AnswerMsgBox(prompt::vbNo);
+                dlg.close();
+            }
+        } zu{dlg, prompts};
+        for (int i = 0; i < 10 && dlg.Modell().Seite() < 4; ++i)
+            KnopfKlick(dlg, "vor");
+        ASSERT_EQ(dlg.Modell().Seite(), 4);
+        ASSERT_TRUE(box(dlg, "txtWerbReisekAnteil")->isVisible());
+        EXPECT_EQ(box(dlg, "txtWerbReisekAnteil")->text().toStdString(), "80");
+        KnopfKlick(dlg, "vor");
+        ASSERT_EQ(dlg.Modell().Seite(), 5);
+        QLineEdit* telefon = box(dlg, "txtWerbTelAnteil");
+        ASSERT_TRUE(telefon->isVisible());
+        EXPECT_EQ(telefon->text().toStdString(), "33,33");
+        // Whole in sight, not only in the box.
+        EXPECT_LE(telefon->fontMetrics().horizontalAdvance(telefon->text()), telefon->contentsRect().width() - 4);
+        KnopfKlick(dlg, "schliessen");
+        ASSERT_EQ(dlg.Modell().Seite(), 18) << Meldungen().join(u'|').toStdString();
+        KnopfKlick(dlg, "schliessen");
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(Meldungen().join(u'|').toStdString(), "");
+    EXPECT_FALSE(modMandant::DatenGeaendert());
+    EXPECT_EQ(Wert(F().WBKAufwPrz, "|1"), QStringLiteral("80,00"));
+    EXPECT_EQ(Wert(F().WBKAufwPrz, "|2"), QStringLiteral("33,33"));
 }
 
 TEST_F(Fenster, SchliessenMitAbbrechenBleibtNeinSchliesstOhneSchreiben)
@@ -332,8 +381,9 @@ TEST_F(Fenster, DieSeiteDerEinkuenftePasstMitPendlerfragen)
     EXPECT_EQ(flaeche->verticalScrollBar()->maximum(), 0);
 }
 
-// Pictures of the welcome page, pages 0, 2, 6, 11 and 18 and the summary in build/screenshots/
-// (run under a real X server by CTest).
+// Pictures of the welcome page, pages 0, 2, 4, 5, 6, 9, 11 and 18 (the shares and the church
+// contribution as the masks store them) and the summary in build/screenshots/ (run under a real X
+// server with openbox by CTest).
 TEST_F(Fenster, Bildschirmfotos)
 {
     const QString ordner = qEnvironmentVariable("PELLINOR_SCREENSHOT_DIR");
@@ -342,7 +392,10 @@ TEST_F(Fenster, Bildschirmfotos)
     QDir().mkpath(ordner);
     Mandant(QStringLiteral("Eheg=1\nkEinkEheg=1\nNameKind|1=Anna\nFBBezug|1=1\nHabeEinkNsa=1\nEinkNsaAg|1=Muster GmbH\n"
                            "HabeWBK|1=1\nEntfernung20|1=1\nKZ916|1=24\nHabeAbsetz=1\nWirtschaftsgut|1=PC\nAnschaffungsdatum|1=01.03.2014\nAnschaffungskosten|1=1200\n"
-                           "Nutzungsdauer|1=3\nHabeSoWohnr=1\nWohnrFirma|1=Wohnbau eGen\nWohnrArt|1=Genossenschaftsbeitrag\nWohnrZahl|1=3500\n"));
+                           "Nutzungsdauer|1=3\nVerwendeLoGePe|1=0\nLoGePeProzentLoGePe|1=60,00\n"
+                           "HabeSAW=1\nWbkArt|1=Reisekosten\nWBKAufwBrutto|1=250,00\nWBKAufwPrz|1=80,00\n"
+                           "WbkArt|2=Telefongebühren\nWBKAufwBrutto|2=480,00\nWBKAufwPrz|2=33,33\nHabeSoSonst=1\nSoAuKirch=180,50\n"
+                           "HabeSoWohnr=1\nWohnrFirma|1=Wohnbau eGen\nWohnrArt|1=Genossenschaftsbeitrag\nWohnrZahl|1=3500\n"));
     frmAssistent dlg(ziel.get(), QStringLiteral("Pellinor 2015"));
     dlg.Laden();
     dlg.show();
@@ -352,7 +405,7 @@ TEST_F(Fenster, Bildschirmfotos)
         EXPECT_TRUE(dlg.grab().save(ordner + QStringLiteral("/assistent-") + name + QStringLiteral(".png")));
     };
     foto(QStringLiteral("willkommen"));
-    for (int seite : {0, 2, 6, 11, 18}) {
+    for (int seite : {0, 2, 4, 5, 6, 9, 11, 18}) {
         for (int i = 0; i < 20 && dlg.Modell().Seite() < seite; ++i)
             KnopfKlick(dlg, "vor");
         ASSERT_EQ(dlg.Modell().Seite(), seite);

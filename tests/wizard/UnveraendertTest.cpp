@@ -15,7 +15,8 @@
 
 namespace {
 
-// Typed as the masks take it: dates with dots, amounts with thousands points and a comma.
+// Typed as the masks take it, and stored as their boxes store it: dates with dots, amounts with
+// thousands points and a comma, shares as amounts ("80,00", "33,33").
 const char* const kFamilie = R"(Namestpfl=Huber
 Vornamestpfl=Maria
 StNr=12 345/6789
@@ -55,7 +56,7 @@ Entfernung20|1=1
 Pendlerpauschmonate|1=12
 KZ916|1=28
 HabeKM=1
-Kmg08=1.500
+Kmg08=1500
 HabeSAW=1
 WbkArt|1=Reisekosten
 WBKAufwBrutto|1=250
@@ -63,6 +64,9 @@ WBKAufwPrz|1=80
 WbkArt|2=Fachliteratur und Fachzeitschriften
 WBKAufwBrutto|2=120
 WBKAufwPrz|2=100
+WbkArt|3=Telefongebühren
+WBKAufwBrutto|3=480
+WBKAufwPrz|3=33,33
 HabeAbsetz=1
 Wirtschaftsgut|1=Notebook
 Anschaffungsdatum|1=01.03.2014
@@ -160,7 +164,7 @@ class EineAntwort : public Unveraendert, public ::testing::WithParamInterface<An
 TEST_P(EineAntwort, AendertNurIhreFelder)
 {
     const AntwortFall& fall = GetParam();
-    Mandant(QString::fromUtf8(kFamilie));
+    Mandant(QString::fromUtf8(kFamilie), calc::Eingabe::Getippt);
     // The client as the user has it, opened from its file: the fields' states follow its data.
     const QString datei = dir.filePath(QStringLiteral("familie.qdr"));
     ASSERT_TRUE(modMandant::SpeichernUnter(datei));
@@ -228,3 +232,87 @@ const AntwortFall kAntwortFaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, EineAntwort, ::testing::ValuesIn(kAntwortFaelle), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Numbers the wizard loads into its whole-number boxes, from a client typed into the masks: a
+// share is kept as an amount ("80,00"), and a share with decimals is one the mask takes. The box
+// shows the number as the wizard asks for it, "Abschließen" passes without a message, and the
+// client stays as it was.
+struct ZahlFall {
+    const char* name;
+    const char* mandant;   // besides an employment with its wage slip, typed as on the masks
+    const char* box;
+    const char* angezeigt;
+};
+
+class GeladeneZahl : public Unveraendert, public ::testing::WithParamInterface<ZahlFall> {};
+
+TEST_P(GeladeneZahl, ZeigtSieGanzUndSchliesstOhneAenderung)
+{
+    const ZahlFall& fall = GetParam();
+    Mandant(QStringLiteral("HabeEinkNsa=1\nEinkNsaAg|1=Muster GmbH\n") + QString::fromUtf8(fall.mandant), calc::Eingabe::Getippt);
+    const Gespeichert vorher = Speichern();
+    modDaten::SetzeDatenGeaendert(false);
+    F().Changed = false;
+
+    Oeffne();
+    EXPECT_EQ(T(fall.box), QString::fromUtf8(fall.angezeigt));
+    Durchlaufen();
+    EXPECT_FALSE(modMandant::DatenGeaendert());
+    const Gespeichert nachher = Speichern();
+    modMandant::Freigeben();
+    EXPECT_EQ(Unterschiede(vorher.felder, nachher.felder, QRegularExpression()).join(u'\n').toStdString(), "") << "Felder";
+    EXPECT_EQ(Unterschiede(vorher.knoten, nachher.knoten, QRegularExpression()).join(u'\n').toStdString(), "") << "Knoten";
+}
+
+const ZahlFall kZahlFaelle[] = {
+    {"ReiseanteilNull", "HabeSAW=1\nWbkArt|1=Reisekosten\nWBKAufwBrutto|1=250\nWBKAufwPrz|1=0\n", "txtWerbReisekAnteil", "0"},
+    {"Reiseanteil80", "HabeSAW=1\nWbkArt|1=Reisekosten\nWBKAufwBrutto|1=250\nWBKAufwPrz|1=80\n", "txtWerbReisekAnteil", "80"},
+    {"Reiseanteil100", "HabeSAW=1\nWbkArt|1=Reisekosten\nWBKAufwBrutto|1=250\nWBKAufwPrz|1=100\n", "txtWerbReisekAnteil", "100"},
+    {"ReiseanteilMitKomma", "HabeSAW=1\nWbkArt|1=Reisekosten\nWBKAufwBrutto|1=250\nWBKAufwPrz|1=33,33\n", "txtWerbReisekAnteil", "33,33"},
+    {"Telefonanteil", "HabeSAW=1\nWbkArt|1=Telefongebühren\nWBKAufwBrutto|1=480\nWBKAufwPrz|1=60\n", "txtWerbTelAnteil", "60"},
+    {"Internetanteil", "HabeSAW=1\nWbkArt|1=Internetkosten\nWBKAufwBrutto|1=360\nWBKAufwPrz|1=50\n", "txtWerbInternetAnteil", "50"},
+    {"Geringwertig", "HabeSAW=1\nWbkArt|1=Geringwertige Wirtschaftsgüter\nWBKAufwBrutto|1=300\nWBKAufwPrz|1=75\n", "txtWerbGeringwAnteil", "75"},
+    {"Fachliteratur", "HabeSAW=1\nWbkArt|1=Fachliteratur und Fachzeitschriften\nWBKAufwBrutto|1=120\nWBKAufwPrz|1=100\n",
+     "txtWerbFachlitAnteil", "100"},
+    {"Bueromaterial", "HabeSAW=1\nWbkArt|1=Büromaterial und Porti\nWBKAufwBrutto|1=90\nWBKAufwPrz|1=12,5\n", "txtWerbBueromatAnteil",
+     "12,50"},
+    {"Fortbildung", "HabeSAW=1\nWbkArt|1=Fortbildungsaufwand\nWBKAufwBrutto|1=900\nWBKAufwPrz|1=90\n", "txtWerbFortbAnteil", "90"},
+    {"Kaufanteil", "HabeAbsetz=1\nWirtschaftsgut|1=Notebook\nAnschaffungsdatum|1=01.03.2014\nAnschaffungskosten|1=1.200,00\n"
+                   "Nutzungsdauer|1=3\nVerwendeLoGePe|1=0\nLoGePeProzentLoGePe|1=80\n",
+     "txtWerbKauf1Anteil", "80"},
+    {"KaufanteilMitKomma", "HabeAbsetz=1\nWirtschaftsgut|1=Notebook\nAnschaffungsdatum|1=01.03.2014\nAnschaffungskosten|1=1.200,00\n"
+                           "Nutzungsdauer|1=3\nVerwendeLoGePe|1=0\nLoGePeProzentLoGePe|1=66,67\n",
+     "txtWerbKauf1Anteil", "66,67"},
+    {"Nutzungsdauer", "HabeAbsetz=1\nWirtschaftsgut|1=Notebook\nAnschaffungsdatum|1=01.03.2014\nAnschaffungskosten|1=1.200,00\n"
+                      "Nutzungsdauer|1=4\n",
+     "txtWerbKauf1Verw", "4"},
+    {"Arbeitslosentage", "CheckSonstSEEK=1\nArbeitslosUnt=1\nArbeitslosUntTag=120\nArbeitslosUntH=1.800,00\n", "txtArbLosTage", "120"},
+    {"Waffenuebungstage", "CheckSonstSEEK=1\nEinkNsaBh=1\nZZ8EinkNsaBHTag=0\nEinkNsaBhH=0\n", "txtWaffenuebTage", "0"},
+    {"Kilometer", "HabeKM=1\nKmg08=1500\n", "txtWerbPrivatKM", "1500"},
+    {"Pendlerkilometer", "HabeWBK|1=1\nEntfernung20|1=1\nKZ916|1=28\n", "txtKZ916", "28"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GeladeneZahl, ::testing::ValuesIn(kZahlFaelle), [](const auto& info) { return std::string(info.param.name); });
+
+// What the user types is asked as a whole number: a share with decimals is refused, also over a
+// loaded one; put back as loaded, it passes again.
+TEST_F(Unveraendert, GetippterAnteilMitKommaBleibtAbgelehnt)
+{
+    Mandant(QStringLiteral("HabeEinkNsa=1\nEinkNsaAg|1=Muster GmbH\nHabeSAW=1\nWbkArt|1=Reisekosten\nWBKAufwBrutto|1=250\n"
+                           "WBKAufwPrz|1=33,33\n"),
+            calc::Eingabe::Getippt);
+    Oeffne();
+    GeheZu(4);
+    for (const char* getippt : {"33,5", "33,330"}) {
+        Tippe("txtWerbReisekAnteil", QString::fromLatin1(getippt));
+        prompts.clear();
+        M().panSymbol_ButtonClick(QStringLiteral("vor"));
+        EXPECT_EQ(M().Seite(), 4) << getippt;
+        EXPECT_EQ(Meldungen().join(u'|').toStdString(), "Sie müssen in diesem Feld eine Ganzzahl eingeben.") << getippt;
+    }
+    Tippe("txtWerbReisekAnteil", QStringLiteral("33,33"));
+    prompts.clear();
+    M().panSymbol_ButtonClick(QStringLiteral("vor"));
+    EXPECT_EQ(M().Seite(), 5);
+    EXPECT_EQ(Meldungen().join(u'|').toStdString(), "");
+}

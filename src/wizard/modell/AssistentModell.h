@@ -152,6 +152,11 @@ private:
 
     // Loading (LadeWerte.cpp) and applying (ApplyValues.cpp).
     void Option(const char* name, bool an);
+    // A stored number into a whole-number box (Zahltext.h), the field remembered for the check.
+    void SetzeZahl(const QString& box, const QString& feld, const vb::Variant& wert);
+    // Whether the box holds, unchanged, a number with decimals loaded from a field whose mask
+    // takes decimals.
+    bool NachkommaWieGeladen(const QString& box) const;
     void LadePerson();
     void LadeEinkuenfte();
     void LadeAusgaben();
@@ -212,6 +217,8 @@ private:
     std::array<QString, 4> nachschaltTexte_;
     QHash<QString, Stand> geladen_;
     QHash<QString, QString> herkunft_;
+    // The field each whole-number box was loaded from, by the box.
+    QHash<QString, QString> zahlFelder_;
 };
 
 }  // namespace assistent

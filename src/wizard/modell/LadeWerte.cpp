@@ -5,6 +5,7 @@
 #include "Arten.h"
 #include "AssistentModell.h"
 #include "Instanzen.h"
+#include "Zahltext.h"
 
 #include "Conversion.h"
 #include "clsEingabefelder.h"
@@ -30,9 +31,16 @@ void AssistentModell::Option(const char* name, bool an)
         Abwaehlen(QString::fromLatin1(name));
 }
 
+void AssistentModell::SetzeZahl(const QString& box, const QString& feld, const vb::Variant& wert)
+{
+    zahlFelder_.insert(box, feld);
+    SetzeText(box, GanzzahlText(feld, wert));
+}
+
 void AssistentModell::LadeWerte()
 {
     herkunft_.clear();
+    zahlFelder_.clear();
     LadePerson();
     LadeEinkuenfte();
     LadeAusgaben();
@@ -117,9 +125,9 @@ void AssistentModell::LadeEinkuenfte()
 
     Option("optArbLosJa", f.ArbeitslosUnt);
     Option("optWaffenuebJa", f.EinkNsaBh);
-    SetzeText(QStringLiteral("txtArbLosTage"), TextVon(f.ArbeitslosUntTag));
+    SetzeZahl(QStringLiteral("txtArbLosTage"), QStringLiteral("ArbeitslosUntTag"), f.ArbeitslosUntTag);
     SetzeText(QStringLiteral("txtArbLosHoehe"), TextVon(f.ArbeitslosUntH));
-    SetzeText(QStringLiteral("txtWaffenuebTage"), TextVon(f.ZZ8EinkNsaBHTag));
+    SetzeZahl(QStringLiteral("txtWaffenuebTage"), QStringLiteral("ZZ8EinkNsaBHTag"), f.ZZ8EinkNsaBHTag);
     SetzeText(QStringLiteral("txtWaffenuebHoehe"), TextVon(f.EinkNsaBhH));
 }
 
@@ -131,12 +139,12 @@ void AssistentModell::LadeAusgaben()
         SetzeCheck(QString::fromLatin1(box), 1);
         SetzeText(QString::fromLatin1(betrag), TextVon(b));
         if (anteil != nullptr)
-            SetzeText(QString::fromLatin1(anteil), TextVon(a));
+            SetzeZahl(QString::fromLatin1(anteil), QStringLiteral("WBKAufwPrz"), a);
     };
 
     if (beschaeftigt && f.HabeKM) {
         SetzeCheck(QStringLiteral("chkWerbPrivatauto"), 1);
-        SetzeText(QStringLiteral("txtWerbPrivatKM"), vb::NumberText(modMain::ToDoubleOrZero(f.Kmg08)));
+        SetzeZahl(QStringLiteral("txtWerbPrivatKM"), QStringLiteral("Kmg08"), vb::Variant(modMain::ToDoubleOrZero(f.Kmg08)));
     }
     const QStringList werbung = Suffixe(f.WbkArt);
     // Travel costs take the first instance of their kind; the other kinds the last one.
@@ -174,11 +182,12 @@ void AssistentModell::LadeAusgaben()
             SetzeCheck(QStringLiteral("chk") + p, 1);
             SetzeText(QStringLiteral("txt") + p + QStringLiteral("Ab"), TextVon(Wert(f.Anschaffungsdatum, k)));
             SetzeText(QStringLiteral("txt") + p + QStringLiteral("Preis"), TextVon(Wert(f.Anschaffungskosten, k)));
-            SetzeText(QStringLiteral("txt") + p + QStringLiteral("Verw"), TextVon(Wert(f.Nutzungsdauer, k)));
+            SetzeZahl(QStringLiteral("txt") + p + QStringLiteral("Verw"), QStringLiteral("Nutzungsdauer"), Wert(f.Nutzungsdauer, k));
             // Only True itself hides the share; 1, 0 and an empty value let it show.
             const vb::Variant lgp = Wert(f.VerwendeLoGePe, k);
             if (!(lgp.type() == vb::VarType::Boolean && vb::CBool(lgp)))
-                SetzeText(QStringLiteral("txt") + p + QStringLiteral("Anteil"), TextVon(Wert(f.LoGePeProzentLoGePe, k)));
+                SetzeZahl(QStringLiteral("txt") + p + QStringLiteral("Anteil"), QStringLiteral("LoGePeProzentLoGePe"),
+                          Wert(f.LoGePeProzentLoGePe, k));
         }
     }
     artenDurchgang(3, 5);

@@ -2,6 +2,7 @@
 
 #include "AssistentModell.h"
 #include "Instanzen.h"
+#include "Zahltext.h"
 
 #include "Betragsregel.h"
 #include "Conversion.h"
@@ -119,7 +120,18 @@ bool AssistentModell::NumericTextBoxCheck(const QString& name, bool komma)
     const bool zahl = vb::IsNumeric(V(s.text));
     if (zahl && !s.text.contains(QLatin1Char(',')))
         return true;
+    // A share the client holds with decimals (33,33 %, which its mask takes) and the user left as
+    // loaded: the wizard writes it nowhere, and refusing it would leave the wizard unfinishable on
+    // that client.
+    if (zahl && NachkommaWieGeladen(name))
+        return true;
     return Meldung(QStringLiteral("Sie müssen in diesem Feld eine Ganzzahl eingeben."), name);
+}
+
+bool AssistentModell::NachkommaWieGeladen(const QString& box) const
+{
+    const auto feld = zahlFelder_.constFind(box);
+    return feld != zahlFelder_.constEnd() && NimmtNachkomma(*feld) && !Geaendert({box});
 }
 
 bool AssistentModell::Regel(const QString& art, const QString& name, int kauf)
@@ -226,7 +238,7 @@ void AssistentModell::cboEinkLohnz_Click()
         if (vb::IsTicked(Wert(*feld, key)))
             SetzeCheck(QString::fromLatin1(box), 1);
     SetzeListenText(QStringLiteral("cboEinkBerufGr"), vb::TextOf(Wert(f.wpbbberufsgruppe, key)));
-    SetzeText(QStringLiteral("txtKZ916"), vb::TextOf(Wert(f.KZ916, key)));
+    SetzeZahl(QStringLiteral("txtKZ916"), QStringLiteral("KZ916"), Wert(f.KZ916, key));
     MerkeStand(LohnzettelAntworten());
 }
 
