@@ -67,8 +67,9 @@ void frmApplication::Mnu_Assistent_Click()
         auto* zf = new frmAssistentZf(assistentZiel_.get(), titel);
         zf->setWindowIcon(windowIcon());
         zusammenfassung_ = zf;
-        // Beside the tree and the mask its links show, within the screen.
-        modFenster::NebenOeffnen(*zf, *this, Arbeitsbereich(), zf->width());
+        // Beside the tree and the mask its links show, within the screen; where the screen is
+        // too narrow for that, beside the mask's input boxes.
+        modFenster::NebenOeffnen(*zf, *this, zf->width());
     }
     zusammenfassung_->show();
     zusammenfassung_->raise();

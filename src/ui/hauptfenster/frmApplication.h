@@ -45,6 +45,9 @@ public:
     QTreeView* trvTree() const { return trvTree_; }
     // The tree and the mask (or the start page) shown, on the screen.
     QRect Arbeitsbereich() const override;
+    // The shown mask's rows as the user reads and fills them: its text and combo boxes with
+    // their captions, its check boxes and notes, on the screen.
+    QRect Eingabebereich() const override;
     MaskBereich* Bereich() const override { return bereich_; }
     MaskPic* Pic() const override;
 

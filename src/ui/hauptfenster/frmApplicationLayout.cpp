@@ -3,6 +3,7 @@
 
 #include "FensterLayout.h"
 #include "MaskBereich.h"
+#include "MaskData.h"
 #include "MausCodes.h"
 #include "MaskPic.h"
 #include "ctrlMSIE.h"
@@ -289,6 +290,39 @@ QRect frmApplication::Arbeitsbereich() const
             r |= QRect(w->mapToGlobal(sichtbar.topLeft()), sichtbar.size());
         }
     return r.isEmpty() ? frameGeometry() : r;
+}
+
+QRect frmApplication::Eingabebereich() const
+{
+    MaskPic* pic = Pic();
+    if (pic == nullptr || !pic->isVisible())
+        return Arbeitsbereich();
+    QRect r;
+    const auto dazu = [&r](const QWidget* w) {
+        if (w->isVisible())
+            r |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    const auto& akt = modDaten::AktMaske;
+    for (int i = 0; i < akt.AnzahlTextbox; ++i) {
+        dazu(pic->ATextbox[i]);
+        dazu(pic->ATextboxLabel[i]);
+    }
+    for (int i = 0; i < akt.AnzahlCombo; ++i) {
+        dazu(pic->ACombo[i]);
+        dazu(pic->AComboLabel[i]);
+    }
+    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i) {
+        dazu(pic->AComboNurWerte[i]);
+        dazu(pic->AComboNurWerteLabel[i]);
+    }
+    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
+        dazu(pic->ACheckbox[i]);
+    for (int i = 0; i < akt.AnzahlInfolabel; ++i)
+        dazu(pic->AInfolabel[i]);
+    // What of them shows: a mask larger than its area scrolls.
+    const QRect sichtbar = pic->visibleRegion().boundingRect();
+    r &= QRect(pic->mapToGlobal(sichtbar.topLeft()), sichtbar.size());
+    return r.isEmpty() ? Arbeitsbereich() : r;
 }
 
 void frmApplication::BereicheZeigen(const QString& key)

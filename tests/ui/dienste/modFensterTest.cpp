@@ -89,36 +89,65 @@ TEST_F(Fensterplatz, APlaceOnNoScreenComesBackOnThePrimaryScreen)
 }
 
 // A window opened beside the user's work: within the screen's free area, on the side with more
-// room, as close to the work as that allows, narrower only down to its least width.
+// room, as close to the work as that allows, narrower only down to its least width. Where the
+// main window leaves no such room (a 1280 pixels wide screen), beside the mask's input boxes and
+// their captions, over the tree, at the screen's edge; where even that room is too narrow, at its
+// least width over as little of them as that width forces.
 TEST(FensterDaneben, StandsBesideTheWorkWithinTheScreen)
 {
     const QRect frei(0, 0, 1280, 776);   // a screen of 1280 x 800 below a panel of 24
+    const QRect frei1024(0, 0, 1280, 1000);
+    // The main window on a 1280 pixels wide screen as it first opens (its least width, centred)
+    // and maximised, with the personal data shown: tree and mask, and the mask's rows.
+    const QRect arbeit(129, 108, 921, 652);
+    const QRect eingaben(577, 160, 447, 390);
+    const QRect arbeitMaximiert(1, 104, 1049, 660);
+    const QRect eingabenMaximiert(577, 156, 447, 390);
+    const QSize hilfe(762, 622);
+    const QSize zusammenfassung(379, 530);
     struct Fall {
         const char* was;
+        QRect frei;
         QSize rahmen;
         QRect arbeit;
+        QRect eingaben;
         int mindest;
         QRect erwartet;
+        bool eingabenFrei;
     };
     const Fall faelle[] = {
         // Room on the right: the whole window beside the work, at its top.
-        {"Platz rechts", {300, 500}, {100, 50, 800, 600}, 300, {900, 50, 300, 500}},
+        {"Platz rechts", frei, {300, 500}, {100, 50, 800, 600}, {400, 60, 400, 500}, 300, {900, 50, 300, 500}, true},
         // More room on the left: there, its right edge at the work's left edge.
-        {"Platz links", {300, 500}, {500, 50, 700, 600}, 300, {200, 50, 300, 500}},
-        // No side has room for it: at the screen's edge on the side with more, covering only
-        // what its width forces (the summary beside tree and mask, 19 px below the screen).
-        {"zu eng", {379, 530}, {129, 300, 921, 600}, 379, {901, 246, 379, 530}},
+        {"Platz links", frei, {300, 500}, {500, 50, 700, 600}, {700, 60, 400, 500}, 300, {200, 50, 300, 500}, true},
         // A window that may be narrower: as wide as the room, down to its least width.
-        {"schmaler", {760, 600}, {129, 60, 600, 600}, 420, {729, 60, 551, 600}},
-        {"schmal am Rand", {760, 600}, {129, 60, 921, 600}, 420, {860, 60, 420, 600}},
+        {"schmaler", frei, {760, 600}, {129, 60, 600, 600}, {300, 80, 400, 500}, 420, {729, 60, 551, 600}, true},
         // Taller than the screen: as tall as the screen.
-        {"zu hoch", {300, 900}, {100, 50, 800, 600}, 300, {900, 0, 300, 776}},
+        {"zu hoch", frei, {300, 900}, {100, 50, 800, 600}, {400, 60, 400, 500}, 300, {900, 0, 300, 776}, true},
+        // No side of the work has room for it: beside the input boxes, over the tree, at the
+        // screen's edge (the summary was 19 px below the screen, then over the input boxes).
+        {"zu eng", frei, {379, 530}, {129, 300, 921, 600}, {700, 320, 340, 500}, 379, {0, 246, 379, 530}, true},
+        {"schmal am Rand", frei, {760, 600}, {129, 60, 921, 600}, {700, 80, 340, 500}, 420, {0, 60, 700, 600}, true},
+        {"1280 x 800, Hilfe", frei, hilfe, arbeit, eingaben, 422, {0, 108, 577, 622}, true},
+        {"1280 x 800, Zusammenfassung", frei, zusammenfassung, arbeit, eingaben, 379, {0, 108, 379, 530}, true},
+        {"1280 x 800 maximiert, Hilfe", frei, hilfe, arbeitMaximiert, eingabenMaximiert, 422, {0, 104, 577, 622}, true},
+        {"1280 x 800 maximiert, Zusammenfassung", frei, zusammenfassung, arbeitMaximiert, eingabenMaximiert, 379,
+         {0, 104, 379, 530}, true},
+        {"1280 x 1024, Hilfe", frei1024, hilfe, arbeit.adjusted(0, 0, 0, 224), eingaben, 422, {0, 108, 577, 622}, true},
+        {"1280 x 1024, Zusammenfassung", frei1024, zusammenfassung, arbeit.adjusted(0, 0, 0, 224), eingaben, 379,
+         {0, 108, 379, 530}, true},
+        {"1280 x 1024 maximiert, Hilfe", frei1024, hilfe, arbeitMaximiert.adjusted(0, 0, 0, 224), eingabenMaximiert,
+         422, {0, 104, 577, 622}, true},
+        // Too narrow beside the input boxes too: its least width on the side with more room.
+        {"zu eng auch neben den Eingaben", frei, hilfe, {0, 100, 1280, 600}, {300, 150, 700, 400}, 422,
+         {0, 100, 422, 622}, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        const QRect r = modFenster::Daneben(f.rahmen, f.arbeit, frei, f.mindest);
+        const QRect r = modFenster::Daneben(f.rahmen, f.arbeit, f.eingaben, f.frei, f.mindest);
         EXPECT_EQ(r, f.erwartet);
-        EXPECT_TRUE(frei.contains(r));
+        EXPECT_TRUE(f.frei.contains(r));
+        EXPECT_EQ(!r.intersects(f.eingaben), f.eingabenFrei);
     }
 }
 

@@ -128,19 +128,28 @@ private:
 
 }  // namespace
 
-QRect Daneben(QSize rahmen, QRect arbeit, QRect frei, int mindestBreite)
+QRect Daneben(QSize rahmen, QRect arbeit, QRect eingaben, QRect frei, int mindestBreite)
 {
     const QSize groesse = rahmen.boundedTo(frei.size());
-    const int rechts = frei.right() - arbeit.right();
-    const int links = arbeit.left() - frei.left();
-    const bool nachRechts = rechts >= links;
-    const int raum = std::max(nachRechts ? rechts : links, 0);
-    // As wide as the room beside the work, but no narrower than the least it can be read at.
-    const int breite = std::clamp(raum, std::min(mindestBreite, groesse.width()), groesse.width());
-    int x = nachRechts ? arbeit.right() + 1 : arbeit.left() - breite;
-    x = std::clamp(x, frei.left(), frei.right() + 1 - breite);
+    const int mindest = std::min(mindestBreite, groesse.width());
     const int y = std::clamp(arbeit.top(), frei.top(), frei.bottom() + 1 - groesse.height());
-    return {x, y, breite, groesse.height()};
+    // The screen's room right or left of a rectangle.
+    const auto raum = [&frei](QRect r, bool rechts) {
+        return std::max(rechts ? frei.right() - r.right() : r.left() - frei.left(), 0);
+    };
+    // Beside the whole work, close to it, as wide as the room there allows.
+    const bool rechts = raum(arbeit, true) >= raum(arbeit, false);
+    if (const int r = raum(arbeit, rechts); r >= mindest) {
+        const int breite = std::min(r, groesse.width());
+        return {rechts ? arbeit.right() + 1 : arbeit.left() - breite, y, breite, groesse.height()};
+    }
+    // Beside the input boxes: over the tree or the captions, at the screen's edge, so that as much
+    // of the mask shows as the window's width allows; at its least width where the room is
+    // narrower.
+    const QRect meiden = eingaben.isValid() ? eingaben : arbeit;
+    const bool eRechts = raum(meiden, true) >= raum(meiden, false);
+    const int breite = std::clamp(raum(meiden, eRechts), mindest, groesse.width());
+    return {eRechts ? frei.right() + 1 - breite : frei.left(), y, breite, groesse.height()};
 }
 
 QRect Zentriert(QSize rahmen, QRect ueber, QRect frei)
@@ -158,6 +167,13 @@ QRect Arbeitsbereich(const QWidget& window)
     if (const auto* arbeit = dynamic_cast<const Arbeitsfenster*>(&window))
         return arbeit->Arbeitsbereich();
     return window.frameGeometry();
+}
+
+QRect Eingabebereich(const QWidget& window)
+{
+    if (const auto* arbeit = dynamic_cast<const Arbeitsfenster*>(&window))
+        return arbeit->Eingabebereich();
+    return Arbeitsbereich(window);
 }
 
 namespace {
@@ -191,10 +207,11 @@ void Oeffnen(QWidget& window, QRect ziel, QMargins rand)
 
 }  // namespace
 
-void NebenOeffnen(QWidget& window, const QWidget& neben, QRect arbeit, int mindestBreite)
+void NebenOeffnen(QWidget& window, const QWidget& neben, int mindestBreite)
 {
     const QMargins rand = Rahmenrand(window, neben);
-    const QRect ziel = Daneben(window.size().grownBy(rand), arbeit, FreiUm(arbeit),
+    const QRect arbeit = Arbeitsbereich(neben);
+    const QRect ziel = Daneben(window.size().grownBy(rand), arbeit, Eingabebereich(neben), FreiUm(arbeit),
                                mindestBreite + rand.left() + rand.right());
     Oeffnen(window, ziel, rand);
 }

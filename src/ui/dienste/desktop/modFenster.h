@@ -13,16 +13,22 @@ class QWidget;
 
 namespace modFenster {
 
-// A window that knows where in it the user works (the main window: its tree and its mask), so
-// that the windows it opens beside itself leave that free.
+// A window that knows where in it the user works (the main window: its tree and its mask, and
+// in the mask the boxes the user types into), so that the windows it opens beside itself leave
+// that free.
 class Arbeitsfenster {
 public:
     virtual ~Arbeitsfenster() = default;
     // In screen coordinates.
     virtual QRect Arbeitsbereich() const = 0;
+    // The part of it that holds the input boxes and what tells them apart (their captions), in
+    // screen coordinates: what a window opened beside it covers last.
+    virtual QRect Eingabebereich() const = 0;
 };
 // The work of a window: what it names as such, else its whole frame.
 QRect Arbeitsbereich(const QWidget& window);
+// Its input boxes: what it names as such, else its work.
+QRect Eingabebereich(const QWidget& window);
 
 // The window a new dialog belongs to, so that the window manager keeps it above the window the
 // user works in: the modal window, else the active one, else the given one.
@@ -33,15 +39,19 @@ QRect Twips(int left, int top, int width, int height);
 
 // Where a window of frame size `rahmen` stands beside the rectangle the user works in
 // (`arbeit`), within the free area of the screen (`frei`): next to the side with more room,
-// as close as the screen allows, top aligned with the work; narrower than it is only down to
-// `mindestBreite`, so that it covers as little of the work as its width forces.
-QRect Daneben(QSize rahmen, QRect arbeit, QRect frei, int mindestBreite);
+// top aligned with the work, as wide as that room down to `mindestBreite`. Where neither side
+// has that room (a main window nearly as wide as the screen), beside the input boxes in it
+// (`eingaben`) instead, over the rest of the work at the screen's edge; and where even that
+// room is narrower than `mindestBreite`, at that width on the side with more room, over as
+// little of the input boxes as its width forces.
+QRect Daneben(QSize rahmen, QRect arbeit, QRect eingaben, QRect frei, int mindestBreite);
 // A frame of that size centred over `ueber`, within `frei`.
 QRect Zentriert(QSize rahmen, QRect ueber, QRect frei);
 
-// Opens a window that is not shown yet beside the work (`arbeit` in screen coordinates) of
-// the window `neben`: the frame it gets once the window manager framed it, as Daneben says.
-void NebenOeffnen(QWidget& window, const QWidget& neben, QRect arbeit, int mindestBreite);
+// Opens a window that is not shown yet beside the work of the window `neben` (its
+// Arbeitsbereich and Eingabebereich): the frame it gets once the window manager framed it, as
+// Daneben says.
+void NebenOeffnen(QWidget& window, const QWidget& neben, int mindestBreite);
 // Opens a window that is not shown yet centred over the window `ueber`, within the screen.
 void UeberOeffnen(QWidget& window, const QWidget& ueber);
 

@@ -23,7 +23,7 @@
 namespace {
 
 // The help is read at no less than this width (pixels), beside the work or, where the screen
-// leaves less room, over the work's edge.
+// leaves less room, beside the mask's input boxes.
 constexpr int kHilfeMindestBreite = 420;
 
 }  // namespace
@@ -84,7 +84,7 @@ QTextBrowser* clHelp::Browser(QWidget* hParent, bool suche)
         layout->addWidget(browser_);
         // Beside what the user works in, within the screen, however narrow the room beside it.
         if (besitzer != nullptr)
-            modFenster::NebenOeffnen(*fenster, *besitzer, modFenster::Arbeitsbereich(*besitzer), kHilfeMindestBreite);
+            modFenster::NebenOeffnen(*fenster, *besitzer, kHilfeMindestBreite);
         const auto suchen = [this] { Suchen(suchfeld_->text()); };
         QObject::connect(knopf, &QPushButton::clicked, fenster, suchen);
         QObject::connect(suchfeld_, &QLineEdit::returnPressed, fenster, suchen);
