@@ -46,7 +46,6 @@ const Spalte kSpalten[] = {
     {"EUQEST_B", &clsE11Items::GetEUQEST_B},
 };
 
-using formzeilen::Getrimmt;
 using formzeilen::Text;
 
 // The taxpayer's header, repeated on every instance.
@@ -66,11 +65,7 @@ void Kopf(FormBuildKontext& k, long id, int anzahl)
     formbloecke::Namen(k, id, kMandant);
     fill::Text(id, QStringLiteral("FaAdresse"), GetFAAdresse(fa));
     const QString ortStrasse = (Text(ef.landPlz) + QLatin1Char(' ') + Text(ef.anschr)).trimmed();
-    fill::Text(id, QStringLiteral("MandantAdresse"),
-               ortStrasse.isEmpty() ? Getrimmt(ef.anschr1)
-                                    : (Text(ef.landPlz) + QLatin1Char(' ') + Text(ef.anschr) +
-                                       QStringLiteral(", ") + Text(ef.anschr1))
-                                          .trimmed());
+    fill::Text(id, QStringLiteral("MandantAdresse"), formzeilen::Anschrift(ortStrasse, Text(ef.anschr1).trimmed()));
     formbloecke::Versicherungsnummer(k, id, kMandant);
     fill::Text(id, QStringLiteral("Jahr"), QString::number(k.b.SteuerJahr));
     formbloecke::Berater2(k, id);

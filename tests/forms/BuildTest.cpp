@@ -122,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"E11 representative's street and town",
              BETEILIGUNG "ZZ1SteuerVertretung1=Gasse 2\nZZ1SteuerVertretung2=1010 Wien\n", 11001, "StVStrNr",
              T("Gasse 2, 1010 Wien")},
+        // E11's taxpayer address: town and street, each standing alone without a separator.
+        Fall{"E11 taxpayer's town alone", BETEILIGUNG "landPlz=1010\nanschr=Wien\n", 11001, "MandantAdresse",
+             T("1010 Wien")},
+        Fall{"E11 taxpayer's street alone", BETEILIGUNG "anschr1=Gasse 2\n", 11001, "MandantAdresse", T("Gasse 2")},
+        Fall{"E11 taxpayer's town and street", BETEILIGUNG "landPlz=1010\nanschr=Wien\nanschr1=Gasse 2\n", 11001,
+             "MandantAdresse", T("1010 Wien, Gasse 2")},
         // The office's address on L1 and its annexes.
         Fall{"L1 office address", "FA=97 - Bregenz\n", 1, "FaAdresse", T("Brielgasse 19\r\n6900 Bregenz")},
         Fall{"L1k office address", "FA=98 - Feldkirch\nVornameKind|1=Eva\n", 3001, "FaAdresse",
