@@ -223,6 +223,10 @@ const AntwortFall kAntwortFaelle[] = {
     {"Weiterversicherung", {"txtSonderFreiw=350"}, {"FreiwVersZahl2|1=350"}},
     {"FensterKredit", {"txtSonderFensterKreditHoehe=1.700,00"}, {"DWohnrRueckz|1=1.700,00"}},
     {"Krankheitskosten", {"txtAussergew=500"}, {"AgBelErs|1=500"}},
+    // Unemployment pay answered: its values and the income page's switch with its mask.
+    {"Arbeitslosengeld", {"optArbLosJa", "txtArbLosTage=30", "txtArbLosHoehe=900"},
+     {"ArbeitslosUnt=1", "ArbeitslosUntTag=30", "ArbeitslosUntH=900", "CheckSonstSEEK=1"},
+     "LohnGehaltPe"},
     // A third child: it is added with its flags, the two children there keep theirs.
     {"DrittesKind", {"txtPersKindAnz=3", "txtPersFamBeihilfe=3"},
      {"FBBezug|3=1"},
@@ -288,6 +292,8 @@ const ZahlFall kZahlFaelle[] = {
      "txtWerbKauf1Verw", "4"},
     {"Arbeitslosentage", "CheckSonstSEEK=1\nArbeitslosUnt=1\nArbeitslosUntTag=120\nArbeitslosUntH=1.800,00\n", "txtArbLosTage", "120"},
     {"Waffenuebungstage", "CheckSonstSEEK=1\nEinkNsaBh=1\nZZ8EinkNsaBHTag=0\nEinkNsaBhH=0\n", "txtWaffenuebTage", "0"},
+    // Unemployment pay kept while its switch on the income page is off: the switch stays off.
+    {"ArbeitslosOhneSchalter", "ArbeitslosUnt=1\nArbeitslosUntTag=120\n", "txtArbLosTage", "120"},
     {"Kilometer", "HabeKM=1\nKmg08=1500\n", "txtWerbPrivatKM", "1500"},
     {"Pendlerkilometer", "HabeWBK|1=1\nEntfernung20|1=1\nKZ916|1=28\n", "txtKZ916", "28"},
 };

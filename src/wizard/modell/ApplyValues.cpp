@@ -258,7 +258,12 @@ void AssistentModell::ApplyWerbungskosten()
 {
     auto& f = modDaten::AktuelleEingabefelder();
     if (Gewaehlt(QStringLiteral("optArbLosJa")) || Gewaehlt(QStringLiteral("optWaffenuebJa"))) {
-        HebeFlagge(&clsEingabefelder::CheckSonstSEEK, QStringLiteral("CheckSonstSEEK"));
+        // The switch of the income page goes on with an answer given here, not with answers
+        // loaded as they were: a client may keep these values with the switch off.
+        if (Geaendert({QStringLiteral("optArbLosJa"), QStringLiteral("optArbLosNein"), QStringLiteral("optWaffenuebJa"),
+                       QStringLiteral("optWaffenuebNein"), QStringLiteral("txtArbLosTage"), QStringLiteral("txtArbLosHoehe"),
+                       QStringLiteral("txtWaffenuebTage"), QStringLiteral("txtWaffenuebHoehe")}))
+            HebeFlagge(&clsEingabefelder::CheckSonstSEEK, QStringLiteral("CheckSonstSEEK"));
         if (Geaendert({QStringLiteral("optArbLosJa"), QStringLiteral("optArbLosNein")})
             && Uebernimm(&clsEingabefelder::ArbeitslosUnt, Gewaehlt(QStringLiteral("optArbLosJa"))))
             Validiere(QStringLiteral("ArbeitslosUnt"));
