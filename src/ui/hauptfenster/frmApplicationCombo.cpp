@@ -6,6 +6,7 @@
 
 #include "Conversion.h"
 #include "FieldKeys.h"
+#include "InfolabelHoehe.h"
 #include "MaskBuilderHilfen.h"
 #include "MaskPic.h"
 #include "MaskData.h"
@@ -159,12 +160,13 @@ void frmApplication::AComboNurWerte_Click(int Index)
         for (const MaskenControl& ziel : u->ziele) {
             if (ziel.ControlType == ControlType::InfoLabel) {
                 QLabel* label = Pic()->AInfolabel[ziel.ControlIndex];
-                if (IstFinanzamtWahl(u->quelle.Bezeichnung) && text.isEmpty()) {
+                if (IstFinanzamtWahl(u->quelle.Bezeichnung) && text.isEmpty())
                     label->clear();
-                    continue;
-                }
-                for (const QString& text1 : Zweittexte(u->quelle.Combo, text))
-                    label->setText(text1);
+                else
+                    for (const QString& text1 : Zweittexte(u->quelle.Combo, text))
+                        label->setText(text1);
+                // An address needs more lines than the mask gives the note.
+                NachTextErhoehen(label, ziel.CHeight, *Pic());
             } else if (ziel.ControlType == ControlType::TextBox) {
                 for (const QString& text1 : Zweittexte(u->quelle.Combo, text)) {
                     QLineEdit* box = Pic()->ATextbox[ziel.ControlIndex];
