@@ -228,6 +228,7 @@ TEST_F(AnschriftNotizTest, TheChosenOfficesWholeAddressShowsInItsNoteClearOfTheO
                 if (AufFlaeche(w, Pic()).intersects(hier))
                     fehler << fall + QStringLiteral("die Notiz liegt über %1").arg(Name(w));
             }
+            Bereich().ZeigeFeld(notiz);
             Foto(QStringLiteral("anschrift-%1-%2").arg(m.name, amt.Text.left(2)));
         }
     }
