@@ -46,11 +46,7 @@ protected:
     {
         if (!fensterbild::UnterFenstermanager())
             GTEST_SKIP() << "only on an X server with a window manager (tests/support/mit_openbox.sh)";
-        prompt::Install(&prompts);
-        modDaten::Reset();
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        ASSERT_TRUE(modMain::StartModel());
-        modDaten::ErrorLog.SetFolder(QString());
+        ASSERT_TRUE(fensterbild::ModellStarten(&prompts));
         fenster = std::make_unique<frmApplication>();
         fenster->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
@@ -59,10 +55,7 @@ protected:
     void TearDown() override
     {
         fenster.reset();
-        modMandant::Freigeben();
-        modMain::SetProgramFolder(QString());
-        modDaten::Reset();
-        prompt::Install(nullptr);
+        fensterbild::ModellBeenden();
     }
 
     // Shows the mask (its first instance) and gives its combo box of the field.

@@ -3,6 +3,12 @@
 // server as a user's hand makes it), what the screen shows, and pictures for a person to look at
 // in PELLINOR_SCREENSHOT_DIR.
 
+#include "Prompt.h"
+#include "StartUp.h"
+#include "modDaten.h"
+#include "modMain.h"
+#include "modMandant.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +23,27 @@ namespace fensterbild {
 inline bool UnterFenstermanager()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+// The program's model as it starts, with the test's prompts (none: the program's own), its
+// error log kept out of the user's folders; and given back after the test.
+inline bool ModellStarten(prompt::ScriptedPrompt* prompts)
+{
+    if (prompts != nullptr)
+        prompt::Install(prompts);
+    modDaten::Reset();
+    modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
+    const bool ok = modMain::StartModel();
+    modDaten::ErrorLog.SetFolder(QString());
+    return ok;
+}
+
+inline void ModellBeenden()
+{
+    modMandant::Freigeben();
+    modMain::SetProgramFolder(QString());
+    modDaten::Reset();
+    prompt::Install(nullptr);
 }
 
 inline void Xdotool(const QStringList& argumente)

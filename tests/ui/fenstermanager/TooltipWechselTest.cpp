@@ -30,10 +30,7 @@ protected:
     {
         if (!fensterbild::UnterFenstermanager())
             GTEST_SKIP() << "only on an X server with a window manager (tests/support/mit_openbox.sh)";
-        modDaten::Reset();
-        modMain::SetProgramFolder(QStringLiteral(PELLINOR_PROGRAM_DIR));
-        ASSERT_TRUE(modMain::StartModel());
-        modDaten::ErrorLog.SetFolder(QString());
+        ASSERT_TRUE(fensterbild::ModellStarten(nullptr));
         fenster = std::make_unique<frmApplication>();
         fenster->resize(1100, 850);
         fenster->show();
@@ -43,8 +40,7 @@ protected:
     void TearDown() override
     {
         fenster.reset();
-        modMain::SetProgramFolder(QString());
-        modDaten::Reset();
+        fensterbild::ModellBeenden();
     }
 
     // Clicks the node as the user does, with the pointer.
