@@ -3,13 +3,13 @@
 
 #include "FensterLayout.h"
 #include "MaskBereich.h"
-#include "MaskData.h"
 #include "MausCodes.h"
 #include "MaskPic.h"
 #include "ctrlMSIE.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 
+#include <QGroupBox>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -302,23 +302,10 @@ QRect frmApplication::Eingabebereich() const
         if (w->isVisible())
             r |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     };
-    const auto& akt = modDaten::AktMaske;
-    for (int i = 0; i < akt.AnzahlTextbox; ++i) {
-        dazu(pic->ATextbox[i]);
-        dazu(pic->ATextboxLabel[i]);
-    }
-    for (int i = 0; i < akt.AnzahlCombo; ++i) {
-        dazu(pic->ACombo[i]);
-        dazu(pic->AComboLabel[i]);
-    }
-    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i) {
-        dazu(pic->AComboNurWerte[i]);
-        dazu(pic->AComboNurWerteLabel[i]);
-    }
-    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
-        dazu(pic->ACheckbox[i]);
-    for (int i = 0; i < akt.AnzahlInfolabel; ++i)
-        dazu(pic->AInfolabel[i]);
+    // The boxes, their captions and the notes; the frames around them do not count.
+    for (const QWidget* w : pic->Elemente())
+        if (qobject_cast<const QGroupBox*>(w) == nullptr)
+            dazu(w);
     // What of them shows: a mask larger than its area scrolls.
     const QRect sichtbar = pic->visibleRegion().boundingRect();
     r &= QRect(pic->mapToGlobal(sichtbar.topLeft()), sichtbar.size());

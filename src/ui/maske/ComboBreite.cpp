@@ -48,15 +48,6 @@ int BreitesterEintrag(const QComboBox& combo, const QFontMetrics& fm, int& breit
     return zeile;
 }
 
-// Where an element stands on the mask area, in pixels.
-QRect AufFlaeche(const QWidget& w, const QWidget& flaeche)
-{
-    QPoint p = w.pos();
-    for (const QWidget* e = w.parentWidget(); e != nullptr && e != &flaeche; e = e->parentWidget())
-        p += e->pos();
-    return {p, w.size()};
-}
-
 // Follows one box: its entries, its chosen text and its size.
 class EintraegeGanz : public QObject {
 public:
@@ -119,7 +110,7 @@ void EintraegeGanzZeigen(QComboBox* combo)
     new EintraegeGanz(*combo);
 }
 
-void NachInhaltVerbreitern(QComboBox* combo, const QList<const QWidget*>& andere, const QWidget& flaeche)
+void NachInhaltVerbreitern(QComboBox* combo, const QList<const QWidget*>& andere, const MaskPic& flaeche)
 {
     int breitester = 0;
     if (BreitesterEintrag(*combo, combo->fontMetrics(), breitester) < 0)
@@ -127,14 +118,14 @@ void NachInhaltVerbreitern(QComboBox* combo, const QList<const QWidget*>& andere
     const int noetig = combo->width() - TextRaum(*combo) + breitester;
     if (noetig <= combo->width())
         return;
-    const QRect box = AufFlaeche(*combo, flaeche);
+    const QRect box = flaeche.AufFlaeche(*combo);
     const QWidget* behaelter = combo->parentWidget();
-    int grenze = (behaelter == &flaeche ? Px(kFlaecheBreite) : AufFlaeche(*behaelter, flaeche).right() + 1) - Px(kAbstand);
+    int grenze = (behaelter == &flaeche ? Px(kFlaecheBreite) : flaeche.AufFlaeche(*behaelter).right() + 1) - Px(kAbstand);
     // What stands right of the box in its row, visible or not.
     for (const QWidget* w : andere) {
         if (w == combo || w->isAncestorOf(combo))
             continue;
-        const QRect r = AufFlaeche(*w, flaeche);
+        const QRect r = flaeche.AufFlaeche(*w);
         if (r.width() <= 0 || r.left() <= box.left() || r.bottom() < box.top() || r.top() > box.bottom())
             continue;
         grenze = std::min(grenze, r.left() - Px(kAbstand));

@@ -7,6 +7,7 @@
 
 #include <QList>
 
+class MaskPic;
 class QComboBox;
 class QWidget;
 
@@ -19,6 +20,6 @@ void EintraegeGanzZeigen(QComboBox* combo);
 // Widens the box, placed on the mask area `flaeche` (directly or in a frame), up to the width its
 // widest entry needs, as far as its frame or the area and the elements `andere` that stand right
 // of it in its row leave room. Hidden elements count: a rule may show them later.
-void NachInhaltVerbreitern(QComboBox* combo, const QList<const QWidget*>& andere, const QWidget& flaeche);
+void NachInhaltVerbreitern(QComboBox* combo, const QList<const QWidget*>& andere, const MaskPic& flaeche);
 
 }  // namespace maskui

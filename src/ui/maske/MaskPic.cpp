@@ -1,6 +1,7 @@
 #include "MaskPic.h"
 
 #include "ComboBreite.h"
+#include "MaskData.h"
 
 #include <QFontMetrics>
 
@@ -173,6 +174,30 @@ int MaskPic::Testlabel(const QString& caption) const
 int MaskPic::Testlabel10Fett(const QString& caption) const
 {
     return Twips(QFontMetrics(Fett825Font()).horizontalAdvance(caption));
+}
+
+QRect MaskPic::AufFlaeche(const QWidget& w) const
+{
+    return {w.mapTo(this, QPoint(0, 0)), w.size()};
+}
+
+QList<QWidget*> MaskPic::Elemente() const
+{
+    const auto& akt = modDaten::AktMaske;
+    QList<QWidget*> e;
+    for (int i = 0; i < akt.AnzahlTextbox; ++i)
+        e << ATextbox[i] << ATextboxLabel[i];
+    for (int i = 0; i < akt.AnzahlCombo; ++i)
+        e << ACombo[i] << AComboLabel[i];
+    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i)
+        e << AComboNurWerte[i] << AComboNurWerteLabel[i];
+    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
+        e << ACheckbox[i];
+    for (int i = 0; i < akt.AnzahlInfolabel; ++i)
+        e << AInfolabel[i];
+    for (int i = 0; i < akt.AnzahlFrame; ++i)
+        e << AFrame[i];
+    return e;
 }
 
 void MaskPic::PasseGroesseAn()

@@ -75,6 +75,11 @@ public:
     // Sizes the area to the larger of its fixed size and the extent of its visible children.
     void PasseGroesseAn();
 
+    // Where an element of the area (on it or in one of its frames) stands on the area, in pixels.
+    QRect AufFlaeche(const QWidget& w) const;
+    // The shown mask's elements: its controls with their captions, its notes and its frames.
+    QList<QWidget*> Elemente() const;
+
     maskui::ControlArray<QLineEdit> ATextbox;
     maskui::ControlArray<QLabel> ATextboxLabel;
     maskui::ControlArray<QCheckBox> ACheckbox;

@@ -66,38 +66,9 @@ QList<ComboEintrag> LaengsteEintraege(std::int16_t liste)
     return wahl;
 }
 
-// Where an element lies on the mask area, in pixels.
-QRect AufFlaeche(const QWidget* w, const MaskPic& pic)
-{
-    QPoint p = w->pos();
-    for (const QWidget* e = w->parentWidget(); e != nullptr && e != &pic; e = e->parentWidget())
-        p += e->pos();
-    return {p, w->size()};
-}
-
 QString Name(const QWidget* w)
 {
     return QStringLiteral("%1(%2) \"%3\"").arg(ArrayName(w), QString::number(ArrayIndex(w)), Tag(w));
-}
-
-// The shown mask's elements: controls, their captions, notes and frames.
-QList<QWidget*> Elemente(MaskPic& pic)
-{
-    const auto& akt = modDaten::AktMaske;
-    QList<QWidget*> e;
-    for (int i = 0; i < akt.AnzahlTextbox; ++i)
-        e << pic.ATextbox[i] << pic.ATextboxLabel[i];
-    for (int i = 0; i < akt.AnzahlCombo; ++i)
-        e << pic.ACombo[i] << pic.AComboLabel[i];
-    for (int i = 0; i < akt.AnzahlComboNurWerte; ++i)
-        e << pic.AComboNurWerte[i] << pic.AComboNurWerteLabel[i];
-    for (int i = 0; i < akt.AnzahlCheckbox; ++i)
-        e << pic.ACheckbox[i];
-    for (int i = 0; i < akt.AnzahlInfolabel; ++i)
-        e << pic.AInfolabel[i];
-    for (int i = 0; i < akt.AnzahlFrame; ++i)
-        e << pic.AFrame[i];
-    return e;
 }
 
 // Chooses the entry as a user does with the keyboard: Home to the list's first entry, then Down
@@ -215,17 +186,17 @@ TEST_F(AnschriftNotizTest, TheChosenOfficesWholeAddressShowsInItsNoteClearOfTheO
                     fehler << fall + QStringLiteral("\"%1\" ist breiter als die Notiz").arg(wort);
 
             // Clear of everything else the mask shows, and inside its frame.
-            const QRect hier = AufFlaeche(notiz, Pic());
-            for (QWidget* w : Elemente(Pic())) {
+            const QRect hier = Pic().AufFlaeche(*notiz);
+            for (QWidget* w : Pic().Elemente()) {
                 if (w == notiz || !w->isVisibleTo(&Pic()))
                     continue;
                 if (w->isAncestorOf(notiz)) {
-                    const QRect innen = w->contentsRect().translated(AufFlaeche(w, Pic()).topLeft());
+                    const QRect innen = w->contentsRect().translated(Pic().AufFlaeche(*w).topLeft());
                     if (!innen.contains(hier))
                         fehler << fall + QStringLiteral("die Notiz reicht über ihren Rahmen %1").arg(Name(w));
                     continue;
                 }
-                if (AufFlaeche(w, Pic()).intersects(hier))
+                if (Pic().AufFlaeche(*w).intersects(hier))
                     fehler << fall + QStringLiteral("die Notiz liegt über %1").arg(Name(w));
             }
             Bereich().ZeigeFeld(notiz);
