@@ -44,20 +44,21 @@ QString Jahr(const vb::Variant& v)
     return QString::number(vb::Year(vb::CDate(v).doubleValue()));
 }
 
-QString Steuernummer(Kontext& k)
+// The number however the two fields hold it: whole in the first, whole in both, or its two parts.
+modPlausible::Steuernummer UStNr(Kontext& k)
 {
-    return Text(k.f.UStNr) + Text(k.f.UStNr2);
+    return modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2));
 }
 
 const Zeile kZeilen[] = {
     FZ_IF("FaKuerzel", QStringLiteral("FA ") + Text(k.f.UFA), Text, !Text(k.f.UFA).isEmpty()),
     FZ("FaAdresse", GetFAAdresse(Text(k.f.UFA)), Text),
-    FZ("SteuernummerSeite1", Steuernummer(k), Text),
-    FZ("SteuernummerSeite2", Steuernummer(k), Text),
-    FZ("SteuernummerSeite3", Steuernummer(k), Text),
+    FZ("SteuernummerSeite1", UStNr(k).Kopf(), Text),
+    FZ("SteuernummerSeite2", UStNr(k).Kopf(), Text),
+    FZ("SteuernummerSeite3", UStNr(k).Kopf(), Text),
     FZ("FaNr", GetFaNr(Text(k.f.UFA)), Text),
-    FZ("Steuernummer1", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil1, Text),
-    FZ("Steuernummer2", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil2, Text),
+    FZ("Steuernummer1", UStNr(k).teil1, Text),
+    FZ("Steuernummer2", UStNr(k).teil2, Text),
     FZ_FELD("Referat", URef, Text),
     FZ("UntAdresse", UntAdresse(k), Text),
     FZ_FELD("UnternehmerName", UUNTERNEHMEN, Text),

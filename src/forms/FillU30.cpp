@@ -62,9 +62,10 @@ vb::Variant VertreterOrt(Kontext& k)
                                        : vb::Variant(Text(k.f.UZZ1SteuerVertretung2) + QStringLiteral(", ") + strasse);
 }
 
-QString Steuernummer(Kontext& k)
+// The number however the two fields hold it: whole in the first, whole in both, or its two parts.
+modPlausible::Steuernummer UStNr(Kontext& k)
 {
-    return Text(k.f.UStNr) + Text(k.f.UStNr2);
+    return modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2));
 }
 
 const Zeile kZeilen[] = {
@@ -74,15 +75,15 @@ const Zeile kZeilen[] = {
     FZ_X("BUVA", k.f.BUVA),
     FZ_IF("FaKuerzel", QStringLiteral("FA ") + Text(k.f.UFA), Text, !Text(k.f.UFA).isEmpty()),
     FZ("FaAdresse", GetFAAdresse(Text(k.f.UFA)), Text),
-    FZ("SteuernummerSeite2", Steuernummer(k), Text),
-    FZ("SteuernummerSeite3", Steuernummer(k), Text),
-    FZ("SteuernummerSeite4", Steuernummer(k), Text),
+    FZ("SteuernummerSeite2", UStNr(k).Kopf(), Text),
+    FZ("SteuernummerSeite3", UStNr(k).Kopf(), Text),
+    FZ("SteuernummerSeite4", UStNr(k).Kopf(), Text),
     FZ_IF("Kalendermonat", modFormeln::MonthNameToNumber(Text(k.f.U30ZeitrMonat)), Text, k.f.U30Monat),
     FZ_IF("Kalendervierteljahr", modFormeln::QuarterFirstMonth(Text(k.f.U30ZeitrQuartal)), Text, k.f.U30Quartal),
     FZ_IF("KalendervierteljahrBis", modFormeln::QuarterLastMonth(Text(k.f.U30ZeitrQuartal)), Text, k.f.U30Quartal),
     FZ("FANR", Getrimmt(k.f.UFA), Text),
-    FZ("STNR1", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil1, Text),
-    FZ("STNR2", modPlausible::LiesSteuernummer(Text(k.f.UStNr), Text(k.f.UStNr2)).teil2, Text),
+    FZ("STNR1", UStNr(k).teil1, Text),
+    FZ("STNR2", UStNr(k).teil2, Text),
     FZ_X("STNRNEU", Text(k.f.UStNr).isEmpty()),
     // The entrepreneur, each part cut to the places of its box.
     FZ("UnternehmerName", Getrimmt(k.f.UUNTERNEHMEN).left(26), Text),

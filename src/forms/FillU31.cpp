@@ -3,6 +3,7 @@
 #include "FillHelpers.h"
 #include "FillRoutines.h"
 #include "FormTextHelpers.h"
+#include "SteuernummerEingabe.h"
 #include "clsBerechnung.h"
 #include "clsEingabefelder.h"
 #include "modFormulare.h"
@@ -22,7 +23,8 @@ void FillU31(FormBuildKontext& k)
     if (!fa.isEmpty())
         fill::Text(kU31, QStringLiteral("UFA"), QStringLiteral("FA ") + fa.left(38));
     fill::Text(kU31, QStringLiteral("FaAdresse"), GetFAAdresse(fa));
-    fill::Text(kU31, QStringLiteral("UStNr"), Text(ef.UStNr) + Text(ef.UStNr2));
+    // The number however the two fields hold it (whole in the first, in both, or in two parts).
+    fill::Text(kU31, QStringLiteral("UStNr"), modPlausible::LiesSteuernummer(Text(ef.UStNr), Text(ef.UStNr2)).Kopf());
     fill::Text(kU31, QStringLiteral("URef"), ef.URef);
     fill::Text(kU31, QStringLiteral("U30ZeitrMonat"), ef.U30ZeitrMonat);
     fill::Text(kU31, QStringLiteral("U30ZeitrQuartal"), ef.U30ZeitrQuartal);

@@ -48,7 +48,9 @@ void Check_Miteigentum(const QString& suffix)
 void Check_UAmtAng()
 {
     clsEingabefelder& f = Felder();
-    PruefeFinanzamtSteuernummer(f.UFA, f.UStNr, QStringLiteral("UAmtAng"));
+    // The number however the two fields hold it: whole in the first, in both, or in two parts.
+    PruefeFinanzamtSteuernummer(f.UFA, LiesSteuernummer(vb::TextOf(f.UStNr), vb::TextOf(f.UStNr2)), f.UStNr,
+                                QStringLiteral("UAmtAng"));
 }
 
 void Check_U1()

@@ -157,15 +157,20 @@ QString KurzeSteuernummer(const vb::Variant& steuernummer)
 void PruefeFinanzamtSteuernummer(const vb::Variant& finanzamt, const vb::Variant& steuernummer,
                                  const QString& maskenKey)
 {
+    PruefeFinanzamtSteuernummer(finanzamt, LiesSteuernummer(vb::TextOf(steuernummer)), steuernummer, maskenKey);
+}
+
+void PruefeFinanzamtSteuernummer(const vb::Variant& finanzamt, const Steuernummer& nr, const vb::Variant& eingabe,
+                                 const QString& maskenKey)
+{
     const int amt = Finanzamtsnummer(finanzamt);
     if (amt == 0)
         return;
     // The number as users type it, with or without its office in front; a typed office must be
     // the chosen one. What is no tax number keeps the old test of its text.
-    const Steuernummer nr = LiesSteuernummer(vb::TextOf(steuernummer));
     const bool falsch = nr.gelesen ? (!nr.finanzamt.isEmpty() && nr.finanzamt.toInt() != amt)
                                          || !modPlausible::CheckSteuernummer(amt, nr.Sieben())
-                                   : !modPlausible::CheckSteuernummer(amt, KurzeSteuernummer(steuernummer));
+                                   : !modPlausible::CheckSteuernummer(amt, KurzeSteuernummer(eingabe));
     if (falsch)
         Melde(QStringLiteral("Finanzamt und Steuernummer stimmen nicht überein oder die Steuernummer ist falsch."),
               maskenKey, Fehler);

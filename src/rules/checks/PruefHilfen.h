@@ -5,6 +5,7 @@
 // found to be one, so that a typing error in one field cannot end a routine and take the messages
 // of its later rules with it.
 
+#include "SteuernummerEingabe.h"
 #include "Variant.h"
 
 #include <QString>
@@ -72,6 +73,10 @@ QString Zahltext(double x);
 // other text of eight characters loses its fourth, the separator), and the error when the
 // check digit rejects the pair. No office number, no test.
 void PruefeFinanzamtSteuernummer(const vb::Variant& finanzamt, const vb::Variant& steuernummer,
+                                 const QString& maskenKey);
+// The same rule for a number already read (the VAT returns' two fields); `eingabe` is the text
+// the old test reads when it is no tax number.
+void PruefeFinanzamtSteuernummer(const vb::Variant& finanzamt, const Steuernummer& nr, const vb::Variant& eingabe,
                                  const QString& maskenKey);
 // The number the office test reads: the first two characters of a text beginning with two
 // digits, else 0.

@@ -21,6 +21,13 @@ struct Steuernummer {
     QString teil2;
 
     QString Sieben() const { return teil1 + teil2; }
+    // The number as a form's page header shows it: its seven digits, behind the office when one
+    // was typed ("03 3456781"), so that an export still compares that office with the chosen
+    // one; a text that is no tax number as it was typed.
+    QString Kopf() const
+    {
+        return gelesen && !finanzamt.isEmpty() ? finanzamt + QLatin1Char(' ') + Sieben() : Sieben();
+    }
 };
 
 // Blanks, "/" and "-" are left out; what remains must be seven or nine digits. Empty, "NEU",
@@ -28,9 +35,10 @@ struct Steuernummer {
 Steuernummer LiesSteuernummer(const QString& eingabe);
 
 // The VAT returns keep the number in two fields (UStNr, UStNr2): the whole number in the first
-// (its caption asks for "123/4567"), or its two parts, as the proposal from the income-tax data
-// fills them. The first field alone when it holds a whole number, else both joined; when that
-// is no number either, each field stays a part as typed.
+// (with the second empty or repeating it), or its two parts, as the proposal from the income-tax
+// data fills them. The first field alone when it holds a whole number, else both joined; when
+// that is no number either, each field stays a part as typed. Every VAT form, check and export
+// reads the two fields through here, so that each way of typing gives the same number.
 Steuernummer LiesSteuernummer(const QString& erster, const QString& zweiter);
 
 // The two digits of a chosen office's text ("03 - Wien 3/6/7…", "FA 03 - Wien …", "03"); empty
