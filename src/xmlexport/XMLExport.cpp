@@ -74,6 +74,20 @@ bool ZweimalInDerTabelle(const xmlexport::Unterformular& u, const xmlexport::Ele
 const QString kFeldFinanzamt = QStringLiteral("Finanzamt");
 const QString kFeldSteuernummer = QStringLiteral("Steuernummer");
 
+// The main form's tax number as the callers passed it; Verf60 has it in one element.
+QString HauptSteuernummer(const QHash<QString, QString>& hauptformular)
+{
+    return hauptformular.contains(QStringLiteral("ST_NR1")) || hauptformular.contains(QStringLiteral("ST_NR2"))
+               ? hauptformular.value(QStringLiteral("ST_NR1")) + hauptformular.value(QStringLiteral("ST_NR2"))
+               : hauptformular.value(QStringLiteral("Steuernummer"));
+}
+
+// An office or number without the blanks and separators people type between its digits.
+QString OhneTrenner(QString s)
+{
+    return s.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+}
+
 }  // namespace
 
 namespace xmlexport {
@@ -95,7 +109,7 @@ QString Identifikation(QString fa, const QString& stNr, bool& fehlerFA, bool& fe
     if (nr.gelesen)
         sieben = nr.Sieben();
     else
-        sieben.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+        sieben = OhneTrenner(sieben);
     if (sieben.size() != 7 || !NurZiffern(sieben) || sieben.toLongLong() < 10)
         fehlerStNr = true;
     if (!fehlerFA)
@@ -156,7 +170,19 @@ void XMLExport::Protokoll(const QString& code, const QString& element, const QSt
     log_ += zeile(code) + QLatin1Char('\n') + zeile(element) + QLatin1Char('\n') + zeile(meldung) + QLatin1Char('\n');
 }
 
-void XMLExport::PruefeVertreter(QString& identifikation)
+QHash<QString, QString> XMLExport::Hauptformular() const
+{
+    QHash<QString, QString> haupt;
+    for (const Aufruf& a : aufrufe_) {
+        const xmlexport::Unterformular* u = xmlexport::FindeUnterformular(formCode_, a.code);
+        if (u && a.index == 0 && !a.wert.isEmpty() && formCode_.compare(QLatin1String(u->Code), Qt::CaseInsensitive) == 0
+            && xmlexport::FindeElement(*u, a.element))
+            haupt.insert(a.element, a.wert);
+    }
+    return haupt;
+}
+
+void XMLExport::PruefeVertreter(const QHash<QString, QString>& hauptformular, QString& identifikation)
 {
     if (!vertreterGesetzt_) {
         Protokoll(formCode_, QStringLiteral("Einreicher"), QStringLiteral("Der einreichende Vertreter wurde nicht angegeben."));
@@ -165,6 +191,14 @@ void XMLExport::PruefeVertreter(QString& identifikation)
     bool fehlerFA = false, fehlerStNr = false;
     QString widerspruch;
     identifikation = xmlexport::Identifikation(vertreterFA_, vertreterStNr_, fehlerFA, fehlerStNr, widerspruch);
+    // Without an adviser the taxpayer submits: the submitter's office and number are the main
+    // form's, whose own check names the box to mend. One cause, one finding.
+    const bool selbesAmt = OhneTrenner(vertreterFA_) == OhneTrenner(hauptformular.value(QStringLiteral("FaKuerzel")));
+    const bool selbeNummer = OhneTrenner(vertreterStNr_) == OhneTrenner(HauptSteuernummer(hauptformular));
+    fehlerFA = fehlerFA && !selbesAmt;
+    fehlerStNr = fehlerStNr && !selbeNummer;
+    if (selbesAmt && selbeNummer)
+        widerspruch.clear();
     if (fehlerFA)
         Protokoll(formCode_, QStringLiteral("Einreicher Finanzamt"),
                   QStringLiteral("Das Finanzamt des Einreichers muss aus zwei Ziffern bestehen."));
@@ -178,10 +212,7 @@ void XMLExport::PruefeVertreter(QString& identifikation)
 void XMLExport::PruefeFastnr(const QHash<QString, QString>& hauptformular, QString& fastnr)
 {
     const QString fa = hauptformular.value(QStringLiteral("FaKuerzel"));
-    // Verf60 has its tax number in one element.
-    const QString stNr = hauptformular.contains(QStringLiteral("ST_NR1")) || hauptformular.contains(QStringLiteral("ST_NR2"))
-                             ? hauptformular.value(QStringLiteral("ST_NR1")) + hauptformular.value(QStringLiteral("ST_NR2"))
-                             : hauptformular.value(QStringLiteral("Steuernummer"));
+    const QString stNr = HauptSteuernummer(hauptformular);
     bool fehlerFA = false, fehlerStNr = false;
     QString widerspruch;
     const QString id = xmlexport::Identifikation(fa, stNr, fehlerFA, fehlerStNr, widerspruch);
@@ -218,8 +249,9 @@ void XMLExport::CreateXMLFile()
         Protokoll(formCode_, QStringLiteral("Formatjahrgang"),
                   QStringLiteral("Der Formatjahrgang %1 wird nicht unterstützt.").arg(jahrgang_));
 
+    const QHash<QString, QString> hauptformularRoh = Hauptformular();
     QString identifikation;
-    PruefeVertreter(identifikation);
+    PruefeVertreter(hauptformularRoh, identifikation);
 
     // An instance is its sub-form (in table order), its index and, for a sub-form of several
     // kinds, its kind: a trade's E6a and an agricultural one are two instances, also under
@@ -237,7 +269,6 @@ void XMLExport::CreateXMLFile()
         bool summiert = false;
     };
     std::map<Instanz, QHash<QString, Bisher>> bisher;
-    QHash<QString, QString> hauptformularRoh;
     for (const Aufruf& a : aufrufe_) {
         const xmlexport::Unterformular* u = xmlexport::FindeUnterformular(formCode_, a.code);
         if (!u) {
@@ -256,9 +287,6 @@ void XMLExport::CreateXMLFile()
             Protokoll(kennung, a.element, QStringLiteral("Ungültiger Index %1.").arg(a.index));
             continue;
         }
-        const bool haupt = formCode_.compare(QLatin1String(u->Code), Qt::CaseInsensitive) == 0 && a.index == 0;
-        if (haupt && !a.wert.isEmpty())
-            hauptformularRoh.insert(a.element, a.wert);
         const int position = static_cast<int>(u - tabellen.data());
         const Instanz instanzSchluessel{position, a.index, art};
         Bisher& b = bisher[instanzSchluessel][a.element];

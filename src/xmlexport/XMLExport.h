@@ -65,7 +65,9 @@ private:
         int index;
     };
     void Protokoll(const QString& code, const QString& element, const QString& meldung);
-    void PruefeVertreter(QString& identifikation);
+    // The main form's texts as the callers passed them (index 0, not empty), by element.
+    QHash<QString, QString> Hauptformular() const;
+    void PruefeVertreter(const QHash<QString, QString>& hauptformular, QString& identifikation);
     void PruefeFastnr(const QHash<QString, QString>& hauptformular, QString& fastnr);
 
     QString programmOrdner_;

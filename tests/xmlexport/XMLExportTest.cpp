@@ -180,20 +180,35 @@ TEST_F(Bibliothek, RepresentativeAndTaxNumberAreChecked)
 
 TEST_F(Bibliothek, AnEmptyOfficeDoesNotHideAWrongNumber)
 {
-    // Submitter and taxpayer: every fault of office and number in one round.
-    x.InitDll(dir.filePath(QStringLiteral("u1.xml")), QStringLiteral("U1"), 2013);
-    x.AddValue(QStringLiteral("FaKuerzel"), QString(), QStringLiteral("U1"), 0);
-    x.AddValue(QStringLiteral("ST_NR1"), QStringLiteral("123"), QStringLiteral("U1"), 0);
-    x.AddValue(QStringLiteral("ST_NR2"), QStringLiteral("45"), QStringLiteral("U1"), 0);
-    x.SetSteuerlVertreter(QString(), QStringLiteral("12345"));
-    x.CreateXMLFile();
-    EXPECT_EQ(x.GetLogString(),
-              QStringLiteral("U1\nEinreicher Finanzamt\nDas Finanzamt des Einreichers muss aus zwei Ziffern bestehen.\n"
-                             "U1\nEinreicher Steuernummer\nDie Steuernummer des Einreichers muss genau 7 Ziffern enthalten, "
-                             "eventuell getrennt mit '/' oder '-'.\n"
-                             "U1\nFinanzamt\nFehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen.\n"
-                             "U1\nSteuernummer\nFehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, "
-                             "eventuell getrennt mit '/' oder '-'.\n"));
+    // Every fault of office and number in one round, each once: without an adviser the
+    // taxpayer submits, and the submitter's office and number are the boxes of the main form,
+    // named by their own findings (they were once reported again as the submitter's).
+    const QString amt = QStringLiteral("U1\nFinanzamt\nFehler im Feld Finanzamt - muss mit der Finanzamt-Nr. (zwei Ziffern) beginnen.\n");
+    const QString nummer = QStringLiteral("U1\nSteuernummer\nFehler im Feld Steuernummer - muss genau 7 Ziffern enthalten, "
+                                          "eventuell getrennt mit '/' oder '-'.\n");
+    const struct {
+        const char *fa, *vertreterFa, *vertreterStNr;
+        QString log;
+    } faelle[] = {
+        {"", "", "12345", amt + nummer},
+        {"", "", "123/45", amt + nummer},        // the same number with its separator
+        {"7", "7", "123 45", amt + nummer},
+        {"09", "09", "12345", nummer},
+        // An adviser with faults of his own: two causes, two findings each.
+        {"", "7", "12", QStringLiteral("U1\nEinreicher Finanzamt\nDas Finanzamt des Einreichers muss aus zwei Ziffern bestehen.\n"
+                                       "U1\nEinreicher Steuernummer\nDie Steuernummer des Einreichers muss genau 7 Ziffern "
+                                       "enthalten, eventuell getrennt mit '/' oder '-'.\n")
+                            + amt + nummer},
+    };
+    for (const auto& f : faelle) {
+        x.InitDll(dir.filePath(QStringLiteral("u1.xml")), QStringLiteral("U1"), 2013);
+        x.AddValue(QStringLiteral("FaKuerzel"), QLatin1String(f.fa), QStringLiteral("U1"), 0);
+        x.AddValue(QStringLiteral("ST_NR1"), QStringLiteral("123"), QStringLiteral("U1"), 0);
+        x.AddValue(QStringLiteral("ST_NR2"), QStringLiteral("45"), QStringLiteral("U1"), 0);
+        x.SetSteuerlVertreter(QLatin1String(f.vertreterFa), QLatin1String(f.vertreterStNr));
+        x.CreateXMLFile();
+        EXPECT_EQ(x.GetLogString(), f.log) << f.fa << " / " << f.vertreterFa << " " << f.vertreterStNr;
+    }
 }
 
 TEST_F(Bibliothek, ANumberTypedWithItsOfficeInFrontIsRead)
@@ -211,9 +226,8 @@ TEST_F(Bibliothek, ANumberTypedWithItsOfficeInFrontIsRead)
     EXPECT_TRUE(Text().contains(QStringLiteral("<FASTNR>033456781</FASTNR>"))) << Text().toStdString();
     EXPECT_TRUE(Text().contains(QStringLiteral("<IDENTIFIKATIONSBEGRIFF>033456781</IDENTIFIKATIONSBEGRIFF>")));
     const QString andere = QStringLiteral("Das Finanzamt 12 vor der Steuernummer stimmt nicht mit dem gewählten Finanzamt 03 überein.");
-    EXPECT_EQ(lauf("03", "12 345/6781"),
-              QStringLiteral("Verf60\nEinreicher Steuernummer\n") + andere + QStringLiteral("\nVerf60\nSteuernummer\n") + andere
-                  + QStringLiteral("\n"));
+    // One cause, one finding: the taxpayer submits, so the submitter's number is the box's.
+    EXPECT_EQ(lauf("03", "12 345/6781"), QStringLiteral("Verf60\nSteuernummer\n") + andere + QStringLiteral("\n"));
 }
 
 TEST_F(Bibliothek, WriteChecksFirstAndKeepsTheOldFileOnFailure)
