@@ -559,11 +559,7 @@ TEST_F(FormBuild, TheVatMethodFollowsTheProfitMethodOfAnOpenedClient)
         const QString key = QString::fromLatin1(methode) + QStringLiteral("|1");
         Store(QStringLiteral("BetriebName|1=Laden\nBetriebGewerbeCheck|1=1\n%1=1\n").arg(key));
         // Opening starts from every state enabled and rebuilds them from the data.
-        for (const QString& k : modDaten::FelderAktiv.Keys())
-            modDaten::FelderAktiv.SetItem(k, vb::Variant(QStringLiteral("1")));
-        modDaten::LadeVorgang = true;
-        modValidation::DisableForData();
-        modDaten::LadeVorgang = false;
+        modValidation::ZustaendeWieGeoeffnet();
         Build();
         EXPECT_EQ(Box(8001, "UStBrutto"), brutto);
         EXPECT_EQ(Box(8001, "UStNetto"), nullopt);

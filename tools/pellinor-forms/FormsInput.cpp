@@ -3,6 +3,7 @@
 #include "CalcRun.h"
 #include "FillTaxForms.h"
 #include "MaskData.h"
+#include "DisableForData.h"
 #include "VbError.h"
 #include "modDaten.h"
 
@@ -120,7 +121,8 @@ Eingabe Lies(const QString& text)
     return e;
 }
 
-std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& eingabe, QTextStream& err)
+std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& eingabe, QTextStream& err,
+                        bool wieGeoeffnet)
 {
     const std::vector<calc::Problem> problems = calc::Store(eingabe.felder.assignments);
     if (!problems.empty()) {
@@ -128,6 +130,10 @@ std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& 
             err << datei << ": " << p.Message() << "\n";
         return 2;
     }
+    // The states the window's open gives the client, which its forms and exports follow; a
+    // "!FelderAktiv" line stands over them.
+    if (wieGeoeffnet)
+        modValidation::ZustaendeWieGeoeffnet();
     for (const auto& [key, wert] : eingabe.felderAktiv)
         modDaten::FelderAktiv.SetItem(key, vb::Variant(wert));
     modDaten::SetzeBelegJournale(&eingabe.belege);

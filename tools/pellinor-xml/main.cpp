@@ -7,7 +7,8 @@
 //   pellinor-xml CODE --pruefen FILE
 //   pellinor-xml --land NAME
 //
-// --client builds the form content of a pellinor-forms client file (fields, "!" lines);
+// --client builds the form content of a pellinor-forms client file (fields, "!" lines) with the
+// enable states the window's open gives the client, as the window builds the return it files;
 // --kaesten reads box fixtures as pellinor-forms prints them (over the built content, or alone);
 // for E6, K1 and Verf60 every line must name a form of the return and a box its table reads, and
 // "Form@Gehalten=ja" makes the form's lines the texts the window kept of it. --eigennamen
@@ -168,7 +169,8 @@ int main(int argc, char** argv)
                        "       pellinor-xml --land NAME\n"
                        "  Exportiert eine Erklärung über ihren Treiber (die Exportbibliothek oder den eigenen Schreiber)\n"
                        "  und zeigt Aufrufe, Protokoll und Meldungen (Art: Feld: Text).\n"
-                       "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms)\n"
+                       "  --client DATEI   baut die Formulare des Mandanten in DATEI (Eingabe wie pellinor-forms) mit den\n"
+                       "                   Feldzuständen, die ihm das Öffnen im Programm gibt\n"
                        "  --kaesten DATEI  liest Kästchenwerte, wie pellinor-forms sie ausgibt; \"Formular@Gehalten=ja\":\n"
                        "                   die Werte sind die, die das Fenster beim Verlassen behielt\n"
                        "  --eigennamen     jedes Kästchen liefert seinen eigenen Namen\n"
@@ -271,7 +273,8 @@ int main(int argc, char** argv)
                 err << client << ": " << p.Message() << "\n";
             return 2;
         }
-        if (const std::optional<int> status = formstool::Baue(QStringLiteral("pellinor-xml"), client, eingabe, err))
+        // The return the user files is built from the client the window opened.
+        if (const std::optional<int> status = formstool::Baue(QStringLiteral("pellinor-xml"), client, eingabe, err, true))
             return *status;
     } else {
         modDaten::NeueTaxFormsContent();

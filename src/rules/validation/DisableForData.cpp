@@ -3,6 +3,7 @@
 #include "DisableForDataSchritte.h"
 #include "RuleOps.h"
 #include "LoadStateTables.h"
+#include "MaskData.h"
 #include "MaskVisibility.h"
 #include "clsEingabefelder.h"
 #include "modDaten.h"
@@ -103,6 +104,17 @@ void DisableForData()
     for (void (*block)() : {laden::EinzelneFelder, laden::Maskenschalter, laden::KindInstanzen, laden::RentenInstanzen,
                             laden::BetriebInstanzen, laden::SpaetereBloecke, laden::LetzteFelder})
         laden::Schritt(block);
+}
+
+void ZustaendeWieGeoeffnet()
+{
+    for (StringDictionary* d : {&modDaten::FelderAktiv, &modDaten::BetriebFelderAktiv})
+        for (const QString& key : d->Keys())
+            d->SetItem(key, vb::Variant::Integer(1));
+    const bool vorher = modDaten::LadeVorgang;
+    modDaten::LadeVorgang = true;
+    DisableForData();
+    modDaten::LadeVorgang = vorher;
 }
 
 }  // namespace modValidation

@@ -11,4 +11,11 @@ namespace modValidation {
 // logged ("Error in modValidation.DisableForData: " number " - " text) and the next one runs.
 void DisableForData();
 
+// The states of a client as opening its file leaves them: every field and business code enabled,
+// as a new client's dictionaries start, then DisableForData with modDaten::LadeVorgang set. The
+// tools that enter a client from text call it once its fields are stored, so that their forms
+// and exports are built as the window builds them for the opened client (a business's VAT
+// method is marked only where its box is open).
+void ZustaendeWieGeoeffnet();
+
 }  // namespace modValidation
