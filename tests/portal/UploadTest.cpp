@@ -302,6 +302,60 @@ INSTANTIATE_TEST_SUITE_P(Exportdateien, UploadDaten,
                                            std::make_tuple("u30.xml", 20L, "UTF-8"),
                                            std::make_tuple("anhang-u1.xml", 18L, "UTF-8")));
 
+// A file that is not written as its declaration says (or, without one, not in UTF-8) is refused
+// with its name before any traffic: sent as it was, its umlauts would reach the portal changed.
+// Files that are what they say go out (the last rows).
+struct Kodierungsfall {
+    const char* name;
+    QByteArray bytes;
+    const char* meldung;   // nullptr: sent
+};
+
+class UploadKodierung : public ::testing::TestWithParam<Kodierungsfall> {};
+
+TEST_P(UploadKodierung, RefusedUnlessReadableAsDeclared)
+{
+    const Kodierungsfall& k = GetParam();
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("u30.xml"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(k.bytes);
+    f.close();
+    FakePortal fake;
+    ASSERT_TRUE(fake.Laeuft());
+    const Lauf lauf = SendeDatei(fake, datei, 20);
+    if (!k.meldung) {
+        EXPECT_TRUE(lauf.gesendet.ergebnis.ok) << lauf.gesendet.ergebnis.Text().toStdString();
+        EXPECT_TRUE(GesendeteDaten(fake).contains(QStringLiteral("<ERKLAERUNGS_UEBERMITTLUNG>ä</ERKLAERUNGS_UEBERMITTLUNG>")))
+            << GesendeteDaten(fake).toStdString();
+        return;
+    }
+    EXPECT_FALSE(lauf.gesendet.ergebnis.ok);
+    EXPECT_FALSE(lauf.gesendet.angefragt);
+    EXPECT_EQ(lauf.gesendet.ergebnis.Text(), QString::fromUtf8(k.meldung).arg(datei));
+    EXPECT_TRUE(fake.Anfragen().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, UploadKodierung,
+    ::testing::Values(
+        Kodierungsfall{"latin1_without_declaration",
+                       QByteArray("<ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>"),
+                       "Die Datei „%1“ hat keine XML-Deklaration mit ihrer Kodierung und ist nicht in UTF-8 geschrieben."},
+        Kodierungsfall{"latin1_declared_utf8",
+                       QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>"),
+                       "Die Datei „%1“ ist nicht in der Kodierung „UTF-8“ geschrieben, die ihre XML-Deklaration nennt."},
+        Kodierungsfall{"unknown_encoding",
+                       QByteArray("<?xml version=\"1.0\" encoding=\"X-PELLINOR\"?><ERKLAERUNGS_UEBERMITTLUNG/>"),
+                       "Die Datei „%1“ nennt die Kodierung „X-PELLINOR“, die das Programm nicht lesen kann."},
+        Kodierungsfall{"utf8_without_declaration",
+                       QByteArray("<ERKLAERUNGS_UEBERMITTLUNG>\xc3\xa4</ERKLAERUNGS_UEBERMITTLUNG>"), nullptr},
+        Kodierungsfall{"latin1_declared",
+                       QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>"),
+                       nullptr}),
+    [](const ::testing::TestParamInfo<Kodierungsfall>& i) { return std::string(i.param.name); });
+
 // The fake portal takes only what the portal's services take: a request of another shape gets a
 // SOAP fault (an address the portal has not, nothing), so that the tests above hold the program
 // to the real shapes.

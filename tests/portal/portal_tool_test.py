@@ -152,6 +152,31 @@ for name, szenario, optionen, status, ausgabe, meldung, ops, inhalt in FAELLE:
         for text in inhalt:
             pruefe(uploads and text in uploads[0], f"{name}: {text} not in the upload's body")
 
+# A file the tool cannot read as its declaration says, or as UTF-8 without one: refused with its
+# name, exit 1, not one request (it was once sent as mangled UTF-8, with status 0).
+KODIERUNG = [
+    ("latin1-ohne-deklaration", b"<ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>",
+     "hat keine XML-Deklaration mit ihrer Kodierung und ist nicht in UTF-8 geschrieben."),
+    ("latin1-als-utf8", b'<?xml version="1.0" encoding="UTF-8"?><ERKLAERUNGS_UEBERMITTLUNG>\xe4</ERKLAERUNGS_UEBERMITTLUNG>',
+     "ist nicht in der Kodierung „UTF-8“ geschrieben, die ihre XML-Deklaration nennt."),
+]
+for name, inhalt_bytes, text in KODIERUNG:
+    with tempfile.TemporaryDirectory() as t:
+        fake = Fake(t, [])
+        try:
+            datei = os.path.join(t, "erklaerung.xml")
+            with open(datei, "wb") as f:
+                f.write(inhalt_bytes)
+            args = ["--session", fake.adresse("/fonws/ws/session"), "--upload", fake.adresse("/fon/ws/fileupload"),
+                    "--hersteller", "ATU12345678", "--ca", CA, "--art", "U30", "--modus", "T"]
+            r = starte(t, ["upload"] + ZUGANG + args + [datei])
+            anfragen = fake.anfragen()
+        finally:
+            fake.ende()
+        pruefe(r.returncode == 1, f"{name}: status {r.returncode}, not 1")
+        pruefe(r.stdout.splitlines() == ["rc", "msg Die Datei „%s“ %s" % (datei, text)], f"{name}: output {r.stdout!r}")
+        pruefe(anfragen == [], f"{name}: requests {[operation(a) for a in anfragen]}")
+
 # The download: name, the fake's scenario, options (WEB: the fake's pages as --webseiten; INI: as
 # the setting), the PIN typed, exit status, how many files it prints and leaves in the folder, a
 # text on standard error, whether the fake saw any request.

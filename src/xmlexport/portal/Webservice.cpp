@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <memory>
 
 namespace portal {
@@ -13,18 +14,36 @@ namespace portal {
 namespace {
 
 // The file's text in the encoding its XML declaration names (the exports write ISO-8859-1 or
-// UTF-8).
-std::optional<QString> DateiText(const QString& pfad)
+// UTF-8), UTF-8 without a declaration. A file that is not what it says it is would reach the
+// portal with its letters changed, so it is refused with the reason in `grund`.
+std::optional<QString> DateiText(const QString& pfad, QString& grund)
 {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        grund = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(pfad);
         return std::nullopt;
+    }
     const QByteArray bytes = f.readAll();
     static const QRegularExpression kodierung(QStringLiteral("^<\\?xml[^>]*encoding=[\"']([^\"']+)[\"']"));
-    const auto m = kodierung.match(QString::fromLatin1(bytes.left(200)));
-    if (m.hasMatch() && m.captured(1).compare(QLatin1String("ISO-8859-1"), Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(bytes);
-    return QString::fromUtf8(bytes);
+    const QByteArray kopf = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3, 200) : bytes.left(200);
+    const auto m = kodierung.match(QString::fromLatin1(kopf));
+    const QString name = m.hasMatch() ? m.captured(1) : QStringLiteral("UTF-8");
+    QStringDecoder decoder(name.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid()) {
+        grund = QStringLiteral("Die Datei „%1“ nennt die Kodierung „%2“, die das Programm nicht lesen kann.").arg(pfad, name);
+        return std::nullopt;
+    }
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        grund = m.hasMatch() ? QStringLiteral("Die Datei „%1“ ist nicht in der Kodierung „%2“ geschrieben, die ihre "
+                                              "XML-Deklaration nennt.")
+                                   .arg(pfad, name)
+                             : QStringLiteral("Die Datei „%1“ hat keine XML-Deklaration mit ihrer Kodierung und ist "
+                                              "nicht in UTF-8 geschrieben.")
+                                   .arg(pfad);
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
@@ -39,9 +58,10 @@ void Uebermitteln(PortalClient& client, const Sendung& sendung, std::function<vo
         fertig(g);
         return;
     }
-    const auto daten = DateiText(sendung.datei);
+    QString grund;
+    const auto daten = DateiText(sendung.datei, grund);
     if (!daten) {
-        g.ergebnis.fehler = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(sendung.datei);
+        g.ergebnis.fehler = grund;
         fertig(g);
         return;
     }
