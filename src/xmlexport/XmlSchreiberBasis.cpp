@@ -1,6 +1,7 @@
 #include "XmlSchreiberBasis.h"
 
 #include "AtomicFile.h"
+#include "Betragsregel.h"
 #include "CheckDigits.h"
 #include "Conversion.h"
 #include "Decimal.h"
@@ -270,6 +271,16 @@ double XmlSchreiberBasis::GetKZAmount(const QString& s)
     return IstZiffernString(t) ? t.toDouble() : 0;
 }
 
+std::optional<double> XmlSchreiberBasis::LiesBetrag(const QString& s)
+{
+    const betrag::Lesung l = betrag::Lies(Trim(s));
+    if (l.fehler == betrag::Fehler::ZuGross)
+        return s.contains(QLatin1Char('-')) ? 2 * kBetragMin : 2 * kBetragMax;
+    if (!l.ok())
+        return std::nullopt;
+    return l.wert;
+}
+
 QString XmlSchreiberBasis::PruefeBetrag(const QString& text, const QString& label, const QString& fehltText)
 {
     if (text.isEmpty()) {
@@ -277,14 +288,14 @@ QString XmlSchreiberBasis::PruefeBetrag(const QString& text, const QString& labe
         IsErr = true;
         return {};
     }
-    const vb::Variant v(text);
-    if (!vb::IsNumeric(v)) {
+    const std::optional<double> gelesen = LiesBetrag(text);
+    if (!gelesen) {
         ErrKZnotnum.AddKeyToList(label);
         IsErr = true;
         AddLogLine(label + QStringLiteral(" nicht numerisch!"));
         return {};
     }
-    const double wert = vb::CDbl(v);
+    const double wert = *gelesen;
     if (wert > kBetragMax) {
         ErrKZtoobig.AddKeyToList(label);
         AddLogLine(label + QStringLiteral(" zu groß: ") + text);

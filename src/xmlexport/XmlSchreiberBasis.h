@@ -13,6 +13,7 @@
 #include "XmlSchreiber.h"
 #include "clsKeys.h"
 
+#include <optional>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -89,6 +90,11 @@ public:
     // is read without it, divided by 100; one without a point only when it is all digits;
     // anything else is 0.
     static double GetKZAmount(const QString& s);
+    // A box's text as an amount, by the program's one amount rule (that of the masks and the
+    // imports), so that a text the window shows is filed with the value the user typed. Nothing
+    // for a text that is no amount; beyond the largest amount, where the rule reads no value, a
+    // value beyond the limit on the side of the text's sign, for the callers' limit checks.
+    static std::optional<double> LiesBetrag(const QString& s);
     // Every character one of "0" to "9"; an empty text too.
     static bool IstZiffernString(const QString& s);
     // Blanks at both ends removed, as the old runtime trimmed: blanks only, not tabs or breaks.

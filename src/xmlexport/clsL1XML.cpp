@@ -69,10 +69,11 @@ void clsL1XML::Setze(l1::Eig e, const QString& s)
     case l1::Form::BetragNull: {
         // Zero is a value here: the file says that no costs were counted.
         const QString t = Trim(s);
-        double wert = 0;
         if (t.isEmpty())
             return;
-        if (!Zahl(t, wert))
+        const std::optional<double> gelesen = LiesBetrag(t);
+        const double wert = gelesen.value_or(0);
+        if (!gelesen)
             ErrKZnotnum.AddKeyToList(name);
         else if (wert > kBetragMax)
             ErrKZtoobig.AddKeyToList(name);
@@ -153,10 +154,11 @@ bool clsL1XML::IsValidBetrag(const QString& s, QString& out, const QString& Feld
 {
     out.clear();
     const QString t = Trim(s);
-    double wert = 0;
     if (t.isEmpty())
         return false;
-    if (!Zahl(t, wert)) {
+    const std::optional<double> gelesen = LiesBetrag(t);
+    const double wert = gelesen.value_or(0);
+    if (!gelesen) {
         ErrKZnotnum.AddKeyToList(Feld);
     } else if (wert > kBetragMax) {
         ErrKZtoobig.AddKeyToList(Feld);

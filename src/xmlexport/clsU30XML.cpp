@@ -105,17 +105,18 @@ bool clsU30XML::PruefeKZWert(const QString& kz, vb::Variant& value, double& amou
     amount = 0;
     if (vb::TextOf(value).isEmpty())
         return false;
-    if (!vb::IsNumeric(value)) {
+    const std::optional<double> gelesen = LiesBetrag(vb::TextOf(value));
+    if (!gelesen) {
         ErrKZnotnum.AddKeyToList(kz);
         IsErr = true;
         AddLogLine(kz + QStringLiteral(" nicht numerisch!"));
         return false;
     }
-    const double v = vb::CDbl(value);
+    const double v = *gelesen;
     amount = v;
     if (v > kMax) {
         ErrKZtoobig.AddKeyToList(kz);
-        AddLogLine(kz + QStringLiteral(" zu groß: ") + vb::NumberText(v));
+        AddLogLine(kz + QStringLiteral(" zu groß: ") + vb::TextOf(value).trimmed());
         IsErr = true;
         return false;
     }
@@ -140,7 +141,7 @@ void clsU30XML::LetBetrag(const QString& kz, Kasten& k, const vb::Variant& value
     double a = 0;
     if (!PruefeKZWert(kz, kopie, a))
         return;
-    k.text = FormatAmount(IstLeer(kopie) ? 0.0 : vb::CDbl(kopie), false);
+    k.text = FormatAmount(IstLeer(kopie) ? 0.0 : a, false);
     if (mitBetrag)
         k.betrag = a;
 }
@@ -158,16 +159,17 @@ void clsU30XML::KZ(const QString& kz, const vb::Variant& value)
     case U30Kennzahl::Art::Vorzeichen: {
         if (vb::TextOf(value).isEmpty())
             return;
-        if (!vb::IsNumeric(value)) {
+        const std::optional<double> gelesen = LiesBetrag(vb::TextOf(value));
+        if (!gelesen) {
             ErrKZnotnum.AddKeyToList(kz);
             IsErr = true;
             AddLogLine(kz + QStringLiteral(" nicht numerisch!"));
             return;
         }
-        const double v = vb::CDbl(value);
+        const double v = *gelesen;
         if (v > kMax) {
             ErrKZtoobig.AddKeyToList(kz);
-            AddLogLine(kz + QStringLiteral(" zu groß: ") + vb::NumberText(v));
+            AddLogLine(kz + QStringLiteral(" zu groß: ") + vb::TextOf(value).trimmed());
             IsErr = true;
             return;
         }
@@ -177,7 +179,7 @@ void clsU30XML::KZ(const QString& kz, const vb::Variant& value)
         }
         if (v < -kMax) {
             ErrKZtoosmall.AddKeyToList(kz);
-            AddLogLine(kz + QStringLiteral(" zu klein: ") + vb::NumberText(v));
+            AddLogLine(kz + QStringLiteral(" zu klein: ") + vb::TextOf(value).trimmed());
             IsErr = true;
             return;
         }

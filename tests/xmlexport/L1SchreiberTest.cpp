@@ -83,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         WertFall{"KZ274", "9.999.999.999.999,99", "9999999999999.99", "", "", false},
         WertFall{"KZ274", "10.000.000.000.000", "", "", "toobig", true},
         WertFall{"KZ274", "1.234,5", "1234.50", "", "", false}, WertFall{"KZ274", "0,999", "1.00", "", "", false},
-        WertFall{"KZ274", "0,004", "", "", "", false}, WertFall{"AVAB", " x ", "J", "", "", false},
+        WertFall{"KZ274", "0,004", "", "", "", false},
+        // A box's text is read by the amount rule of the masks: a decimal point or a bracket is
+        // no amount there (the platform's reading made 1234.56 into 123456 and (100) into -100).
+        WertFall{"KZ274", "1234.56", "", "", "notnum", true}, WertFall{"KZ718", "1234.56", "", "", "notnum", true},
+        WertFall{"KZ274", "(100)", "", "", "notnum", true}, WertFall{"KZ274", "1e3", "", "", "notnum", true},
+        WertFall{"AVAB", " x ", "J", "", "", false},
         WertFall{"AVAB", "", "", "", "", false}, WertFall{"AVAB", "   ", "", "", "", false},
         WertFall{"BEHINPAS_S", " 12345 ", "12345", "", "", false},
         WertFall{"PFLEGE_S_A", "3", "--03--", "", "", false}, WertFall{"PFLEGE_S_A", "11", "--11--", "", "", false},

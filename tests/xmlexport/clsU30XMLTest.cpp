@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         BoxFall{"KZ022", "1.234,56", "1234.56", "1234.56", "<Empty>", "<Empty>", 0, ""},
         BoxFall{"KZ022", "0", "<Empty>", "0.00", "<Empty>", "<Empty>", 0, ""},
         BoxFall{"KZ022", "abc", "<Empty>", "0.00", "<Empty>", "<Empty>", 0, "notnum"},
+        // The amount rule of the masks: a decimal point or a bracket is no amount.
+        BoxFall{"KZ022", "1234.56", "<Empty>", "0.00", "<Empty>", "<Empty>", 0, "notnum"},
+        BoxFall{"KZ063", "(100)", "<Empty>", "0.00", "<Empty>", "<Empty>", 0, "notnum"},
         BoxFall{"KZ022", "10000000000000", "<Empty>", "0.00", "<Empty>", "<Empty>", 0, "toobig"},
         BoxFall{"KZ022", "9999999999999,99", "9999999999999.99", "9999999999999.99", "<Empty>", "<Empty>", 0, ""},
         // A negative base leaves the box, not KZ000; its tax at 20 % comes off KZ090.

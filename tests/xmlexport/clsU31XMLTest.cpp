@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BetragFall{"10000000000000", "", "toobig", "Abgabenart Betrag 1 zu groß: 10000000000000"},
                       BetragFall{"-10000000000000", "", "toosmall", "Abgabenart Betrag 1 zu klein: -10000000000000"},
                       BetragFall{"abc", "", "notnum", "Abgabenart Betrag 1 nicht numerisch!"},
+                      // The amount rule of the masks: a decimal point or a bracket is no amount.
+                      BetragFall{"1234.56", "", "notnum", "Abgabenart Betrag 1 nicht numerisch!"},
+                      BetragFall{"(100)", "", "notnum", "Abgabenart Betrag 1 nicht numerisch!"},
                       BetragFall{"", "", "leer", ""}));
 
 // One line with a good tax type and amount: the period it gives, or its message.
