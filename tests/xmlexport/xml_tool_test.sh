@@ -6,7 +6,7 @@
 # fixtures, the own writers' files (L1 of the family client, of a client whose children's
 # insurance numbers are typed as the mask takes them and of a client with umlauts, AS30,
 # AS31, AS32, U30, U31) and messages, the schema check of a file, the country codes, and its exit
-# statuses.
+# statuses, and a VAT client's tax number typed each way its two fields take it.
 # Usage: xml_tool_test.sh TOOL SOURCE_DIR PROGRAM_DIR WORK_DIR
 set -u
 tool=$1; src=$2; prog=$3; work=$4
@@ -36,6 +36,38 @@ pruefe u1 0 $?
 gleich "$data/anhang-u1.aufrufe" "$work/u1.aufrufe"
 gleich "$data/anhang-u1.xml" "$work/anhang-u1.xml"
 xmllint --noout --nonet --schema "$prog/xmlexport/U1.xsd" "$work/anhang-u1.xml" 2>/dev/null || { echo "anhang-u1.xml not valid"; fail=1; }
+
+# The VAT client's tax number typed each way the two fields of the VAT masks take it: whole in
+# the first, whole in both, in its two parts, with the office in front (once or in both). Every
+# way writes the same U30, U31 and U1 (office 03, 345/6781: FASTNR 033456781), without a finding;
+# the office typed in front stays in U1's page headers, where the export compares it with the
+# chosen one. (The whole number in both fields was once refused, "muss genau 7 Ziffern
+# enthalten", and the office in front overran U1's page header.)
+for weise in "345/6781|" "345/6781|345/6781" "345|6781" "03 345/6781|" "03 345/6781|03 345/6781"; do
+    erster=${weise%%|*}; zweiter=${weise#*|}
+    sed "s#@UStNr@#$erster#; s#@UStNr2@#$zweiter#" "$data/ust-nummer.txt" >"$work/ust.txt"
+    for a in u30 u31 u1; do
+        rm -f "$work/ust-$a.xml"
+        "$tool" $a --client "$work/ust.txt" --zeit $zeit --datei "$work/ust-$a.xml" >"$work/ust-$a.out" 2>/dev/null
+        pruefe "$a ($weise)" 0 $?
+        ! grep -q "^Meldungen:" "$work/ust-$a.out" || { echo "findings on $a ($weise):"; cat "$work/ust-$a.out"; fail=1; }
+        erwartet="$data/ust-nummer-$a.xml"
+        case "$a $erster" in
+        "u1 03 "*) sed 's#<SteuernummerSeite\([23]\)>3456781<#<SteuernummerSeite\1>03 3456781<#' "$erwartet" >"$work/ust-u1-amt.xml"
+                   erwartet="$work/ust-u1-amt.xml" ;;
+        esac
+        gleich "$erwartet" "$work/ust-$a.xml"
+    done
+done
+# Another office typed in front than the one chosen: one finding, no file.
+sed "s#@UStNr@#12 345/6781#; s#@UStNr2@##" "$data/ust-nummer.txt" >"$work/ust.txt"
+for a in u30 u31 u1; do
+    "$tool" $a --client "$work/ust.txt" --zeit $zeit --datei "$work/ust-amt-$a.xml" >"$work/ust-amt-$a.out" 2>/dev/null
+    pruefe "$a (office 12)" 1 $?
+    [ "$(grep -c "^Fehler" "$work/ust-amt-$a.out")" = 1 ] \
+        && grep -q "^Fehler: Steuernummer: Das Finanzamt 12 vor der Steuernummer stimmt nicht mit dem gewählten Finanzamt 03 überein.$" \
+            "$work/ust-amt-$a.out" || { echo "not one finding on the office of $a:"; cat "$work/ust-amt-$a.out"; fail=1; }
+done
 
 # A mark, a date and numbers of the personal data and the burdens as the form build writes them:
 # a refused value would be left out of the file, so each must stand in it, the mark as "J", the
@@ -95,6 +127,14 @@ done
 pruefe pruefen 0 $?
 "$tool" as30 --pruefen "$work/l1-umlaute.xml" >/dev/null 2>&1
 pruefe pruefen-falsch 1 $?
+
+# A box's amount text is read by the masks' amount rule: "1234.56" typed into a box of L1 is no
+# amount there and is refused, never filed as 123456.00 (the platform's reading of the point).
+{ cat "$data/l1-umlaute.kaesten"; echo "L1.KZ719=1234.56"; } >"$work/l1-punkt.kaesten"
+"$tool" l1 --kaesten "$work/l1-punkt.kaesten" --stnr 123/4567 --zeit $zeit --datei "$work/l1-punkt.xml" >"$work/l1-punkt.out" 2>/dev/null
+pruefe l1-punkt 1 $?
+grep -q "^Fehler: KZ719: KZ719 muss numerisch sein.$" "$work/l1-punkt.out" || { echo "1234.56 not refused in KZ719"; fail=1; }
+[ ! -e "$work/l1-punkt.xml" ] || { echo "an L1 file with KZ719 1234.56"; fail=1; }
 
 # U31 names its period in the done dialog; a period that ends before it starts is refused.
 "$tool" u31 --kaesten "$data/u31.kaesten" --zeit $zeit --datei "$work/u31.xml" >"$work/u31.out" 2>/dev/null
