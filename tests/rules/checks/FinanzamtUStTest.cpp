@@ -36,6 +36,31 @@ TEST_F(PruefTest, OfficeDataOfSharesCoOwnershipsAndTheVatReturn)
                                                  {"Miteigentum|1", 0, T(kFalscheStNr)}}));
 }
 
+// The VAT mask's number in its two fields, typed each way they take it: a right number gives no
+// finding whether it stands whole in the first field, in both, or in its two parts (the parts
+// were once tested as "345" alone, a wrong number).
+TEST_F(PruefTest, TheVatNumberInItsTwoFields)
+{
+    const struct {
+        const char *erster, *zweiter;
+        bool falsch;
+    } faelle[] = {
+        {"345/6781", "", false},      {"345/6781", "345/6781", false}, {"345", "6781", false},
+        {"3456781", "3456781", false}, {"03 345/6781", "", false},     {"03 345", "6781", false},
+        {"345/6782", "", true},       {"345", "6782", true},           {"12 345/6781", "", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.erster) + " | " + f.zweiter);
+        Leeren();
+        Fuelle({{"UFA", Variant("03 - Wien 3/6/7/11/15 Schwechat Gerasdorf")}, {"UStNr", Variant(f.erster)},
+                {"UStNr2", Variant(f.zweiter)}});
+        modPlausible::Check_UAmtAng();
+        const std::vector<Meldung> erwartet = f.falsch ? std::vector<Meldung>{{"UAmtAng", 0, T(kFalscheStNr)}}
+                                                       : std::vector<Meldung>{};
+        EXPECT_EQ(Meldungen(), erwartet);
+    }
+}
+
 TEST_F(PruefTest, BusinessYearsOfTheVatReturn)
 {
     struct Fall {
