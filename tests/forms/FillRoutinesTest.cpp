@@ -548,6 +548,36 @@ INSTANTIATE_TEST_SUITE_P(
         UStFall{"no state recorded: no gross mark", CODES, nullptr, "UStBrutto", nullopt},
         UStFall{"no state recorded: no net mark", CODES "BetriebNettoCheck|1=1\n", nullptr, "UStNetto", nullopt}));
 
+// Each form that shows the tax number's two parts reads them through the one parse of a typed
+// tax number: typed with the office in front, as the masks take it, a routine that cut the text
+// by characters again would put the office's digits (and the blank) into the first part.
+#define MIT_AMT "03 345/6781"
+// One participation, for annex E11.
+#define BETEILIGUNG "BetEinkGeName|1=Huber OG\nBetEKArt|1=Beteiligungseinkünfte Gewerbebetrieb\nBetEinkGe|1=100\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    MitFinanzamt, FillFaelle,
+    ::testing::Values(
+        Fall{"E6, first part", "E6FAAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nE6Steuernummer=" MIT_AMT, 27,
+             "Steuernummer1", T("345")},
+        Fall{"E6, second part", "E6FAAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nE6Steuernummer=" MIT_AMT, 27,
+             "Steuernummer2", T("6781")},
+        Fall{"K1, first part", "K1FaAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nK1Steuernummer=" MIT_AMT, 47,
+             "Steuernummer1", T("345")},
+        Fall{"K1, second part", "K1FaAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nK1Steuernummer=" MIT_AMT, 47,
+             "Steuernummer2", T("6781")},
+        Fall{"U1, first part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 18, "Steuernummer1",
+             T("345")},
+        Fall{"U1, second part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 18, "Steuernummer2",
+             T("6781")},
+        Fall{"U30, first part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 20, "STNR1", T("345")},
+        Fall{"U30, second part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 20, "STNR2", T("6781")},
+        Fall{"E11, first part", BETEILIGUNG "FA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nStNr=" MIT_AMT, 11001,
+             "Steuernummer1", T("345")},
+        Fall{"E11, second part", BETEILIGUNG "FA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nStNr=" MIT_AMT, 11001,
+             "Steuernummer2", T("6781")}));
+
+
 // The enable state as opening the client leaves it: a business with an income-expense account
 // has the VAT method's box open, one with a balance sheet has it closed.
 TEST_F(FormBuild, TheVatMethodFollowsTheProfitMethodOfAnOpenedClient)

@@ -1,5 +1,4 @@
-// Tax numbers on the forms as people type them on the masks: with the office in front of the
-// number, and the VAT returns' number in its two fields however the user filled them.
+// The VAT returns' tax number on the forms as people type it into its two fields on the masks.
 
 #include "BuildFixture.h"
 
@@ -8,41 +7,6 @@ namespace {
 using std::nullopt;
 
 #define MIT_AMT "03 345/6781"
-// One participation, for annex E11.
-#define BETEILIGUNG "BetEinkGeName|1=Huber OG\nBetEKArt|1=Beteiligungseinkünfte Gewerbebetrieb\nBetEinkGe|1=100\n"
-
-// Each form that shows the number's two parts reads them through the one parse of a typed tax
-// number: a routine that cut the text by characters again would put the office's digits (and
-// the blank) into the first part.
-using Fall = BoxFall;
-class MitFinanzamt : public BoxFaelle {};
-
-TEST_P(MitFinanzamt, TheNumbersPartsWithoutTheOffice)
-{
-    Pruefe();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Formulare, MitFinanzamt,
-    ::testing::Values(
-        Fall{"E6, first part", "E6FAAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nE6Steuernummer=" MIT_AMT, 27,
-             "Steuernummer1", T("345")},
-        Fall{"E6, second part", "E6FAAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nE6Steuernummer=" MIT_AMT, 27,
-             "Steuernummer2", T("6781")},
-        Fall{"K1, first part", "K1FaAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nK1Steuernummer=" MIT_AMT, 47,
-             "Steuernummer1", T("345")},
-        Fall{"K1, second part", "K1FaAdresse=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nK1Steuernummer=" MIT_AMT, 47,
-             "Steuernummer2", T("6781")},
-        Fall{"U1, first part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 18, "Steuernummer1",
-             T("345")},
-        Fall{"U1, second part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 18, "Steuernummer2",
-             T("6781")},
-        Fall{"U30, first part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 20, "STNR1", T("345")},
-        Fall{"U30, second part", "UFA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nUStNr=" MIT_AMT, 20, "STNR2", T("6781")},
-        Fall{"E11, first part", BETEILIGUNG "FA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nStNr=" MIT_AMT, 11001,
-             "Steuernummer1", T("345")},
-        Fall{"E11, second part", BETEILIGUNG "FA=03 - Wien 3/6/7/11/15 Schwechat Gerasdorf\nStNr=" MIT_AMT, 11001,
-             "Steuernummer2", T("6781")}));
 
 // The VAT returns keep the number in two fields. Whole in the first, whole in both, or in its two
 // parts (as the proposal from the income-tax data fills them): the same parts and page headers
