@@ -278,6 +278,7 @@ QString Muster(const xmlexport::ElementZeile& z)
     case xmlexport::Werttyp::Datum: return QStringLiteral("31.12.2014");
     case xmlexport::Werttyp::TagMonat: return QStringLiteral("01.03.");
     case xmlexport::Werttyp::Zahl: return QString(z.MaxLaenge, QLatin1Char('9'));
+    case xmlexport::Werttyp::Jahr: return QStringLiteral("2014");
     case xmlexport::Werttyp::Code: return QString(z.MaxLaenge, QLatin1Char('A'));
     case xmlexport::Werttyp::Prozent: return QStringLiteral("25,5");
     case xmlexport::Werttyp::Text: return QString(z.MaxLaenge, QChar(0x00E4));
