@@ -5,6 +5,7 @@
 #include "FormularFensterFixture.h"
 #include "Betragsregel.h"
 #include "Betragstexte.h"
+#include "Tippen.h"
 #include "Format.h"
 #include "Dokumentenordner.h"
 #include "Prompt.h"
@@ -440,7 +441,7 @@ TEST_F(FormularFenster, AnAmountBoxTakesWhatTheAmountRuleTakes)
         kz719->setFocus();
         QCoreApplication::processEvents();
         QTest::keyClick(kz719, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(kz719, text);
+        Tippe(kz719, text);
         ASSERT_EQ(kz719->text(), text);
         QTest::keyClick(kz719, Qt::Key_Tab);
         QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "MaskFensterFixture.h"
 
 #include "Betragstexte.h"
+#include "Tippen.h"
 #include "Conversion.h"
 #include "Format.h"
 #include "MaskBuilderHilfen.h"
@@ -176,7 +177,7 @@ TEST_P(BetragGetippt, IsStoredAsTheAmountRuleReadsIt)
     prompt::ScopedPrompt scope(prompts);
     QLineEdit* box = NamensfeldMaske(5, {Zeile(ControlType::TextBox, QStringLiteral("Vornamestpfl"),
                                               QStringLiteral("Vornamestpfl"), 3000, 700)});
-    QTest::keyClicks(box, text);
+    Tippe(box, text);
     ASSERT_EQ(box->text(), text);
     QTest::keyClick(box, Qt::Key_Tab);
     QCoreApplication::processEvents();
