@@ -187,7 +187,7 @@ bool BelegEinSpeichern(QString datum, const QString& preis, QString& ust, const 
     if (!DatumPreisUst(datum, preis, ust))
         return false;
     return clientfile::Speichern(clientfile::Journal::Ein, zeile,
-                                 {datum, ust + u'%', PreisFormatiert(preis), nr, kategorie, text, besitzer}, besitzer);
+                                 {datum, ust + u'%', betrag::Speichertext(preis, betrag::Lies(preis)), nr, kategorie, text, besitzer}, besitzer);
 }
 
 bool BelegAusSpeichern(QString datum, const QString& preis, QString& ust, QString& privat, const QString& nr,
@@ -209,8 +209,8 @@ bool BelegAusSpeichern(QString datum, const QString& preis, QString& ust, QStrin
         anteil = privat + u'%';
     }
     return clientfile::Speichern(clientfile::Journal::Aus, zeile,
-                                 {datum, ust + u'%', anteil, PreisFormatiert(preis), wertBetrieblich, nr, kategorie, text,
-                                  besitzer},
+                                 {datum, ust + u'%', anteil, betrag::Speichertext(preis, betrag::Lies(preis)), wertBetrieblich, nr,
+                                  kategorie, text, besitzer},
                                  besitzer);
 }
 

@@ -1,5 +1,8 @@
 #include "Betragsregel.h"
 
+#include "Conversion.h"
+#include "Format.h"
+
 #include <QRegularExpression>
 
 namespace betrag {
@@ -100,6 +103,13 @@ QString Grund(Fehler fehler)
     case Fehler::ZuGross: return QStringLiteral("ist zu groß (höchstens 9.999.999.999.999,99)");
     }
     return {};
+}
+
+QString Speichertext(const QString& text, const Lesung& l)
+{
+    if (vb::ParseNumber(text) == l.wert)
+        return text;
+    return vb::Format(vb::Variant(l.wert), u"##,##0.00");
 }
 
 QString Ablehnung(const QString& box, const QString& text, Fehler fehler)

@@ -43,6 +43,12 @@ Lesung Lies(QStringView text);
 // …" / "ist zu groß …". Empty for Fehler::Keiner.
 QString Grund(Fehler fehler);
 
+// The text a door stores for an amount the rule took (l its reading of text): the text as typed
+// while the general number reading, by which the fields' readers read a stored text, reads the
+// same amount from it ("1.234,5", "12"); else the amount as the amount box writes it, so that
+// "60.000,-" is never stored for a reader to take as -60.000.
+QString Speichertext(const QString& text, const Lesung& l);
+
 // The refusal of a typed text as the doors that name the box word it:
 // "KZ719: „1234.56“ ist kein gültiger Betrag (…)".
 QString Ablehnung(const QString& box, const QString& text, Fehler fehler);

@@ -140,7 +140,10 @@ TEST_F(BelegErfassung, APriceIsTakenAsTheAmountBoxTakesIt)
         }
         const QString betrag = vb::Format(vb::Variant(z.wert), u"#,##0.00");
         ASSERT_TRUE(gespeichert) << z.text << ": " << LetzteMeldung().toStdString();
-        EXPECT_EQ(vb::TextOf(modDaten::XA_BelegeEinMaske.Value(vorher, 2)), betrag) << z.text;
+        // Stored as typed, or written as an amount where the general number reading would read
+        // another amount from the text.
+        const vb::Variant preisSpalte = modDaten::XA_BelegeEinMaske.Value(vorher, 2);
+        EXPECT_EQ(vb::Format(vb::Variant(vb::CDbl(preisSpalte)), u"#,##0.00"), betrag) << z.text;
         EXPECT_EQ(modMaske::PreisFormatiert(preis), betrag) << z.text;
         EXPECT_EQ(modMaske::WertBetrieblich(preis, "20%", "Keiner", false), betrag) << z.text;
     }

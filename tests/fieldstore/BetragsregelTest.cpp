@@ -20,13 +20,18 @@ TEST_P(Betragsregel, ReadsTheTextAsTheAmountBoxTakesIt)
     const QString text = QString::fromUtf8(z.text);
     const betrag::Lesung l = betrag::Lies(text);
     switch (z.ergebnis) {
-    case Ergebnis::Betrag:
+    case Ergebnis::Betrag: {
         ASSERT_EQ(l.fehler, betrag::Fehler::Keiner);
         EXPECT_DOUBLE_EQ(l.wert, z.wert);
         // The box stores the amount as it shows it; the rest of the program reads that text back
         // as the same amount, rounded to cents.
         EXPECT_EQ(vb::CDbl(vb::Variant(vb::Format(vb::Variant(l.wert), u"##,##0.00"))), modMaske::Runden(z.wert, 2));
+        // A door that keeps the text as typed stores one the rest of the program reads as the
+        // same amount.
+        const QString gespeichert = betrag::Speichertext(text, l);
+        EXPECT_EQ(vb::ParseNumber(gespeichert), gespeichert == text ? l.wert : modMaske::Runden(l.wert, 2)) << gespeichert.toStdString();
         break;
+    }
     case Ergebnis::KeinBetrag:
         EXPECT_EQ(l.fehler, betrag::Fehler::KeinBetrag);
         break;

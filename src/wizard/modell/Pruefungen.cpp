@@ -111,11 +111,7 @@ bool AssistentModell::NumericTextBoxCheck(const QString& name, bool komma)
         // An amount as the amount box of the mask takes it: the wizard writes what the masks write.
         const betrag::Lesung l = betrag::Lies(s.text);
         if (l.ok()) {
-            // Kept as typed, unless the fields' readers, which read a stored text by the general
-            // number reading, would read another amount from it ("60.000,-", "€ 12"): then it is
-            // written as the mask's amount box writes it.
-            if (!vb::IsNumeric(V(s.text)) || vb::CDbl(V(s.text)) != l.wert)
-                s.text = vb::Format(vb::Variant(l.wert), u"##,##0.00");
+            s.text = betrag::Speichertext(s.text, l);
             return true;
         }
         if (l.fehler == betrag::Fehler::ZuGross)

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         EingabeFall{"Betrag wie ein Datum", "Namestpfl", 5, "31.02.2014", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
         EingabeFall{"Betrag mit Exponent", "Namestpfl", 5, "1e308", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
         EingabeFall{"Betrag in Klammern", "Namestpfl", 5, "(5)", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
-        EingabeFall{"Betrag Vorzeichen hinten", "Namestpfl", 5, "5-", "", 0, false, "-5,00"},
+        EingabeFall{"Betrag Vorzeichen hinten", "Namestpfl", 5, "5-", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
         EingabeFall{"Betrag zu groß", "Namestpfl", 5, "10.000.000.000.000",
                     "Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf.", kFehler, true, "-"},
         EingabeFall{"Ganzzahl", "Namestpfl", 3, "12", "", 0, false, "12"},
