@@ -187,7 +187,7 @@ bool BelegEinSpeichern(QString datum, const QString& preis, QString& ust, const 
     if (!DatumPreisUst(datum, preis, ust))
         return false;
     return clientfile::Speichern(clientfile::Journal::Ein, zeile,
-                                 {datum, ust + u'%', preis, nr, kategorie, text, besitzer}, besitzer);
+                                 {datum, ust + u'%', betrag::Speichertext(preis, betrag::Lies(preis)), nr, kategorie, text, besitzer}, besitzer);
 }
 
 bool BelegAusSpeichern(QString datum, const QString& preis, QString& ust, QString& privat, const QString& nr,
@@ -209,14 +209,15 @@ bool BelegAusSpeichern(QString datum, const QString& preis, QString& ust, QStrin
         anteil = privat + u'%';
     }
     return clientfile::Speichern(clientfile::Journal::Aus, zeile,
-                                 {datum, ust + u'%', anteil, preis, wertBetrieblich, nr, kategorie, text, besitzer},
+                                 {datum, ust + u'%', anteil, betrag::Speichertext(preis, betrag::Lies(preis)), wertBetrieblich, nr,
+                                  kategorie, text, besitzer},
                                  besitzer);
 }
 
 QString WertBetrieblich(const QString& preis, const QString& ust, const QString& privat, bool netto)
 {
-    const auto p = clientfile::Zahl(preis);
-    if (!p)
+    const betrag::Lesung p = betrag::Lies(preis);
+    if (!p.ok())
         return {};
     double anteil = 0;
     QString a = privat.trimmed();
@@ -228,7 +229,7 @@ QString WertBetrieblich(const QString& preis, const QString& ust, const QString&
             return {};
         anteil = *wert;
     }
-    double wert = ((100 - anteil) / 100) * *p;
+    double wert = ((100 - anteil) / 100) * p.wert;
     if (netto) {
         QString u = ust.trimmed();
         if (u.isEmpty())
@@ -248,8 +249,10 @@ QString WertBetrieblich(const QString& preis, const QString& ust, const QString&
 
 QString PreisFormatiert(const QString& preis)
 {
-    const auto p = clientfile::Zahl(preis);
-    return p ? vb::Format(vb::Variant(*p), u"#,##0.00") : preis;
+    // Read as the amount boxes read it: "60.000,-" is 60.000,00, and "1200-" stays as typed for
+    // the check to refuse.
+    const betrag::Lesung p = betrag::Lies(preis);
+    return p.ok() ? vb::Format(vb::Variant(p.wert), u"#,##0.00") : preis;
 }
 
 }  // namespace modMaske

@@ -1,6 +1,7 @@
 #include "Betragsregel.h"
 
 #include "Conversion.h"
+#include "Format.h"
 
 #include <QRegularExpression>
 
@@ -22,29 +23,30 @@ QStringView Getrimmt(QStringView t)
     return t;
 }
 
-bool IstVorzeichen(QChar c)
-{
-    return c == QLatin1Char('-') || c == QLatin1Char('+');
-}
+constexpr QChar kEuro(0x20AC);
 
-// Takes the sign and the euro sign off both ends, each at most once in all.
-bool OhneZeichen(QStringView& t)
+// Takes the sign (in front only) and one euro sign (in front or behind) off the text; false when
+// nothing is left.
+bool OhneZeichen(QStringView& t, bool& negativ)
 {
     bool vorzeichen = false;
     bool euro = false;
-    const auto nimm = [&](QChar c) {
-        if (IstVorzeichen(c) && !vorzeichen)
-            return vorzeichen = true;
-        if (c == QChar(0x20AC) && !euro)
-            return euro = true;
-        return false;
-    };
-    while (!t.isEmpty() && nimm(t.front()))
+    for (;;) {
+        if (t.isEmpty())
+            return false;
+        const QChar c = t.front();
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && !vorzeichen) {
+            vorzeichen = true;
+            negativ = c == QLatin1Char('-');
+        } else if (c == kEuro && !euro) {
+            euro = true;
+        } else {
+            break;
+        }
         t = Getrimmt(t.sliced(1));
-    while (!t.isEmpty() && nimm(t.back())) {
-        t.chop(1);
-        t = Getrimmt(t);
     }
+    if (!euro && t.back() == kEuro)
+        t = Getrimmt(t.chopped(1));
     return !t.isEmpty();
 }
 
@@ -54,30 +56,40 @@ Lesung Lies(QStringView text)
 {
     Lesung l;
     QStringView kern = Getrimmt(text);
-    if (!OhneZeichen(kern))
+    bool negativ = false;
+    if (!OhneZeichen(kern, negativ))
         return l;
-    // Groups of three after the first point, or no point at all; then a comma and the cents.
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]*))?$"));
+    // The whole part: real groups of three behind a first group without a leading zero, or
+    // digits without points. Then a comma with the cents, or ",-"/",--" for whole euros.
+    static const QRegularExpression form(
+        QStringLiteral("^([1-9][0-9]{0,2}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]*|--?))?$"));
     const QRegularExpressionMatch m = form.match(kern);
-    if (!m.hasMatch() || m.capturedLength(1) + m.capturedLength(2) == 0)
+    if (!m.hasMatch())
         return l;
+    QString ganz = m.captured(1).remove(QLatin1Char('.'));
+    const QStringView nachKomma = m.capturedView(2);
+    const bool ganzeEuro = nachKomma.startsWith(QLatin1Char('-'));
+    if (ganz.isEmpty() && (nachKomma.isEmpty() || ganzeEuro))
+        return l;
+    const QStringView cents = ganzeEuro ? QStringView() : nachKomma;
     // Judged on the digits as written, not on the double: the box shows cents, so
     // 9.999.999.999.999,995 is 10.000.000.000.000,00 and too large, and a text of a thousand
     // digits is too large, not no number.
-    QString ganz = m.captured(1).remove(QLatin1Char('.'));
     while (ganz.size() > 1 && ganz.front() == QLatin1Char('0'))
         ganz.remove(0, 1);
-    const QStringView cents = m.capturedView(2);
     const bool rundetHinauf = cents.size() > 2 && cents.startsWith(u"99") && cents[2] >= QLatin1Char('5');
     if (ganz.size() > 13 || (ganz == QLatin1String("9999999999999") && rundetHinauf)) {
         l.fehler = Fehler::ZuGross;
         return l;
     }
-    const std::optional<double> wert = vb::ParseNumber(text);
-    if (!wert)
+    const QString zahl = (ganz.isEmpty() ? QStringLiteral("0") : ganz) + QLatin1Char('.') + cents.toString();
+    bool ok = false;
+    const double wert = zahl.toDouble(&ok);
+    if (!ok)
         return l;
     l.fehler = Fehler::Keiner;
-    l.wert = *wert;
+    // "-0" is nought, not a negative nought that would show as "-0,00".
+    l.wert = negativ && wert != 0 ? -wert : wert;
     return l;
 }
 
@@ -87,10 +99,22 @@ QString Grund(Fehler fehler)
     case Fehler::Keiner: break;
     case Fehler::KeinBetrag:
         return QStringLiteral("ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, "
-                              "zum Beispiel 1.234,56)");
+                              "Vorzeichen nur vorne, zum Beispiel 1.234,56 oder 60.000,-)");
     case Fehler::ZuGross: return QStringLiteral("ist zu groß (höchstens 9.999.999.999.999,99)");
     }
     return {};
+}
+
+QString Speichertext(const QString& text, const Lesung& l)
+{
+    if (vb::ParseNumber(text) == l.wert)
+        return text;
+    return vb::Format(vb::Variant(l.wert), u"##,##0.00");
+}
+
+QString Ablehnung(const QString& box, const QString& text, Fehler fehler)
+{
+    return box + QStringLiteral(": „") + text + QStringLiteral("“ ") + Grund(fehler);
 }
 
 }  // namespace betrag

@@ -18,6 +18,7 @@ enum class Werttyp {
     Datum,        // TT.MM.JJJJ
     TagMonat,     // TT.MM. (a period's start or end)
     Zahl,         // a whole number
+    Jahr,         // a year, four digits from 1901 to 2099 (the one year rule)
     Text,
     Code,         // letters and digits
     Prozent,      // a share of 0 to 100 with at most two decimals, written "25.50"

@@ -1,5 +1,9 @@
 #include "Werte.h"
 
+#include "Betragsregel.h"
+#include "Decimal.h"
+#include "Jahresregel.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -31,25 +35,17 @@ QString Einzeilig(const QString& wert)
 
 Wertpruefung Betrag(const QString& text, bool nullBehalten)
 {
-    // Sign, whole part with or without thousands points, at most two decimals after a comma.
-    static const QRegularExpression muster(
-        QStringLiteral("^(-?)\\s*([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]{1,2}))?$"));
-    const QRegularExpressionMatch m = muster.match(text);
-    if (!m.hasMatch())
-        return Falsch(QStringLiteral("„%1“ ist kein gültiger Betrag. Erwartet wird eine Zahl mit höchstens zwei "
-                                     "Nachkommastellen, zum Beispiel 1.234,50.")
-                          .arg(text));
-    QString ganz = m.captured(2).remove(QLatin1Char('.'));
-    while (ganz.size() > 1 && ganz.startsWith(QLatin1Char('0')))
-        ganz.remove(0, 1);
-    if (ganz.size() > 13)
-        return Falsch(QStringLiteral("Der Betrag „%1“ ist zu groß (höchstens 9.999.999.999.999,99).").arg(text));
-    const QString cent = (m.captured(3) + QStringLiteral("00")).left(2);
-    const bool null = ganz == QLatin1String("0") && cent == QLatin1String("00");
-    if (null && !nullBehalten)
+    // Read as the boxes take an amount (the one amount rule), so that "12,-" is twelve euros
+    // here as in the box, and "1200-" is refused here as there.
+    const betrag::Lesung l = betrag::Lies(text);
+    if (!l.ok())
+        return Falsch(QStringLiteral("„%1“ %2.").arg(text, betrag::Grund(l.fehler)));
+    // The cents as the box shows them: the decimal value rounded half away from zero.
+    const vb::decimal::Fixed f = vb::decimal::ToFixed(l.wert, 2);
+    if (f.isZero() && !nullBehalten)
         return Gut({});
-    const QString vorzeichen = (!null && !m.captured(1).isEmpty()) ? QStringLiteral("-") : QString();
-    return Gut(vorzeichen + ganz + QLatin1Char('.') + cent);
+    const QString vorzeichen = f.negative && !f.isZero() ? QStringLiteral("-") : QString();
+    return Gut(vorzeichen + QString::fromStdString(f.integer) + QLatin1Char('.') + QString::fromStdString(f.fraction));
 }
 
 Wertpruefung Datum(const QString& text)
@@ -88,6 +84,14 @@ Wertpruefung Zahl(const QString& text, int maxLaenge)
     if (text.size() > maxLaenge)
         return Falsch(QStringLiteral("Die Zahl „%1“ ist länger als %2 Stellen.").arg(text, QString::number(maxLaenge)));
     return Gut(text);
+}
+
+Wertpruefung Jahr(const QString& text)
+{
+    const jahr::Lesung l = jahr::Lies(text);
+    if (!l.ok())
+        return Falsch(jahr::Befund(text, l.fehler));
+    return Gut(QString::number(l.wert));
 }
 
 Wertpruefung Code(const QString& text, int maxLaenge)
@@ -172,6 +176,7 @@ Wertpruefung PruefeWert(const ElementZeile& zeile, const QString& wert)
     case Werttyp::Datum: return Datum(text);
     case Werttyp::TagMonat: return TagMonat(text);
     case Werttyp::Zahl: return Zahl(text, zeile.MaxLaenge);
+    case Werttyp::Jahr: return Jahr(text);
     case Werttyp::Code: return Code(text, zeile.MaxLaenge);
     case Werttyp::Prozent: return Prozent(text);
     case Werttyp::Text: return Text(text, zeile.MaxLaenge);

@@ -1,7 +1,8 @@
 #pragma once
 // The value check of the export library: a box text, as the forms show it, becomes the text the
-// document holds, or it is refused with a German message. Amounts are read in the Austrian
-// format the boxes use ("1.234,50"), dates as TT.MM.JJJJ.
+// document holds, or it is refused with a German message. Amounts are read by the one amount
+// rule the boxes take them by ("1.234,50", "60.000,-"), years by the one year rule, dates as
+// TT.MM.JJJJ.
 
 #include "Elementtabellen.h"
 

@@ -2,10 +2,12 @@
 // rows, deleting, the presets of the entry rows, the business value, and the item models.
 
 #include "BelegErfassung.h"
+#include "Betragstexte.h"
 #include "BelegModell.h"
 #include "ClientFile.h"
 #include "ClientFileFixture.h"
 #include "Conversion.h"
+#include "Format.h"
 #include "MandantDaten.h"
 #include "clsEingabefelder.h"
 #include "modMandant.h"
@@ -111,6 +113,39 @@ TEST_F(BelegErfassung, IncomeChecksRunInOrderAndStoreTheRateWithPercent)
             EXPECT_EQ(LetzteMeldung(), erwartet);
             EXPECT_EQ(prompts_.asked().last().style, prompt::vbOKOnly | prompt::vbExclamation);
         }
+    }
+}
+
+// The price of a receipt is read by the amount boxes' rule: the table of typed texts as prices,
+// stored as the amount the rule reads, or refused; the business value of an expense follows the
+// same amount.
+TEST_F(BelegErfassung, APriceIsTakenAsTheAmountBoxTakesIt)
+{
+    int nr = 0;
+    for (const betragstexte::Zeile& z : betragstexte::kZeilen) {
+        prompts_.clear();
+        const QString preis = QString::fromUtf8(z.text);
+        const int vorher = modDaten::XA_BelegeEinMaske.Count();
+        const bool gespeichert = Ein("15.03.2014", preis, "20", QString::number(++nr));
+        if (z.ergebnis != betragstexte::Ergebnis::Betrag) {
+            EXPECT_FALSE(gespeichert) << z.text;
+            EXPECT_EQ(modDaten::XA_BelegeEinMaske.Count(), vorher) << z.text;
+            EXPECT_EQ(LetzteMeldung(), z.ergebnis == betragstexte::Ergebnis::ZuGross
+                                           ? "Preis ist zu groß (höchstens 9.999.999.999.999,99)."
+                                           : "Preis ist nicht numerisch.")
+                << z.text;
+            EXPECT_EQ(modMaske::PreisFormatiert(preis), preis) << z.text;
+            EXPECT_EQ(modMaske::WertBetrieblich(preis, "20%", "Keiner", false), "") << z.text;
+            continue;
+        }
+        const QString betrag = vb::Format(vb::Variant(z.wert), u"#,##0.00");
+        ASSERT_TRUE(gespeichert) << z.text << ": " << LetzteMeldung().toStdString();
+        // Stored as typed, or written as an amount where the general number reading would read
+        // another amount from the text.
+        const vb::Variant preisSpalte = modDaten::XA_BelegeEinMaske.Value(vorher, 2);
+        EXPECT_EQ(vb::Format(vb::Variant(vb::CDbl(preisSpalte)), u"#,##0.00"), betrag) << z.text;
+        EXPECT_EQ(modMaske::PreisFormatiert(preis), betrag) << z.text;
+        EXPECT_EQ(modMaske::WertBetrieblich(preis, "20%", "Keiner", false), betrag) << z.text;
     }
 }
 

@@ -36,7 +36,8 @@ void Let(const QString& field, const vb::Variant& value, const QString& suffix)
 }
 
 const QString kKeinBetrag =
-    QStringLiteral("ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, zum Beispiel 1.234,56)");
+    QStringLiteral("ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, "
+    "Vorzeichen nur vorne, zum Beispiel 1.234,56 oder 60.000,-)");
 const QString kNichtsImportiert = QStringLiteral("\nEs wurde nichts importiert.");
 const QString kKeineU1Kennzahl = QStringLiteral(
     "In der Datei wurde keine Kennzahl der Umsatzsteuererklärung mit einem Betrag gefunden. Es wurde nichts importiert.");
@@ -153,6 +154,37 @@ TEST_F(ImportTest, U1CodesGoToTheirFieldsAndFlags)
     EXPECT_TRUE(modDaten::DatenGeaendert());
     EXPECT_EQ(prompts_.count("MsgBox"), 0);
 }
+
+// The annual VAT values as the import writes them: the table of typed texts as the amount of
+// code 022, between a good line and the end, through the import button; what the rule reads
+// is written, the rest refused naming the line, the code and the text, with nothing written.
+class U1Betrag : public ImportTest, public ::testing::WithParamInterface<betragstexte::Zeile> {};
+
+TEST_P(U1Betrag, IsWrittenAsTheAmountBoxTakesIt)
+{
+    const betragstexte::Zeile& z = GetParam();
+    const QString text = QString::fromUtf8(z.text);
+    prompts_.AnswerFile(Datei("01.01.2014-31.12.2014\r\n011;100,00\r\n022;" + text.toUtf8() + "\r\n"));
+    modImport::cmdImport_Click("Import U30-Jahreswerte");
+    if (z.ergebnis == betragstexte::Ergebnis::Betrag) {
+        EXPECT_EQ(prompts_.count("MsgBox"), 0) << Meldung().toStdString();
+        EXPECT_DOUBLE_EQ(vb::CDbl(Get("U011")), 100.0);
+        if (z.wert == 0)
+            EXPECT_TRUE(vb::TextOf(Get("U022")).isEmpty());
+        else
+            EXPECT_EQ(vb::CDbl(Get("U022")), z.wert);
+        return;
+    }
+    EXPECT_TRUE(Meldung().contains(QStringLiteral("Zeile 3, Kennzahl 022: „"))) << Meldung().toStdString();
+    EXPECT_TRUE(Meldung().contains(z.ergebnis == betragstexte::Ergebnis::ZuGross ? QStringLiteral("ist zu groß")
+                                                                                : kKeinBetrag))
+        << Meldung().toStdString();
+    EXPECT_FALSE(vb::IsTicked(Get("HabeU1")));
+    EXPECT_TRUE(vb::TextOf(Get("U011")).isEmpty());
+    EXPECT_TRUE(vb::TextOf(Get("U022")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, U1Betrag, ::testing::ValuesIn(betragstexte::kZeilen));
 
 // A file with nothing to write leaves the annual return switched off and says so: it used to
 // switch it and its masks on, show the empty mask and say nothing.

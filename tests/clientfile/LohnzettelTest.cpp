@@ -3,6 +3,8 @@
 // nothing.
 
 #include "ClientFileFixture.h"
+#include "Betragsregel.h"
+#include "Betragstexte.h"
 #include "Conversion.h"
 #include "ImportFelder.h"
 #include "ImportLohnzettel.h"
@@ -116,7 +118,8 @@ TEST_F(LohnzettelTest, AFolderWithABadFileChangesNothing)
 {
     const QString fehler = QStringLiteral("Fehler beim Importieren der Lohnzetteldaten.\n\n");
     const QString keinBetrag = QStringLiteral(
-        "ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, zum Beispiel 1.234,56).\n"
+        "ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, "
+        "Vorzeichen nur vorne, zum Beispiel 1.234,56 oder 60.000,-).\n"
         "Es wurde nichts importiert.");
     const struct {
         const char* name;
@@ -152,6 +155,35 @@ TEST_F(LohnzettelTest, AFolderWithABadFileChangesNothing)
         QFile::remove(QDir(dir_.path()).filePath(f.name));
     }
 }
+
+// A wage slip's amount is read by the amount boxes' rule: the table of typed texts as the amount
+// of code 210, stored as the rule reads it, or the whole import refused naming the file, the line,
+// the code and the text.
+class LohnzettelBetrag : public LohnzettelTest, public ::testing::WithParamInterface<betragstexte::Zeile> {};
+
+TEST_P(LohnzettelBetrag, IsTakenAsTheAmountBoxTakesIt)
+{
+    const betragstexte::Zeile& z = GetParam();
+    const QString text = QString::fromUtf8(z.text);
+    if (text.trimmed().isEmpty())
+        GTEST_SKIP() << "a code without an amount is left out";
+    Datei("LZ1.txt", "Firma;Wien;01.01.-31.12.\r\n210;" + text.toUtf8() + "\r\n260;1\r\n");
+    const bool ok = modImport::LohnzettelEinlesen(dir_.path());
+    if (z.ergebnis == betragstexte::Ergebnis::Betrag) {
+        ASSERT_TRUE(ok) << Meldung().toStdString();
+        EXPECT_EQ(vb::CDbl(Get("EinkNsa210", "|1")), z.wert);
+        return;
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Meldung(), QStringLiteral("Fehler beim Importieren der Lohnzetteldaten.\n\nDatei „LZ1.txt“, Zeile 2, ")
+                             + betrag::Ablehnung(QStringLiteral("Kennzahl 210"), text.trimmed().left(60),
+                                                 z.ergebnis == betragstexte::Ergebnis::ZuGross ? betrag::Fehler::ZuGross
+                                                                                            : betrag::Fehler::KeinBetrag)
+                             + QStringLiteral(".\nEs wurde nichts importiert."));
+    EXPECT_TRUE(vb::TextOf(Get("EinkNsa210", "|1")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, LohnzettelBetrag, ::testing::ValuesIn(betragstexte::kZeilen));
 
 // An employer per slip, up to the mask's limit of 99: one slip more is refused with the add
 // command's message before the first employer is made, and the client stays as it was.

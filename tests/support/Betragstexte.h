@@ -1,7 +1,10 @@
 #pragma once
 // Texts as people type them into an amount box, or as an accounting program or the tax portal
 // writes them into an import file, with what the one amount rule makes of each: the value, or a
-// refusal and why. The amount box, the tools and the imports each run this table.
+// refusal and why. Every door an amount comes in by runs this table: the rule itself, the mask's
+// amount box, the forms window's amount boxes, the imports, the wage slips, the wizard, the
+// export library's check and the tools. The rows marked jedeTuer are also typed at the doors
+// that are slow to drive (a whole export per row).
 
 #include <ostream>
 
@@ -14,6 +17,7 @@ struct Zeile {
     Ergebnis ergebnis;
     double wert;          // for Ergebnis::Betrag
     const char* warum;
+    bool jedeTuer = false;   // typed at every door, the slow ones too
 };
 
 // The row's text in a failure message, instead of its bytes.
@@ -24,11 +28,36 @@ inline void PrintTo(const Zeile& z, std::ostream* os)
 
 inline constexpr double kHoechst = 9'999'999'999'999.99;
 
+inline constexpr bool kJedeTuer = true;
+
 inline constexpr Zeile kZeilen[] = {
+    // as people write amounts, each typed at every door
+    {"60.000,-", Ergebnis::Betrag, 60000, "whole euros the usual way", kJedeTuer},
+    {"60.000,--", Ergebnis::Betrag, 60000, "whole euros as the program prints them", kJedeTuer},
+    {"1.200,-", Ergebnis::Betrag, 1200, "whole euros with a thousands point", kJedeTuer},
+    {"1.200,--", Ergebnis::Betrag, 1200, "whole euros with two dashes", kJedeTuer},
+    {"250,-", Ergebnis::Betrag, 250, "whole euros without a point", kJedeTuer},
+    {"12,-", Ergebnis::Betrag, 12, "whole euros, two digits", kJedeTuer},
+    {"180,-", Ergebnis::Betrag, 180, "whole euros, three digits", kJedeTuer},
+    {"5,-", Ergebnis::Betrag, 5, "whole euros, one digit", kJedeTuer},
+    {"€ 12", Ergebnis::Betrag, 12, "a euro sign in front", kJedeTuer},
+    {"1200-", Ergebnis::KeinBetrag, 0, "a minus behind is no sign", kJedeTuer},
+    {"1.200,00-", Ergebnis::KeinBetrag, 0, "a minus behind the cents is no sign", kJedeTuer},
+    {"1.200,---", Ergebnis::KeinBetrag, 0, "three dashes", false},
+    {"5-", Ergebnis::KeinBetrag, 0, "a minus behind one digit", false},
+    {"-5,-", Ergebnis::Betrag, -5, "whole euros with a sign in front", false},
+    {",-", Ergebnis::KeinBetrag, 0, "whole euros without a digit", false},
+    {"-,--", Ergebnis::KeinBetrag, 0, "a sign and whole euros without a digit", false},
+    {"5,-5", Ergebnis::KeinBetrag, 0, "a dash among the cents", false},
+    {"0.123", Ergebnis::KeinBetrag, 0, "a first group 0 is no thousands group", kJedeTuer},
+    {"01.234", Ergebnis::KeinBetrag, 0, "a first group with a leading zero", kJedeTuer},
+    {"0.000,50", Ergebnis::KeinBetrag, 0, "a first group 0 before cents", false},
+    {"1234.56", Ergebnis::KeinBetrag, 0, "a decimal point after four digits", kJedeTuer},
+    {"(100)", Ergebnis::KeinBetrag, 0, "brackets are no sign", kJedeTuer},
     // what the box has always taken
-    {"1.234,56", Ergebnis::Betrag, 1234.56, "thousands point and decimal comma"},
-    {"1234,56", Ergebnis::Betrag, 1234.56, "without thousands point"},
-    {"-5", Ergebnis::Betrag, -5, "a sign in front"},
+    {"1.234,56", Ergebnis::Betrag, 1234.56, "thousands point and decimal comma", kJedeTuer},
+    {"1234,56", Ergebnis::Betrag, 1234.56, "without thousands point", kJedeTuer},
+    {"-5", Ergebnis::Betrag, -5, "a sign in front", kJedeTuer},
     {"1234", Ergebnis::Betrag, 1234, "whole euros"},
     {"1.234", Ergebnis::Betrag, 1234, "one group of three"},
     {"1.234.567,89", Ergebnis::Betrag, 1234567.89, "several groups"},
@@ -36,7 +65,6 @@ inline constexpr Zeile kZeilen[] = {
     {",5", Ergebnis::Betrag, 0.5, "cents without the zero"},
     {"1234,", Ergebnis::Betrag, 1234, "a comma without cents"},
     {"+5", Ergebnis::Betrag, 5, "a plus sign"},
-    {"5-", Ergebnis::Betrag, -5, "a sign behind, as accounting programs export credits"},
     {"- 5", Ergebnis::Betrag, -5, "a blank after the sign"},
     {" 12,30 ", Ergebnis::Betrag, 12.3, "blanks around"},
     {"\t100\t", Ergebnis::Betrag, 100, "tabs around"},
@@ -60,7 +88,6 @@ inline constexpr Zeile kZeilen[] = {
     {"31.02.2014", Ergebnis::KeinBetrag, 0, "a date"},
     {"1.2.3", Ergebnis::KeinBetrag, 0, "points between single digits"},
     {"1.5", Ergebnis::KeinBetrag, 0, "a decimal point"},
-    {"1234.56", Ergebnis::KeinBetrag, 0, "a decimal point after four digits"},
     {"100.00", Ergebnis::KeinBetrag, 0, "two digits after a point"},
     {"1.234.56", Ergebnis::KeinBetrag, 0, "a short last group"},
     {"1234.567", Ergebnis::KeinBetrag, 0, "a first group of four"},

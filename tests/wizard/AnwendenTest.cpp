@@ -3,6 +3,9 @@
 
 #include "AssistentFixture.h"
 
+#include "Betragstexte.h"
+#include "Format.h"
+
 #include "modMandant.h"
 
 namespace {
@@ -138,6 +141,41 @@ const AnwendeFall kAnwendeFaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Anwenden, ::testing::ValuesIn(kAnwendeFaelle), [](const auto& info) { return std::string(info.param.name); });
+
+// The wizard's amount box of the military exercise pay, typed with each text of the table: what
+// the one amount rule reads is written to the client as that amount ("60.000,-" as 60.000,00,
+// never negative); the rest keeps the page with the message and writes nothing.
+TEST_F(AssistentTest, EinBetragWirdGeschriebenWieDieBetragsregelIhnLiest)
+{
+    for (const betragstexte::Zeile& z : betragstexte::kZeilen) {
+        const QString text = QString::fromUtf8(z.text);
+        // An empty box is the answer 0 in the wizard.
+        if (text.isEmpty())
+            continue;
+        SCOPED_TRACE(z.text);
+        prompts.clear();
+        Oeffne();
+        Antworten(M(), {"optWaffenuebJa", "txtWaffenuebTage=5"});
+        Tippe("txtWaffenuebHoehe", text);
+        const bool ok = M().PruefeSeite(3);
+        if (z.ergebnis != betragstexte::Ergebnis::Betrag) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(Meldungen(), QStringList{z.ergebnis == betragstexte::Ergebnis::ZuGross
+                                                   ? QStringLiteral("Der Betrag ist zu groß: Ein Formular nimmt höchstens "
+                                                                    "9.999.999.999.999,99 auf.")
+                                                   : QStringLiteral("Sie müssen in diesem Feld eine Zahl eingeben.")});
+            EXPECT_EQ(T("txtWaffenuebHoehe"), text);
+            continue;
+        }
+        ASSERT_TRUE(ok) << Meldungen().join(u' ').toStdString();
+        ASSERT_TRUE(M().ApplyValues());
+        // The stored text reads, as every reader of the field reads it, as the amount typed.
+        const vb::Variant gespeichert = F().EinkNsaBhH;
+        ASSERT_TRUE(vb::IsNumeric(gespeichert)) << vb::TextOf(gespeichert).toStdString();
+        EXPECT_EQ(vb::Format(vb::Variant(vb::CDbl(gespeichert)), u"##,##0.00"), vb::Format(vb::Variant(z.wert), u"##,##0.00"))
+            << vb::TextOf(gespeichert).toStdString();
+    }
+}
 
 // A second run over the same client finds the instances of the first: one per expense kind,
 // purchases 1 to 3, one per housing kind.

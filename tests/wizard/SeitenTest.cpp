@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         PruefFall{"DatumAlsGanzzahl", {}, 0, "txtPersAlimente", "01.03.2014", "", "01.03.2014"},
         PruefFall{"TextStattZahl", {}, 3, "txtArbLosHoehe", "abc", "Sie müssen in diesem Feld eine Zahl eingeben.", "abc"},
         PruefFall{"BetragMitTausendern", {}, 3, "txtArbLosHoehe", "1.250,50", "", "1.250,50"},
+        // Whole euros as people write them: positive, and written as the mask writes them.
+        PruefFall{"GanzeEuro", {}, 3, "txtArbLosHoehe", "60.000,-", "", "60.000,00"},
+        PruefFall{"MinusDahinter", {}, 3, "txtArbLosHoehe", "1200-", "Sie müssen in diesem Feld eine Zahl eingeben.", "1200-"},
+        PruefFall{"KeineDreiergruppe", {}, 3, "txtArbLosHoehe", "0.123", "Sie müssen in diesem Feld eine Zahl eingeben.", "0.123"},
         // The amount rule of the masks' amount boxes: no exponent, no date, nothing beyond a form.
         PruefFall{"BetragMitExponent", {}, 3, "txtArbLosHoehe", "1e308", "Sie müssen in diesem Feld eine Zahl eingeben.", "1e308"},
         PruefFall{"DatumAlsBetrag", {}, 3, "txtArbLosHoehe", "31.02.2014", "Sie müssen in diesem Feld eine Zahl eingeben.",

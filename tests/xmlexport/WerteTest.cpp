@@ -1,7 +1,10 @@
 // The value types of the export library: which box texts each accepts and what the document
 // then holds.
 
+#include "Betragstexte.h"
+#include "Decimal.h"
 #include "Elementtabellen.h"
+#include "Jahrestexte.h"
 #include "Werte.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WertTyp, ::testing::Values(
     Fall{Werttyp::Betrag, 0, "", true, "", "empty"},
     Fall{Werttyp::Betrag, 0, "9.999.999.999.999,99", true, "9999999999999.99", "the largest amount"},
     Fall{Werttyp::Betrag, 0, "10.000.000.000.000,00", false, "", "too large"},
-    Fall{Werttyp::Betrag, 0, "1,234", false, "", "three decimals"},
+    Fall{Werttyp::Betrag, 0, "1,235", true, "1.24", "three decimals round to cents, as the box shows them"},
+    Fall{Werttyp::Betrag, 0, "12,-", true, "12.00", "whole euros"},
+    Fall{Werttyp::Betrag, 0, "-0,004", true, "", "rounds to zero, no negative zero"},
+    Fall{Werttyp::Betrag0, 0, "-0,004", true, "0.00", "rounds to zero, kept without a sign"},
     Fall{Werttyp::Betrag, 0, "12.34", false, "", "point as decimal separator"},
     Fall{Werttyp::Betrag, 0, "1.23.456", false, "", "wrong grouping"},
     Fall{Werttyp::Betrag, 0, "X", false, "", "a cross"},
@@ -72,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WertTyp, ::testing::Values(
     Fall{Werttyp::Zahl, 4, "07", true, "07", "leading zero kept"},
     Fall{Werttyp::Zahl, 4, "20134", false, "", "too long"},
     Fall{Werttyp::Zahl, 4, "1,5", false, "", "decimals"},
+    Fall{Werttyp::Jahr, 0, "2013", true, "2013", "year"},
+    Fall{Werttyp::Jahr, 0, "999", false, "", "three digits"},
     Fall{Werttyp::Text, 10, "Huber GmbH", true, "Huber GmbH", "text"},
     Fall{Werttyp::Text, 10, "a\r\nb\tc", true, "a b c", "line breaks and tabs become blanks"},
     Fall{Werttyp::Text, 10, "Huber & Co GmbH", false, "", "too long"},
@@ -106,14 +114,60 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, WertMeldung, ::testing::Values(
     MeldungFall{Werttyp::Datum, 0, "März 2014",
                 "„März 2014“ ist kein gültiges Datum. Erwartet wird ein Datum im Format TT.MM.JJJJ."},
     MeldungFall{Werttyp::Betrag, 0, "12.34",
-                "„12.34“ ist kein gültiger Betrag. Erwartet wird eine Zahl mit höchstens zwei Nachkommastellen, zum Beispiel 1.234,50."},
+                "„12.34“ ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen Dreiergruppen, Vorzeichen nur "
+                "vorne, zum Beispiel 1.234,56 oder 60.000,-)."},
     MeldungFall{Werttyp::Betrag, 0, "10.000.000.000.000,00",
-                "Der Betrag „10.000.000.000.000,00“ ist zu groß (höchstens 9.999.999.999.999,99)."},
+                "„10.000.000.000.000,00“ ist zu groß (höchstens 9.999.999.999.999,99)."},
     MeldungFall{Werttyp::Zahl, 4, "1,5", "„1,5“ ist keine gültige Zahl. Erwartet wird eine ganze Zahl ohne Trennzeichen."},
     MeldungFall{Werttyp::Zahl, 4, "20134", "Die Zahl „20134“ ist länger als 4 Stellen."},
+    MeldungFall{Werttyp::Jahr, 0, "50", "Das Jahr „50“ liegt nicht zwischen 1901 und 2099."},
     MeldungFall{Werttyp::Prozent, 0, "120",
                 "„120“ ist kein gültiger Anteil. Erwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei "
                 "Nachkommastellen, zum Beispiel 25,5."}));
+
+// An amount box's text is read by the one amount rule: the table of typed texts, as a box text
+// the export library gets.
+class BetragImDokument : public ::testing::TestWithParam<betragstexte::Zeile> {};
+
+TEST_P(BetragImDokument, IsWhatTheAmountBoxTakes)
+{
+    const betragstexte::Zeile& z = GetParam();
+    const ElementZeile zeile{1, "E", "E", "", "", Werttyp::Betrag0, 0, false, false, 0};
+    const QString text = QString::fromUtf8(z.text);
+    const xmlexport::Wertpruefung p = xmlexport::PruefeWert(zeile, text);
+    if (text.trimmed().isEmpty())
+        GTEST_SKIP() << "an empty box writes no element";
+    if (z.ergebnis != betragstexte::Ergebnis::Betrag) {
+        EXPECT_FALSE(p.Gueltig) << p.Ausgabe.toStdString();
+        EXPECT_TRUE(p.Meldung.startsWith(QStringLiteral("„") + text.trimmed() + QStringLiteral("“ ist ")))
+            << p.Meldung.toStdString();
+        return;
+    }
+    ASSERT_TRUE(p.Gueltig) << p.Meldung.toStdString();
+    const vb::decimal::Fixed f = vb::decimal::ToFixed(z.wert, 2);
+    const QString erwartet = (f.negative && !f.isZero() ? QStringLiteral("-") : QString())
+                             + QString::fromStdString(f.integer) + QLatin1Char('.') + QString::fromStdString(f.fraction);
+    EXPECT_EQ(p.Ausgabe, erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, BetragImDokument, ::testing::ValuesIn(betragstexte::kZeilen));
+
+// A year element takes what the one year rule takes, and the finding says which years.
+class JahrImDokument : public ::testing::TestWithParam<jahrestexte::Zeile> {};
+
+TEST_P(JahrImDokument, IsWhatTheYearRuleTakes)
+{
+    const jahrestexte::Zeile& z = GetParam();
+    const ElementZeile zeile{1, "E", "E", "", "", Werttyp::Jahr, 0, false, false, 0};
+    const xmlexport::Wertpruefung p = xmlexport::PruefeWert(zeile, QString::fromUtf8(z.text));
+    EXPECT_EQ(p.Gueltig, z.jahr != 0);
+    if (z.jahr != 0)
+        EXPECT_EQ(p.Ausgabe, QString::number(z.jahr));
+    else
+        EXPECT_EQ(p.Meldung, QString::fromUtf8(z.befund));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, JahrImDokument, ::testing::ValuesIn(jahrestexte::kZeilen));
 
 // Every box that holds the file number of an assessed value takes it in the notice's format and
 // refuses anything else with the message the message list widens, an amount above all.

@@ -129,8 +129,8 @@ TEST_F(Bibliothek, RefusedValuesLeaveOneRecordEachAndStayOut)
     x.CreateXMLFile();
     EXPECT_EQ(x.GetLogString(),
               QStringLiteral("U1\nUnternehmerName\n") + xmlexport::kMeldungZeichen + QStringLiteral("\n")
-                  + QStringLiteral("U1\nKZ000\n„12.34“ ist kein gültiger Betrag. Erwartet wird eine Zahl mit höchstens zwei "
-                                   "Nachkommastellen, zum Beispiel 1.234,50.\n")
+                  + QStringLiteral("U1\nKZ000\n„12.34“ ist kein gültiger Betrag (Dezimalkomma, Tausenderpunkte nur zwischen "
+                                   "Dreiergruppen, Vorzeichen nur vorne, zum Beispiel 1.234,56 oder 60.000,-).\n")
                   + QStringLiteral("U1\nGIBTSNICHT\nUnbekanntes Element.\n")
                   + QStringLiteral("U9\nKZ000\nUnbekanntes Unterformular „U9“.\n"));
     EXPECT_FALSE(Text().contains(QStringLiteral("UnternehmerName")));
@@ -292,6 +292,7 @@ QString Muster(const xmlexport::ElementZeile& z)
     case xmlexport::Werttyp::Datum: return QStringLiteral("31.12.2014");
     case xmlexport::Werttyp::TagMonat: return QStringLiteral("01.03.");
     case xmlexport::Werttyp::Zahl: return QString(z.MaxLaenge, QLatin1Char('9'));
+    case xmlexport::Werttyp::Jahr: return QStringLiteral("2014");
     case xmlexport::Werttyp::Code: return QString(z.MaxLaenge, QLatin1Char('A'));
     case xmlexport::Werttyp::Prozent: return QStringLiteral("25,5");
     case xmlexport::Werttyp::Text: return QString(z.MaxLaenge, QChar(0x00E4));

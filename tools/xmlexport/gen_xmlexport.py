@@ -30,6 +30,7 @@ TYPES = {
     "datum": "Datum",
     "tagmonat": "TagMonat",
     "zahl": "Zahl",
+    "jahr": "Jahr",
     "text": "Text",
     "code": "Code",
     "prozent": "Prozent",
@@ -168,7 +169,7 @@ def simple_type(r):
 
 
 NAMED = {"betrag": "betrag", "betrag0": "betrag", "kennzeichen": "kennzeichen", "datum": "datum",
-         "tagmonat": "tagmonat", "prozent": "prozent", "aktenzeichen": "aktenzeichen"}
+         "tagmonat": "tagmonat", "prozent": "prozent", "aktenzeichen": "aktenzeichen", "jahr": "jahr"}
 
 
 def element_names(r):
@@ -204,6 +205,11 @@ COMMON_TYPES = """\t<xs:simpleType name="betragWert">
 \t<xs:simpleType name="aktenzeichen">
 \t\t<xs:restriction base="xs:string">
 \t\t\t<xs:pattern value="[0-9]{2} [0-9]{3}-[0-9]-[0-9]{4}/[0-9]"/>
+\t\t</xs:restriction>
+\t</xs:simpleType>
+\t<xs:simpleType name="jahr">
+\t\t<xs:restriction base="xs:string">
+\t\t\t<xs:pattern value="19(0[1-9]|[1-9][0-9])|20[0-9]{2}"/>
 \t\t</xs:restriction>
 \t</xs:simpleType>
 \t<xs:simpleType name="prozent">

@@ -1,5 +1,6 @@
 #include "FormularModell.h"
 
+#include "Betragsregel.h"
 #include "BoxFormeln.h"
 #include "FormularDatenbank.h"
 #include "Prompt.h"
@@ -393,6 +394,16 @@ std::optional<double> Zahl(const QString& text)
     return vb::ParseNumber(text);
 }
 
+// An amount box's text by the one amount rule, as the masks read it: "1234.56" is no amount
+// (the general reading made it 123456), "250,-" is 250 (it made it negative).
+std::optional<double> Betrag(const QString& text)
+{
+    const betrag::Lesung l = betrag::Lies(text);
+    return l.ok() ? std::optional<double>(l.wert) : std::nullopt;
+}
+
+const QString kNichtNumerisch = QStringLiteral("Dieses Feld muss numerisch sein.");
+
 void Meldung(const QString& text)
 {
     prompt::Current().MsgBox(text, prompt::vbOKOnly | prompt::vbExclamation, modMandant::ProgrammTitel());
@@ -418,7 +429,7 @@ bool FormularModell::BoxTaste(int box, int keyCode, bool shift)
                                    "Anhang und können daher nicht geändert werden."));
         return true;
     }
-    if (keyCode == 13) {
+    if (keyCode == 13 && !BetragAbgelehnt(box)) {
         FormatGeldbetrag(box);
         Wertformeln(false);
     }
@@ -469,7 +480,7 @@ void FormularModell::KaestchenKlick(int box)
             QString& betrag = Box[static_cast<size_t>(b)].Text;
             if (betrag.isEmpty()) {
                 Box[static_cast<size_t>(box)].Text.clear();
-            } else if (const std::optional<double> z = Zahl(betrag)) {
+            } else if (const std::optional<double> z = Betrag(betrag)) {
                 betrag = vb::NumberText(-*z);
             } else {
                 // A text that is no number keeps its amount; the sign would be a guess.
@@ -498,14 +509,37 @@ void FormularModell::KaestchenKlick(int box)
 
 void FormularModell::FormatGeldbetrag(int box)
 {
-    if (box < 1 || static_cast<size_t>(box) >= Box.size() || !Tausender)
+    if (box < 1 || static_cast<size_t>(box) >= Box.size())
         return;
     const int f = BoxFeld[static_cast<size_t>(box)];
     QString& text = Box[static_cast<size_t>(box)].Text;
     if (f < 1 || Def.Format[f] != feldformat::Geldbetrag || text.isEmpty())
         return;
-    if (const std::optional<double> z = Zahl(text))
+    const std::optional<double> z = Betrag(text);
+    if (!z)
+        return;
+    if (Tausender)
         text = vb::Format(vb::Variant(*z), u"#,##0.00");
+    else if (Zahl(text) != z)
+        // Kept as typed, unless the formulas and the printout, which read a box's text by the
+        // general number reading, would read another amount from it ("60.000,-").
+        text = vb::NumberText(*z);
+}
+
+bool FormularModell::BetragAbgelehnt(int box, bool melden)
+{
+    if (box < 1 || static_cast<size_t>(box) >= Box.size())
+        return false;
+    const int f = BoxFeld[static_cast<size_t>(box)];
+    const QString& text = Box[static_cast<size_t>(box)].Text;
+    if (f < 1 || Def.Format[f] != feldformat::Geldbetrag || text.isEmpty())
+        return false;
+    const betrag::Lesung l = betrag::Lies(text);
+    if (l.ok())
+        return false;
+    if (melden)
+        Meldung(kNichtNumerisch + u'\n' + betrag::Ablehnung(Def.FeldName[f], text, l.fehler));
+    return true;
 }
 
 bool FormularModell::ValidateBox(int box)
@@ -517,10 +551,12 @@ bool FormularModell::ValidateBox(int box)
     if (f < 1 || text.isEmpty())
         return false;
     const QString& format = Def.Format[f];
+    if (format == feldformat::Geldbetrag)
+        return BetragAbgelehnt(box);
     const std::optional<double> z = Zahl(text);
     QString meldung;
-    if ((format == feldformat::Geldbetrag || format == feldformat::Dezimalzahl) && !z)
-        meldung = QStringLiteral("Dieses Feld muss numerisch sein.");
+    if (format == feldformat::Dezimalzahl && !z)
+        meldung = kNichtNumerisch;
     else if (format == feldformat::GanzeZahl && (!z || *z != std::trunc(*z)))
         meldung = QStringLiteral("Dieses Feld muss eine ganze Zahl beinhalten.");
     else if (format == feldformat::Datum && !vb::IsDate(vb::Variant(text)))
@@ -531,13 +567,18 @@ bool FormularModell::ValidateBox(int box)
     return true;
 }
 
-void FormularModell::BoxVerlassen(int box)
+bool FormularModell::BoxVerlassen(int box)
 {
     if (box < 1 || static_cast<size_t>(box) >= Box.size())
-        return;
-    FormatGeldbetrag(box);
+        return true;
     const int f = BoxFeld[static_cast<size_t>(box)];
-    if (f > 0 && AnzeigeNamen().contains(Def.FeldName[f])) {
+    // The display box of a minus pair has its own answer to a text that is no amount: it empties
+    // the pair (below).
+    const bool anzeige = f > 0 && AnzeigeNamen().contains(Def.FeldName[f]);
+    if (!anzeige && BetragAbgelehnt(box))
+        return false;
+    FormatGeldbetrag(box);
+    if (anzeige) {
         const QString anzeige = Def.FeldName[f];
         QString minusName = anzeige;
         minusName.replace(QStringLiteral("Anzeige"), QStringLiteral("Minus"));
@@ -556,7 +597,7 @@ void FormularModell::BoxVerlassen(int box)
             QString& anzeigeText = Box[static_cast<size_t>(box)].Text;
             const bool ungueltig = ValidateBox(box);
             // A text that is no number is treated as invalid: its sign cannot be handled.
-            const std::optional<double> t = Zahl(anzeigeText);
+            const std::optional<double> t = Betrag(anzeigeText);
             if (anzeigeText.isEmpty() || ungueltig || !t) {
                 anzeigeText.clear();
                 Box[static_cast<size_t>(b)].Text.clear();
@@ -567,7 +608,7 @@ void FormularModell::BoxVerlassen(int box)
             if (*t < 0 && minusBox > 0)
                 Box[static_cast<size_t>(minusBox)].Text = QStringLiteral("-");
             const QString& betrag = Box[static_cast<size_t>(b)].Text;
-            const double bisher = betrag.isEmpty() ? 0 : Zahl(betrag).value_or(0);
+            const double bisher = betrag.isEmpty() ? 0 : Betrag(betrag).value_or(0);
             Box[static_cast<size_t>(b)].Text = bisher < 0 ? vb::NumberText(-std::fabs(*t)) : anzeigeText;
             anzeigeText = vb::NumberText(std::fabs(*t));
             FormatGeldbetrag(box);
@@ -575,4 +616,5 @@ void FormularModell::BoxVerlassen(int box)
         }
     }
     Wertformeln(false);
+    return true;
 }

@@ -121,8 +121,12 @@ public:
     // Tick, option and minus boxes.
     void KaestchenKlick(int box);
     void FormatGeldbetrag(int box);
-    // Focus out: amount format, the minus pair, the formulas.
-    void BoxVerlassen(int box);
+    // Focus out: amount format, the minus pair, the formulas. An amount box whose text is no
+    // amount (the one amount rule) is refused, as the masks refuse it: the message names the box
+    // and the text, nothing else runs, and the result is False (the focus stays in the box).
+    bool BoxVerlassen(int box);
+    // The refusal of an amount box's text, with its message when melden; True when refused.
+    bool BetragAbgelehnt(int box, bool melden = true);
     // The format check of a box's text; True when invalid (the message shown).
     bool ValidateBox(int box);
     // Whether the name is one of the 54 boxes of the children lock.

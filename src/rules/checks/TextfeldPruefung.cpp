@@ -5,6 +5,7 @@
 #include "Conversion.h"
 #include "FieldKeys.h"
 #include "Format.h"
+#include "Jahresregel.h"
 #include "MaskData.h"
 #include "Prompt.h"
 #include "modKonstante.h"
@@ -213,13 +214,14 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
             }
         }
     } else if (typ == QLatin1String("15")) {
-        // Any text passes, but a text the number reading takes must be an amount.
-        if (IstZahl(text)) {
-            const betrag::Lesung l = betrag::Lies(text);
-            if (!l.ok())
-                return betragsfehler(l.fehler);
+        // Any text passes, but an amount is shown and stored as one ("60.000,-" as 60.000,00),
+        // and a text the general number reading takes must be an amount: "5-" or "(5)" would
+        // reach the forms as a negative number.
+        const betrag::Lesung l = betrag::Lies(text);
+        if (l.ok())
             text = vb::Format(vb::Variant(l.wert), u"##,##0.00");
-        }
+        else if (IstZahl(text))
+            return betragsfehler(l.fehler);
     } else if (typ == QLatin1String("3")) {
         if (!text.isEmpty()) {
             if (!IstZahl(text) || text != QString::number(static_cast<qlonglong>(std::trunc(FuehrenderWert(text)))))
@@ -251,9 +253,14 @@ Textpruefung PruefeTextfeld(const QString& key, const QString& typ, const QStrin
         }
     } else if (typ == QLatin1String("14")) {
         if (!text.isEmpty() && !IstDatum(text)) {
-            const double jahr = FuehrenderWert(text);
-            if (!(IstZahl(text) && vb::CDbl(vb::Variant(text)) == std::trunc(jahr) && jahr >= 1901 && jahr <= 2099))
-                return Fehler(text, QStringLiteral("Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!"), true);
+            const jahr::Lesung j = jahr::Lies(text);
+            if (!j.ok()) {
+                QString meldung = QStringLiteral("Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!");
+                // A whole number the user meant as a year: say which years the box takes.
+                if (j.fehler == jahr::Fehler::AusserhalbBereich)
+                    meldung += u' ' + jahr::Befund(text, j.fehler);
+                return Fehler(text, meldung, true);
+            }
         }
     } else if (typ == QLatin1String("0")) {
         if (beginntMit("KindECard")) {

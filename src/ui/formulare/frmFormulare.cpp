@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -51,6 +52,7 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <QWindow>
@@ -598,12 +600,26 @@ bool frmFormulare::eventFilter(QObject* o, QEvent* e)
             QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
             Faerbe(box, true);
             return false;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             m_.Box[static_cast<size_t>(box)].Text = edit->text();
-            m_.BoxVerlassen(box);
+            // A message box, a menu or another program took the focus: an amount the box refuses
+            // waits there, unchecked, for the focus to move on inside the window.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+            const bool fensterVerlassen = grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason;
+            if (!(fensterVerlassen && m_.BetragAbgelehnt(box, false)) && !m_.BoxVerlassen(box)) {
+                // Refused, as the masks refuse: the focus goes back, the text selected. Queued:
+                // the focus change that led here is still being delivered.
+                QTimer::singleShot(0, edit, [edit] {
+                    if (edit->isVisible() && edit->isEnabled()) {
+                        edit->setFocus(Qt::OtherFocusReason);
+                        edit->selectAll();
+                    }
+                });
+            }
             AktualisiereBoxen();
             Faerbe(box, false);
             return false;
+        }
         default:
             return false;
         }

@@ -110,8 +110,10 @@ bool AssistentModell::NumericTextBoxCheck(const QString& name, bool komma)
     if (komma) {
         // An amount as the amount box of the mask takes it: the wizard writes what the masks write.
         const betrag::Lesung l = betrag::Lies(s.text);
-        if (l.ok())
+        if (l.ok()) {
+            s.text = betrag::Speichertext(s.text, l);
             return true;
+        }
         if (l.fehler == betrag::Fehler::ZuGross)
             return Meldung(QStringLiteral("Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf."),
                            name);

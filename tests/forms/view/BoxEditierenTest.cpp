@@ -82,9 +82,22 @@ TEST_F(BoxEditieren, AmountFormatAndFormatCheck)
     m.BoxVerlassen(B(m, "G"));
     EXPECT_EQ(T(m, "G"), "1234,5");
     m.Tausender = true;
+    // A text that is no amount is refused as the masks refuse it: the message names the box and
+    // the text, which stays as typed (the window keeps the focus in the box).
     T(m, "G") = QStringLiteral("abc");
-    m.BoxVerlassen(B(m, "G"));
-    EXPECT_EQ(T(m, "G"), "abc");   // stays as typed, no message
+    EXPECT_FALSE(m.BoxVerlassen(B(m, "G")));
+    EXPECT_EQ(T(m, "G"), "abc");
+    ASSERT_EQ(prompt_.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_TRUE(prompt_.asked()[0].text.startsWith(QStringLiteral("Dieses Feld muss numerisch sein.\nG: „abc“ ist kein gültiger Betrag")))
+        << prompt_.asked()[0].text.toStdString();
+    // Whole euros with the thousands option off: kept, but written so that the formulas, which
+    // read the box by the general number reading, read the same amount.
+    prompt_.clear();
+    m.Tausender = false;
+    T(m, "G") = QStringLiteral("60.000,-");
+    EXPECT_TRUE(m.BoxVerlassen(B(m, "G")));
+    EXPECT_EQ(T(m, "G"), "60000");
+    m.Tausender = true;
     EXPECT_EQ(prompt_.count(QStringLiteral("MsgBox")), 0);
 
     struct Fall {
@@ -128,7 +141,7 @@ TEST_F(BoxEditieren, TheMinusPair)
     T(m, "KZ063Anzeige") = QStringLiteral("abc");
     m.BoxVerlassen(B(m, "KZ063Anzeige"));
     EXPECT_EQ(prompt_.count(QStringLiteral("MsgBox")), 1);
-    EXPECT_EQ(prompt_.asked()[0].text, "Dieses Feld muss numerisch sein.");
+    EXPECT_TRUE(prompt_.asked()[0].text.startsWith(QStringLiteral("Dieses Feld muss numerisch sein.\nKZ063Anzeige: „abc“")));
     EXPECT_EQ(T(m, "KZ063Anzeige"), "");
     EXPECT_EQ(T(m, "KZ063"), "");
     EXPECT_EQ(T(m, "KZ063Minus"), "");

@@ -4,6 +4,7 @@
 
 #include "Betragstexte.h"
 #include "Format.h"
+#include "Jahrestexte.h"
 #include "TextfeldPruefung.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,9 @@ TEST(TextOderBetrag, ATextStaysAndANumberMustBeAnAmount)
         const char* text;
         const char* gespeichert;   // nullptr: refused
     } faelle[] = {
-        {"Werkstatt (5)", "Werkstatt (5)"}, {"1234,5", "1.234,50"}, {"5-", "-5,00"},
-        {"(5)", nullptr},                   {"1e308", nullptr},     {"31.02.2014", nullptr},
+        {"Werkstatt (5)", "Werkstatt (5)"}, {"1234,5", "1.234,50"}, {"60.000,-", "60.000,00"},
+        {"5-", nullptr},                    {"(5)", nullptr},       {"1e308", nullptr},
+        {"31.02.2014", nullptr},            {"0.123", nullptr},
     };
     for (const auto& f : faelle) {
         const auto p = modFeldValidierung::PruefeTextfeld(QStringLiteral("KZ245"), "15", QString::fromUtf8(f.text), nullptr);
@@ -59,5 +61,23 @@ TEST(TextOderBetrag, ATextStaysAndANumberMustBeAnAmount)
             EXPECT_EQ(p.text, QString::fromUtf8(f.gespeichert)) << f.text;
     }
 }
+
+// The box for a date or a year takes a year by the one year rule, and says which years it takes.
+class Jahresfeld : public ::testing::TestWithParam<jahrestexte::Zeile> {};
+
+TEST_P(Jahresfeld, TakesWhatTheYearRuleTakes)
+{
+    const jahrestexte::Zeile& z = GetParam();
+    const QString text = QString::fromUtf8(z.text);
+    const modFeldValidierung::Textpruefung p = modFeldValidierung::PruefeTextfeld(QStringLiteral("Namestpfl"), "14", text, nullptr);
+    EXPECT_EQ(p.abgelehnt, z.jahr == 0) << p.Meldung().toStdString();
+    if (z.jahr != 0)
+        return;
+    const QString befund = QString::fromUtf8(z.befund);
+    const QString meldung = QStringLiteral("Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!");
+    EXPECT_EQ(p.Meldung(), befund.startsWith(QStringLiteral("Das Jahr")) ? meldung + u' ' + befund : meldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, Jahresfeld, ::testing::ValuesIn(jahrestexte::kZeilen));
 
 }  // namespace

@@ -3,6 +3,10 @@
 // appendix view, the mark boxes and the options kept in the settings.
 
 #include "FormularFensterFixture.h"
+#include "Betragsregel.h"
+#include "Betragstexte.h"
+#include "Tippen.h"
+#include "Format.h"
 #include "Dokumentenordner.h"
 #include "Prompt.h"
 #include "Settings.h"
@@ -409,6 +413,56 @@ TEST_F(FormularFenster, MarksToggleByKeyAndOptionsAreKept)
     EXPECT_EQ(vb::GetSetting(modMain::kAppName, QStringLiteral("Settings\\View"), QStringLiteral("Form")), "1");
     EXPECT_EQ(vb::GetSetting(modMain::kAppName, QStringLiteral("Settings\\View"), QStringLiteral("Page")), "1");
     EXPECT_EQ(vb::GetSetting(modMain::kAppName, QStringLiteral("Settings\\View"), QStringLiteral("Zoom")), "100 %");
+}
+
+// An amount box of the form typed with keys: the table of typed texts in L1's KZ719, each left
+// with Tab. What the one amount rule reads is shown as the amount (a point is never a decimal
+// point: "1234.56" is refused, not 123.456,00; "250,-" is 250, not -250); the rest is refused,
+// as the masks refuse it, with a message naming the box and the text, and the focus goes back.
+TEST_F(FormularFenster, AnAmountBoxTakesWhatTheAmountRuleTakes)
+{
+    frmFormulare f;
+    ASSERT_TRUE(f.Form_Load());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(&f, Qt::Key_F7);
+    QLineEdit* kz719 = B(f, "KZ719");
+    ASSERT_NE(kz719, nullptr);
+    ASSERT_TRUE(kz719->isVisible());
+    int getippt = 0;
+    for (const betragstexte::Zeile& z : betragstexte::kZeilen) {
+        const QString text = QString::fromUtf8(z.text);
+        // The box takes twelve characters, typed in one line.
+        if (text.isEmpty() || text.size() > 12 || text.contains(QLatin1Char('\t')))
+            continue;
+        SCOPED_TRACE(z.text);
+        ++getippt;
+        prompt_.clear();
+        kz719->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(kz719, Qt::Key_A, Qt::ControlModifier);
+        Tippe(kz719, text);
+        ASSERT_EQ(kz719->text(), text);
+        QTest::keyClick(kz719, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (z.ergebnis == betragstexte::Ergebnis::Betrag) {
+            EXPECT_EQ(prompt_.count(QStringLiteral("MsgBox")), 0);
+            EXPECT_EQ(kz719->text(), vb::Format(vb::Variant(z.wert), u"#,##0.00"));
+            EXPECT_EQ(f.Modell().GetU30Value(QStringLiteral("KZ719")), kz719->text());
+            EXPECT_NE(QApplication::focusWidget(), kz719);
+            continue;
+        }
+        ASSERT_EQ(prompt_.count(QStringLiteral("MsgBox")), 1);
+        EXPECT_EQ(prompt_.asked().back().text,
+                  QStringLiteral("Dieses Feld muss numerisch sein.\n")
+                      + betrag::Ablehnung(QStringLiteral("KZ719"), text,
+                                          z.ergebnis == betragstexte::Ergebnis::ZuGross ? betrag::Fehler::ZuGross
+                                                                                     : betrag::Fehler::KeinBetrag));
+        EXPECT_EQ(kz719->text(), text);
+        EXPECT_EQ(QApplication::focusWidget(), kz719);
+    }
+    EXPECT_GT(getippt, 40);
 }
 
 // Under xvfb-run (CTest "formswindow_xvfb"): L1 page 1 at "Seitenbreite" as the user sees it.

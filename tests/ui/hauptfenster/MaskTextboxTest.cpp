@@ -3,7 +3,10 @@
 
 #include "MaskFensterFixture.h"
 
+#include "Betragstexte.h"
+#include "Tippen.h"
 #include "Conversion.h"
+#include "Format.h"
 #include "MaskBuilderHilfen.h"
 #include "modMandant.h"
 
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         EingabeFall{"Betrag wie ein Datum", "Namestpfl", 5, "31.02.2014", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
         EingabeFall{"Betrag mit Exponent", "Namestpfl", 5, "1e308", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
         EingabeFall{"Betrag in Klammern", "Namestpfl", 5, "(5)", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
-        EingabeFall{"Betrag Vorzeichen hinten", "Namestpfl", 5, "5-", "", 0, false, "-5,00"},
+        EingabeFall{"Betrag Vorzeichen hinten", "Namestpfl", 5, "5-", "Dies ist keine gültige Zahl!", kFehler, true, "-"},
         EingabeFall{"Betrag zu groß", "Namestpfl", 5, "10.000.000.000.000",
                     "Der Betrag ist zu groß: Ein Formular nimmt höchstens 9.999.999.999.999,99 auf.", kFehler, true, "-"},
         EingabeFall{"Ganzzahl", "Namestpfl", 3, "12", "", 0, false, "12"},
@@ -110,10 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kInfo, false, "010180"},
         EingabeFall{"Datum", "Namestpfl", 9, "32.13.2014", "Dies ist kein gültiges Datum!", kFehler, true, "-"},
         EingabeFall{"Datum gültig", "Namestpfl", 9, "1.2.2014", "", 0, false, "01.02.2014"},
-        EingabeFall{"Jahr 1900", "Namestpfl", 14, "1900", "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!",
+        EingabeFall{"Jahr 1900", "Namestpfl", 14, "1900",
+                    "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl! Das Jahr „1900“ liegt nicht zwischen 1901 und 2099.",
                     kFehler, true, "-"},
         EingabeFall{"Jahr 2099", "Namestpfl", 14, "2099", "", 0, false, "2099"},
-        EingabeFall{"Jahr 2100", "Namestpfl", 14, "2100", "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!",
+        EingabeFall{"Jahr 2100", "Namestpfl", 14, "2100",
+                    "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl! Das Jahr „2100“ liegt nicht zwischen 1901 und 2099.",
                     kFehler, true, "-"},
         EingabeFall{"Jahr Komma", "Namestpfl", 14, "2014,5", "Dies ist weder ein gültiges Datum noch eine gültige Jahreszahl!",
                     kFehler, true, "-"},
@@ -156,6 +161,46 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return n;
     });
+
+// The amount box typed with keys: the table of typed texts, each left with Tab. What the one
+// amount rule reads is stored and shown as an amount ("60.000,-" as 60.000,00, never
+// -60.000,00); the rest is refused with the box's message and keeps the focus.
+class BetragGetippt : public MaskFensterTest, public ::testing::WithParamInterface<betragstexte::Zeile> {};
+
+TEST_P(BetragGetippt, IsStoredAsTheAmountRuleReadsIt)
+{
+    const betragstexte::Zeile& z = GetParam();
+    const QString text = QString::fromUtf8(z.text);
+    if (text.isEmpty() || text.contains(QLatin1Char('\t')))
+        GTEST_SKIP() << "no text to type in one box";
+    prompt::ScriptedPrompt prompts;
+    prompt::ScopedPrompt scope(prompts);
+    QLineEdit* box = NamensfeldMaske(5, {Zeile(ControlType::TextBox, QStringLiteral("Vornamestpfl"),
+                                              QStringLiteral("Vornamestpfl"), 3000, 700)});
+    Tippe(box, text);
+    ASSERT_EQ(box->text(), text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (z.ergebnis == betragstexte::Ergebnis::Betrag) {
+        const QString betrag = vb::Format(vb::Variant(z.wert), u"##,##0.00");
+        EXPECT_EQ(prompts.count(QStringLiteral("MsgBox")), 0);
+        EXPECT_EQ(box->text(), betrag);
+        EXPECT_EQ(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))), betrag);
+        EXPECT_NE(QApplication::focusWidget(), box);
+        return;
+    }
+    ASSERT_EQ(prompts.count(QStringLiteral("MsgBox")), 1);
+    EXPECT_EQ(prompts.asked().back().text, z.ergebnis == betragstexte::Ergebnis::ZuGross
+                                               ? QStringLiteral("Der Betrag ist zu groß: Ein Formular nimmt höchstens "
+                                                                "9.999.999.999.999,99 auf.")
+                                               : QStringLiteral("Dies ist keine gültige Zahl!"));
+    EXPECT_EQ(box->text(), text);
+    EXPECT_TRUE(vb::TextOf(Gespeichert(QStringLiteral("Namestpfl"))).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, BetragGetippt, ::testing::ValuesIn(betragstexte::kZeilen));
 
 TEST_F(MaskFensterTest, EnterStoresAndLeavesTheFocusWhereItIs)
 {
