@@ -839,30 +839,7 @@ TEST_F(MandantTest, AClientWhoseFormWriteWasCutIsRecovered)
     modMandant::Mandant_Neu(false);
     modMandant::Freigeben();
     const QString kaputt = Pfad(QStringLiteral("kaputt.qdr"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("abgebrochen"));
-        db.setDatabaseName(a);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        // A small cache: the changed pages go into the file before the commit, as in a big write.
-        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size = 2")));
-        ASSERT_TRUE(db.transaction());
-        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM tabFormulare")));
-        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tabFormulare (strFormularKuerzel, lngFormularJahr, strFeldName, "
-                                             "strFeldWert) VALUES ('K10', 2014, ?, ?)")));
-        for (int i = 0; i < 2000; ++i) {
-            q.bindValue(0, QStringLiteral("KZ%1").arg(i));
-            q.bindValue(1, QString(500, QLatin1Char('x')));
-            ASSERT_TRUE(q.exec());
-        }
-        // The program is cut here: the file and its journal as the disk holds them.
-        ASSERT_TRUE(QFileInfo::exists(a + QStringLiteral("-journal")));
-        ASSERT_TRUE(QFile::copy(a, kaputt));
-        ASSERT_TRUE(QFile::copy(a + QStringLiteral("-journal"), kaputt + QStringLiteral("-journal")));
-        db.rollback();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("abgebrochen"));
+    ClientFileFixture::AbgebrochenesSchreiben(a, kaputt);
 
     prompts_.clear();
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(kaputt));
@@ -870,6 +847,58 @@ TEST_F(MandantTest, AClientWhoseFormWriteWasCutIsRecovered)
     EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
     EXPECT_EQ(FormularLesen(kaputt, QStringLiteral("K10"), 2014), (FormularFelder{{"KZ1", "7"}}));
     EXPECT_FALSE(QFileInfo::exists(kaputt + QStringLiteral("-journal")));
+}
+
+// A save onto a file whose write in place was cut short: the journal beside it belongs to the
+// file the save replaces. It used to stay there and be played into the new file at the next
+// open, which then held the old client or a mix of both pages. The saved client opens, also
+// when the save was cut between the rename and the journal's removal; a write cut short in the
+// new file is still undone.
+TEST_F(MandantTest, ASaveOntoAFileWithACutWriteBesideItStaysSaved)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Maier"));
+    const QString alt = Gespeichert(QStringLiteral("alt.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    const QString ziel = Pfad(QStringLiteral("ziel.qdr"));
+    ClientFileFixture::AbgebrochenesSchreiben(alt, ziel);
+    QFile journal(ziel + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray alterJournal = journal.readAll();
+    journal.close();
+
+    Familie();
+    const Mandant familie = Lesen(Gespeichert(QStringLiteral("familie.qdr"))).mandant;
+    ASSERT_TRUE(modMandant::SpeichernUnter(ziel));
+    modMandant::Freigeben();
+    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("-journal")));
+    const auto geoeffnet = [&](const QString& datei) {
+        prompts_.clear();
+        ASSERT_TRUE(modMandant::Mandant_Oeffnen(datei));
+        EXPECT_TRUE(prompts_.asked().isEmpty());
+        EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
+        EXPECT_EQ(vb::TextOf(Get(QStringLiteral("VornameKind"), QStringLiteral("|2"))), QStringLiteral("Paul"));
+        modMandant::Freigeben();
+    };
+    EXPECT_EQ(Lesen(ziel).mandant.Felder, familie.Felder);
+    geoeffnet(ziel);
+
+    // Cut after the rename: the old journal is back beside the new file.
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(alterJournal);
+    journal.close();
+    EXPECT_EQ(Lesen(ziel).mandant.Felder, familie.Felder);
+    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("-journal")));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(alterJournal);
+    journal.close();
+    geoeffnet(ziel);
+
+    // A write into the new file cut short is the new file's own, and undone as before.
+    const QString neu = Pfad(QStringLiteral("neu.qdr"));
+    ClientFileFixture::AbgebrochenesSchreiben(ziel, neu);
+    geoeffnet(neu);
+    EXPECT_FALSE(QFileInfo::exists(neu + QStringLiteral("-journal")));
 }
 
 // A bit flipped inside the text of a node's key or parent: SQLite's check still says "ok". The
