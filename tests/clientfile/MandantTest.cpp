@@ -828,6 +828,49 @@ TEST_F(MandantTest, AValueWithoutItsInstanceIsKeptAndWrittenBack)
     EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"NameKind|7", "Lena"}), m.Felder.end());
 }
 
+// An instance of a repeatable mask below a mask that only a switch puts into the tree (an asset
+// of a farm, a holding of a partnership, an item of income-related costs, a cross-border
+// commuter's employer), in a file the program wrote: the open places the node below its parent
+// again, so the branch that keeps a row whose record was made but whose node found no place is
+// not reached by it; no message, and the save writes the same nodes and values. (Each client has
+// the switch of its mask set, as the masks let a person enter it.)
+class SchalterInstanz : public MandantTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SchalterInstanz, IsPlacedBelowItsParentAndSavedAsItWas)
+{
+    const auto& [eingabe, knoten] = GetParam();
+    const calc::ParsedInput in = calc::Parse(QString::fromUtf8(eingabe));
+    ASSERT_TRUE(in.problems.empty());
+    ASSERT_TRUE(calc::Store(in.assignments).empty());
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    const Mandant vorher = Lesen(a).mandant;
+    const QString key = QString::fromUtf8(knoten);
+    const auto zeile = std::find_if(vorher.Masken.begin(), vorher.Masken.end(),
+                                    [&](const MaskenZeile& z) { return z.MaskKey == key; });
+    ASSERT_NE(zeile, vorher.Masken.end());
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+
+    prompts_.clear();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(prompts_.asked().isEmpty());
+    EXPECT_TRUE(modDaten::UnbekannteMasken.empty());
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(key));
+    EXPECT_EQ(modDaten::MaskenBaum().Parent(key), zeile->ParentKey);
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+    const Mandant nachher = Lesen(a).mandant;
+    EXPECT_EQ(nachher.Masken, vorher.Masken);
+    EXPECT_EQ(nachher.Felder, vorher.Felder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnterSchalter, SchalterInstanz,
+    ::testing::Values(std::pair{"BetriebName|1=Hof\nBetriebLuFCheck|1=1\nHabeEinkLfEABelege=1\nLFWirtschaftsgut|1=Traktor\n",
+                                "LFAbschreib|1"},
+                      std::pair{"E6BetrEinkLFCheck=1\nE6EinkuenfteLFbStNr1|1=12 345/6789\n", "E6BetLF|1"},
+                      std::pair{"HabeEinkNsa=1\nHabeSAW=1\nWBKAufwBrutto|1=120,00\n", "Art|1"},
+                      std::pair{"AuslEK=1\nE16Ag|1=Muster AG\n", "GrenzGD|1"}));
+
 // The forms window writes its boxes into the client file itself: a write cut short (a kill, a
 // power cut) leaves SQLite's journal beside the file. Such a client used to be refused; the
 // open undoes the cut write and the client opens as it was before it.
