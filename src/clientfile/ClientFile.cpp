@@ -1,5 +1,6 @@
 #include "ClientFile.h"
 
+#include "Journal.h"
 #include "SqlVerbindung.h"
 
 #include <QDir>
@@ -448,7 +449,7 @@ std::vector<QVariantList> Belegzeilen(const std::vector<QStringList>& belege, in
     return out;
 }
 
-void Tabellen(QSqlDatabase& db, const Mandant& m, QString& tabelle)
+void Tabellen(QSqlDatabase& db, const Mandant& m, qint32 marke, QString& tabelle)
 {
     Schreiber s(db);
     const auto merken = [&](const char* name) {
@@ -457,6 +458,8 @@ void Tabellen(QSqlDatabase& db, const Mandant& m, QString& tabelle)
     };
     if (!db.transaction())
         throw Sqlfehler(QString(), db.lastError());
+    // The mark of the journal this file replaces (Journal.h), with the client in one commit.
+    s.Ausfuehren(QStringLiteral("PRAGMA user_version = %1").arg(marke));
     for (const char* t : {"Masken", "Felder", "BelegeEin", "BelegeAus", "AktuelleMaske", "Version"})
         s.Ausfuehren(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(t)));
 
@@ -551,6 +554,20 @@ std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorla
     const QString target = Ziel(path);
     const QFileInfo ziel(target);
     const QString ordner = ziel.absolutePath();
+    // The current file's bytes are copied as they lie: a write into it that was cut short is
+    // undone first, or the copy would take its half-written pages along.
+    if (!JournalZuruecknehmen(vorlage))
+        return Schreibfehler{QString(),
+                             QStringLiteral("Ein abgebrochener Schreibvorgang in der Datei %1 lässt sich nicht "
+                                            "zurücknehmen, weil die Datei oder ihr Ordner schreibgeschützt ist.")
+                                 .arg(vorlage),
+                             QStringLiteral("hot journal beside ") + vorlage};
+    // The journal of a write into the target that was cut short belongs to the file the rename
+    // replaces. Played into the new file at the next open, it brought back the old client or a
+    // mix of both: the new file carries its mark, so that no open plays it (Journal.h), and the
+    // journal goes once the new file is in place. A crash before the rename leaves the old file
+    // and its journal as they were; one after it, a journal that every open passes over.
+    const std::optional<qint32> marke = JournalMarke(target);
     QTemporaryFile neu(ordner + QStringLiteral("/.") + ziel.fileName() + QLatin1String(kNeuMarke) + QStringLiteral("XXXXXX"));
     if (!neu.open())
         return Systemfehler(QString(), neu.errorString());
@@ -575,7 +592,7 @@ std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorla
             QSqlQuery pragma(db);
             pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
             pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            Tabellen(db, mandant, tabelle);
+            Tabellen(db, mandant, marke.value_or(0), tabelle);
         } catch (const Schreibfehler& f) {
             db.rollback();
             return f;
@@ -588,6 +605,8 @@ std::optional<Schreibfehler> Schreiben(const QString& path, const QString& vorla
     neu.setAutoRemove(false);
     // The rename is durable only once the folder is.
     Sync(ordner, O_RDONLY | O_DIRECTORY);
+    if (marke.has_value() && JournalMarke(target) == marke)
+        QFile::remove(target + QStringLiteral("-journal"));
     return std::nullopt;
 }
 

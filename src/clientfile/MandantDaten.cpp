@@ -11,6 +11,7 @@ XArrayDB XA_BelegeEin{0, clientfile::kBelegEinSpalten};
 XArrayDB XA_BelegeAus{0, clientfile::kBelegAusSpalten};
 std::vector<clientfile::MaskenZeile> UnbekannteMasken;
 std::vector<clientfile::FeldZeile> UnbekannteFelder;
+std::vector<GehaltenerWert> GehalteneWerte;
 std::function<void()> DisableDependentFields;
 std::function<void()> DisableForData;
 
@@ -25,6 +26,7 @@ const bool registered = [] {
         XA_BelegeAusMaske.ReDim(0, clientfile::kBelegAusSpalten);
         UnbekannteMasken.clear();
         UnbekannteFelder.clear();
+        GehalteneWerte.clear();
         // The hooks belong to the libraries that installed them and stay.
     });
     return true;

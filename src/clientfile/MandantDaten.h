@@ -4,16 +4,12 @@
 // the hooks through which opening and New reach the dependency rules and the checks.
 // modDaten::Reset() returns all of it to the state of a fresh start.
 
+#include "ClientFile.h"
 #include "XArrayDB.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
-
-namespace clientfile {
-struct MaskenZeile;
-struct FeldZeile;
-}
 
 namespace modDaten {
 
@@ -32,6 +28,17 @@ extern XArrayDB XA_BelegeAus;
 // rows, so that saving never drops what the program cannot show.
 extern std::vector<clientfile::MaskenZeile> UnbekannteMasken;
 extern std::vector<clientfile::FeldZeile> UnbekannteFelder;
+
+// Rows of the open file whose value the client in memory does not hold as stored: a check box
+// whose stored text is damaged (it shows cleared), and the values the open's dependency rules
+// emptied because of it. A save writes the stored row instead of the field's value as long as
+// the field still gives what the open left in it (`geladen`, the text a save writes for the
+// field, "" when it writes no row); once the user changes the field, the field's value counts.
+struct GehaltenerWert {
+    clientfile::FeldZeile zeile;
+    QString geladen;
+};
+extern std::vector<GehaltenerWert> GehalteneWerte;
 
 // The dependency rules, which New and Open call where the rules must be rebuilt. Empty until
 // their library installs itself.

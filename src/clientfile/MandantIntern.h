@@ -73,13 +73,22 @@ struct Ladeergebnis {
     QStringList zuViele;   // the add command's refusal, once per mask over its limit
     QStringList knoten;    // nodes of the file that found no place in the tree ("Kind|2 (Kind: Anna)")
     QStringList werte;     // values that found no field or no instance (field keys)
+    QStringList doppelt;   // keys stored twice or more, with their values ("EinkNsa230|1 („…“ und „…“)")
+    QStringList unlesbar;  // check boxes whose stored text is no truth value, with it
+    QStringList abhaengig; // values the dependency rules emptied in a file with such a box, with them
 };
 Ladeergebnis Laden(const clientfile::Mandant& m, const ImportSchritte* import);
 // The nodes and values that found no place, one line each ("Masken: …", "Werte: …"), each
 // line after a line break.
 QString NichtZugeordnet(const Ladeergebnis& e);
+// The doubled keys, the damaged check boxes and the values that depend on them, one line each
+// ("Doppelte Schlüssel …", …), each line after a line break.
+QString Schaeden(const Ladeergebnis& e);
 // The first entries joined by ", ", and how many more there are.
 QString Aufzaehlung(const QStringList& eintraege);
+// The text a save writes for the field key ("FBBezug|1"): a set single check box as "1", an
+// empty field as "".
+QString Feldtext(const QString& feldkey);
 // Shows the loaded client: the selected node's mask, the status bar, the refusals of Laden, the
 // check's tree marks.
 void GeladenZeigen(const QStringList& zuViele);

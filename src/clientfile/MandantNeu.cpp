@@ -139,6 +139,7 @@ void Mandant_Neu(bool forLoading)
     clientfile::BelegJournaleInstallieren();
     modDaten::UnbekannteMasken.clear();
     modDaten::UnbekannteFelder.clear();
+    modDaten::GehalteneWerte.clear();
     modDaten::NeueEingabefelder();
     modDaten::NeueBerechnung(modDaten::AktuelleEingabefelder());
 

@@ -59,7 +59,7 @@ bool Speicherbar(int typ)
 }
 
 // A check box's stored text as a truth value. The program writes only "1" and "0"; any other
-// text that is no truth value loads as cleared.
+// text that is no truth value loads as cleared (the open names it and a save keeps the text).
 bool Wahrheitswert(const QString& feldkey, const QString& text, bool& gueltig)
 {
     gueltig = true;
@@ -72,10 +72,19 @@ bool Wahrheitswert(const QString& feldkey, const QString& text, bool& gueltig)
         return vb::CBool(vb::Variant(text));
     } catch (const vb::VbError&) {
         gueltig = false;
-        Warnung(QStringLiteral("das Kontrollkästchen %1 hat keinen Wahrheitswert (\"%2\") und bleibt leer")
+        Warnung(QStringLiteral("das Kontrollkästchen %1 hat keinen Wahrheitswert (\"%2\") und wird leer angezeigt")
                     .arg(feldkey, text.left(80)));
         return false;
     }
+}
+
+// A field and its stored value as a message names them: EinkNsa230|1 („41.301,90“).
+QString MitWert(const QString& feldkey, const QStringList& werte)
+{
+    QStringList zitiert;
+    for (const QString& w : werte)
+        zitiert.append(QStringLiteral("„") + w.left(80) + QStringLiteral("“"));
+    return feldkey + QStringLiteral(" (") + zitiert.join(QStringLiteral(" und ")) + QLatin1Char(')');
 }
 
 // The key of the node a new instance takes over: the template's node ("Kind", or "Inner|2|"
@@ -96,6 +105,11 @@ public:
     // The nodes ("Kind|2 (Kind: Anna)") and values (field keys) of the file that found no place.
     const QStringList& Knoten() const { return knoten_; }
     const QStringList& Werte() const { return werte_; }
+    // Keys the file holds twice or more, with their values; check boxes whose text is no truth
+    // value; values the dependency rules emptied in a file with such a box (each with its value).
+    const QStringList& Doppelt() const { return doppelt_; }
+    const QStringList& Unlesbar() const { return unlesbar_; }
+    const QStringList& Abhaengig() const { return abhaengig_; }
 
     void Ausfuehren()
     {
@@ -112,6 +126,7 @@ public:
             import_->nachFeldern();
         Belege();
         Abgeleitet();
+        Befunde();
         Auswahl();
     }
 
@@ -297,8 +312,18 @@ private:
         }
         bool gueltig = true;
         const bool an = typ == 4 && !wert.isEmpty() ? Wahrheitswert(f.Feldkey, wert, gueltig) : false;
-        if (!gueltig)
+        if (!gueltig) {
             wert = QStringLiteral("0");
+            unlesbar_.append(MitWert(f.Feldkey, {f.FeldInhalt}));
+            kaputt_.push_back(f);
+        }
+        // A key met before: a bit flipped inside a key can turn it into another key of the file,
+        // whose value the later row used to replace without a word.
+        QStringList& werte = gesetzt_[f.Feldkey];
+        if (werte.size() == 1)
+            doppeltReihe_.append(f.Feldkey);
+        werte.append(f.FeldInhalt);
+        gelesen_.push_back(f);
         const vb::Variant v(wert);
         if (!suffix.isEmpty()) {
             const vb::Variant key(suffix);
@@ -309,6 +334,34 @@ private:
             modMain::RegistryLet(name, QStringLiteral("Mandant_Oeffnen 7"), nullptr, v);
             if (typ == 4 && name == QLatin1String("OptionStPflichtUnbeschr"))
                 modMaske::Maskensichtbarkeit(name, an);
+        }
+    }
+
+    // What the open did not take as the file stores it. A damaged check box shows cleared, and
+    // the dependency rules then empty what hangs on it (the months of an allowance under
+    // "Familienbeihilfe bezogen"): those rows are kept for the save as they are stored, as long
+    // as the user leaves the fields as the open left them.
+    void Befunde()
+    {
+        for (const QString& key : doppeltReihe_)
+            doppelt_.append(MitWert(key, gesetzt_.value(key)));
+        if (kaputt_.empty())
+            return;
+        QSet<QString> kaputt;
+        for (const clientfile::FeldZeile& f : kaputt_) {
+            kaputt.insert(f.Feldkey);
+            if (import_ == nullptr)
+                modDaten::GehalteneWerte.push_back({f, intern::Feldtext(f.Feldkey)});
+        }
+        for (const clientfile::FeldZeile& f : gelesen_) {
+            if (f.FeldInhalt.isEmpty() || f.FeldInhalt == QLatin1String("0") || kaputt.contains(f.Feldkey))
+                continue;
+            const QString jetzt = intern::Feldtext(f.Feldkey);
+            if (!jetzt.isEmpty() && jetzt != QLatin1String("0"))
+                continue;
+            abhaengig_.append(MitWert(f.Feldkey, {f.FeldInhalt}));
+            if (import_ == nullptr)
+                modDaten::GehalteneWerte.push_back({f, jetzt});
         }
     }
 
@@ -378,6 +431,13 @@ private:
     QStringList knoten_;
     QStringList werte_;
     QSet<QString> genannt_;      // what knoten_ and werte_ hold, to name each once
+    QStringList doppelt_;
+    QStringList unlesbar_;
+    QStringList abhaengig_;
+    QHash<QString, QStringList> gesetzt_;            // the values let into each key, in file order
+    QStringList doppeltReihe_;                        // keys met twice, in file order
+    std::vector<clientfile::FeldZeile> gelesen_;      // the rows let into the registry
+    std::vector<clientfile::FeldZeile> kaputt_;       // check boxes whose text is no truth value
     QSet<QString> abgewiesen_;   // instance keys ("Kind|2") refused for their mask's limit
 };
 
@@ -394,7 +454,8 @@ intern::Ladeergebnis intern::Laden(const clientfile::Mandant& m, const ImportSch
     modDaten::LadeVorgang = true;
     Lader lader(m, import);
     lader.Ausfuehren();
-    return {lader.ZuVieleInstanzen(), lader.Knoten(), lader.Werte()};
+    return {lader.ZuVieleInstanzen(), lader.Knoten(), lader.Werte(), lader.Doppelt(), lader.Unlesbar(),
+            lader.Abhaengig()};
 }
 
 QString intern::Aufzaehlung(const QStringList& eintraege)
@@ -413,6 +474,18 @@ QString intern::NichtZugeordnet(const Ladeergebnis& e)
         text += QStringLiteral("\nMasken: ") + Aufzaehlung(e.knoten);
     if (!e.werte.isEmpty())
         text += QStringLiteral("\nWerte: ") + Aufzaehlung(e.werte);
+    return text;
+}
+
+QString intern::Schaeden(const Ladeergebnis& e)
+{
+    QString text;
+    if (!e.doppelt.isEmpty())
+        text += QStringLiteral("\nDoppelte Schlüssel (es gilt jeweils der letzte Wert): ") + Aufzaehlung(e.doppelt);
+    if (!e.unlesbar.isEmpty())
+        text += QStringLiteral("\nKontrollkästchen ohne gültigen Wert (leer angezeigt): ") + Aufzaehlung(e.unlesbar);
+    if (!e.abhaengig.isEmpty())
+        text += QStringLiteral("\nDavon abhängige Werte (nicht angezeigt): ") + Aufzaehlung(e.abhaengig);
     return text;
 }
 
@@ -533,14 +606,32 @@ bool Mandant_Oeffnen(const QString& path)
     // SQLite's check does not see, or rows of a later version) used to be dropped with a log
     // line: the client on screen lacked them and the next save lost them for good. They are
     // kept as they are and written back by every save, and the user learns which they are.
+    // Damage inside a key or a value that leaves the file readable (a key turned into another
+    // one of the file, a check box's "1" turned into another letter) used to lose a value
+    // without a word; the message names each such key with its stored values and says what the
+    // next save keeps.
+    QString text;
     if (!geladen.knoten.isEmpty() || !geladen.werte.isEmpty())
-        intern::Meldung(QStringLiteral("Die Datei ") + path
-                            + QStringLiteral(" enthält Angaben, die keiner Maske zugeordnet werden können; die Datei "
-                                             "ist womöglich beschädigt.\n")
-                            + intern::NichtZugeordnet(geladen)
-                            + QStringLiteral("\n\nDiese Angaben werden nicht angezeigt und nicht berechnet. Beim "
-                                             "Speichern bleiben sie unverändert in der Datei erhalten."),
-                        prompt::vbOKOnly | prompt::vbExclamation);
+        text = QStringLiteral(" enthält Angaben, die keiner Maske zugeordnet werden können; die Datei ist womöglich "
+                              "beschädigt.\n")
+               + intern::NichtZugeordnet(geladen)
+               + QStringLiteral("\n\nDiese Angaben werden nicht angezeigt und nicht berechnet. Beim Speichern bleiben "
+                                "sie unverändert in der Datei erhalten.");
+    const QString beschaedigt = intern::Schaeden(geladen);
+    if (!beschaedigt.isEmpty()) {
+        text += text.isEmpty() ? QStringLiteral(" ist womöglich beschädigt.\n") : QStringLiteral("\n");
+        text += beschaedigt;
+        if (!geladen.doppelt.isEmpty())
+            text += QStringLiteral("\n\nVon einem doppelten Schlüssel gilt der letzte Wert; nur er bleibt beim "
+                                   "Speichern erhalten.");
+        if (!geladen.unlesbar.isEmpty())
+            text += QStringLiteral("\n\nEin Kontrollkästchen ohne gültigen Wert wird leer angezeigt, die davon "
+                                   "abhängigen Werte werden nicht angezeigt und nicht berechnet. Solange Sie diese "
+                                   "Felder nicht ändern, bleiben beim Speichern die gespeicherten Werte unverändert "
+                                   "in der Datei erhalten.");
+    }
+    if (!text.isEmpty())
+        intern::Meldung(QStringLiteral("Die Datei ") + path + text, prompt::vbOKOnly | prompt::vbExclamation);
     intern::AlsUnveraendertMarkieren();
     return true;
 }

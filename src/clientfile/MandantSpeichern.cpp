@@ -162,6 +162,14 @@ clientfile::Mandant Sammeln(QStringList& fehlend)
     s.OhneKnoten(baum);
     s.m.Masken.insert(s.m.Masken.end(), modDaten::UnbekannteMasken.begin(), modDaten::UnbekannteMasken.end());
     s.m.Felder.insert(s.m.Felder.end(), modDaten::UnbekannteFelder.begin(), modDaten::UnbekannteFelder.end());
+    // A damaged check box and what hangs on it keep their stored rows while the fields are as the
+    // open left them: the box used to be stored cleared, and the months under it went too.
+    for (const modDaten::GehaltenerWert& g : modDaten::GehalteneWerte) {
+        if (intern::Feldtext(g.zeile.Feldkey) != g.geladen)
+            continue;
+        std::erase_if(s.m.Felder, [&](const clientfile::FeldZeile& f) { return f.Feldkey == g.zeile.Feldkey; });
+        s.m.Felder.push_back(g.zeile);
+    }
     for (const auto& [tabelle, out] :
          {std::pair{&modDaten::XA_BelegeEin, &s.m.BelegeEin}, std::pair{&modDaten::XA_BelegeAus, &s.m.BelegeAus}}) {
         for (int r = 0; r < tabelle->Count(); ++r) {
@@ -219,6 +227,20 @@ bool Schreiben(const QString& target, QString vorlage)
 }
 
 }  // namespace
+
+QString intern::Feldtext(const QString& feldkey)
+{
+    QString name;
+    QString suffix;
+    modMaske::ZerlegeKey(feldkey, name, suffix);
+    QStringList fehlend;
+    const vb::Variant wert = Lesen(name, suffix, QStringLiteral("Feldtext"), fehlend);
+    if (wert.isEmpty() || wert.isNull())
+        return QString();
+    if (wert.isBoolean())
+        return wert.boolValue() ? QStringLiteral("1") : QString();
+    return vb::TextOf(wert);
+}
 
 bool Mandant_Speichern()
 {

@@ -1,5 +1,7 @@
 #include "SqlVerbindung.h"
 
+#include "Journal.h"
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlError>
@@ -18,6 +20,9 @@ SqlVerbindung::SqlVerbindung(const QString& path, bool nurLesen)
         fehler_ = QStringLiteral("Die Datei %1 gibt es nicht.").arg(path);
         return;
     }
+    // The journal of a file state a save replaced would be played into the new file by the
+    // first connection that may write, and refuses a connection that may not.
+    AbgeloestesJournalEntfernen(path);
     db_.setDatabaseName(path);
     // A damaged or foreign file fails its statements instead of waiting for a lock; busy waits
     // stay short because every operation is short.

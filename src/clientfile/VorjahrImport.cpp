@@ -165,7 +165,8 @@ bool Mandant_Oeffnen(const QString& path, bool isImport, int importArt, int impo
     intern::GeladenZeigen(geladen.zuViele);
     geladen.knoten.append(daten.unbekannteInstanzen);
     geladen.werte.append(fehlendeWerte);
-    const QString fehlt = intern::NichtZugeordnet(geladen);
+    geladen.werte.append(daten.unbekannteWerte);
+    const QString fehlt = intern::NichtZugeordnet(geladen) + intern::Schaeden(geladen);
     intern::Meldung(modImport::ImportSchlussmeldung(fehlt), fehlt.isEmpty() ? prompt::vbOKOnly
                                                                             : prompt::vbOKOnly | prompt::vbExclamation);
     modDaten::SetzeDatenGeaendert(true);

@@ -208,6 +208,13 @@ VorjahrDaten VorjahrUmsetzen(const clientfile::Mandant& quelle, const ImportList
         QString name;
         QString suffix;
         modMaske::ZerlegeKey(f.Feldkey, name, suffix);
+        // A field outside the level's list stays behind on purpose; a field no mask knows is a
+        // key damaged inside its text, and went under "erfolgreich" without a word.
+        if (!listen.felder.contains(name) && !f.FeldInhalt.isEmpty() && !modDaten::VariableControlType.Exists(name)) {
+            Warnung(QStringLiteral("unbekanntes Feld ") + f.Feldkey + QStringLiteral(" wird nicht importiert"));
+            d.unbekannteWerte.append(f.Feldkey + QStringLiteral(" („") + f.FeldInhalt.left(80) + QStringLiteral("“)"));
+            continue;
+        }
         if (suffix.isEmpty()) {
             if (!listen.felder.contains(f.Feldkey) && !ImmerWennGesetzt(f.Feldkey, wert))
                 continue;

@@ -38,6 +38,9 @@ struct VorjahrDaten {
     QSet<QString> ausgelasseneInstanzen;
     // The instance nodes of masks the definitions do not know (a key damaged, or a mask gone).
     QStringList unbekannteInstanzen;
+    // The values (not empty) whose field the definitions do not know, each with its value: a key
+    // damaged inside its text ("Vornamdstpfl (…)"), which the level's list never holds.
+    QStringList unbekannteWerte;
 };
 
 // Sifts the source: parents of nodes outside instances from the mask definitions, the masks

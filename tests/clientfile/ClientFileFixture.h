@@ -9,6 +9,7 @@
 #include "modMain.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,6 +37,38 @@ inline void Sql(const QString& path, std::initializer_list<QByteArray> statement
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+// The file and the journal of a write into `quelle` in place that was cut short (a kill, a power
+// cut), as the forms window leaves them when it is cut while it stores its boxes, copied to `ziel`
+// and its journal as the disk holds them at that moment; `quelle` stays as it was.
+inline void AbgebrochenesSchreiben(const QString& quelle, const QString& ziel)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("abgebrochen"));
+        db.setDatabaseName(quelle);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        // A small cache: the changed pages go into the file before the commit, as in a big write.
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size = 2")));
+        ASSERT_TRUE(db.transaction());
+        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM tabFormulare")));
+        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tabFormulare (strFormularKuerzel, lngFormularJahr, strFeldName, "
+                                             "strFeldWert) VALUES ('K10', 2014, ?, ?)")));
+        for (int i = 0; i < 2000; ++i) {
+            q.bindValue(0, QStringLiteral("KZ%1").arg(i));
+            q.bindValue(1, QString(500, QLatin1Char('x')));
+            ASSERT_TRUE(q.exec());
+        }
+        // The program is cut here: the file and its journal as the disk holds them.
+        ASSERT_TRUE(QFile::exists(quelle + QStringLiteral("-journal")));
+        QFile::remove(ziel);
+        ASSERT_TRUE(QFile::copy(quelle, ziel));
+        ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("-journal"), ziel + QStringLiteral("-journal")));
+        db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("abgebrochen"));
 }
 
 }  // namespace ClientFileFixture

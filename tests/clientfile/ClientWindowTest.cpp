@@ -102,4 +102,56 @@ TEST_F(ClientWindow, CtrlLOpensCloseAsksCtrlSWrites)
     EXPECT_TRUE(prompts_.asked().isEmpty());
 }
 
+// "Speichern unter" onto a file whose write in place (the forms window's boxes) was cut short:
+// the journal beside it belongs to the file the save replaces. It used to be played into the new
+// file at the next open, which then showed the old client; the saved client opens.
+TEST_F(ClientWindow, SaveAsOntoAFileWithACutWriteOpensTheSavedClient)
+{
+    // The other client, whose file the user saves over: a write into it was cut short.
+    const QString alt = dir_.filePath(QStringLiteral("alt.qdr"));
+    vb::Variant name(QStringLiteral("Maier"));
+    modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_Namestpfl"), byname::VbLet,
+                          QStringLiteral("test"), &name);
+    ASSERT_TRUE(modMandant::SpeichernUnter(alt));
+    modMandant::Freigeben();
+    modMandant::Mandant_Neu(false);
+    const QString ziel = dir_.filePath(QStringLiteral("Ablage.qdr"));
+    ClientFileFixture::AbgebrochenesSchreiben(alt, ziel);
+    ASSERT_TRUE(QFile::exists(ziel + QStringLiteral("-journal")));
+    prompts_.clear();
+
+    frmApplication window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    prompts_.AnswerFile(datei_);
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(window.windowTitle(), QStringLiteral("Pellinor 2015 - ") + datei_);
+
+    // Ctrl+U: the file exists, the user overwrites it.
+    prompts_.clear();
+    prompts_.AnswerFile(ziel);
+    prompts_.AnswerMsgBox(prompt::vbYes);
+    QTest::keyClick(&window, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_EQ(prompts_.count(QStringLiteral("SaveFile")), 1);
+    EXPECT_EQ(prompts_.asked().last().text, QStringLiteral("Die Daten wurden gespeichert."));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Pellinor 2015 - ") + ziel);
+    EXPECT_FALSE(QFile::exists(ziel + QStringLiteral("-journal")));
+
+    // A new client, then the saved file again: the family, not the other client.
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    prompts_.clear();
+    prompts_.AnswerFile(ziel);
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Pellinor 2015 - ") + ziel);
+    for (const auto& a : prompts_.asked())
+        EXPECT_NE(a.kind, QStringLiteral("MsgBox")) << a.text.toStdString();
+    const vb::Variant gelesen = modMain::MyCallByName(modDaten::Eingabefelder, QStringLiteral("ZZZ_Namestpfl"),
+                                                      byname::VbGet, QStringLiteral("test"));
+    EXPECT_EQ(vb::TextOf(gelesen), QStringLiteral("Huber"));
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("Kind|2")));
+    window.close();
+}
+
 }  // namespace

@@ -828,6 +828,49 @@ TEST_F(MandantTest, AValueWithoutItsInstanceIsKeptAndWrittenBack)
     EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"NameKind|7", "Lena"}), m.Felder.end());
 }
 
+// An instance of a repeatable mask below a mask that only a switch puts into the tree (an asset
+// of a farm, a holding of a partnership, an item of income-related costs, a cross-border
+// commuter's employer), in a file the program wrote: the open places the node below its parent
+// again, so the branch that keeps a row whose record was made but whose node found no place is
+// not reached by it; no message, and the save writes the same nodes and values. (Each client has
+// the switch of its mask set, as the masks let a person enter it.)
+class SchalterInstanz : public MandantTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SchalterInstanz, IsPlacedBelowItsParentAndSavedAsItWas)
+{
+    const auto& [eingabe, knoten] = GetParam();
+    const calc::ParsedInput in = calc::Parse(QString::fromUtf8(eingabe));
+    ASSERT_TRUE(in.problems.empty());
+    ASSERT_TRUE(calc::Store(in.assignments).empty());
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    const Mandant vorher = Lesen(a).mandant;
+    const QString key = QString::fromUtf8(knoten);
+    const auto zeile = std::find_if(vorher.Masken.begin(), vorher.Masken.end(),
+                                    [&](const MaskenZeile& z) { return z.MaskKey == key; });
+    ASSERT_NE(zeile, vorher.Masken.end());
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+
+    prompts_.clear();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(prompts_.asked().isEmpty());
+    EXPECT_TRUE(modDaten::UnbekannteMasken.empty());
+    ASSERT_TRUE(modDaten::MaskenBaum().Exists(key));
+    EXPECT_EQ(modDaten::MaskenBaum().Parent(key), zeile->ParentKey);
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+    const Mandant nachher = Lesen(a).mandant;
+    EXPECT_EQ(nachher.Masken, vorher.Masken);
+    EXPECT_EQ(nachher.Felder, vorher.Felder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnterSchalter, SchalterInstanz,
+    ::testing::Values(std::pair{"BetriebName|1=Hof\nBetriebLuFCheck|1=1\nHabeEinkLfEABelege=1\nLFWirtschaftsgut|1=Traktor\n",
+                                "LFAbschreib|1"},
+                      std::pair{"E6BetrEinkLFCheck=1\nE6EinkuenfteLFbStNr1|1=12 345/6789\n", "E6BetLF|1"},
+                      std::pair{"HabeEinkNsa=1\nHabeSAW=1\nWBKAufwBrutto|1=120,00\n", "Art|1"},
+                      std::pair{"AuslEK=1\nE16Ag|1=Muster AG\n", "GrenzGD|1"}));
+
 // The forms window writes its boxes into the client file itself: a write cut short (a kill, a
 // power cut) leaves SQLite's journal beside the file. Such a client used to be refused; the
 // open undoes the cut write and the client opens as it was before it.
@@ -839,30 +882,7 @@ TEST_F(MandantTest, AClientWhoseFormWriteWasCutIsRecovered)
     modMandant::Mandant_Neu(false);
     modMandant::Freigeben();
     const QString kaputt = Pfad(QStringLiteral("kaputt.qdr"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("abgebrochen"));
-        db.setDatabaseName(a);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        // A small cache: the changed pages go into the file before the commit, as in a big write.
-        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size = 2")));
-        ASSERT_TRUE(db.transaction());
-        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM tabFormulare")));
-        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO tabFormulare (strFormularKuerzel, lngFormularJahr, strFeldName, "
-                                             "strFeldWert) VALUES ('K10', 2014, ?, ?)")));
-        for (int i = 0; i < 2000; ++i) {
-            q.bindValue(0, QStringLiteral("KZ%1").arg(i));
-            q.bindValue(1, QString(500, QLatin1Char('x')));
-            ASSERT_TRUE(q.exec());
-        }
-        // The program is cut here: the file and its journal as the disk holds them.
-        ASSERT_TRUE(QFileInfo::exists(a + QStringLiteral("-journal")));
-        ASSERT_TRUE(QFile::copy(a, kaputt));
-        ASSERT_TRUE(QFile::copy(a + QStringLiteral("-journal"), kaputt + QStringLiteral("-journal")));
-        db.rollback();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("abgebrochen"));
+    ClientFileFixture::AbgebrochenesSchreiben(a, kaputt);
 
     prompts_.clear();
     ASSERT_TRUE(modMandant::Mandant_Oeffnen(kaputt));
@@ -870,6 +890,58 @@ TEST_F(MandantTest, AClientWhoseFormWriteWasCutIsRecovered)
     EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
     EXPECT_EQ(FormularLesen(kaputt, QStringLiteral("K10"), 2014), (FormularFelder{{"KZ1", "7"}}));
     EXPECT_FALSE(QFileInfo::exists(kaputt + QStringLiteral("-journal")));
+}
+
+// A save onto a file whose write in place was cut short: the journal beside it belongs to the
+// file the save replaces. It used to stay there and be played into the new file at the next
+// open, which then held the old client or a mix of both pages. The saved client opens, also
+// when the save was cut between the rename and the journal's removal; a write cut short in the
+// new file is still undone.
+TEST_F(MandantTest, ASaveOntoAFileWithACutWriteBesideItStaysSaved)
+{
+    Let(QStringLiteral("Namestpfl"), QStringLiteral("Maier"));
+    const QString alt = Gespeichert(QStringLiteral("alt.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    const QString ziel = Pfad(QStringLiteral("ziel.qdr"));
+    ClientFileFixture::AbgebrochenesSchreiben(alt, ziel);
+    QFile journal(ziel + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray alterJournal = journal.readAll();
+    journal.close();
+
+    Familie();
+    const Mandant familie = Lesen(Gespeichert(QStringLiteral("familie.qdr"))).mandant;
+    ASSERT_TRUE(modMandant::SpeichernUnter(ziel));
+    modMandant::Freigeben();
+    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("-journal")));
+    const auto geoeffnet = [&](const QString& datei) {
+        prompts_.clear();
+        ASSERT_TRUE(modMandant::Mandant_Oeffnen(datei));
+        EXPECT_TRUE(prompts_.asked().isEmpty());
+        EXPECT_EQ(vb::TextOf(Get(QStringLiteral("Namestpfl"))), QStringLiteral("Huber"));
+        EXPECT_EQ(vb::TextOf(Get(QStringLiteral("VornameKind"), QStringLiteral("|2"))), QStringLiteral("Paul"));
+        modMandant::Freigeben();
+    };
+    EXPECT_EQ(Lesen(ziel).mandant.Felder, familie.Felder);
+    geoeffnet(ziel);
+
+    // Cut after the rename: the old journal is back beside the new file.
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(alterJournal);
+    journal.close();
+    EXPECT_EQ(Lesen(ziel).mandant.Felder, familie.Felder);
+    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("-journal")));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(alterJournal);
+    journal.close();
+    geoeffnet(ziel);
+
+    // A write into the new file cut short is the new file's own, and undone as before.
+    const QString neu = Pfad(QStringLiteral("neu.qdr"));
+    ClientFileFixture::AbgebrochenesSchreiben(ziel, neu);
+    geoeffnet(neu);
+    EXPECT_FALSE(QFileInfo::exists(neu + QStringLiteral("-journal")));
 }
 
 // A bit flipped inside the text of a node's key or parent: SQLite's check still says "ok". The

@@ -29,6 +29,24 @@ cmp -s "$work/familie.show" "$work/kopie.cmp" || fail "familie: the copy shows o
 grep -qx 'NameKind|2	Huber' "$work/familie.show" || fail "familie: the second child's name is not stored"
 [ -z "$(ls -A "$work" | grep '\.lock$')" ] || fail "a lock file stayed behind"
 
+# A copy onto a file whose write in place (the forms window's boxes) was cut short: the journal
+# beside it belongs to the file the copy replaces. It used to be played into the new file at the
+# next open, which then showed the old client. The new client stays, and the journal goes.
+"$client" write "$data/einfach.txt" "$work/alt.qdr" || fail "write einfach"
+python3 "$(dirname "$0")/abgebrochen.py" "$work/alt.qdr" "$work/ziel.qdr" || fail "no cut write"
+[ -s "$work/ziel.qdr-journal" ] || fail "the cut write left no journal"
+cp "$work/ziel.qdr-journal" "$work/journal.alt"
+"$client" copy "$work/familie.qdr" "$work/ziel.qdr" || fail "copy onto a file with a journal"
+[ ! -e "$work/ziel.qdr-journal" ] || fail "the old file's journal stayed beside the copy"
+"$client" show "$work/ziel.qdr" >"$work/ziel.show" || fail "show of the copy onto a journal: $(cat "$work/err")"
+cmp -s "$work/kopie.show" "$work/ziel.show" || fail "the copy onto a journal shows another client: $(diff "$work/kopie.show" "$work/ziel.show" | head -5)"
+# Cut between the rename and the journal's removal: the journal is back beside the new file, and
+# no open plays it.
+cp "$work/journal.alt" "$work/ziel.qdr-journal"
+"$client" show "$work/ziel.qdr" >"$work/ziel.show" 2>"$work/err" || fail "show with the old journal beside: $(cat "$work/err")"
+cmp -s "$work/kopie.show" "$work/ziel.show" || fail "the old journal was played into the copy: $(diff "$work/kopie.show" "$work/ziel.show" | head -5)"
+[ ! -e "$work/ziel.qdr-journal" ] || fail "the old journal stayed beside the copy after the open"
+
 # Every calculator client: the stored fields compute what the input computes.
 for input in "$data"/*.txt; do
     name=$(basename "$input" .txt)
