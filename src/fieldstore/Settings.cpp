@@ -68,4 +68,9 @@ void DeleteSetting(const QString& appName, const QString& section, const QString
     Pruefen(store);
 }
 
+QString SettingsDatei(const QString& appName)
+{
+    return Store(appName).fileName();
+}
+
 }  // namespace vb

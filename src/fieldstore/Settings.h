@@ -16,6 +16,8 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
 QHash<QString, QString> GetAllSettings(const QString& appName, const QString& section);
 // Removes one key, or the whole section when key is empty.
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = QString());
+// The file that holds the settings of appName, for a message that tells the user where to set one.
+QString SettingsDatei(const QString& appName);
 
 }  // namespace vb
 

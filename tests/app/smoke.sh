@@ -9,6 +9,9 @@ program="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work"   # settings and per-user files of this run stay in the scratch folder
+# The settings and data folders of the run go with it: a user's own, named by these variables,
+# would reopen that user's last client and change what the run shows.
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 # Qt's messages carry their kind in front, so that warnings can be told from other output.
 export QT_MESSAGE_PATTERN='%{type}: %{message}'
 export XDG_RUNTIME_DIR="$work/run"

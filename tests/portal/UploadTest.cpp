@@ -10,6 +10,7 @@
 #include "modMain.h"
 #include "PortalSoap.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -225,6 +226,17 @@ TEST(Upload, CancelSendsNothingMore)
     EXPECT_EQ(Operationen(fake), (QStringList{"login", "upload"}));
 }
 
+// What the user reads where the maker's id is missing: what it is and the line to write in the
+// settings file, named with its path.
+QString HerstellerFehlt()
+{
+    return QStringLiteral("Die Hersteller-ID, die FinanzOnline für dieses Programm vergeben hat, ist nicht "
+                          "eingestellt. Ohne sie nimmt das Portal keine Übermittlung an.\n\n"
+                          "Tragen Sie die Hersteller-ID in der Datei „%1“ im Abschnitt „[Portal]“ als Zeile "
+                          "„HerstellerID=…“ ein.")
+        .arg(vb::SettingsDatei(modMain::kAppName));
+}
+
 TEST(Upload, AddressesAndMakersIdFromTheSettings)
 {
     const QString meldung = QStringLiteral("Die Adresse des Portals ist nicht eingestellt (Einstellung „[Portal] %1“).");
@@ -247,7 +259,10 @@ TEST(Upload, AddressesAndMakersIdFromTheSettings)
         QString text;
         const auto client = portal::ClientAusEinstellungen(text);
         EXPECT_EQ(client == nullptr, f.fehlt != nullptr) << f.session << f.upload << f.hersteller;
-        EXPECT_EQ(text, f.fehlt ? meldung.arg(f.fehlt) : QString()) << f.session << f.upload << f.hersteller;
+        const QString erwartet = !f.fehlt                                   ? QString()
+                                 : QLatin1String(f.fehlt) == u"HerstellerID" ? HerstellerFehlt()
+                                                                             : meldung.arg(f.fehlt);
+        EXPECT_EQ(text, erwartet) << f.session << f.upload << f.hersteller;
     }
     vb::DeleteSetting(modMain::kAppName, "Portal");
     // Never written: the portal's own addresses, and no maker's id, so nothing is sent.
@@ -257,7 +272,33 @@ TEST(Upload, AddressesAndMakersIdFromTheSettings)
     EXPECT_EQ(vorgabe.webseiten, "https://finanzonline.bmf.gv.at");
     QString text;
     EXPECT_EQ(portal::ClientAusEinstellungen(text), nullptr);
-    EXPECT_EQ(text, meldung.arg("HerstellerID"));
+    EXPECT_EQ(text, HerstellerFehlt());
+}
+
+// A fresh install has no maker's id: the message names it, not an address, and the line it tells
+// the user to write, in the file it names, is what the send then finds.
+TEST(Upload, TheMissingMakersIdIsNamedWithTheLineThatSetsIt)
+{
+    vb::DeleteSetting(modMain::kAppName, "Portal");
+    QString text;
+    ASSERT_EQ(portal::ClientAusEinstellungen(text), nullptr);
+    EXPECT_FALSE(text.contains(QStringLiteral("Adresse"))) << text.toStdString();
+    const qsizetype anfang = text.indexOf(QStringLiteral("Datei „")) + 7;
+    const QString datei = text.mid(anfang, text.indexOf(QStringLiteral("“"), anfang) - anfang);
+    ASSERT_TRUE(datei.endsWith(QStringLiteral("/Pelnor15/Pelnor15.ini"))) << text.toStdString();
+
+    // As a user does it: the section and the line appended to the file in an editor.
+    vb::SaveSetting(modMain::kAppName, "Settings", "Statuszeile_Typ", "1");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Text)) << datei.toStdString();
+    f.write("\n[Portal]\nHerstellerID=ATU12345678\n");
+    f.close();
+    EXPECT_EQ(netz::PortalEinstellungen().herstellerId, "ATU12345678");
+    text.clear();
+    EXPECT_NE(portal::ClientAusEinstellungen(text), nullptr);
+    EXPECT_EQ(text, QString());
+    vb::DeleteSetting(modMain::kAppName, "Portal");
+    vb::DeleteSetting(modMain::kAppName, "Settings", "Statuszeile_Typ");
 }
 
 // The `data` of the upload as the portal reads it: the text of the fileuploadRequest's child.

@@ -20,7 +20,10 @@ TOOL, FAKE, ZERT = sys.argv[1:4]
 PIN = "Geheim1234"
 ZUGANG = ["--tid", "123456789012", "--benid", "BENUTZER01"]
 CA = os.path.join(ZERT, "ca.pem")
-KEINE_ADRESSE = "Die Adresse des Portals ist nicht eingestellt (Einstellung „[Portal] HerstellerID“)."
+# The maker's id missing: what it is, and the line to write in the settings file of the run.
+KEIN_HERSTELLER = ("Die Hersteller-ID, die FinanzOnline für dieses Programm vergeben hat, ist nicht eingestellt. "
+                   "Ohne sie nimmt das Portal keine Übermittlung an.\n\nTragen Sie die Hersteller-ID in der "
+                   "Datei „{}“ im Abschnitt „[Portal]“ als Zeile „HerstellerID=…“ ein.")
 
 fehler = []
 
@@ -87,7 +90,7 @@ FAELLE = [
     ("fremde-ca", [], ["ADDR", "--art", "U30", "--modus", "T"], 1,
      ["rc", "msg Die Verbindung zum Portal ist nicht sicher: "], "", [], []),
     ("ohne-hersteller", [], ["ADDR-OHNE-HERSTELLER", "--ca", CA, "--art", "U30", "--modus", "T"], 1,
-     None, KEINE_ADRESSE, [], []),
+     None, KEIN_HERSTELLER, [], []),
     ("art-ohne-webservice", [], ["ADDR", "--ca", CA, "--art", "AS30", "--modus", "T"], 1,
      ["rc", "msg Diese Datei kann nicht über den Webservice übermittelt werden."], "", [], []),
 ]
@@ -145,6 +148,7 @@ for name, szenario, optionen, status, ausgabe, meldung, ops, inhalt in FAELLE:
         else:
             pruefe(len(zeilen) == len(ausgabe) and all(z.startswith(a) for z, a in zip(zeilen, ausgabe))
                    and zeilen[0] == ausgabe[0], f"{name}: output {zeilen}, not {ausgabe}")
+        meldung = meldung.format(os.path.join(t, "config/Pelnor15/Pelnor15.ini"))
         pruefe(meldung in r.stderr, f"{name}: {meldung!r} not on stderr: {r.stderr!r}")
         pruefe([operation(a) for a in anfragen] == ops, f"{name}: requests {[operation(a) for a in anfragen]}, not {ops}")
         pruefe_pin(name, r, anfragen)

@@ -11,6 +11,7 @@
 #include "Befehlszeile.h"
 #include "Erklaerungsarten.h"
 #include "FOnlineAbruf.h"
+#include "Netzthread.h"
 #include "PortalAdressen.h"
 #include "Webservice.h"
 
@@ -188,7 +189,8 @@ int main(int argc, char** argv)
     adressen.upload = zeile.Wert(QStringLiteral("upload"), adressen.upload);
     adressen.herstellerId = zeile.Wert(QStringLiteral("hersteller"), adressen.herstellerId);
     adressen.webseiten = zeile.Wert(QStringLiteral("webseiten"), adressen.webseiten);
-    if (zeile.Frei().at(0) == QLatin1String("upload"))
-        return Upload(zeile, adressen, formular, out, err);
-    return Lohnzettel(zeile, adressen, jahr, out, err);
+    const int status = zeile.Frei().at(0) == QLatin1String("upload") ? Upload(zeile, adressen, formular, out, err)
+                                                                       : Lohnzettel(zeile, adressen, jahr, out, err);
+    netz::NetzThreadsAbwarten();
+    return status;
 }

@@ -184,8 +184,13 @@ public Q_SLOTS:
     void Mnu_Mandant1_Click();
     void Mnu_Mandant2_Click();
 
+    // Closes every other window of the program that is open: the wizard's summary, the help
+    // window and whatever else stands beside the main window.
+    void UnloadForms();
+
 protected:
-    // Closing asks whether to save changed data; Cancel keeps the window.
+    // Closing asks whether to save changed data; Cancel keeps the window. Otherwise every other
+    // window closes with it, and the program ends.
     void closeEvent(QCloseEvent* event) override;
 
 public:

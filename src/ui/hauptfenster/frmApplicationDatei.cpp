@@ -60,7 +60,18 @@ void frmApplication::closeEvent(QCloseEvent* event)
     modMandant::Freigeben();
     modFenster::PlatzSpeichern(*this);
     event->accept();
+    UnloadForms();
     modUpdate::UpdateBeimBeenden(modMain::ProgramFolder());
+}
+
+void frmApplication::UnloadForms()
+{
+    // The program runs as long as one window of its own is open. The wizard's summary has no
+    // owner, so it kept the process alive after the main window had closed, with links that
+    // reached no window and the single-instance lock still held against the next start.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
 }
 
 void frmApplication::Mnu_Update_Click()

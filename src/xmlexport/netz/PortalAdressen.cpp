@@ -3,6 +3,8 @@
 #include "HttpsVerbindung.h"
 #include "Settings.h"
 
+#include <QDir>
+
 namespace netz {
 
 namespace {
@@ -48,7 +50,13 @@ bool HerstellerGesetzt(const PortalAdressen& a, QString& meldung)
 {
     if (!a.herstellerId.isEmpty())
         return true;
-    meldung = Meldung("HerstellerID");
+    // Not an address: the id the portal gave the maker of this program, which a fresh install does
+    // not carry. The user is told what it is and the very line to write, in the file at hand.
+    meldung = QStringLiteral("Die Hersteller-ID, die FinanzOnline für dieses Programm vergeben hat, ist nicht "
+                             "eingestellt. Ohne sie nimmt das Portal keine Übermittlung an.\n\n"
+                             "Tragen Sie die Hersteller-ID in der Datei „%1“ im Abschnitt „[Portal]“ als Zeile "
+                             "„HerstellerID=…“ ein.")
+                  .arg(QDir::toNativeSeparators(vb::SettingsDatei(modMain::kAppName)));
     return false;
 }
 

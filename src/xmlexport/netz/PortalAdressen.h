@@ -23,7 +23,8 @@ PortalAdressen PortalEinstellungen();
 // The address of `schluessel` ("Session", "Upload", "Webseiten") as a https address with a
 // host; empty with `meldung` when the setting is empty or malformed.
 QUrl PortalAdresse(const QString& wert, const char* schluessel, QString& meldung);
-// The maker's id; false with `meldung` when it is empty.
+// The maker's id; false when it is empty, with `meldung` saying what is missing and the file and
+// line where it is set.
 bool HerstellerGesetzt(const PortalAdressen& a, QString& meldung);
 
 }  // namespace netz
