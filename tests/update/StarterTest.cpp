@@ -6,7 +6,7 @@
 #include "Installation.h"
 #include "Instanzsperre.h"
 #include "Paket.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Pruefung.h"
 #include "Starter.h"
 #include "Testserver.h"

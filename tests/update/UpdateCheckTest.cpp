@@ -5,7 +5,7 @@
 #include "Installation.h"
 #include "Paket.h"
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Pruefung.h"
 #include "Testserver.h"
 #include "Updatepruefung.h"

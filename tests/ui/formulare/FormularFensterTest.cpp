@@ -4,7 +4,7 @@
 
 #include "FormularFensterFixture.h"
 #include "Dokumentenordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "clsTaxFormsContent.h"
 #include "frmCalculator.h"
