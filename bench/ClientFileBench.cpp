@@ -5,7 +5,7 @@
 
 #include "CalcInput.h"
 #include "MandantDaten.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "modDaten.h"
 #include "modMain.h"
 #include "modMandant.h"

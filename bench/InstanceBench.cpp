@@ -18,7 +18,7 @@
 #include "InstanceRemoval.h"
 #include "MaskData.h"
 #include "MaskKeys.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "modDaten.h"
 
 #include <benchmark/benchmark.h>

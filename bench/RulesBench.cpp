@@ -5,7 +5,7 @@
 #include "CalcInput.h"
 #include "FieldInput.h"
 #include "MaskData.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "modDaten.h"
 #include "modValidation.h"
 

@@ -25,6 +25,11 @@ QString SignaturName(const QString& name)
     return DefinitionenName(name) + QStringLiteral(".sig");
 }
 
+QString AblehnungName(const QString& name)
+{
+    return kVorsilbe + name + QStringLiteral(".abgelehnt.txt");
+}
+
 QString LokalerName(const QDomElement& element)
 {
     return element.tagName().section(QLatin1Char(':'), -1);

@@ -17,6 +17,7 @@ namespace updater {
 QString PaketName(const QString& name);        // "Pelnor_" + name + ".tar.gz"
 QString DefinitionenName(const QString& name); // "Pelnor_" + name + ".xml"
 QString SignaturName(const QString& name);     // "Pelnor_" + name + ".xml.sig"
+QString AblehnungName(const QString& name);    // "Pelnor_" + name + ".abgelehnt.txt": why it was refused
 // The update's name of a package file name; nullopt for a name not made by PaketName.
 std::optional<QString> NameAusPaket(const QString& dateiname);
 // Only letters, digits, ".", "_" and "-": a name from the network becomes a file name.

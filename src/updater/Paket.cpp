@@ -1,16 +1,18 @@
 #include "Paket.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace updater {
@@ -18,7 +20,11 @@ namespace updater {
 namespace {
 
 using Archiv = std::unique_ptr<archive, int (*)(archive*)>;
-using Eintrag = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;
+
+// The piece read at a time: what the reading holds in memory, whatever the package's size.
+constexpr qsizetype kBlock = 64 * 1024;
+// "paket.tsv" is a few lines; a larger one is no list of versions.
+constexpr qint64 kVersionenHoechstens = 64 * 1024;
 
 QString Grund(archive* a, const char* ersatz)
 {
@@ -28,8 +34,8 @@ QString Grund(archive* a, const char* ersatz)
 
 // A path inside the program folder: relative, without "..", ".", empty parts or a backslash.
 // These are the checks libarchive's disk writer makes with ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS
-// and ARCHIVE_EXTRACT_SECURE_NODOTDOT, made here on reading, so that a package that fails them
-// is refused before anything is written.
+// and ARCHIVE_EXTRACT_SECURE_NODOTDOT, made here on reading, so that the check through a package
+// refuses one that fails them.
 bool PfadErlaubt(QString& pfad)
 {
     while (pfad.startsWith(QLatin1String("./")))
@@ -56,106 +62,251 @@ bool LinkAufDemWeg(const QDir& ziel, const QString& pfad)
     return false;
 }
 
-// The tar entry's kind for a test's type letter ('0' file, '5' folder, '1' hard link, '2'
-// symbolic link, '3' character device, '4' block device, '6' fifo).
-mode_t Art(char art)
+// What the package holds at a path: a file, a folder of its own, or a folder only named on the
+// way to another entry.
+enum class Art { Datei, Ordner, Unterwegs };
+
+// Notes the entry at pfad; the reason when it may not be there: an entry twice (the last one
+// would win), or one below a file of the package.
+QString Eintragen(QHash<QString, Art>& gesehen, const QString& pfad, bool ordner)
 {
-    switch (art) {
-    case '5': return AE_IFDIR;
-    case '2': return AE_IFLNK;
-    case '3': return AE_IFCHR;
-    case '4': return AE_IFBLK;
-    case '6': return AE_IFIFO;
-    default: return AE_IFREG;
+    for (qsizetype i = pfad.indexOf(QLatin1Char('/')); i >= 0; i = pfad.indexOf(QLatin1Char('/'), i + 1)) {
+        const auto weg = gesehen.constFind(pfad.left(i));
+        if (weg == gesehen.constEnd())
+            gesehen.insert(pfad.left(i), Art::Unterwegs);
+        else if (*weg == Art::Datei)
+            return QStringLiteral("Eintrag unter einer Datei: ");
     }
+    const auto da = gesehen.constFind(pfad);
+    if (da != gesehen.constEnd() && (*da != Art::Unterwegs || !ordner))
+        return QStringLiteral("Eintrag doppelt: ");
+    gesehen.insert(pfad, ordner ? Art::Ordner : Art::Datei);
+    return QString();
 }
 
-la_ssize_t Anhaengen(archive*, void* puffer, const void* daten, size_t laenge)
-{
-    static_cast<QByteArray*>(puffer)->append(static_cast<const char*>(daten), qsizetype(laenge));
-    return la_ssize_t(laenge);
-}
+// The package file's bytes as libarchive pulls them, hashed on the way; the last eight of them
+// are the gzip trailer.
+struct Dateistrom {
+    explicit Dateistrom(QIODevice& q) : quelle(q), puffer(kBlock, Qt::Uninitialized) {}
+    QIODevice& quelle;
+    QByteArray puffer;
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    QByteArray schwanz;
 
-// The tar inside the gzip, whole, at most hoechstens bytes: a small package that unpacks to
-// gigabytes is refused before the memory fills. libarchive does not check the gzip trailer, so
-// its CRC and length are compared here: a damaged stream is refused, not read as far as it goes.
-QByteArray Entpacke(const QByteArray& gz, qint64 hoechstens, QString& grund)
-{
-    Archiv a(archive_read_new(), archive_read_free);
-    archive_read_support_filter_gzip(a.get());
-    archive_read_support_format_raw(a.get());
-    archive_entry* kopf = nullptr;
-    if (archive_read_open_memory(a.get(), gz.constData(), size_t(gz.size())) != ARCHIVE_OK ||
-        archive_read_next_header(a.get(), &kopf) != ARCHIVE_OK || archive_filter_code(a.get(), 0) != ARCHIVE_FILTER_GZIP) {
-        grund = QStringLiteral("Paket ist kein tar.gz: ") + Grund(a.get(), "kein gzip");
-        return QByteArray();
+    qint64 Weiter()
+    {
+        const qint64 n = quelle.read(puffer.data(), puffer.size());
+        if (n <= 0)
+            return n;
+        const QByteArrayView gelesen(puffer.constData(), n);
+        hash.addData(gelesen);
+        schwanz = n >= 8 ? gelesen.last(8).toByteArray() : (schwanz + gelesen.toByteArray()).right(8);
+        return n;
     }
-    QByteArray tar;
+    static la_ssize_t Lesen(archive*, void* selbst, const void** block)
+    {
+        auto* d = static_cast<Dateistrom*>(selbst);
+        *block = d->puffer.constData();
+        return la_ssize_t(d->Weiter());
+    }
+    // What libarchive left unread after the gzip stream, for the hash and the trailer.
+    void Rest()
+    {
+        while (Weiter() > 0) {
+        }
+    }
+};
+
+// The tar inside the gzip, a block at a time, counted against the limit and summed for the
+// trailer: libarchive does not check the gzip trailer, so its CRC and length are compared here,
+// and a damaged stream is refused, not read as far as it goes.
+struct Tarstrom {
+    Tarstrom(Dateistrom& d, qint64 h) : datei(d), hoechstens(h), puffer(kBlock, Qt::Uninitialized) {}
+    Dateistrom& datei;
+    qint64 hoechstens;
+    QByteArray puffer;
+    Archiv gz{archive_read_new(), archive_read_free};
+    qint64 laenge = 0;
     uLong pruefsumme = crc32(0L, Z_NULL, 0);
-    char puffer[65536];
-    for (;;) {
-        const la_ssize_t n = archive_read_data(a.get(), puffer, sizeof puffer);
-        if (n == 0)
-            break;
+    QString fehler;  // the stream's own reason, before what the tar reader makes of it
+
+    bool Oeffnen()
+    {
+        archive_read_support_filter_gzip(gz.get());
+        archive_read_support_format_raw(gz.get());
+        archive_entry* kopf = nullptr;
+        if (archive_read_open(gz.get(), &datei, nullptr, &Dateistrom::Lesen, nullptr) != ARCHIVE_OK ||
+            archive_read_next_header(gz.get(), &kopf) != ARCHIVE_OK ||
+            archive_filter_code(gz.get(), 0) != ARCHIVE_FILTER_GZIP) {
+            fehler = QStringLiteral("Paket ist kein tar.gz: ") + Grund(gz.get(), "kein gzip");
+            return false;
+        }
+        return true;
+    }
+    la_ssize_t Weiter()
+    {
+        const la_ssize_t n = archive_read_data(gz.get(), puffer.data(), size_t(puffer.size()));
         if (n < 0) {
-            grund = QStringLiteral("gzip beschädigt: ") + Grund(a.get(), "unvollständig");
-            return QByteArray();
+            fehler = QStringLiteral("gzip beschädigt: ") + Grund(gz.get(), "unvollständig");
+            return ARCHIVE_FATAL;
         }
-        if (tar.size() + n > hoechstens) {
-            grund = QStringLiteral("Paket zu groß");
-            return QByteArray();
+        if (n > hoechstens - laenge) {
+            fehler = QStringLiteral("Paket zu groß");
+            return ARCHIVE_FATAL;
         }
-        tar.append(puffer, qsizetype(n));
-        pruefsumme = crc32(pruefsumme, reinterpret_cast<const Bytef*>(puffer), uInt(n));
+        laenge += n;
+        pruefsumme = crc32(pruefsumme, reinterpret_cast<const Bytef*>(puffer.constData()), uInt(n));
+        return n;
     }
-    // The trailer: CRC-32 and the length modulo 2^32, little-endian, the last eight bytes.
-    const auto zahl = [&](qsizetype von) { return qFromLittleEndian<quint32>(gz.constData() + von); };
-    if (gz.size() < 8 || zahl(gz.size() - 8) != quint32(pruefsumme) || zahl(gz.size() - 4) != quint32(tar.size())) {
-        grund = QStringLiteral("gzip beschädigt");
-        return QByteArray();
+    static la_ssize_t Lesen(archive*, void* selbst, const void** block)
+    {
+        auto* t = static_cast<Tarstrom*>(selbst);
+        *block = t->puffer.constData();
+        return t->Weiter();
     }
-    return tar;
-}
-
-}  // namespace
-
-QStringList PaketInhalt::Pfade() const
-{
-    QStringList pfade;
-    for (const auto& e : eintraege)
-        pfade << (e.ordner ? e.pfad + QLatin1Char('/') : e.pfad);
-    return pfade;
-}
-
-PaketInhalt LiesPaket(const QString& paketDatei)
-{
-    QFile datei(paketDatei);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > kPaketHoechstens) {
-        PaketInhalt inhalt;
-        inhalt.fehler = QStringLiteral("Paket nicht lesbar: ") + paketDatei;
-        return inhalt;
+    // After the tar's end: the rest of the stream, then the trailer (CRC-32 and the length
+    // modulo 2^32, little-endian, the file's last eight bytes).
+    bool Abschliessen()
+    {
+        la_ssize_t n;
+        while ((n = Weiter()) > 0) {
+        }
+        if (n < 0)
+            return false;
+        datei.Rest();
+        const QByteArray& t = datei.schwanz;
+        if (t.size() < 8 || qFromLittleEndian<quint32>(t.constData()) != quint32(pruefsumme) ||
+            qFromLittleEndian<quint32>(t.constData() + 4) != quint32(laenge)) {
+            fehler = QStringLiteral("gzip beschädigt");
+            return false;
+        }
+        return true;
     }
-    return LiesPaket(datei.readAll());
-}
+};
 
-PaketInhalt LiesPaket(const QByteArray& gzipDaten, qint64 hoechstens)
+// What a pass does with the entries it reads: nothing (the check), keep them (in memory), or
+// write them (into a folder). A false return refuses the package with fehler.
+class Ziel {
+public:
+    virtual ~Ziel() = default;
+    virtual bool Ordner(const QString&, QString&) { return true; }
+    virtual bool DateiBeginnen(const QString&, bool, QString&) { return true; }
+    virtual bool DateiDaten(QByteArrayView, QString&) { return true; }
+    virtual bool DateiBeenden(QString&) { return true; }
+    bool schreibfehler = false;  // the refusal was a write that failed, not the package
+};
+
+class Speicher : public Ziel {
+public:
+    bool Ordner(const QString& pfad, QString&) override
+    {
+        eintraege << PaketEintragDatei{pfad, true, false, QByteArray()};
+        return true;
+    }
+    bool DateiBeginnen(const QString& pfad, bool ausfuehrbar, QString&) override
+    {
+        eintraege << PaketEintragDatei{pfad, false, ausfuehrbar, QByteArray()};
+        return true;
+    }
+    bool DateiDaten(QByteArrayView daten, QString&) override
+    {
+        eintraege.last().inhalt.append(daten);
+        return true;
+    }
+    QList<PaketEintragDatei> eintraege;
+};
+
+class Ordnerziel : public Ziel {
+public:
+    explicit Ordnerziel(const QString& zielordner) : ziel_(zielordner) {}
+    bool Ordner(const QString& pfad, QString& fehler) override
+    {
+        const QString voll = ziel_.filePath(pfad);
+        if (LinkAufDemWeg(ziel_, pfad) || QFileInfo(voll).isSymLink()) {
+            fehler = QStringLiteral("Verknüpfung im Weg: ") + voll;
+            return false;
+        }
+        if (!ziel_.mkpath(pfad))
+            return Schreibfehler(fehler, QStringLiteral("Ordner nicht angelegt: ") + voll);
+        return true;
+    }
+    bool DateiBeginnen(const QString& pfad, bool ausfuehrbar, QString& fehler) override
+    {
+        const QString voll = ziel_.filePath(pfad);
+        if (LinkAufDemWeg(ziel_, pfad)) {
+            fehler = QStringLiteral("Verknüpfung im Weg: ") + voll;
+            return false;
+        }
+        ziel_.mkpath(QFileInfo(pfad).path());
+        // What lies in the entry's place gives way: a link would send the write elsewhere, a
+        // read-only copy would refuse it. The file is made new, so nothing is followed.
+        if (QFileInfo(voll).isSymLink() || QFileInfo::exists(voll))
+            QFile::remove(voll);
+        datei_.setFileName(voll);
+        ausfuehrbar_ = ausfuehrbar;
+        if (!datei_.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return Schreibfehler(fehler, QStringLiteral("Datei nicht geschrieben: ") + voll + QStringLiteral(" - ") +
+                                             datei_.errorString());
+        return true;
+    }
+    bool DateiDaten(QByteArrayView daten, QString& fehler) override
+    {
+        if (datei_.write(daten.data(), daten.size()) == daten.size())
+            return true;
+        return Schreibfehler(fehler, QStringLiteral("Datei nicht geschrieben: ") + datei_.fileName() +
+                                         QStringLiteral(" - ") + datei_.errorString());
+    }
+    bool DateiBeenden(QString& fehler) override
+    {
+        const bool ok = datei_.flush();
+        datei_.close();
+        if (!ok)
+            return Schreibfehler(fehler, QStringLiteral("Datei nicht geschrieben: ") + datei_.fileName() +
+                                             QStringLiteral(" - ") + datei_.errorString());
+        QFileDevice::Permissions rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ReadOther;
+        if (ausfuehrbar_)
+            rechte |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QFile::setPermissions(datei_.fileName(), rechte);
+        return true;
+    }
+
+private:
+    bool Schreibfehler(QString& fehler, const QString& grund)
+    {
+        fehler = grund;
+        schreibfehler = true;
+        return false;
+    }
+    QDir ziel_;
+    QFile datei_;
+    bool ausfuehrbar_ = false;
+};
+
+// One pass through the package in quelle, each sound entry handed to ziel as it comes.
+PaketDurchlauf Durchlaufen(QIODevice& quelle, qint64 hoechstens, Ziel& ziel)
 {
-    PaketInhalt inhalt;
+    PaketDurchlauf lauf;
+    Dateistrom datei(quelle);
+    Tarstrom tar(datei, hoechstens);
     const auto abweisen = [&](const QString& grund) {
-        inhalt.eintraege.clear();
-        inhalt.versionen.reset();
-        inhalt.fehler = grund;
-        return inhalt;
+        lauf.pfade.clear();
+        lauf.versionen.reset();
+        lauf.fehler = tar.fehler.isEmpty() ? grund : tar.fehler;
+        lauf.schreibfehler = ziel.schreibfehler;
+        return lauf;
     };
-    QString grund;
-    const QByteArray tar = Entpacke(gzipDaten, hoechstens, grund);
-    if (!grund.isEmpty())
-        return abweisen(grund);
-    // The tar format only, over the checked bytes: no other format of the library is parsed.
+    if (!tar.Oeffnen())
+        return abweisen(QString());
+    // The tar format only, over the counted bytes: no other format of the library is parsed.
     Archiv a(archive_read_new(), archive_read_free);
     archive_read_support_format_tar(a.get());
-    if (archive_read_open_memory(a.get(), tar.constData(), size_t(tar.size())) != ARCHIVE_OK)
+    if (archive_read_open(a.get(), &tar, nullptr, &Tarstrom::Lesen, nullptr) != ARCHIVE_OK)
         return abweisen(QStringLiteral("Paket nicht lesbar: ") + Grund(a.get(), "kein tar"));
+    QHash<QString, Art> gesehen;
+    QByteArray versionsText;
+    QByteArray puffer(kBlock, Qt::Uninitialized);
+    QString grund;
     la_int64_t nachEintrag = 0;  // where the last entry ended
     for (;;) {
         archive_entry* kopf = nullptr;
@@ -179,181 +330,103 @@ PaketInhalt LiesPaket(const QByteArray& gzipDaten, qint64 hoechstens)
             return abweisen(QStringLiteral("Eintrag ist keine Datei und kein Ordner: ") + gezeigt);
         if (!PfadErlaubt(pfad))
             return abweisen(QStringLiteral("Pfad nicht erlaubt: ") + gezeigt);
-        PaketEintragDatei e;
-        e.pfad = pfad;
-        e.ordner = art == AE_IFDIR;
-        e.ausfuehrbar = (archive_entry_perm(kopf) & 0100) != 0;
-        if (!e.ordner) {
-            const la_int64_t groesse = archive_entry_size(kopf);
-            if (groesse < 0 || groesse > tar.size())
-                return abweisen(QStringLiteral("Größe eines Eintrags falsch: ") + gezeigt);
-            e.inhalt.resize(qsizetype(groesse));
-            la_ssize_t gelesen = 0;
-            while (gelesen < groesse) {
-                const la_ssize_t n = archive_read_data(a.get(), e.inhalt.data() + gelesen, size_t(groesse - gelesen));
-                if (n <= 0)
-                    return abweisen(QStringLiteral("Paket endet mitten in einem Eintrag: ") + gezeigt);
-                gelesen += n;
-            }
+        const bool ordner = art == AE_IFDIR;
+        if (const QString doppelt = Eintragen(gesehen, pfad, ordner); !doppelt.isEmpty())
+            return abweisen(doppelt + gezeigt);
+        const la_int64_t groesse = ordner ? 0 : archive_entry_size(kopf);
+        if (groesse < 0)
+            return abweisen(QStringLiteral("Größe eines Eintrags falsch: ") + gezeigt);
+        // Counted from the header, before its data are read or written.
+        if (groesse > hoechstens - tar.laenge)
+            return abweisen(QStringLiteral("Paket zu groß"));
+        // The versions come once, as a file; they never land in the program folder.
+        const bool versionen = pfad == kVersionsEintrag;
+        if (versionen && (ordner || groesse > kVersionenHoechstens))
+            return abweisen(kVersionsEintrag + QStringLiteral(" ist keine Datei der Versionen"));
+        if (!versionen && !(ordner ? ziel.Ordner(pfad, grund) : ziel.DateiBeginnen(pfad, (archive_entry_perm(kopf) & 0100) != 0, grund)))
+            return abweisen(grund);
+        for (la_int64_t gelesen = 0; gelesen < groesse;) {
+            const la_ssize_t n =
+                archive_read_data(a.get(), puffer.data(), size_t(std::min<la_int64_t>(puffer.size(), groesse - gelesen)));
+            if (n <= 0)
+                return abweisen(QStringLiteral("Paket endet mitten in einem Eintrag: ") + gezeigt);
+            const QByteArrayView daten(puffer.constData(), n);
+            if (versionen)
+                versionsText.append(daten);
+            else if (!ziel.DateiDaten(daten, grund))
+                return abweisen(grund);
+            gelesen += n;
         }
         if (archive_read_data_skip(a.get()) != ARCHIVE_OK)
             return abweisen(QStringLiteral("Paket endet mitten in einem Eintrag: ") + gezeigt);
         nachEintrag = archive_filter_bytes(a.get(), 0);
-        if (pfad == kVersionsEintrag) {
-            // The versions come once, as a file; they never land in the program folder.
-            if (e.ordner || inhalt.versionen)
-                return abweisen(kVersionsEintrag + QStringLiteral(" doppelt oder keine Datei"));
-            inhalt.versionen = LiesVersionen(e.inhalt, grund);
-            if (!inhalt.versionen)
+        if (versionen) {
+            lauf.versionen = LiesVersionen(versionsText, grund);
+            if (!lauf.versionen)
                 return abweisen(grund);
             continue;
         }
-        inhalt.eintraege << e;
+        if (!ordner && !ziel.DateiBeenden(grund))
+            return abweisen(grund);
+        lauf.pfade << (ordner ? pfad + QLatin1Char('/') : pfad);
+    }
+    if (!tar.Abschliessen())
+        return abweisen(QString());
+    lauf.sha256 = QString::fromLatin1(datei.hash.result().toHex());
+    return lauf;
+}
+
+// A pass through the package file at paketDatei.
+PaketDurchlauf DateiDurchlaufen(const QString& paketDatei, qint64 hoechstens, Ziel& ziel)
+{
+    QFile datei(paketDatei);
+    PaketDurchlauf lauf;
+    if (!datei.open(QIODevice::ReadOnly))
+        lauf.fehler = QStringLiteral("Paket nicht lesbar: ") + paketDatei;
+    else if (datei.size() > hoechstens)
+        lauf.fehler = QStringLiteral("Paket zu groß");
+    else
+        lauf = Durchlaufen(datei, hoechstens, ziel);
+    return lauf;
+}
+
+}  // namespace
+
+QStringList PaketInhalt::Pfade() const
+{
+    QStringList pfade;
+    for (const auto& e : eintraege)
+        pfade << (e.ordner ? e.pfad + QLatin1Char('/') : e.pfad);
+    return pfade;
+}
+
+PaketInhalt LiesPaket(const QByteArray& gzipDaten, qint64 hoechstens)
+{
+    QBuffer quelle;
+    quelle.setData(gzipDaten);
+    quelle.open(QIODevice::ReadOnly);
+    Speicher speicher;
+    const PaketDurchlauf lauf = Durchlaufen(quelle, hoechstens, speicher);
+    PaketInhalt inhalt;
+    if (lauf.ok()) {
+        inhalt.eintraege = std::move(speicher.eintraege);
+        inhalt.versionen = lauf.versionen;
+    } else {
+        inhalt.fehler = lauf.fehler;
     }
     return inhalt;
 }
 
-bool SchreibeInhalt(const PaketInhalt& inhalt, const QString& zielordner, QString& fehler)
+PaketDurchlauf PruefePaket(const QString& paketDatei, qint64 hoechstens)
 {
-    const QDir ziel(zielordner);
-    for (const PaketEintragDatei& e : inhalt.eintraege) {
-        const QString pfad = ziel.filePath(e.pfad);
-        if (LinkAufDemWeg(ziel, e.pfad) || (e.ordner && QFileInfo(pfad).isSymLink())) {
-            fehler = QStringLiteral("Verknüpfung im Weg: ") + pfad;
-            return false;
-        }
-        if (e.ordner) {
-            if (!ziel.mkpath(e.pfad)) {
-                fehler = QStringLiteral("Ordner nicht angelegt: ") + pfad;
-                return false;
-            }
-            continue;
-        }
-        ziel.mkpath(QFileInfo(e.pfad).path());
-        // A link in the copy's place would send the write elsewhere: it goes first.
-        if (QFileInfo(pfad).isSymLink())
-            QFile::remove(pfad);
-        QSaveFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(e.inhalt) != e.inhalt.size() || !datei.commit()) {
-            fehler = QStringLiteral("Datei nicht geschrieben: ") + pfad + QStringLiteral(" - ") + datei.errorString();
-            return false;
-        }
-        QFileDevice::Permissions rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                          QFileDevice::ReadOther;
-        if (e.ausfuehrbar)
-            rechte |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-        QFile::setPermissions(pfad, rechte);
-    }
-    return true;
+    Ziel nichts;
+    return DateiDurchlaufen(paketDatei, hoechstens, nichts);
 }
 
-bool Entpacken(const QString& paketDatei, const QString& zielordner, QString& fehler)
+PaketDurchlauf Entpacken(const QString& paketDatei, const QString& zielordner, qint64 hoechstens)
 {
-    const PaketInhalt inhalt = LiesPaket(paketDatei);
-    if (!inhalt.ok()) {
-        fehler = inhalt.fehler;
-        return false;
-    }
-    return SchreibeInhalt(inhalt, zielordner, fehler);
-}
-
-QByteArray PackeEintraege(const QList<PaketEintragDatei>& eintraege, const QList<char>& arten)
-{
-    // Plain ustar, as the starters of earlier versions read it: they install the next update.
-    QByteArray daten;
-    Archiv a(archive_write_new(), archive_write_free);
-    archive_write_add_filter_gzip(a.get());
-    archive_write_set_filter_option(a.get(), "gzip", "compression-level", "9");
-    archive_write_set_format_ustar(a.get());
-    archive_write_set_bytes_in_last_block(a.get(), 1);
-    if (archive_write_open2(a.get(), &daten, nullptr, &Anhaengen, nullptr, nullptr) != ARCHIVE_OK)
-        return QByteArray();
-    for (qsizetype i = 0; i < eintraege.size(); ++i) {
-        const PaketEintragDatei& e = eintraege[i];
-        const char artZeichen = i < arten.size() ? arten[i] : (e.ordner ? '5' : '0');
-        Eintrag kopf(archive_entry_new(), archive_entry_free);
-        archive_entry_set_pathname_utf8(kopf.get(), e.pfad.toUtf8().constData());
-        archive_entry_set_filetype(kopf.get(), Art(artZeichen));
-        archive_entry_set_perm(kopf.get(), e.ordner || e.ausfuehrbar ? 0755 : 0644);
-        if (artZeichen == '1')
-            archive_entry_set_hardlink(kopf.get(), "Pelnor15");
-        if (artZeichen == '2')
-            archive_entry_set_symlink(kopf.get(), "/etc/passwd");
-        const bool mitDaten = artZeichen == '0';
-        archive_entry_set_size(kopf.get(), mitDaten ? e.inhalt.size() : 0);
-        if (archive_write_header(a.get(), kopf.get()) != ARCHIVE_OK)
-            return QByteArray();
-        if (mitDaten && archive_write_data(a.get(), e.inhalt.constData(), size_t(e.inhalt.size())) != e.inhalt.size())
-            return QByteArray();
-    }
-    if (archive_write_close(a.get()) != ARCHIVE_OK)
-        return QByteArray();
-    return daten;
-}
-
-PaketEintragDatei VersionsDatei(const PaketVersionen& versionen)
-{
-    return PaketEintragDatei{kVersionsEintrag, false, false, VersionsText(versionen)};
-}
-
-bool Packen(const QString& quellordner, const QString& paketDatei, const PaketVersionen& versionen, QString& fehler)
-{
-    // Walked by its absolute path: the paths below it are taken relative to it, and a relative
-    // folder ("neu/") would otherwise be joined to them twice.
-    const QDir quelle(QFileInfo(quellordner).absoluteFilePath());
-    QStringList pfade;
-    QDirIterator it(quelle.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        pfade << quelle.relativeFilePath(it.next());
-    pfade.sort();
-    if (pfade.contains(kVersionsEintrag)) {
-        fehler = kVersionsEintrag + QStringLiteral(" ist den Versionen des Pakets vorbehalten: ") +
-                 quelle.filePath(kVersionsEintrag);
-        return false;
-    }
-    QString grund;
-    if (!LiesVersionen(VersionsText(versionen), grund)) {
-        fehler = QStringLiteral("Versionen falsch: ") + grund;
-        return false;
-    }
-    QList<PaketEintragDatei> eintraege{VersionsDatei(versionen)};
-    for (const QString& p : pfade) {
-        const QFileInfo info(quelle.filePath(p));
-        if (info.isSymLink() || (!info.isFile() && !info.isDir())) {
-            fehler = QStringLiteral("Nur Dateien und Ordner: ") + p;
-            return false;
-        }
-        PaketEintragDatei e;
-        e.pfad = p;
-        e.ordner = info.isDir();
-        e.ausfuehrbar = info.isExecutable() && !e.ordner;
-        if (!e.ordner) {
-            QFile f(info.filePath());
-            if (!f.open(QIODevice::ReadOnly)) {
-                fehler = f.errorString();
-                return false;
-            }
-            e.inhalt = f.readAll();
-        }
-        // ustar splits a long path into a prefix of up to 155 bytes and a name of up to 100.
-        if (e.pfad.toUtf8().size() > 100 && e.pfad.toUtf8().lastIndexOf('/', 155) < 0) {
-            fehler = QStringLiteral("Pfad zu lang: ") + p;
-            return false;
-        }
-        eintraege << e;
-    }
-    const QByteArray daten = PackeEintraege(eintraege);
-    if (daten.isEmpty()) {
-        fehler = QStringLiteral("Paket nicht gepackt: ") + paketDatei;
-        return false;
-    }
-    QSaveFile datei(paketDatei);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
-        fehler = datei.errorString();
-        return false;
-    }
-    return true;
+    Ordnerziel ordner(zielordner);
+    return DateiDurchlaufen(paketDatei, hoechstens, ordner);
 }
 
 }  // namespace updater

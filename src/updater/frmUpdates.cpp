@@ -31,11 +31,12 @@ QString Beschreibung(const QString& ordner, const QString& paket)
                              : std::nullopt;
     if (eintrag && !eintrag->beschreibung.isEmpty())
         text += QStringLiteral(": ") + eintrag->beschreibung;
-    const updater::PaketInhalt inhalt = updater::LiesPaket(QDir(ordner).filePath(paket));
+    // Read through, a block at a time, as the install reads it; nothing of it is held.
+    const updater::PaketDurchlauf lauf = updater::PruefePaket(QDir(ordner).filePath(paket));
     QStringList dateien;
-    for (const auto& e : inhalt.eintraege)
-        if (!e.ordner)
-            dateien << QStringLiteral("  ") + e.pfad;
+    for (const QString& pfad : lauf.pfade)
+        if (!pfad.endsWith(QLatin1Char('/')))
+            dateien << QStringLiteral("  ") + pfad;
     if (!dateien.isEmpty())
         text += QStringLiteral("\n\nDateien:\n") + dateien.join(QLatin1Char('\n'));
     return text + QStringLiteral("\n\nMöchten Sie dieses Update jetzt installieren?");
@@ -98,12 +99,15 @@ void frmUpdates::InstallUpdates(bool silent)
             continue;
         const updater::Installationsergebnis e =
             updater::Installieren(programmordner_, QDir(updateOrdner_).filePath(paket), schluessel_);
-        if (!e.ok) {
-            // The package stays where it waits; the ones after it are not tried.
-            vb::MsgBox(e.meldung + QStringLiteral("\n\n") + paket + QStringLiteral(": ") + e.grund,
-                       prompt::vbOKOnly | prompt::vbCritical, QStringLiteral("Achtung"));
+        if (e.ok)
+            continue;
+        // A refused package has left the queue, and the next one is tried; one whose install
+        // failed on writing waits, and so do the ones after it, which may build on it.
+        vb::MsgBox(e.meldung + QStringLiteral("\n\n") + paket + QStringLiteral(": ") + e.grund +
+                       (e.abgelehnt ? QStringLiteral("\n\nEs liegt nun im Ordner \"Updates/Abgelehnt\".") : QString()),
+                   prompt::vbOKOnly | prompt::vbCritical, QStringLiteral("Achtung"));
+        if (!e.abgelehnt)
             return;
-        }
     }
 }
 

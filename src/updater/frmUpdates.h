@@ -17,7 +17,8 @@ public:
                const QByteArray& schluessel, QWidget* parent = nullptr);
 
     // Installs each waiting package in name order; silent asks nothing, else each package's
-    // description and files are shown and the user decides. Stops at the first failure.
+    // description and files are shown and the user decides. A refused package is named and has
+    // left the queue; an install that failed on writing stops the run.
     void InstallUpdates(bool silent);
 
     QPushButton* cmdDownload() const { return cmdDownload_; }

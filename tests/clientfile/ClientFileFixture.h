@@ -3,7 +3,7 @@
 // on a file to damage or fill it, and a program started on the shipped masks with scripted
 // answers.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "StartUp.h"
 #include "modDaten.h"
 #include "modMain.h"

@@ -1,4 +1,4 @@
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "modMain.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The registry's values in their own INI file: the results and quirks the callers rely on.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "VbError.h"
 #include "clRegistry.h"

@@ -7,7 +7,7 @@
 #include "MaskData.h"
 #include "MaskLoader.h"
 #include "MaskTree.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "VbError.h"
 #include "modDaten.h"
 #include "modMain.h"

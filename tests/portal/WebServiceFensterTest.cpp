@@ -3,7 +3,7 @@
 
 #include "BeimDialog.h"
 #include "PortalClient.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "WebServiceStatus.h"
 #include "frmWebService.h"
 #include "modDaten.h"

@@ -3,7 +3,7 @@
 // to any question the program would ask; the client entered as the calculator's lines.
 
 #include "CalcInput.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "modDaten.h"
 
 #include <gtest/gtest.h>

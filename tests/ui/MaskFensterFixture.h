@@ -12,7 +12,7 @@
 #include "MaskKeys.h"
 #include "MaskPic.h"
 #include "MaskTree.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "StartUp.h"
 #include "frmApplication.h"
 #include "modDaten.h"

@@ -3,7 +3,7 @@
 
 #include "Beenden.h"
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "Bildschirmfoto.h"
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Testserver.h"
 #include "clHelp.h"
 #include "dlgUpdate.h"

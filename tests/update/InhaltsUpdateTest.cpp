@@ -3,7 +3,7 @@
 // that changes whole or not at all.
 
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Pruefung.h"
 #include "Seitenupdate.h"
 #include "Settings.h"

@@ -3,14 +3,13 @@
 #include "Argumente.h"
 #include "Paket.h"
 #include "Versionen.h"
+#include "Testpaket.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,6 +32,20 @@ QStringList Baum(const QString& ordner)
     return dateien;
 }
 
+QByteArray LiesDatei(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString SchreibeDatei(const QString& pfad, const QByteArray& daten)
+{
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(daten);
+    return pfad;
+}
+
 TEST(Paket, PackedFolderUnpacksAsItWas)
 {
     QTemporaryDir quelle, ziel, paket;
@@ -51,10 +64,11 @@ TEST(Paket, PackedFolderUnpacksAsItWas)
     QString fehler;
     ASSERT_TRUE(updater::Packen(quelle.path(), paket.filePath(QStringLiteral("p.tar.gz")), kVersionen, fehler))
         << fehler.toStdString();
-    ASSERT_TRUE(updater::Entpacken(paket.filePath(QStringLiteral("p.tar.gz")), ziel.path(), fehler)) << fehler.toStdString();
+    const updater::PaketDurchlauf lauf = updater::Entpacken(paket.filePath(QStringLiteral("p.tar.gz")), ziel.path());
+    ASSERT_TRUE(lauf.ok()) << lauf.fehler.toStdString();
     // The versions travel with the files but are none of them.
     EXPECT_EQ(Baum(ziel.path()), Baum(quelle.path()));
-    const updater::PaketInhalt inhalt = updater::LiesPaket(paket.filePath(QStringLiteral("p.tar.gz")));
+    const updater::PaketInhalt inhalt = updater::LiesPaket(LiesDatei(paket.filePath(QStringLiteral("p.tar.gz"))));
     ASSERT_TRUE(inhalt.versionen);
     EXPECT_EQ(inhalt.versionen->produkt, QStringLiteral("Pellinor2015"));
     EXPECT_EQ(inhalt.versionen->komponenten, kVersionen.komponenten);
@@ -85,17 +99,22 @@ TEST(Paket, LinksDevicesAbsolutePathsAndDotDotAreRefusedBeforeAnythingIsWritten)
         SCOPED_TRACE(f.fall);
         QTemporaryDir ziel;
         // The good entry comes first: it must not be written either.
-        const QByteArray daten = updater::PackeEintraege({gut, f.eintrag}, {'0', f.art});
+        const QByteArray daten = testpaket::Packe({gut, f.eintrag}, {'0', f.art});
         const updater::PaketInhalt inhalt = updater::LiesPaket(daten);
         EXPECT_FALSE(inhalt.ok());
         EXPECT_TRUE(inhalt.eintraege.isEmpty());
-        QFile datei(ziel.filePath(QStringLiteral("p.tar.gz")));
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write(daten);
-        datei.close();
-        QString fehler;
-        EXPECT_FALSE(updater::Entpacken(datei.fileName(), ziel.path(), fehler));
+        const QString datei = SchreibeDatei(ziel.filePath(QStringLiteral("p.tar.gz")), daten);
+        // The check through the package, which the starter makes before it writes anything.
+        const updater::PaketDurchlauf lauf = updater::PruefePaket(datei);
+        EXPECT_FALSE(lauf.ok());
+        EXPECT_TRUE(lauf.pfade.isEmpty());
         EXPECT_EQ(Baum(ziel.path()), QStringList{QStringLiteral("p.tar.gz")});
+        // The unpack refuses it too, at that entry: nothing of it is written.
+        const QString aus = ziel.filePath(QStringLiteral("aus"));
+        EXPECT_FALSE(updater::Entpacken(datei, aus).ok());
+        EXPECT_EQ(Baum(aus), (QStringList{QStringLiteral("html"), QStringLiteral("html/neu.html")}));
+        EXPECT_EQ(Baum(ziel.path()), (QStringList{QStringLiteral("aus"), QStringLiteral("aus/html"),
+                                                  QStringLiteral("aus/html/neu.html"), QStringLiteral("p.tar.gz")}));
     }
 }
 
@@ -114,7 +133,7 @@ TEST(Paket, ARelativeFolderIsPackedAsAnAbsoluteOne)
     const bool gepackt = updater::Packen(QStringLiteral("neu/"), QStringLiteral("Pelnor_SP3.tar.gz"), kVersionen, fehler);
     QDir::setCurrent(vorher);
     ASSERT_TRUE(gepackt) << fehler.toStdString();
-    const updater::PaketInhalt inhalt = updater::LiesPaket(arbeit.filePath(QStringLiteral("Pelnor_SP3.tar.gz")));
+    const updater::PaketInhalt inhalt = updater::LiesPaket(LiesDatei(arbeit.filePath(QStringLiteral("Pelnor_SP3.tar.gz"))));
     ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
     EXPECT_EQ(inhalt.Pfade(), (QStringList{QStringLiteral("html/"), QStringLiteral("html/home.html")}));
 }
@@ -154,12 +173,12 @@ TEST(Paket, DamagedVersionsRefuseThePackageWhole)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        const updater::PaketInhalt inhalt = updater::LiesPaket(updater::PackeEintraege(f.eintraege));
+        const updater::PaketInhalt inhalt = updater::LiesPaket(testpaket::Packe(f.eintraege));
         EXPECT_FALSE(inhalt.ok());
         EXPECT_TRUE(inhalt.eintraege.isEmpty());
         EXPECT_FALSE(inhalt.versionen);
     }
-    const updater::PaketInhalt ohne = updater::LiesPaket(updater::PackeEintraege({gut}));
+    const updater::PaketInhalt ohne = updater::LiesPaket(testpaket::Packe({gut}));
     EXPECT_TRUE(ohne.ok());
     EXPECT_FALSE(ohne.versionen);
 }
@@ -185,30 +204,6 @@ TEST(Versionen, TheInstallRecordsThePackagesVersionsBesideTheOthers)
     EXPECT_EQ(installiert.size(), 3);
 }
 
-// Bytes in a gzip of their own, as a broken packer might leave them.
-QByteArray Gzip(const QByteArray& roh)
-{
-    QByteArray aus;
-    archive* a = archive_write_new();
-    archive_write_add_filter_gzip(a);
-    archive_write_set_format_raw(a);
-    archive_write_set_bytes_in_last_block(a, 1);
-    archive_write_open2(
-        a, &aus, nullptr,
-        [](archive*, void* ziel, const void* daten, size_t n) -> la_ssize_t {
-            static_cast<QByteArray*>(ziel)->append(static_cast<const char*>(daten), qsizetype(n));
-            return la_ssize_t(n);
-        },
-        nullptr, nullptr);
-    archive_entry* e = archive_entry_new();
-    archive_entry_set_filetype(e, AE_IFREG);
-    archive_write_header(a, e);
-    archive_write_data(a, roh.constData(), size_t(roh.size()));
-    archive_entry_free(e);
-    archive_write_free(a);
-    return aus;
-}
-
 // A tar of one empty file "a", with the two zero blocks that close it.
 QByteArray EinTar()
 {
@@ -229,7 +224,7 @@ QByteArray EinTar()
 
 TEST(Paket, BrokenArchivesAreRefused)
 {
-    const QByteArray gut = updater::PackeEintraege({{QStringLiteral("a"), false, false, QByteArray(2000, 'a')}});
+    const QByteArray gut = testpaket::Packe({{QStringLiteral("a"), false, false, QByteArray(2000, 'a')}});
     const auto mitFalschemByte = [&](qsizetype vonHinten) {
         QByteArray d = gut;
         d[d.size() - vonHinten] = char(d[d.size() - vonHinten] ^ 0x5a);
@@ -246,8 +241,8 @@ TEST(Paket, BrokenArchivesAreRefused)
         {"cut before the gzip trailer", gut.left(gut.size() - 8)},
         {"a wrong CRC in the gzip trailer", mitFalschemByte(8)},
         {"a wrong length in the gzip trailer", mitFalschemByte(3)},
-        {"a tar that ends after its entry, without the closing zero block", Gzip(EinTar().left(512))},
-        {"a tar header cut short", Gzip(EinTar().left(300))},
+        {"a tar that ends after its entry, without the closing zero block", testpaket::Gzip(EinTar().left(512))},
+        {"a tar header cut short", testpaket::Gzip(EinTar().left(300))},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -256,7 +251,7 @@ TEST(Paket, BrokenArchivesAreRefused)
         EXPECT_TRUE(inhalt.eintraege.isEmpty());
     }
     EXPECT_TRUE(updater::LiesPaket(gut).ok());
-    EXPECT_TRUE(updater::LiesPaket(Gzip(EinTar())).ok());
+    EXPECT_TRUE(updater::LiesPaket(testpaket::Gzip(EinTar())).ok());
 }
 
 // A few kilobytes that unpack to more than the limit allows: refused before the memory fills,
@@ -282,7 +277,7 @@ TEST(Paket, APackageThatUnpacksBeyondTheLimitIsRefused)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        const QByteArray daten = updater::PackeEintraege(f.eintraege);
+        const QByteArray daten = testpaket::Packe(f.eintraege);
         ASSERT_LT(daten.size(), kGrenze / 20);
         const updater::PaketInhalt inhalt = updater::LiesPaket(daten, kGrenze);
         EXPECT_EQ(inhalt.ok(), f.ok) << inhalt.fehler.toStdString();
@@ -293,12 +288,73 @@ TEST(Paket, APackageThatUnpacksBeyondTheLimitIsRefused)
     }
 }
 
+// An entry twice would install whichever came last; a file where a folder is could not be
+// written. Both are refused whole; a folder named on the way and then as an entry of its own is
+// one folder.
+TEST(Paket, EntriesTwiceOrBelowAFileAreRefused)
+{
+    const PaketEintragDatei datei{QStringLiteral("html/home.html"), false, false, "eins"};
+    const PaketEintragDatei zweite{QStringLiteral("html/home.html"), false, false, "zwei"};
+    const PaketEintragDatei ordner{QStringLiteral("html"), true, false, ""};
+    const struct {
+        const char* fall;
+        QList<PaketEintragDatei> eintraege;
+        QString fehler;  // "" when the package is sound
+    } faelle[] = {
+        {"a file twice", {datei, zweite}, QStringLiteral("Eintrag doppelt: html/home.html")},
+        {"a file twice, written \"./\" the second time",
+         {datei, {QStringLiteral("./html/home.html"), false, false, "zwei"}},
+         QStringLiteral("Eintrag doppelt: ./html/home.html")},
+        {"a folder twice", {ordner, ordner}, QStringLiteral("Eintrag doppelt: html/")},
+        {"a folder, then a file of its name", {ordner, {QStringLiteral("html"), false, false, "x"}},
+         QStringLiteral("Eintrag doppelt: html")},
+        {"a file, then a folder of its name",
+         {{QStringLiteral("html"), false, false, "x"}, ordner}, QStringLiteral("Eintrag doppelt: html/")},
+        {"a file, then an entry below it",
+         {{QStringLiteral("html"), false, false, "x"}, datei}, QStringLiteral("Eintrag unter einer Datei: html/home.html")},
+        {"an entry, then a file where its folder is",
+         {datei, {QStringLiteral("html"), false, false, "x"}}, QStringLiteral("Eintrag doppelt: html")},
+        {"a folder named on the way, then as an entry", {datei, ordner}, QString()},
+        {"a folder, then its file", {ordner, datei}, QString()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QTemporaryDir ordnerTmp;
+        const QString paket = SchreibeDatei(ordnerTmp.filePath(QStringLiteral("p.tar.gz")), testpaket::Packe(f.eintraege));
+        const updater::PaketDurchlauf lauf = updater::PruefePaket(paket);
+        EXPECT_EQ(lauf.fehler, f.fehler);
+        EXPECT_EQ(updater::LiesPaket(LiesDatei(paket)).fehler, f.fehler);
+    }
+}
+
+// A few kilobytes that declare a file of many megabytes: refused at the entry's header, before
+// its data are read, held or written.
+TEST(Paket, ABombIsRefusedAtItsHeaderAndNothingOfItIsWritten)
+{
+    constexpr qint64 kGrenze = 1024 * 1024;
+    QTemporaryDir ordner;
+    const QString paket = SchreibeDatei(
+        ordner.filePath(QStringLiteral("bombe.tar.gz")),
+        testpaket::Packe({{QStringLiteral("klein.txt"), false, false, "klein"},
+                          {QStringLiteral("bombe"), false, false, QByteArray(16 * kGrenze, '\0')}}));
+    ASSERT_LT(QFileInfo(paket).size(), kGrenze / 20);
+    const updater::PaketDurchlauf geprueft = updater::PruefePaket(paket, kGrenze);
+    EXPECT_EQ(geprueft.fehler, QStringLiteral("Paket zu groß"));
+    const QString aus = ordner.filePath(QStringLiteral("aus"));
+    const updater::PaketDurchlauf entpackt = updater::Entpacken(paket, aus, kGrenze);
+    EXPECT_EQ(entpackt.fehler, QStringLiteral("Paket zu groß"));
+    EXPECT_FALSE(entpackt.schreibfehler);
+    EXPECT_EQ(Baum(aus), QStringList{QStringLiteral("klein.txt")});
+    // Within the limit the same package is sound.
+    EXPECT_TRUE(updater::PruefePaket(paket, 32 * kGrenze).ok());
+}
+
 // The packages already published were written by the program's own tar writer before it used
 // libarchive; the starter reads them as it did.
 TEST(Paket, APackageOfTheEarlierWriterIsStillRead)
 {
     const updater::PaketInhalt inhalt =
-        updater::LiesPaket(QStringLiteral(PELLINOR_TESTPAKETE "/vor_libarchive.tar.gz"));
+        updater::LiesPaket(LiesDatei(QStringLiteral(PELLINOR_TESTPAKETE "/vor_libarchive.tar.gz")));
     ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
     const QString lang = QString(60, QLatin1Char('o')) + QLatin1Char('/') + QString(60, QLatin1Char('d'));
     EXPECT_EQ(inhalt.Pfade(), (QStringList{QStringLiteral("Pelnor15"), QStringLiteral("html/"),
@@ -329,10 +385,14 @@ TEST(Paket, NothingIsWrittenThroughALinkInTheTargetFolder)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        const updater::PaketInhalt inhalt = updater::LiesPaket(updater::PackeEintraege({f.eintrag}));
-        ASSERT_TRUE(inhalt.ok()) << inhalt.fehler.toStdString();
-        QString fehler;
-        EXPECT_FALSE(updater::SchreibeInhalt(inhalt, ziel.path(), fehler));
+        QTemporaryDir paket;
+        const QString datei = SchreibeDatei(paket.filePath(QStringLiteral("p.tar.gz")), testpaket::Packe({f.eintrag}));
+        ASSERT_TRUE(updater::PruefePaket(datei).ok());
+        const updater::PaketDurchlauf lauf = updater::Entpacken(datei, ziel.path());
+        EXPECT_FALSE(lauf.ok());
+        EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Verknüpfung im Weg: "))) << lauf.fehler.toStdString();
+        // The package is refused, not a write that failed.
+        EXPECT_FALSE(lauf.schreibfehler);
         EXPECT_TRUE(Baum(draussen.path()).isEmpty());
     }
 }

@@ -2,12 +2,14 @@
 // buttons, and the restart of a stand-in program that records its arguments.
 
 #include "Argumente.h"
+#include "Beenden.h"
 #include "Definitionen.h"
 #include "Installation.h"
 #include "Instanzsperre.h"
 #include "Paket.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Pruefung.h"
+#include "Testpaket.h"
 #include "Starter.h"
 #include "Testserver.h"
 #include "Versionen.h"
@@ -85,7 +87,13 @@ protected:
     {
         const updater::PaketVersionen eigene{QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), version}}};
         dateien.prepend(updater::VersionsDatei(versionen ? *versionen : eigene));
-        const QByteArray paket = updater::PackeEintraege(dateien);
+        Lege(name, testpaket::Packe(dateien), hashFalsch, version, produkt);
+    }
+    // The package bytes paket as "Pelnor_<name>.tar.gz" in Updates/ToDo, with signed definitions
+    // that offer version and vouch for paket (or, with hashFalsch, for other bytes).
+    void Lege(const QString& name, const QByteArray& paket, bool hashFalsch = false,
+              const QString& version = QStringLiteral("15.0.3.0"), const QByteArray& produkt = "Pellinor2015")
+    {
         Schreibe(ToDo + QLatin1Char('/') + updater::PaketName(name), paket);
         const QByteArray definitionen =
             "<Updates><" + produkt + "><" + name.toUtf8() + " newsid=\"1\" beschreibung=\"Neue Startseite\" sha256=\"" +
@@ -133,7 +141,30 @@ TEST_F(Starter, InstallSwitchesInACopyThatKeepsTheFolderAndMovesThePackage)
     EXPECT_FALSE(QFileInfo::exists(P + QStringLiteral(".neu")));
 }
 
-TEST_F(Starter, ARefusedPackageStaysAndTheFolderIsByteIdentical)
+// What lies in Updates (the queue, the installed and the refused packages) and the rest.
+QStringList OhneUpdates(const QStringList& abbild)
+{
+    QStringList rest;
+    for (const QString& zeile : abbild)
+        if (!zeile.startsWith(QLatin1String("Updates")))
+            rest << zeile;
+    return rest;
+}
+
+// A refused package has left the queue for Updates/Abgelehnt with its definitions and the reason.
+void Abgelehnt(const QString& P, const QString& name, const QString& grund)
+{
+    const QString ToDo = P + QStringLiteral("/Updates/ToDo/");
+    const QString weg = P + QStringLiteral("/Updates/Abgelehnt/");
+    for (const QString& datei : {updater::PaketName(name), updater::DefinitionenName(name), updater::SignaturName(name)}) {
+        EXPECT_FALSE(QFileInfo::exists(ToDo + datei)) << datei.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(weg + datei)) << datei.toStdString();
+    }
+    const QString text = QString::fromUtf8(Lies(weg + updater::AblehnungName(name)));
+    EXPECT_TRUE(text.contains(grund)) << text.toStdString();
+}
+
+TEST_F(Starter, ARefusedPackageLeavesTheQueueAndTheFolderIsByteIdentical)
 {
     const struct {
         const char* fall;
@@ -148,7 +179,7 @@ TEST_F(Starter, ARefusedPackageStaysAndTheFolderIsByteIdentical)
         SCOPED_TRACE(f.fall);
         QDir(ToDo).removeRecursively();
         if (f.link) {
-            const QByteArray paket = updater::PackeEintraege({{QStringLiteral("html/x"), false, false, ""}}, {'2'});
+            const QByteArray paket = testpaket::Packe({{QStringLiteral("html/x"), false, false, ""}}, {'2'});
             Schreibe(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz"), paket);
             const QByteArray def = "<U><Pellinor2015><SP3 sha256=\"" + updater::Sha256(paket).toLatin1() +
                                    "\" groesse=\"" + QByteArray::number(paket.size()) + "\"/></Pellinor2015></U>";
@@ -166,8 +197,11 @@ TEST_F(Starter, ARefusedPackageStaysAndTheFolderIsByteIdentical)
         fenster.InstallUpdates(true);
         ASSERT_EQ(antworten.asked().size(), 1);
         EXPECT_TRUE(antworten.asked()[0].text.startsWith(f.meldung));
+        EXPECT_TRUE(antworten.asked()[0].text.endsWith(QStringLiteral("Es liegt nun im Ordner \"Updates/Abgelehnt\".")));
         EXPECT_EQ(antworten.asked()[0].title, QStringLiteral("Achtung"));
-        EXPECT_EQ(Abbild(P), vorher);
+        EXPECT_EQ(OhneUpdates(Abbild(P)), OhneUpdates(vorher));
+        Abgelehnt(P, QStringLiteral("SP3"), f.meldung);
+        EXPECT_TRUE(updater::WartendePakete(ToDo).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(updater::AlterOrdner(P)));
         EXPECT_FALSE(QFileInfo::exists(P + QStringLiteral(".neu")));
     }
@@ -241,14 +275,16 @@ TEST_F(Starter, TheCloseBoxEndsWithoutRestart)
     EXPECT_TRUE(QFileInfo::exists(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz")));
 }
 
-// Correctly signed, yet refused: a package played back from an older update, one made for
-// another product, one that does not say what it installs, and one whose versions are not the
-// ones its definitions offered. The program folder stays as it was; a package that can never go
-// in leaves the queue, so that it is not offered at every close.
+// Correctly signed, yet refused: a package played back from an older update, one of the versions
+// already installed, one made for another product, one that does not say what it installs, and
+// one whose versions are not the ones its definitions offered. The program folder stays as it
+// was; the package leaves the queue with its reason, so that it is not offered at every close.
 TEST_F(Starter, SignedPackagesThatMustNotGoInAreRefused)
 {
     const updater::PaketVersionen fremd{QStringLiteral("Pellinor2016"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.3.0")}}};
     const updater::PaketVersionen anders{QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.2.9")}}};
+    const updater::PaketVersionen neuer{QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.9.0")}}};
+    const updater::PaketVersionen ohneDasAngebotene{QStringLiteral("Pellinor2015"), {{QStringLiteral("Update"), QStringLiteral("15.0.3.0")}}};
     const struct {
         const char* fall;
         QString version;
@@ -256,18 +292,25 @@ TEST_F(Starter, SignedPackagesThatMustNotGoInAreRefused)
         QByteArray produkt;
         bool ohneVersionen;
         QString meldung;
-        bool abgelegt;
     } faelle[] = {
         {"older than installed", QStringLiteral("15.0.1.12"), nullptr, "Pellinor2015", false,
-         QStringLiteral("Dieses Update ist älter als das installierte Programm und wurde nicht installiert."), true},
+         QStringLiteral("Dieses Update ist älter als das installierte Programm und wurde nicht installiert.")},
+        {"the very versions installed", QStringLiteral("15.0.2.7"), nullptr, "Pellinor2015", false,
+         QStringLiteral("Dieses Update ist bereits installiert und wurde nicht noch einmal installiert.")},
         {"definitions of another product", QStringLiteral("15.0.3.0"), nullptr, "Pellinor2016", false,
-         QStringLiteral("Dieses Update gehört zu einem anderen Programm und wurde nicht installiert."), true},
+         QStringLiteral("Dieses Update gehört zu einem anderen Programm und wurde nicht installiert.")},
         {"package of another product", QStringLiteral("15.0.3.0"), &fremd, "Pellinor2015", false,
-         QStringLiteral("Dieses Update gehört zu einem anderen Programm und wurde nicht installiert."), true},
+         QStringLiteral("Dieses Update gehört zu einem anderen Programm und wurde nicht installiert.")},
         {"no versions in the package", QStringLiteral("15.0.3.0"), nullptr, "Pellinor2015", true,
-         QStringLiteral("Dieses Update nennt nicht, welche Versionen es installiert, und wurde nicht installiert."), false},
-        {"versions other than the definitions offer", QStringLiteral("15.0.3.0"), &anders, "Pellinor2015", false,
-         QStringLiteral("Das Update ist beschädigt und wurde verworfen."), false},
+         QStringLiteral("Dieses Update nennt nicht, welche Versionen es installiert, und wurde nicht installiert.")},
+        {"versions older than the definitions offer", QStringLiteral("15.0.3.0"), &anders, "Pellinor2015", false,
+         QStringLiteral("Das Update ist beschädigt und wurde verworfen.")},
+        // Newer than installed, so only the signed entry can stop it: it would install 15.0.9.0
+        // under definitions that vouch for 15.0.3.0.
+        {"a version newer than its signed entry", QStringLiteral("15.0.3.0"), &neuer, "Pellinor2015", false,
+         QStringLiteral("Das Update ist beschädigt und wurde verworfen.")},
+        {"without the component its signed entry offers", QStringLiteral("15.0.3.0"), &ohneDasAngebotene,
+         "Pellinor2015", false, QStringLiteral("Das Update ist beschädigt und wurde verworfen.")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -276,7 +319,7 @@ TEST_F(Starter, SignedPackagesThatMustNotGoInAreRefused)
               f.versionen, f.produkt);
         if (f.ohneVersionen) {
             // Built as the tool built packages before they carried their versions.
-            const QByteArray paket = updater::PackeEintraege({{QStringLiteral("html/home.html"), false, false, "neu"}});
+            const QByteArray paket = testpaket::Packe({{QStringLiteral("html/home.html"), false, false, "neu"}});
             Schreibe(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz"), paket);
             const QByteArray def = "<U><Pellinor2015><SP3 sha256=\"" + updater::Sha256(paket).toLatin1() +
                                    "\" groesse=\"" + QByteArray::number(paket.size()) + "\"/></Pellinor2015></U>";
@@ -297,10 +340,82 @@ TEST_F(Starter, SignedPackagesThatMustNotGoInAreRefused)
         EXPECT_EQ(Lies(P + QStringLiteral("/komponenten.tsv")), komponenten);
         EXPECT_FALSE(QFileInfo::exists(updater::AlterOrdner(P)));
         EXPECT_FALSE(QFileInfo::exists(P + QStringLiteral("/Updates/Pelnor_SP3.tar.gz")));
-        EXPECT_EQ(QFileInfo::exists(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz")), !f.abgelegt);
-        EXPECT_EQ(QFileInfo::exists(P + QStringLiteral("/Updates/Abgelehnt/Pelnor_SP3.tar.gz")), f.abgelegt);
+        Abgelehnt(P, QStringLiteral("SP3"), f.meldung);
     }
 }
+
+// A damaged package first in the queue, a good one behind it: the damaged one leaves the queue
+// with its reason, the good one goes in, and nothing waits to be offered at the next close.
+struct Schaden {
+    const char* fall;
+    QString grund;  // what the reason beside the refused package says
+};
+
+class Warteschlange : public Starter, public ::testing::WithParamInterface<Schaden> {
+protected:
+    // The damaged "SP3", as GetParam() names it.
+    void Beschaedigt()
+    {
+        const QString fall = QString::fromLatin1(GetParam().fall);
+        const QList<updater::PaketEintragDatei> dateien{
+            updater::VersionsDatei({QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.3.0")}}}),
+            {QStringLiteral("html/home.html"), false, false, "drei"}};
+        QByteArray paket = testpaket::Packe(dateien);
+        if (fall == QLatin1String("bytes changed after the download")) {
+            Lege(QStringLiteral("SP3"), paket);
+            paket[paket.size() / 2] = char(paket[paket.size() / 2] ^ 0x20);
+            Schreibe(ToDo + QStringLiteral("/Pelnor_SP3.tar.gz"), paket);
+            return;
+        }
+        if (fall == QLatin1String("definitions not signed by the maker")) {
+            Lege(QStringLiteral("SP3"), paket);
+            Schreibe(ToDo + QStringLiteral("/Pelnor_SP3.xml.sig"), QByteArray(64, 's'));
+            return;
+        }
+        if (fall == QLatin1String("a wrong gzip trailer, signed as it is"))
+            paket[paket.size() - 8] = char(paket[paket.size() - 8] ^ 0x5a);
+        if (fall == QLatin1String("an entry twice, signed as it is"))
+            paket = testpaket::Packe(dateien + QList<updater::PaketEintragDatei>{{QStringLiteral("html/home.html"), false,
+                                                                                  false, "noch einmal"}});
+        if (fall == QLatin1String("a link in the package, signed as it is"))
+            paket = testpaket::Packe(dateien + QList<updater::PaketEintragDatei>{{QStringLiteral("html/x"), false, false, ""}},
+                                     {'0', '0', '2'});
+        Lege(QStringLiteral("SP3"), paket);
+    }
+};
+
+TEST_P(Warteschlange, TheDamagedPackageLeavesWithItsReasonAndTheGoodOneBehindItGoesIn)
+{
+    Beschaedigt();
+    Paket(QStringLiteral("SP4"), {{QStringLiteral("html/home.html"), false, false, "vier"}}, false,
+          QStringLiteral("15.0.4.0"));
+    ASSERT_EQ(updater::WartendePakete(ToDo), (QStringList{QStringLiteral("Pelnor_SP3.tar.gz"), QStringLiteral("Pelnor_SP4.tar.gz")}));
+    prompt::ScriptedPrompt antworten;
+    prompt::ScopedPrompt scope(antworten);
+    frmUpdates fenster(P + QStringLiteral("/Pelnor15"), P, ToDo, TestOeffentlich());
+    fenster.InstallUpdates(true);
+    ASSERT_EQ(antworten.asked().size(), 1);
+    EXPECT_TRUE(antworten.asked()[0].text.contains(GetParam().grund)) << antworten.asked()[0].text.toStdString();
+    Abgelehnt(P, QStringLiteral("SP3"), GetParam().grund);
+    EXPECT_EQ(Lies(P + QStringLiteral("/html/home.html")), "vier");
+    EXPECT_TRUE(Lies(P + QStringLiteral("/komponenten.tsv")).contains("Pelnor15\t15.0.4.0\n"));
+    EXPECT_TRUE(QFileInfo::exists(P + QStringLiteral("/Updates/Pelnor_SP4.tar.gz")));
+    EXPECT_TRUE(updater::WartendePakete(ToDo).isEmpty());
+    // Closing the program offers nothing more.
+    antworten.clear();
+    modUpdate::UpdateBeimBeenden(P);
+    EXPECT_TRUE(antworten.asked().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starter, Warteschlange,
+    ::testing::Values(Schaden{"bytes changed after the download", QStringLiteral("Größe oder SHA-256 passen nicht")},
+                      Schaden{"definitions not signed by the maker", QStringLiteral("Signatur ungültig")},
+                      Schaden{"a wrong gzip trailer, signed as it is", QStringLiteral("gzip beschädigt")},
+                      Schaden{"an entry twice, signed as it is", QStringLiteral("Eintrag doppelt: html/home.html")},
+                      Schaden{"a link in the package, signed as it is",
+                              QStringLiteral("Eintrag ist keine Datei und kein Ordner: html/x")}),
+    [](const ::testing::TestParamInfo<Schaden>& info) { return std::to_string(info.index); });
 
 // The starter waits for the program to end before it replaces its folder; the program that
 // still runs when the wait is over is told, and nothing is installed.

@@ -5,8 +5,9 @@
 #include "Installation.h"
 #include "Paket.h"
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Pruefung.h"
+#include "Testpaket.h"
 #include "Testserver.h"
 #include "Updatepruefung.h"
 #include "Versionen.h"
@@ -216,7 +217,7 @@ TEST(UpdateCheck, APackageInstalledBeforeIsNotOfferedAgainAndOneWaitingIsLeft)
 TEST(UpdateCheck, AnInstalledUpdateIsNotOfferedAgain)
 {
     Programmordner ordner;
-    const QByteArray paket = updater::PackeEintraege(
+    const QByteArray paket = testpaket::Packe(
         {updater::VersionsDatei({QStringLiteral("Pellinor2015"), {{QStringLiteral("Pelnor15"), QStringLiteral("15.0.3.0")}}}),
          {QStringLiteral("html/home.html"), false, false, "neu"}});
     const QByteArray definitionen = "<Updates><Pellinor2015><SP3 newsid=\"30\" sha256=\"" + updater::Sha256(paket).toLatin1() +
@@ -243,6 +244,37 @@ TEST(UpdateCheck, AnInstalledUpdateIsNotOfferedAgain)
     EXPECT_TRUE(lauf.downloads.isEmpty());
     EXPECT_TRUE(updater::WartendePakete(ordner.Pfad(QStringLiteral("Updates/ToDo"))).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(ordner.Pfad(QStringLiteral("Updates/Pelnor_SP3.tar.gz"))));
+}
+
+// A package that reached the queue damaged is refused by the starter and leaves the queue; the
+// next check offers the update again and fetches a sound copy into the queue.
+TEST(UpdateCheck, APackageRefusedAsDamagedIsFetchedAgain)
+{
+    Programmordner ordner;
+    Angebot angebot;
+    ordner.Einstellung(0, true);
+    // The offered package, one byte changed on the way.
+    QByteArray beschaedigt = angebot.paket;
+    beschaedigt[100] = 'q';
+    ordner.Schreibe(QStringLiteral("Updates/ToDo/Pelnor_SP3.tar.gz"), beschaedigt);
+    ordner.Schreibe(QStringLiteral("Updates/ToDo/Pelnor_SP3.xml"), angebot.definitionen);
+    ordner.Schreibe(QStringLiteral("Updates/ToDo/Pelnor_SP3.xml.sig"), updater::Signieren(angebot.definitionen, TestPrivat()));
+    const updater::Installationsergebnis e =
+        updater::Installieren(ordner.Ordner(), ordner.Pfad(QStringLiteral("Updates/ToDo/Pelnor_SP3.tar.gz")), TestOeffentlich());
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.abgelehnt);
+    EXPECT_TRUE(QFileInfo::exists(ordner.Pfad(QStringLiteral("Updates/Abgelehnt/Pelnor_SP3.tar.gz"))));
+
+    prompt::ScriptedPrompt antworten;
+    prompt::ScopedPrompt scope(antworten);
+    antworten.AnswerMsgBox(prompt::vbYes);
+    modUpdate::UpdateBeimBeenden(ordner.Ordner());
+    Lauf lauf;
+    modUpdate::RunUpdateCheck(false, lauf.umgebung);
+    EXPECT_EQ(Texte(antworten), QStringList{QStringLiteral("Es wurden Updates gefunden.\n\nWollen Sie diese Updates nun "
+                                                           "herunterladen?")});
+    ASSERT_EQ(lauf.downloads.size(), 1);
+    EXPECT_EQ(lauf.downloads[0].ziel, ordner.Pfad(QStringLiteral("Updates/ToDo/Pelnor_SP3.tar.gz")));
 }
 
 TEST(UpdateCheck, WhatGoesWrongIsToldAndNothingIsKept)

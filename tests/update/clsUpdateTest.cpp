@@ -1,6 +1,6 @@
 // The walk over the update definitions and the version comparison.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Versionen.h"
 #include "clsUpdate.h"
 #include "modDaten.h"

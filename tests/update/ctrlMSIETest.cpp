@@ -2,7 +2,7 @@
 // to local pages and to the desktop's browser, the address box, the toolbar and its layout.
 
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "ctrlMSIE.h"
 
 #include <QAction>

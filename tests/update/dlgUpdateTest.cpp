@@ -1,7 +1,7 @@
 // The update settings dialog, driven with real keys and clicks.
 
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "dlgUpdate.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // definitions kept beside the package, the install question, and the error box.
 
 #include "Programmordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Pruefung.h"
 #include "Testserver.h"
 #include "frmDownload.h"

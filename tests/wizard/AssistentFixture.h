@@ -10,7 +10,7 @@
 #include "InstanceRemoval.h"
 #include "MaskData.h"
 #include "MaskTree.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "StartUp.h"
 #include "clsEingabefelder.h"

@@ -4,7 +4,7 @@
 
 #include "Exportlauf.h"
 #include "Formularquelle.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Steuernummer.h"
 #include "XMLExport.h"
 #include "clsTaxFormsContent.h"

@@ -5,7 +5,7 @@
 #include "Exportlauf.h"
 #include "Fehlerfenster.h"
 #include "Formularquelle.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Steuernummer.h"
 #include "XMLExport.h"
 #include "clsError.h"

@@ -7,7 +7,7 @@
 #include "Berater.h"
 #include "Fehlerfenster.h"
 #include "Formularquelle.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "XmlSchreiber.h"
 #include "clsTaxFormsContent.h"
 #include "frmXMLok.h"

@@ -4,7 +4,7 @@
 #include "Berater.h"
 #include "EigenerTreiber.h"
 #include "Fehlerfenster.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Steuernummer.h"
 #include "XmlSchreiberBasis.h"
 #include "frmXMLok.h"

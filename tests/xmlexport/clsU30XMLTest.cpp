@@ -1,7 +1,7 @@
 // The U30 writer: the boxes' setters and computed Gets, the rules of check and its messages,
 // and the file it writes.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "XmlSchreiber.h"
 #include "XsdPruefung.h"
 #include "clsU30XML.h"

@@ -1,7 +1,7 @@
 // The U31 writer: the allocation lines with their tax types, amounts and periods, the referred
 // period, the messages of check, and the file it writes.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "XmlSchreiber.h"
 #include "XsdPruefung.h"
 #include "clsU31XML.h"

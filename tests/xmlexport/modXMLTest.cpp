@@ -1,7 +1,7 @@
 // The drivers' helpers: the log as a message list, the professional-group code, dates from
 // digits, the tax-office code and the file opener.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Conversion.h"
 #include "modXML.h"
 

@@ -31,6 +31,25 @@
 
 namespace {
 
+// The tool shows no window of its own: every prompt takes its default answer, and the last
+// message is kept to say why a page was refused.
+class StillePrompts : public prompt::PromptService {
+public:
+    int MsgBox(const QString& text, int style, const QString&) override
+    {
+        letzte = text;
+        return prompt::DefaultAnswer(style);
+    }
+    std::optional<QString> InputBox(const QString& text, const QString&, const QString& defaultText) override
+    {
+        letzte = text;
+        return defaultText;
+    }
+    QString OpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override { return QString(); }
+    QString letzte;
+};
+
 // The main window's services, each call printed.
 class Protokoll : public AssistentAnbindung {
 public:
@@ -167,7 +186,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    prompt::ScriptedPrompt antworten;
+    StillePrompts antworten;
     prompt::ScopedPrompt still(antworten);
     if (bz.Hat(QStringLiteral("client"))) {
         const int rc = calc::LoadClient(bz.Wert(QStringLiteral("client")), QStringLiteral(PELLINOR_DEFAULT_PROGRAM_DIR),
@@ -209,7 +228,7 @@ int main(int argc, char** argv)
     if (bz.Hat(QStringLiteral("anwenden"))) {
         if (!m.PruefeAlleSeiten()) {
             err << "pellinor-assistent: Seite " << m.Seite() << ": "
-                << (antworten.asked().isEmpty() ? QString() : antworten.asked().last().text) << "\n";
+                << antworten.letzte << "\n";
             return 1;
         }
         ziel.drucken = true;

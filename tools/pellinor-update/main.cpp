@@ -98,7 +98,7 @@ int main(int argc, char** argv)
             return 2;
         }
         const QString hash = updater::Sha256Datei(w[2]);
-        const updater::PaketInhalt inhalt = hash.isEmpty() ? updater::PaketInhalt{} : updater::LiesPaket(w[2]);
+        const updater::PaketDurchlauf inhalt = hash.isEmpty() ? updater::PaketDurchlauf{} : updater::PruefePaket(w[2]);
         if (hash.isEmpty() || !inhalt.ok() || !inhalt.versionen) {
             err << "pellinor-update: Paket nicht lesbar oder ohne Versionen: " << w[2]
                 << (inhalt.ok() ? QString() : QStringLiteral(" - ") + inhalt.fehler) << "\n";
@@ -143,9 +143,12 @@ int main(int argc, char** argv)
         return 0;
     }
     if (befehl == QLatin1String("entpacken") && anzahl(3)) {
-        QString fehler;
-        if (!updater::Entpacken(w[1], w[2], fehler)) {
-            err << "pellinor-update: " << fehler << "\n";
+        // As the starter does it: read through and checked first, then unpacked as it is read.
+        updater::PaketDurchlauf lauf = updater::PruefePaket(w[1]);
+        if (lauf.ok())
+            lauf = updater::Entpacken(w[1], w[2]);
+        if (!lauf.ok()) {
+            err << "pellinor-update: " << lauf.fehler << "\n";
             return 1;
         }
         return 0;

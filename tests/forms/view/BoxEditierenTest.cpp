@@ -2,7 +2,7 @@
 // format, the format check, the minus pair and the children lock's message.
 
 #include "FormularModell.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "TestFormular.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "CalcInput.h"
 #include "FormularModell.h"
 #include "FormularPruefung.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "TestDatenbank.h"
 #include "clsTaxFormsContent.h"

@@ -7,7 +7,7 @@
 #include "MaskData.h"
 #include "MaskTree.h"
 #include "MaskVisibility.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "RuleOps.h"
 #include "ShownMask.h"
 #include "modValidation.h"

@@ -1,6 +1,6 @@
 // The about box: its snapshot lines, the title with the version and the reset gesture on OK.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "frmAbout.h"
 #include "frmApplication.h"

@@ -7,7 +7,7 @@
 #include "MaskData.h"
 #include "NoticeReport.h"
 #include "VbError.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "clsEingabefelder.h"
 #include "clsOutput.h"
 #include "frmBerechnung.h"

@@ -3,7 +3,7 @@
 
 #include "MaskData.h"
 #include "MaskTree.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "XmlPruefergebnis.h"
 #include "clsError.h"

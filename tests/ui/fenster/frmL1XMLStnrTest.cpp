@@ -2,7 +2,7 @@
 
 #include "BeimDialog.h"
 #include "Meldungsbox.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "clsEingabefelder.h"
 #include "frmL1XMLStnrFenster.h"
 #include "modDaten.h"

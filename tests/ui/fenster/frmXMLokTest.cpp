@@ -4,7 +4,7 @@
 
 #include "Bildschirmfoto.h"
 #include "BeimDialog.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "frmL1XMLStnrFenster.h"
 #include "frmXMLokFenster.h"

@@ -10,7 +10,7 @@
 #include "MaskData.h"
 #include "MaskPic.h"
 #include "MaskTree.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "StartUp.h"
 #include "TreeNodes.h"
 #include "frmApplication.h"

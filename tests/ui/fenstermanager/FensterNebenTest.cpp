@@ -7,7 +7,7 @@
 
 #include "Fensterbild.h"
 #include "Fensterplatz.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "StartUp.h"
 #include "clHelp.h"

@@ -3,7 +3,7 @@
 // server as a user's hand makes it), what the screen shows, and pictures for a person to look at
 // in PELLINOR_SCREENSHOT_DIR.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "StartUp.h"
 #include "modDaten.h"
 #include "modMain.h"

@@ -4,7 +4,7 @@
 
 #include "Fensterbild.h"
 #include "Fensterplatz.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "Start.h"
 #include "StartUp.h"

@@ -5,7 +5,7 @@
 #include "CalcInput.h"
 #include "CalcRun.h"
 #include "FillTaxForms.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "frmFormulare.h"
 #include "modMain.h"
 

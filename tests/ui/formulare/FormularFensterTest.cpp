@@ -8,7 +8,7 @@
 #include "Tippen.h"
 #include "Format.h"
 #include "Dokumentenordner.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "clsTaxFormsContent.h"
 #include "frmCalculator.h"

@@ -3,7 +3,7 @@
 #include "Aktionen.h"
 #include "Einstellungen.h"
 #include "ProgrammEinstellungen.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "frmApplication.h"
 #include "modDaten.h"

@@ -3,7 +3,7 @@
 #include "FensterLayout.h"
 #include "MaskFensterFixture.h"
 #include "MaskPic.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "clHelp.h"
 #include "MaskBereich.h"
 #include "StartUp.h"

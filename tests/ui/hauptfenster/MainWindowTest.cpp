@@ -1,6 +1,6 @@
 #include "MaskData.h"
 #include "MaskTree.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "RegistryAccess.h"
 #include "StartUp.h"
 #include "frmApplication.h"

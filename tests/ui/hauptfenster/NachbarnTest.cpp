@@ -1,7 +1,7 @@
 // A command whose part of the program has not arrived says so and does nothing else.
 
 #include "Nachbarn.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "modDaten.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "ByName.h"
 #include "MandantDaten.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "StartUp.h"
 #include "clsFrmBerechnung.h"
 #include "frmApplication.h"

@@ -6,7 +6,7 @@
 #include "BeimDialog.h"
 #include "MaskFensterFixture.h"
 #include "MaskPic.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "QVButtonCtl.h"
 #include "frmAbout.h"
 #include "frmCalculator.h"

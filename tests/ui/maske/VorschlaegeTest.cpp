@@ -3,7 +3,7 @@
 
 #include "MaskData.h"
 #include "MaskKeys.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "StartUp.h"
 #include "Vorschlaege.h"
 #include "clsEingabefelder.h"

@@ -8,7 +8,7 @@
 #include "MandantIntern.h"
 #include "MaskData.h"
 #include "MaskTree.h"
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Settings.h"
 #include "Start.h"
 #include "StartUp.h"

@@ -1,7 +1,7 @@
 // The program's whole start with the automatic update check due: the main window is on screen,
 // painted and waiting for the user before the check's first request reaches the (local) server.
 
-#include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "Pruefung.h"
 #include "QtPrompt.h"
 #include "Settings.h"
