@@ -78,6 +78,24 @@ CREATE TABLE "Combo" (
   "Text1" TEXT
 );
 
+-- The tax offices' address blocks (the Text1 of list 1 of Combo: Name, Strasse when a source
+-- shows it, Ort, joined by CR LF) with the public source of each street: Quelle (its address as
+-- stored), Titel, Stand (its date, YYYY, YYYY-MM or YYYY-MM-DD) and Auszug (the words that show
+-- the street). A street no dated source shows is left out: the office's name, postcode and town
+-- stand alone. Hinweis says what the source leaves open and what the list held before. The build
+-- refuses a list 1 address that is not this table's, and a street without its source.
+CREATE TABLE "Finanzamtsanschriften" (
+  "Amt" TEXT NOT NULL UNIQUE,
+  "Name" TEXT NOT NULL,
+  "Strasse" TEXT,
+  "Ort" TEXT NOT NULL,
+  "Quelle" TEXT,
+  "Titel" TEXT,
+  "Stand" TEXT,
+  "Auszug" TEXT,
+  "Hinweis" TEXT
+);
+
 -- Masks that a check box switches on: MName shown while the field ChkboxName (on the mask
 -- MNameChkbox) is set.
 CREATE TABLE "MaskeSichtbar" (

@@ -77,6 +77,22 @@ TEST_F(Platzhalter, TaxOfficeAndItsAddress)
     doc.setHtml(QStringLiteral("<p>%#FA2%</p>"));
     musterbrief::Ausfuellen(doc, kHeute);
     EXPECT_EQ(doc.blockCount(), 1);
+
+    // A street shows as its source gives it; without one, postcode and town follow the name with
+    // no empty line between.
+    const struct {
+        const char* amt;
+        const char* anschrift;
+    } faelle[] = {
+        {"57 - Klagenfurt", "Finanzamt Klagenfurt\nKempfstraße\n9020 Klagenfurt"},
+        {"21 - Waldviertel (Horn)", "Finanzamt Waldviertel\n3580 Horn"},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(calc::Store(calc::Parse(QStringLiteral("FA=") + QString::fromUtf8(f.amt)).assignments).empty());
+        EXPECT_EQ(Gefuellt(QStringLiteral("<p>An das<br>%#FA1%<br>%#FA2%</p>")),
+                  QStringLiteral("An das\n") + QString::fromUtf8(f.anschrift))
+            << f.amt;
+    }
 }
 
 // The sender block as a letter to an Austrian office is addressed: street with house number,

@@ -129,12 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"E11 taxpayer's town and street", BETEILIGUNG "landPlz=1010\nanschr=Wien\nanschr1=Gasse 2\n", 11001,
              "MandantAdresse", T("1010 Wien, Gasse 2")},
         // The office's address on L1 and its annexes.
-        Fall{"L1 office address", "FA=97 - Bregenz\n", 1, "FaAdresse", T("Brielgasse 19\r\n6900 Bregenz")},
-        Fall{"L1k office address", "FA=98 - Feldkirch\nVornameKind|1=Eva\n", 3001, "FaAdresse",
-             T("Reichsstraße 154\r\n6800 Feldkirch")},
+        Fall{"L1 office address", "FA=57 - Klagenfurt\n", 1, "FaAdresse", T("Kempfstraße\r\n9020 Klagenfurt")},
+        // Where no source shows the office's street, postcode and town stand alone.
+        Fall{"L1 office address without a street", "FA=97 - Bregenz\n", 1, "FaAdresse", T("6900 Bregenz")},
+        Fall{"L1k office address", "FA=98 - Feldkirch\nVornameKind|1=Eva\n", 3001, "FaAdresse", T("6800 Feldkirch")},
         // The head of L1i is filled as that of L1, also without foreign income; its entries are not.
         Fall{"L1i head: office", "FA=46 - Linz\n", 2, "FaKuerzel", T("FA 46 - Linz")},
-        Fall{"L1i head: office address", "FA=93 - Salzburg-Land\n", 2, "FaAdresse",
+        Fall{"L1i head: office address", "FA=91 - Salzburg-Stadt\n", 2, "FaAdresse",
              T("Aignerstraße 10\r\n5026 Salzburg")},
         Fall{"L1i head: office number", "FA=46 - Linz\n", 2, "FaNr", T("46")},
         Fall{"L1i head: tax number", "FA=46 - Linz\nStNr=123/4567\n", 2, "StNr2", T("4567")},

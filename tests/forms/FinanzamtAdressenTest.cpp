@@ -1,6 +1,7 @@
 // The tax-office list the program ships (combo list 1 of the mask database): every office has
-// its name, street, postcode and town, as the forms' "Anschrift des Finanzamts" and the letters
-// read them, and the postcode lies in the office's Land.
+// its name, postcode and town, as the forms' "Anschrift des Finanzamts" and the letters read them,
+// and the postcode lies in the office's Land; a street stands between them only where a public
+// source shows it, and every line comes from the table of sources the mask database carries.
 
 #include "MaskData.h"
 #include "MaskLoader.h"
@@ -9,7 +10,11 @@
 #include "modFormulare.h"
 #include "modMain.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -80,7 +85,7 @@ protected:
     static inline bool geladen = false;
 };
 
-TEST_F(Finanzaemter, EveryOfficeHasNameStreetAndPostcodeOfItsLandWithItsTown)
+TEST_F(Finanzaemter, EveryOfficeHasNamePostcodeOfItsLandAndTownAndAtMostOneStreet)
 {
     static const QRegularExpression plzOrt(QStringLiteral("^(\\d{4}) (\\S.*)$"));
     int aemter = 0;
@@ -95,19 +100,26 @@ TEST_F(Finanzaemter, EveryOfficeHasNameStreetAndPostcodeOfItsLandWithItsTown)
         }
         ++aemter;
         const QStringList zeilen = e.Text1.split(QStringLiteral("\r\n"));
-        ASSERT_EQ(zeilen.size(), 3) << "name, street, postcode and town: " << e.Text1.toStdString();
+        ASSERT_TRUE(zeilen.size() == 2 || zeilen.size() == 3)
+            << "name, the street where a source shows it, postcode and town: " << e.Text1.toStdString();
         EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Finanzamt "))) << zeilen[0].toStdString();
+        for (const QString& zeile : zeilen) {
+            // No empty line, no line of a separator alone, nothing around a line.
+            EXPECT_EQ(zeile, zeile.trimmed()) << e.Text1.toStdString();
+            EXPECT_TRUE(zeile.contains(QRegularExpression(QStringLiteral("\\w")))) << e.Text1.toStdString();
+            EXPECT_FALSE(zeile.startsWith(QLatin1Char(',')) || zeile.endsWith(QLatin1Char(','))) << zeile.toStdString();
+        }
 
-        // What L1's "Anschrift des Finanzamts" and the letters show: the two lines after the name.
+        // What L1's "Anschrift des Finanzamts" and the letters show: the lines after the name.
         const QString adresse = modFormulare::GetFAAdresse(e.Text);
-        EXPECT_EQ(adresse, zeilen[1] + QStringLiteral("\r\n") + zeilen[2]);
-        const QString strasse = zeilen[1];
-        EXPECT_FALSE(strasse.trimmed().isEmpty());
-        EXPECT_EQ(strasse, strasse.trimmed());
-        EXPECT_FALSE(strasse.front().isDigit()) << "the street comes before the postcode: " << strasse.toStdString();
+        EXPECT_EQ(adresse, zeilen.mid(1).join(QStringLiteral("\r\n")));
+        if (zeilen.size() == 3) {
+            const QString strasse = zeilen[1];
+            EXPECT_FALSE(strasse.front().isDigit()) << "the street comes before the postcode: " << strasse.toStdString();
+        }
 
-        const QRegularExpressionMatch m = plzOrt.match(zeilen[2]);
-        ASSERT_TRUE(m.hasMatch()) << "postcode and town: " << zeilen[2].toStdString();
+        const QRegularExpressionMatch m = plzOrt.match(zeilen.back());
+        ASSERT_TRUE(m.hasMatch()) << "postcode and town: " << zeilen.back().toStdString();
         const int plz = m.captured(1).toInt();
         const QString ort = m.captured(2);
 
@@ -124,6 +136,84 @@ TEST_F(Finanzaemter, EveryOfficeHasNameStreetAndPostcodeOfItsLandWithItsTown)
         EXPECT_TRUE(ortPasst) << "the town " << ort.toStdString() << " is not the place the entry names";
     }
     EXPECT_EQ(aemter, 76);
+}
+
+// The sources the mask database carries beside the list: office, its lines, the source of its
+// street (address, title, date, the words that show it).
+struct Quelle {
+    QString name, strasse, ort, quelle, stand, auszug;
+};
+
+QHash<QString, Quelle> Quellen()
+{
+    QHash<QString, Quelle> quellen;
+    const QString verbindung = QStringLiteral("finanzamtsanschriften");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
+        db.setDatabaseName(QStringLiteral(PELLINOR_PROGRAM_DIR "/vareri.dll"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT Amt, Name, Strasse, Ort, Quelle, Stand, Auszug FROM Finanzamtsanschriften")))
+                while (q.next())
+                    quellen.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                                           q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
+        }
+    }
+    QSqlDatabase::removeDatabase(verbindung);
+    return quellen;
+}
+
+TEST_F(Finanzaemter, EveryPrintedLineComesFromTheSourcesAndEveryStreetHasItsSource)
+{
+    const QHash<QString, Quelle> quellen = Quellen();
+    ASSERT_EQ(quellen.size(), 76) << "the mask database carries a source row per office";
+    int mitStrasse = 0;
+    QSet<QString> gedruckt;
+    for (const ComboEintrag& e : modDaten::ComboListe) {
+        if (e.ID != 1 || e.Text1.isEmpty())
+            continue;
+        SCOPED_TRACE(e.Text.toStdString());
+        ASSERT_TRUE(quellen.contains(e.Text));
+        const Quelle& q = quellen[e.Text];
+        gedruckt << e.Text;
+        QStringList zeilen{q.name};
+        if (!q.strasse.isEmpty()) {
+            zeilen << q.strasse;
+            ++mitStrasse;
+            EXPECT_FALSE(q.quelle.isEmpty());
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}(-\\d\\d){0,2}$")).match(q.stand).hasMatch()) << q.stand.toStdString();
+            EXPECT_FALSE(q.auszug.isEmpty());
+        }
+        zeilen << q.ort;
+        EXPECT_EQ(e.Text1, zeilen.join(QStringLiteral("\r\n")));
+        EXPECT_EQ(modFormulare::GetFAAdresse(e.Text), zeilen.mid(1).join(QStringLiteral("\r\n")));
+    }
+    EXPECT_EQ(gedruckt.size(), quellen.size());
+    // The streets public sources show for 2014/2015; the others are left out.
+    EXPECT_EQ(mitStrasse, 16);
+}
+
+// The two offices whose street the list had wrong, and the three whose street was doubtful.
+TEST_F(Finanzaemter, TheOfficesOnceAtAWrongStreetShowTheSourcedOne)
+{
+    const struct {
+        const char* amt;
+        const char* adresse;
+    } faelle[] = {
+        {"57 - Klagenfurt", "Kempfstraße\r\n9020 Klagenfurt"},
+        {"32 - Waldviertel (Waidhofen)", "Hauptplatz\r\n3830 Waidhofen an der Thaya"},
+        {"28 - Neunkirchen Wr. Neustadt (Neunkirchen)", "2620 Neunkirchen"},
+        {"21 - Waldviertel (Horn)", "3580 Horn"},
+        {"69 - Graz-Umgebung", "8010 Graz"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(modFormulare::GetFAAdresse(QString::fromUtf8(f.amt)), QString::fromUtf8(f.adresse)) << f.amt;
+    for (const ComboEintrag& e : modDaten::ComboListe)
+        if (e.ID == 1) {
+            EXPECT_FALSE(e.Text1.contains(QStringLiteral("Siebenhügelstraße"))) << e.Text.toStdString();
+            EXPECT_FALSE(e.Text1.contains(QStringLiteral("Aignerstraße 1\r\n"))) << e.Text.toStdString();
+        }
 }
 
 }  // namespace

@@ -166,6 +166,77 @@ class DataBuildTest(unittest.TestCase):
         self.assertEqual(len(self.rows("SELECT * FROM Liste")), 2)
 
 
+# The tax offices' addresses: list 1 of Combo, each street with its source in Finanzamtsanschriften.
+AEMTER_SCHEMA = """
+CREATE TABLE "Combo" ("ID" INTEGER NOT NULL, "ItemData" INTEGER NOT NULL, "Text" TEXT, "Text1" TEXT);
+CREATE TABLE "Finanzamtsanschriften" ("Amt" TEXT NOT NULL UNIQUE, "Name" TEXT NOT NULL, "Strasse" TEXT,
+  "Ort" TEXT NOT NULL, "Quelle" TEXT, "Titel" TEXT, "Stand" TEXT, "Auszug" TEXT, "Hinweis" TEXT);
+"""
+COMBO = ("ID\tItemData\tText\tText1\n"
+         "1\t1\t57 - Klagenfurt\tFinanzamt Klagenfurt\\r\\nKempfstraße\\r\\n9020 Klagenfurt\n"
+         "1\t2\t21 - Waldviertel (Horn)\tFinanzamt Waldviertel\\r\\n3580 Horn\n"
+         "1\t3\t02 - Wien AUFGELÖST\t\n"
+         "2\t1\tledig\tZweite\\r\\nDritte\n")
+QUELLEN_KOPF = "Amt\tName\tStrasse\tOrt\tQuelle\tTitel\tStand\tAuszug\tHinweis\n"
+KLAGENFURT = ("57 - Klagenfurt\tFinanzamt Klagenfurt\tKempfstraße\t9020 Klagenfurt\tkaernten.orf.at/news/stories/2839582"
+              "\tFinanzorganisationen ziehen zusammen\t2017-04\tIm Finanzamt in der Kempfstraße wurden Ordner gepackt\t\n")
+HORN = "21 - Waldviertel (Horn)\tFinanzamt Waldviertel\t\t3580 Horn\t\t\t\t\tkeine Quelle\n"
+
+
+class OfficeAddressTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.dir = self.tmp.name
+        self.schema = os.path.join(self.dir, "schema.sql")
+        with open(self.schema, "w", encoding="utf-8") as f:
+            f.write(AEMTER_SCHEMA)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def build(self, combo, quellen):
+        src = os.path.join(self.dir, "src")
+        os.makedirs(src, exist_ok=True)
+        for name, text in (("Combo.tsv", combo), ("Finanzamtsanschriften.tsv", quellen)):
+            with open(os.path.join(src, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        builder.build(self.schema, [src], os.path.join(self.dir, "out", "vareri.dll"))
+
+    def test_sourced_streets_and_offices_without_a_street_build(self):
+        self.build(COMBO, QUELLEN_KOPF + KLAGENFURT + HORN)
+
+    def test_refuses_an_address_line_without_its_source_naming_file_and_row(self):
+        unbelegt = COMBO.replace("Kempfstraße\\r", "Siebenhügelstraße 1\\r")
+        cases = [
+            # (Combo.tsv, Finanzamtsanschriften.tsv, the message's parts, each after a path)
+            (unbelegt, QUELLEN_KOPF + KLAGENFURT + HORN,
+             "Combo.tsv:2: the address line 'Siebenhügelstraße 1' of the office '57 - Klagenfurt' has no source: ",
+             "Finanzamtsanschriften.tsv:2 gives Finanzamt Klagenfurt / Kempfstraße / 9020 Klagenfurt"),
+            (COMBO.replace("Waldviertel\\r\\n3580", "Waldviertel\\r\\nHamerlingstraße 17\\r\\n3580"),
+             QUELLEN_KOPF + KLAGENFURT + HORN, "Combo.tsv:3: the address line 'Hamerlingstraße 17' of the office '21 - "),
+            (COMBO, QUELLEN_KOPF + KLAGENFURT,
+             "Combo.tsv:3: the address of the office '21 - Waldviertel (Horn)' has no row in Finanzamtsanschriften"),
+            # A street in the table needs its source's address, date and words.
+            (COMBO, QUELLEN_KOPF + KLAGENFURT.replace("kaernten.orf.at/news/stories/2839582", "") + HORN,
+             "Finanzamtsanschriften.tsv:2: the street 'Kempfstraße' of '57 - Klagenfurt' has no source (Quelle empty)"),
+            (COMBO, QUELLEN_KOPF + KLAGENFURT.replace("2017-04", "") + HORN, "Finanzamtsanschriften.tsv:2: the street "),
+            (COMBO, QUELLEN_KOPF + KLAGENFURT.replace("2017-04", "April 2017") + HORN,
+             "Finanzamtsanschriften.tsv:2: Stand 'April 2017' is no date"),
+            (COMBO, QUELLEN_KOPF + KLAGENFURT.replace("in der Kempfstraße", "in der Stadt") + HORN,
+             "Finanzamtsanschriften.tsv:2: the street 'Kempfstraße' of '57 - Klagenfurt' is not in the quoted words"),
+            # A row no office prints stands for nothing.
+            (COMBO, QUELLEN_KOPF + KLAGENFURT + HORN + HORN.replace("21 - Waldviertel (Horn)", "99 - Nirgends"),
+             "Finanzamtsanschriften.tsv:4: '99 - Nirgends' is no office of list 1"),
+        ]
+        for combo, quellen, *message in cases:
+            with self.subTest(message=message[0]):
+                with self.assertRaises(builder.BuildError) as raised:
+                    self.build(combo, quellen)
+                for part in message:
+                    self.assertIn(os.sep + part, str(raised.exception))
+                self.assertFalse(os.path.exists(os.path.join(self.dir, "out", "vareri.dll")))
+
+
 if __name__ == "__main__":
     builder = load_builder(sys.argv.pop(1))
     unittest.main()

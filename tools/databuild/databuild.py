@@ -24,7 +24,8 @@ The format of a table file (see README.md beside this script):
 
 The builder is strict: an unknown table or column, a wrong number of fields, a value that does
 not fit its column and a missing value where the schema forbids NULL stop the build with the
-file and line. The output is written to a temporary file first and renamed at the end, so a
+file and line. So does a tax office's address line without its public source, where the schema
+has the offices' table Finanzamtsanschriften beside Combo (check_office_addresses). The output is written to a temporary file first and renamed at the end, so a
 failed build never leaves a half-written database behind.
 """
 
@@ -233,10 +234,78 @@ def read_table(path, table, columns):
     return names, rows
 
 
+# A tax program prints an office's address as fact, so every street it prints carries its public
+# source in the data: list 1 of Combo holds the offices, and each one's second text (name, street,
+# postcode and town, joined by CR LF) is made of the lines of its row in Finanzamtsanschriften,
+# where a street stands only with the source's address, its date and the words that show it.
+OFFICE_LIST = 1
+OFFICE_SOURCES = "Finanzamtsanschriften"
+DATE_RE = re.compile(r"^[0-9]{4}(-[0-9]{2}(-[0-9]{2})?)?$")
+
+
+def comparable(text):
+    """A street as a source may spell it: "Neusiedler Straße 46" is "Neusiedlerstraße 46"."""
+    return re.sub(r"[\s.\-]", "", text.casefold())
+
+
+def by_name(names, values):
+    return {c.name: v for c, v in zip(names, values)}
+
+
+def check_office_addresses(contents):
+    if OFFICE_SOURCES not in contents or "Combo" not in contents:
+        return
+    names, rows = contents[OFFICE_SOURCES]
+    offices = {}
+    for path, number, values in rows:
+        where = f"{path}:{number}"
+        row = by_name(names, values)
+        office = row.get("Amt")
+        if office in offices:
+            raise BuildError(where, f"the office {office!r} stands twice (also {offices[office][1]})")
+        offices[office] = (row, where)
+        stand = row.get("Stand") or ""
+        if stand and not DATE_RE.match(stand):
+            raise BuildError(where, f"Stand {stand!r} is no date (YYYY, YYYY-MM or YYYY-MM-DD)")
+        street = row.get("Strasse") or ""
+        if not street:
+            continue
+        empty = [c for c in ("Quelle", "Stand", "Auszug") if not (row.get(c) or "").strip()]
+        if empty:
+            raise BuildError(where, f"the street {street!r} of {office!r} has no source ({', '.join(empty)} empty)")
+        if comparable(street) not in comparable(row["Auszug"]):
+            raise BuildError(where, f"the street {street!r} of {office!r} is not in the quoted words of its source")
+
+    names, rows = contents["Combo"]
+    printed = set()
+    for path, number, values in rows:
+        row = by_name(names, values)
+        if row.get("ID") != OFFICE_LIST or not row.get("Text1"):
+            continue
+        where = f"{path}:{number}"
+        office = row.get("Text") or ""
+        lines = row["Text1"].split("\r\n")
+        if office not in offices:
+            raise BuildError(where, f"the address of the office {office!r} has no row in {OFFICE_SOURCES}, "
+                                    f"so its street {lines[1] if len(lines) > 2 else ''!r} has no source")
+        source, source_where = offices[office]
+        sourced = [source["Name"]] + ([source["Strasse"]] if source.get("Strasse") else []) + [source["Ort"]]
+        if lines != sourced:
+            unsourced = [line for line in lines if line not in sourced]
+            what = f"the address line {unsourced[0]!r}" if unsourced else "the address"
+            raise BuildError(where, f"{what} of the office {office!r} has no source: "
+                                    f"{source_where} gives {' / '.join(sourced)}")
+        printed.add(office)
+    for office, (_row, where) in offices.items():
+        if office not in printed:
+            raise BuildError(where, f"{office!r} is no office of list {OFFICE_LIST} of Combo with an address")
+
+
 def build(schema_path, dirs, output):
     sql, tables = read_schema(schema_path)
     sources = find_sources(dirs, tables)
     contents = {t: read_parts(sources[t], t, tables[t]) for t in tables}
+    check_office_addresses(contents)
 
     folder = os.path.dirname(os.path.abspath(output))
     os.makedirs(folder, exist_ok=True)

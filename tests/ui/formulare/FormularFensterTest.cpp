@@ -510,7 +510,7 @@ TEST_F(FormularFenster, BildschirmfotoKoepfeUndAnhang)
     QTest::keyClick(f.cmbZoom->lineEdit(), Qt::Key_Return);
     foto("L1-kopf");
     ASSERT_EQ(f.MultiBox.size(), 2);
-    EXPECT_EQ(f.MultiBox[1]->toPlainText(), QStringLiteral("Bahnhofplatz 7\n4020 Linz"));
+    EXPECT_EQ(f.MultiBox[1]->toPlainText(), QStringLiteral("Bahnhofsplatz 7\n4020 Linz"));
     QTest::keyClick(&f, Qt::Key_F8);
     ASSERT_EQ(f.cmbNav->currentText(), QStringLiteral("Anhang"));
     foto("L1-anhang");

@@ -217,8 +217,9 @@ TEST_F(AnschriftNotizTest, TheEmptyEntryEmptiesTheNoteAndItsHeightGoesBack)
     ASSERT_NE(notiz, nullptr);
     const int leer = notiz->height();
     auswahl->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(auswahl, QStringLiteral("72"));
-    ASSERT_TRUE(auswahl->currentText().startsWith(QStringLiteral("72 - ")));
+    // An office whose name wraps and whose street a source shows: more lines than the note holds.
+    QTest::keyClicks(auswahl, QStringLiteral("03"));
+    ASSERT_TRUE(auswahl->currentText().startsWith(QStringLiteral("03 - ")));
     EXPECT_GT(notiz->height(), leer);
     QTest::keyClick(auswahl, Qt::Key_Home);
     ASSERT_EQ(auswahl->currentIndex(), 0);
