@@ -119,17 +119,20 @@ void ReopenLastClient()
         modMandant::Mandant_Oeffnen(pfad);
 }
 
+void SplashZeigen(frmStartL& frm)
+{
+    frm.setWindowTitle(Titel());
+    frm.show();
+    // The user sees the splash before the start reads anything.
+    frm.BisGezeichnet();
+}
+
 bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::milliseconds mindestens,
                    const std::function<void()>& bereit)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    frm.setWindowTitle(Titel());
+    SplashZeigen(frm);
     MainForm = &window;
-    frm.show();
-    QElapsedTimer uhr;
-    uhr.start();
-    // The user sees the splash before the start reads anything.
-    frm.BisGezeichnet();
 
     maskui::Schritt(kStart, QString(), [] {
         CreateGlobalObjects();
@@ -165,7 +168,7 @@ bool StartFormLoad(frmStartL& frm, frmApplication& window, std::chrono::millisec
     if (bereit)
         bereit();
     // The splash stays at least its while: the monotonic clock knows no midnight.
-    Warten(mindestens - std::chrono::milliseconds(uhr.elapsed()));
+    Warten(mindestens - frm.Gezeigt());
 
     QApplication::restoreOverrideCursor();
     window.show();
@@ -226,14 +229,15 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
         return 0;
 
     maskui::Schritt(kMain, QString(), [] { CreateProgramObjects(); });
+    // The splash shows before the main window is built: building the window is start work like
+    // loading the masks, done while the splash is on screen.
+    auto splash = std::make_unique<frmStartL>();
+    SplashZeigen(*splash);
     frmApplication window;
     window.setWindowTitle(Titel());
     prompts.SetParent(&window);
-    bool gestartet = false;
-    {
-        frmStartL splash;
-        gestartet = StartFormLoad(splash, window, weise.splash, weise.bereit);
-    }
+    const bool gestartet = StartFormLoad(*splash, window, weise.splash, weise.bereit);
+    splash.reset();
     if (!gestartet)
         return 1;
     // The automatic check once the main window shows, so that the start never waits for a server.

@@ -53,11 +53,14 @@ int Programm(int& argc, char** argv, const StartWeise& weise = {});
 // all match or the user goes on.
 bool Laenderpruefung();
 
-// The start sequence: the splash shows and paints, then the program's objects, the settings and
-// the mask database are loaded and the main window made ready behind it (then `bereit` is
-// called); the window shows once the splash has been on screen for `mindestens` (measured with a
-// monotonic clock, waiting in the event loop). False when the masks cannot be loaded: the
-// program cannot start.
+// Shows the splash with the program title as its caption and lets it paint once.
+void SplashZeigen(frmStartL& frm);
+
+// The start sequence: the splash shows and paints (unless it is on screen already), then the
+// program's objects, the settings and the mask database are loaded and the main window made
+// ready behind it (then `bereit` is called); the window shows once the splash has been on screen
+// for `mindestens` since it first showed (measured with a monotonic clock, waiting in the event
+// loop). False when the masks cannot be loaded: the program cannot start.
 bool StartFormLoad(frmStartL& frm, frmApplication& window,
                    std::chrono::milliseconds mindestens = std::chrono::milliseconds(2500),
                    const std::function<void()>& bereit = {});

@@ -35,6 +35,18 @@ void frmStartL::BisGezeichnet()
     warten_ = nullptr;
 }
 
+std::chrono::milliseconds frmStartL::Gezeigt() const
+{
+    return std::chrono::milliseconds(seit_.isValid() ? seit_.elapsed() : 0);
+}
+
+void frmStartL::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!seit_.isValid())
+        seit_.start();
+}
+
 void frmStartL::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -1,8 +1,10 @@
 #pragma once
 // The splash window of the start: one picture of 355 × 295 pixels, the program title as its
-// caption. It shows while the start sequence loads the masks.
+// caption. It shows while the start builds the main window and loads the masks.
 
+#include <QElapsedTimer>
 #include <QWidget>
+#include <chrono>
 
 class QEventLoop;
 class QSvgRenderer;
@@ -22,13 +24,19 @@ public:
     // that never shows the window.
     void BisGezeichnet();
 
+    // How long the splash has been on screen since it was first shown (0 before that), on a
+    // monotonic clock.
+    std::chrono::milliseconds Gezeigt() const;
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // The picture, read once: each paint draws it.
     QSvgRenderer* bild_ = nullptr;
     bool gezeichnet_ = false;
+    QElapsedTimer seit_;
     // The loop of BisGezeichnet while it waits.
     QEventLoop* warten_ = nullptr;
 };
