@@ -3,6 +3,7 @@
 // "steht in dieser Version noch nicht zur Verfügung"; a name the table lacks is.
 #include "Aktionen.h"
 #include "Prompt.h"
+#include "ScriptedPrompt.h"
 #include "frmApplication.h"
 #include "modDaten.h"
 
