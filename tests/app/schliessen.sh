@@ -2,15 +2,9 @@
 # The program ends when the user closes its main window: started on the X server of
 # mit_openbox.sh, its window closed with Alt+F4 as a user would, the process must be gone within
 # 20 s (a hang, not a speed goal) with status 0.
-# With "mit-fenstern", the windows that stand beside the main window are open when it closes: the
-# wizard opens at the start (the setting "Assistent"), is closed with its close box and "Nein",
-# which leaves its summary beside the main window, and F1 opens the help window. A picture of the
-# screen before the close is left as BILD.
-#   schliessen.sh PROGRAM [mit-fenstern BILD]
+#   schliessen.sh PROGRAM
 set -uo pipefail
 program="$1"
-modus="${2:-}"
-bild="${3:-}"
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export HOME="$work"
@@ -19,10 +13,6 @@ export HOME="$work"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-if [ "$modus" = "mit-fenstern" ]; then
-  mkdir -p "$XDG_CONFIG_HOME/Pelnor15"
-  printf '[Settings]\nAssistent=1\n' >"$XDG_CONFIG_HOME/Pelnor15/Pelnor15.ini"
-fi
 
 "$program" >"$work/program.out" 2>&1 &
 pid=$!
@@ -44,65 +34,15 @@ for i in $(seq 1 200); do
   sleep 0.2
 done
 [ -n "$fenster" ] || { echo "no main window alone after 40 s"; cat "$work/program.out"; exit 1; }
-
-# The visible windows of the program beside the main window, one id a line.
-andere() { xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | grep -vx "$fenster"; }
-# The first visible window of the program whose title matches, within 40 s; "" when none came.
-warte_auf() {
-  local w
-  for i in $(seq 1 200); do
-    w=$(xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1)
-    [ -n "$w" ] && { echo "$w"; return; }
-    sleep 0.2
-  done
-}
-
-if [ "$modus" = "mit-fenstern" ]; then
-  # The start screen of a first start comes before the wizard; it is closed as the user closes it.
-  assistent=""
-  for i in $(seq 1 60); do
-    assistent=$(xdotool search --onlyvisible --pid "$pid" --name ' - Assistent$' 2>/dev/null | head -n1)
-    [ -n "$assistent" ] && break
-    for w in $(andere); do
-      echo "closing \"$(xdotool getwindowname "$w")\" first"
-      xdotool windowactivate --sync "$w" 2>/dev/null && xdotool key --clearmodifiers alt+F4
-    done
-    sleep 1
-  done
-  [ -n "$assistent" ] || { echo "the wizard did not open at the start"; cat "$work/program.out"; exit 1; }
-  xdotool windowactivate --sync "$assistent"
-  xdotool key --clearmodifiers alt+F4
-  # "Wollen Sie die Werte des Assistenten in den Pellinor 2015 übernehmen?" - "Nein".
-  frage=""
-  for i in $(seq 1 100); do
-    frage=$(andere | grep -vx "$assistent" | head -n1)
-    [ -n "$frage" ] && break
-    sleep 0.2
-  done
-  [ -n "$frage" ] || { echo "the wizard's close asked nothing"; cat "$work/program.out"; exit 1; }
-  xdotool windowactivate --sync "$frage" 2>/dev/null
-  xdotool key --clearmodifiers n
-  zusammenfassung=$(warte_auf 'Assistent-Zusammenfassung$')
-  [ -n "$zusammenfassung" ] || { echo "the wizard's summary did not open"; cat "$work/program.out"; exit 1; }
-  xdotool windowactivate --sync "$fenster"
-  xdotool key --clearmodifiers F1
-  hilfe=$(warte_auf ' - Hilfe$')
-  [ -n "$hilfe" ] || { echo "F1 opened no help window"; cat "$work/program.out"; exit 1; }
+sleep 3   # the splash's time: the start screen of a first start may still come
+# The start screen of a first start is closed first, as the user closes it.
+for w in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null | grep -vx "$fenster"); do
+  echo "closing \"$(xdotool getwindowname "$w")\" first"
+  xdotool windowactivate --sync "$w" 2>/dev/null && xdotool key --clearmodifiers alt+F4
   sleep 1
-  echo "open before the close: $(andere | while read -r w; do printf '"%s" ' "$(xdotool getwindowname "$w")"; done)"
-  [ -z "$bild" ] || { mkdir -p "$(dirname "$bild")" && import -window root "$bild"; } || echo "no picture of the screen"
-else
-  sleep 3   # the splash's time: the start screen of a first start may still come
-  # The start screen of a first start is closed first, as the user closes it.
-  for w in $(andere); do
-    echo "closing \"$(xdotool getwindowname "$w")\" first"
-    xdotool windowactivate --sync "$w" 2>/dev/null && xdotool key --clearmodifiers alt+F4
-    sleep 1
-  done
-fi
+done
 xdotool windowactivate --sync "$fenster"
 xdotool key --clearmodifiers alt+F4
-gefragt=0
 for i in $(seq 1 100); do
   if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid"; status=$?
@@ -110,21 +50,8 @@ for i in $(seq 1 100); do
     [ "$status" -eq 0 ] || { cat "$work/program.out"; exit 1; }
     exit 0
   fi
-  # The save question, where the start left the client changed, carries the program's title:
-  # "Nein".
-  if [ "$gefragt" = 0 ]; then
-    frage=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Pellinor 2015$' 2>/dev/null | grep -vx "$fenster" | head -n1)
-    if [ -n "$frage" ]; then
-      echo "answering the save question with \"Nein\""
-      xdotool windowactivate --sync "$frage" 2>/dev/null && xdotool key --clearmodifiers n
-      gefragt=1
-    fi
-  fi
   sleep 0.2
 done
-echo "the program still runs 20 s after its window was closed; still open:"
-for w in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null); do
-  echo "  \"$(xdotool getwindowname "$w")\""
-done
+echo "the program still runs 20 s after its window was closed"
 cat "$work/program.out"
 exit 1

@@ -90,7 +90,8 @@ TEST_F(MaskFensterTest, ClosingTheWindowClosesTheWizardSummaryAndTheHelpAndEndsT
 
     // The close as the user's click comes: inside the program's event loop, which must end by
     // itself once its last window is gone. The guard only keeps a failing run from hanging.
-    modDaten::SetzeDatenGeaendert(false);
+    // The save question comes first ("Nein").
+    prompts.AnswerMsgBox(prompt::vbNo);
     QTimer::singleShot(0, fenster.get(), [this] { fenster->close(); });
     bool haengt = false;
     QTimer wache;
@@ -104,6 +105,8 @@ TEST_F(MaskFensterTest, ClosingTheWindowClosesTheWizardSummaryAndTheHelpAndEndsT
     wache.stop();
     EXPECT_FALSE(haengt) << "the program runs on with " << Offen().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(rc, 0);
+    ASSERT_FALSE(prompts.asked().isEmpty());
+    EXPECT_EQ(prompts.asked().back().text, kSpeichern);
     EXPECT_EQ(Offen(), QStringList());
     EXPECT_TRUE(zusammenfassung.isNull()) << "the summary is gone, not only hidden";
 }

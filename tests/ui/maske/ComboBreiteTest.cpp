@@ -26,6 +26,11 @@ struct Fall {
     bool haelt;          // the text box stops the combo box
 };
 
+void PrintTo(const Fall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class ComboBreite : public MaskFensterMitAntwortenTest, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(ComboBreite, AWidenedBoxStopsBeforeTheElementRightOfItInItsRow)
