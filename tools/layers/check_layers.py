@@ -3,13 +3,17 @@
 
 Fails on a cycle among the libraries, on a link or an include up the layers, on a cross link: a
 link or include between two top folders of the same layer (src/masks and src/engine know nothing
-of each other), and on a library of the model that links Qt Widgets. Up is up inside a top folder
-too: the services of src/ui/dienste include no window.
-Usage: check_layers.py LINKS.tsv [SOURCE_ROOT]
+of each other), and on a library of the model that links or includes Qt Widgets. Up is up inside
+a top folder too: the services of src/ui/dienste include no window.
+Usage: check_layers.py LINKS.tsv [SOURCE_ROOT QT_HEADERS]
 Each line of LINKS.tsv is "target<TAB>folder<TAB>linked[<TAB>kind]" ("-" for a target that links
 nothing; kind "library", the default, or "executable"). Links to targets that are no library of
-the tree (Qt, zlib) are not looked at. With SOURCE_ROOT, every '#include "…"' of the files below
-SOURCE_ROOT/src is checked too, against the header of that name in the tree.
+the tree (Qt, zlib) are not looked at. With SOURCE_ROOT, every include of the files below
+SOURCE_ROOT/src is checked too, in quotes or angle brackets alike: a header of the tree by its
+folder, a Qt header by its module, found in QT_HEADERS (the folder that holds QtCore, QtWidgets …)
+when the include names the class alone ("<QWidget>"). A header name the tree holds twice is the
+one the including library reaches through its links; when it reaches none or several, every
+header of that name is checked.
 """
 import os
 import re
@@ -63,9 +67,11 @@ OHNE_WIDGETS = [
     "src/update/modell",
 ]
 WIDGETS = "Qt6::Widgets"
+# The Qt modules whose headers bring widgets along: none of them in the model.
+WIDGET_MODULE = {"QtWidgets", "QtPrintSupport", "QtSvgWidgets", "QtOpenGLWidgets"}
 
 ENDUNGEN = (".cpp", ".h")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 
 def passt(ordner, wurzel):
@@ -157,8 +163,62 @@ def zyklus(kanten):
     return None
 
 
-def include_fehler(wurzel):
-    """The includes below wurzel/src that reach a header of a layer they may not use."""
+def qt_module(qt_ordner):
+    """Each Qt header name with the modules whose folder holds it: "QWidget" → ["QtWidgets"]."""
+    if not os.path.isdir(os.path.join(qt_ordner, "QtCore")):
+        raise SystemExit(f"{qt_ordner}: kein Ordner der Qt-Header (QtCore fehlt)")
+    module = {}
+    for modul in sorted(os.listdir(qt_ordner)):
+        pfad = os.path.join(qt_ordner, modul)
+        if not modul.startswith("Qt") or not os.path.isdir(pfad):
+            continue
+        module.setdefault(modul, []).append(modul)
+        for name in os.listdir(pfad):
+            module.setdefault(name, []).append(modul)
+    return module
+
+
+def widget_modul(name, module):
+    """The widget module an include of Qt names, or None: "QtWidgets/QMessageBox", "QWidget" and
+    "qwidget.h" all name QtWidgets. A name that a module without widgets holds too (Qt Widgets
+    keeps "qaction.h" for the one of Qt Gui) is not one."""
+    erster = name.split("/")[0]
+    kandidaten = [erster] if "/" in name and erster.startswith("Qt") else module.get(name, [])
+    if kandidaten and all(m in WIDGET_MODULE for m in kandidaten):
+        return kandidaten[0]
+    return None
+
+
+def heimat(pfad, ordner):
+    """The targets of the folder that holds pfad most closely (a folder may hold a library and
+    its program), or an empty set."""
+    passend = [o for o in set(ordner.values()) if passt(pfad, o)]
+    if not passend:
+        return set()
+    naechster = max(passend, key=len)
+    return {z for z, o in ordner.items() if o == naechster}
+
+
+def erreichbar(von, ordner, kanten):
+    """The targets that the targets of folder von link, themselves included; None when no target
+    of the list holds von."""
+    gesehen = heimat(von, ordner)
+    if not gesehen:
+        return None
+    offen = list(gesehen)
+    while offen:
+        for n in kanten.get(offen.pop(), ()):
+            if n in ordner and n not in gesehen:
+                gesehen.add(n)
+                offen.append(n)
+    return gesehen
+
+
+def include_fehler(wurzel, qt_ordner, ordner=None, kanten=None):
+    """The includes below wurzel/src that reach a header of a layer they may not use, and the
+    includes of Qt Widgets in the model."""
+    ordner, kanten = ordner or {}, kanten or {}
+    module = qt_module(qt_ordner)
     dateien, header = [], {}
     for verzeichnis, _, namen in os.walk(os.path.join(wurzel, "src")):
         for name in namen:
@@ -172,19 +232,36 @@ def include_fehler(wurzel):
         von = os.path.dirname(pfad)
         with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as f:
             text = f.read()
-        for name in INCLUDE.findall(text):
+        modell = any(passt(von, w) for w in OHNE_WIDGETS)
+        for in_anfuehrung, in_klammern in INCLUDE.findall(text):
+            name = in_anfuehrung or in_klammern
             orte = header.get(os.path.basename(name), [])
-            # A header beside the file is the one it means; else the one of that name in the tree.
-            if von in orte or len(orte) != 1:
+            if "/" in name:
+                orte = [o for o in orte if (o + "/" + os.path.basename(name)).endswith("/" + name)]
+            if not orte:
+                modul = widget_modul(name, module) if modell else None
+                if modul:
+                    fehler.append(f"{pfad} bindet {name} ({modul}) ein, Qt Widgets im Modell")
                 continue
-            grund = verstoss(von, orte[0])
-            if grund:
-                fehler.append(f"{pfad} bindet {name} ({orte[0]}) ein, {grund}")
+            # A header beside the file is the one it means.
+            if von in orte:
+                continue
+            if len(orte) > 1:
+                # Twins: the one the library reaches through its links, else each of them.
+                ziele = erreichbar(von, ordner, kanten)
+                if ziele is not None:
+                    gemeint = [o for o in orte if heimat(o, ordner) & ziele]
+                    if len(gemeint) == 1:
+                        orte = gemeint
+            for ort in orte:
+                grund = verstoss(von, ort)
+                if grund:
+                    fehler.append(f"{pfad} bindet {name} ({ort}) ein, {grund}")
     return fehler
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
+    if len(argv) not in (2, 4):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     kanten, ordner, programme = lies(argv[1])
@@ -209,8 +286,8 @@ def main(argv):
         ueber = widgets_ueber(kanten, von)
         if ueber is not None:
             fehler.append(f"{von} ({ordner[von]}) linkt Qt Widgets" + (f" ueber {ueber}" if ueber else ""))
-    if len(argv) == 3:
-        fehler += include_fehler(argv[2])
+    if len(argv) == 4:
+        fehler += include_fehler(argv[2], argv[3], ordner, kanten)
     for f in fehler:
         print(f, file=sys.stderr)
     return 1 if fehler else 0
