@@ -55,6 +55,16 @@ struct Unterformular {
     std::span<const ElementZeile> Zeilen;
 };
 
+// A part of a sub-form that a run sends at once: the rows numbered Von to Bis of its table.
+// The parts are generated from data/xmlexport/Abschnitte.tsv ("Abschnitte.h", constants
+// abschnitt::E1_Kopf …), whose build refuses a row that lies in no part or in two.
+struct Abschnitt {
+    const char* Formular;
+    const char* Unterformular;  // one of the codes the sub-form is passed under
+    int Von;
+    int Bis;
+};
+
 // Every sub-form of every return, returns in table order, sub-forms in document order.
 const std::vector<Unterformular>& Unterformulare();
 

@@ -128,7 +128,7 @@ void VorlagePruefen(Lauf& l, long formNr, const QString& code)
 
 void Kinder(Lauf& l)
 {
-    const xmlexport::Unterformular& u = l.Tabelle("L1k");
+    const xmlexport::Unterformular& u = l.Tabelle(xmlexport::abschnitt::E1_L1k.Unterformular);
     for (const Instanz& kind : Instanzen(l, 3)) {
         bool gefuellt = false;
         for (const ElementZeile& z : u.Zeilen)
@@ -136,7 +136,7 @@ void Kinder(Lauf& l)
                 gefuellt = true;
         if (!gefuellt)
             continue;
-        l.Sende(u, 0, 1000, kind.nummer - 1, [&](const ElementZeile& z) -> std::optional<QString> {
+        l.Sende(xmlexport::abschnitt::E1_L1k, kind.nummer - 1, [&](const ElementZeile& z) -> std::optional<QString> {
             return Lese(l, kind, QString::fromLatin1(z.Kasten));
         });
     }
@@ -153,13 +153,12 @@ QString StaatMeldung(const QString& bisher)
 }
 
 // The rows of one annex instance, with the country and date conversions.
-void Anlage(Lauf& l, long formNr, const char* code)
+void Anlage(Lauf& l, long formNr, const xmlexport::Abschnitt& teil)
 {
-    const xmlexport::Unterformular& u = l.Tabelle(code);
-    const QString name = QString::fromLatin1(code);
+    const QString name = QString::fromLatin1(teil.Unterformular);
     const clsLaenderList& laender = modDaten::LaenderList();
     for (const Instanz& inst : Instanzen(l, formNr)) {
-        l.Sende(u, 0, 1000, inst.nummer - 1, [&](const ElementZeile& z) -> std::optional<QString> {
+        l.Sende(teil, inst.nummer - 1, [&](const ElementZeile& z) -> std::optional<QString> {
             const QString text = Lese(l, inst, QString::fromLatin1(z.Kasten));
             if (Ist(z.Umwandlung, "datumddmmyyyy")) {
                 // A text that is no date goes as typed: the library names it in a finding,
@@ -187,18 +186,17 @@ void Anlage(Lauf& l, long formNr, const char* code)
 
 void E1Sektionen(Lauf& l)
 {
-    const xmlexport::Unterformular& e1 = l.Tabelle("E1");
-    const xmlexport::Unterformular& l1i = l.Tabelle("L1i");
+    namespace teil = xmlexport::abschnitt;
     std::optional<int> pauschalen;
     auto lese = [&](const ElementZeile& z) { return LeseE1(l, z, pauschalen); };
 
     // Header and personal data; the submitter after the tax office.
-    l.Sende(e1, 1, 3, 0, lese);
+    l.Sende(teil::E1_Kopf, 0, lese);
     l.Vertreter();
-    l.Sende(e1, 4, 36, 0, lese);
+    l.Sende(teil::E1_Person, 0, lese);
     Kinder(l);
     // Income, deductions, representative and signature.
-    l.Sende(e1, 74, 221, 0, lese);
+    l.Sende(teil::E1_Einkuenfte, 0, lese);
     // The annex L1i from its content, the E1's marks and options between its two parts.
     clsTaxFormsContent& inhalt = l.q.Inhalt();
     const int l1iIndex = inhalt.GetFormDataIndex(2, 0);
@@ -206,15 +204,15 @@ void E1Sektionen(Lauf& l)
     auto leseL1i = [&](const ElementZeile& z) -> std::optional<QString> {
         return l.q.GetForeignValue(false, QString::fromLatin1(z.Kasten), l1iIndex, l1iInhalt);
     };
-    l.Sende(l1i, 222, 247, 0, leseL1i);
-    l.Sende(e1, 248, 270, 0, lese);
-    l.Sende(l1i, 271, 272, 0, leseL1i);
-    Anlage(l, 8, "E1a");
-    Anlage(l, 9, "E1b");
-    Anlage(l, 10, "E1c");
-    Anlage(l, 11, "E11");
+    l.Sende(teil::E1_L1i, 0, leseL1i);
+    l.Sende(teil::E1_Optionen, 0, lese);
+    l.Sende(teil::E1_L1iSchluss, 0, leseL1i);
+    Anlage(l, 8, teil::E1_E1a);
+    Anlage(l, 9, teil::E1_E1b);
+    Anlage(l, 10, teil::E1_E1c);
+    Anlage(l, 11, teil::E1_E11);
     // The capital-income codes of E1kv come last.
-    l.Sende(e1, 591, 617, 0, lese);
+    l.Sende(teil::E1_E1kv, 0, lese);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ std::function<std::optional<QString>(const ElementZeile&)> Anlage(Lauf& l, long 
 // The partner annex of an E6a-1 pass, in the same instance.
 void E6BeteiligteWerte(Lauf& l, long formNr, const QString& code, int index)
 {
-    l.Sende(l.Tabelle("E6A-1GW"), 101, 303, index, Anlage(l, formNr), code);
+    l.Sende(xmlexport::abschnitt::E6_Beteiligte, index, Anlage(l, formNr), code);
 }
 
 // The E6b sheets. A sheet whose "Einheitswert" is not empty and equals that of the sheet sent
@@ -65,7 +65,6 @@ void E6BeteiligteWerte(Lauf& l, long formNr, const QString& code, int index)
 // sheet is numbered on from one that did not go out.
 void E6b(Lauf& l)
 {
-    const xmlexport::Unterformular& u = l.Tabelle("E6b");
     int index = 0;
     int blattzaehler = 1;
     bool gesendet = false;
@@ -83,7 +82,7 @@ void E6b(Lauf& l)
         }
         gesendet = true;
         letzterEinheitswert = einheitswert;
-        l.Sende(u, 1, 1000, index, Anlage(l, formNr), QString(), blattzaehler);
+        l.Sende(xmlexport::abschnitt::E6_E6b, index, Anlage(l, formNr), QString(), blattzaehler);
     }
 }
 
@@ -92,36 +91,35 @@ void E6Sektionen(Lauf& l)
     // The office code is read once; the representative goes before the first element.
     l.amtskuerzel = FinanzamtKuerzel(l.q.GetU30Value(QStringLiteral("FaKuerzel")));
     l.Vertreter();
-    l.Sende(l.Tabelle("E6"), 1, 1000, 0, [&l](const ElementZeile& z) -> std::optional<QString> {
+    namespace teil = xmlexport::abschnitt;
+    l.Sende(teil::E6_E6, 0, [&l](const ElementZeile& z) -> std::optional<QString> {
         if (Ist(z.Umwandlung, "finanzamtskuerzel"))
             return l.amtskuerzel;
         return l.q.GetU30Value(QString::fromLatin1(z.Kasten));
     });
-    l.Sende(l.Tabelle("E61"), 1, 1000, 0, Anlage(l, kE61));
+    l.Sende(teil::E6_E61, 0, Anlage(l, kE61));
 
     // The kinds sent count from 0 for E6a and from 1 for E6a-1, as the portal has always
     // received them.
-    const xmlexport::Unterformular& e6a = l.Tabelle("E6AGW");
     int index = -1;
     for (const Art& art : kE6a) {
         if (!l.q.Angeboten(art.formNr))
             continue;
         ++index;
-        l.Sende(e6a, 1, 1000, index, Anlage(l, art.formNr), QString::fromLatin1(art.code));
+        l.Sende(teil::E6_E6a, index, Anlage(l, art.formNr), QString::fromLatin1(art.code));
     }
-    const xmlexport::Unterformular& e6a1 = l.Tabelle("E6A-1GW");
     index = 0;
     for (const Art& art : kE6a1) {
         if (!l.q.Angeboten(art.formNr))
             continue;
         ++index;
         const QString code = QString::fromLatin1(art.code);
-        l.Sende(e6a1, 1, 100, index, Anlage(l, art.formNr), code);
+        l.Sende(teil::E6_E6a1, index, Anlage(l, art.formNr), code);
         E6BeteiligteWerte(l, art.formNr, code, index);
     }
     E6b(l);
     if (l.q.Angeboten(kE6c))
-        l.Sende(l.Tabelle("E6c"), 1, 1000, 0, Anlage(l, kE6c));
+        l.Sende(teil::E6_E6c, 0, Anlage(l, kE6c));
 }
 
 }  // namespace

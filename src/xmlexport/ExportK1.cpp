@@ -30,11 +30,11 @@ std::function<std::optional<QString>(const ElementZeile&)> Hauptformular(Lauf& l
 
 // An annex goes out whole, read from the window's kept texts when the window has left it, else
 // from its content; the source is chosen once, so that no annex mixes the two.
-void Anlage(Lauf& l, long formNr, const char* code)
+void Anlage(Lauf& l, long formNr, const xmlexport::Abschnitt& teil)
 {
     const bool gehalten = l.q.FormularAngezeigt(static_cast<int>(formNr));
     const clsTaxFormSpecific* inhalt = gehalten ? nullptr : l.q.Inhalt().GetSpecificFormObject(formNr, 0);
-    l.Sende(l.Tabelle(code), 0, 1000, 0, [&](const ElementZeile& z) -> std::optional<QString> {
+    l.Sende(teil, 0, [&](const ElementZeile& z) -> std::optional<QString> {
         return l.q.GetForeignValue(gehalten, QString::fromLatin1(z.Kasten), static_cast<int>(formNr), inhalt);
     });
 }
@@ -42,7 +42,7 @@ void Anlage(Lauf& l, long formNr, const char* code)
 // The group annex, after K12.
 void K1gWerte(Lauf& l)
 {
-    Anlage(l, 51, "K1g");
+    Anlage(l, 51, xmlexport::abschnitt::K1_K1g);
 }
 
 // The window shows neither form: its content is the form the run reads.
@@ -64,15 +64,15 @@ Exportergebnis XMLExportK1(const QString& FileName, Formularquelle& q, const Exp
     r.formName = QStringLiteral("K1");
     r.vorschritt = Zeige(kK1);
     r.sektionen = [](Lauf& l) {
-        const xmlexport::Unterformular& k1 = l.Tabelle("K1");
+        namespace teil = xmlexport::abschnitt;
         l.amtskuerzel = FinanzamtKuerzel(l.q.GetU30Value(QStringLiteral("FaKuerzel")));
         // The tax number and the office code go before the representative.
-        l.Sende(k1, 1, 3, 0, Hauptformular(l));
+        l.Sende(teil::K1_Kopf, 0, Hauptformular(l));
         l.Vertreter();
-        l.Sende(k1, 4, 1000, 0, Hauptformular(l));
-        Anlage(l, 48, "K10");
-        Anlage(l, 49, "K11");
-        Anlage(l, 50, "K12");
+        l.Sende(teil::K1_Erklaerung, 0, Hauptformular(l));
+        Anlage(l, 48, teil::K1_K10);
+        Anlage(l, 49, teil::K1_K11);
+        Anlage(l, 50, teil::K1_K12);
         K1gWerte(l);
     };
     return xmlexport::Exportiere(FileName, q, o, r);
@@ -91,7 +91,7 @@ Exportergebnis XMLExportVerf60(const QString& FileName, Formularquelle& q, const
         l.amtskuerzel = FinanzamtKuerzel(l.q.GetU30Value(QStringLiteral("FaKuerzel")));
         // The form has its tax number in one box.
         l.Vertreter({QStringLiteral("Steuernummer")});
-        l.Sende(l.Tabelle("Verf60"), 1, 1000, 0, Hauptformular(l));
+        l.Sende(xmlexport::abschnitt::Verf60_Verf60, 0, Hauptformular(l));
     };
     return xmlexport::Exportiere(FileName, q, o, r);
 }

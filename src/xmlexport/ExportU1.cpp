@@ -19,7 +19,6 @@ Exportergebnis XMLExportU1(const QString& FileName, Formularquelle& q, const Exp
             quelle.GenericTaxFromClick(18, 0, false);
     };
     r.sektionen = [](xmlexport::Lauf& l) {
-        const xmlexport::Unterformular& u1 = l.Tabelle("U1");
         auto lese = [&l](const xmlexport::ElementZeile& z) -> std::optional<QString> {
             const QString kasten = QString::fromLatin1(z.Kasten);
             if (QLatin1String(z.Umwandlung) == QLatin1String("finanzamtskuerzel")) {
@@ -28,9 +27,9 @@ Exportergebnis XMLExportU1(const QString& FileName, Formularquelle& q, const Exp
             }
             return l.q.GetU30Value(kasten);
         };
-        l.Sende(u1, 1, 3, 0, lese);
+        l.Sende(xmlexport::abschnitt::U1_Kopf, 0, lese);
         l.Vertreter();
-        l.Sende(u1, 4, 1000, 0, lese);
+        l.Sende(xmlexport::abschnitt::U1_Erklaerung, 0, lese);
     };
     return xmlexport::Exportiere(FileName, q, o, r);
 }

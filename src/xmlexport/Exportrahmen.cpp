@@ -32,13 +32,15 @@ void Lauf::Vertreter(const QStringList& steuernummer)
     lib.SetSteuerlVertreter(amtskuerzel, stNr);
 }
 
-void Lauf::Sende(const Unterformular& u, int von, int bis, int index,
-                 const std::function<std::optional<QString>(const ElementZeile&)>& lese, const QString& code,
-                 int blattzaehler)
+void Lauf::Sende(const Abschnitt& teil, int index, const std::function<std::optional<QString>(const ElementZeile&)>& lese,
+                 const QString& code, int blattzaehler)
 {
+    if (formCode != QLatin1String(teil.Formular))
+        vb::Raise(vb::ErrSubscript, QStringLiteral("Der Teil von %1 gehört nicht zu %2").arg(QLatin1String(teil.Formular), formCode));
+    const Unterformular& u = Tabelle(teil.Unterformular);
     const QString c = code.isEmpty() ? QString::fromLatin1(u.Code) : code;
     for (const ElementZeile& z : u.Zeilen) {
-        if (z.Nr < von || z.Nr > bis)
+        if (z.Nr < teil.Von || z.Nr > teil.Bis)
             continue;
         if (const std::optional<QString> wert = lese(z)) {
             const QString element = z.Platz ? Partnerelement(z, 4 * (blattzaehler - 1) + z.Platz)

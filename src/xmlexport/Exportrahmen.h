@@ -2,6 +2,7 @@
 // The frame every library export shares (availability, representative, the library's calls,
 // the two outcomes) and the run's working state. Private to the export drivers.
 
+#include "Abschnitte.h"
 #include "Berater.h"
 #include "Elementtabellen.h"
 #include "Exportlauf.h"
@@ -38,12 +39,11 @@ public:
     // The one SetSteuerlVertreter call of the run: the adviser, else the office code and the
     // tax number of these boxes of the main form.
     void Vertreter(const QStringList& steuernummer = {QStringLiteral("Steuernummer1"), QStringLiteral("Steuernummer2")});
-    // Sends the rows numbered von..bis of a sub-form table with the index; the reader gives
-    // the value of a row, or nothing to leave the row out. A partner row goes out as the
-    // partner of its slot on the sheet with the given counter (1: partners 1 to 4, 2: 5 to 8 …).
-    // code: the sub-form code of the calls when the table serves several.
-    void Sende(const Unterformular& u, int von, int bis, int index,
-               const std::function<std::optional<QString>(const ElementZeile&)>& lese,
+    // Sends the rows of a part of a sub-form with the index; the reader gives the value of a
+    // row, or nothing to leave the row out. A partner row goes out as the partner of its slot on
+    // the sheet with the given counter (1: partners 1 to 4, 2: 5 to 8 …). code: the sub-form
+    // code of the calls when the table serves several.
+    void Sende(const Abschnitt& teil, int index, const std::function<std::optional<QString>(const ElementZeile&)>& lese,
                const QString& code = QString(), int blattzaehler = 1);
     const Unterformular& Tabelle(const char* code) const;
 };
