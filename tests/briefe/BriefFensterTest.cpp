@@ -1,6 +1,7 @@
 // The letter window offscreen: the eleven letters from their templates with a fixed date, the
 // data check, copying, the window's parts, its least size, closing, and the main window's menus.
 
+#include "BeimDialog.h"
 #include "BriefFixture.h"
 #include "Musterbrief.h"
 #include "Fensterplatz.h"
@@ -286,6 +287,41 @@ TEST_F(BriefFenster, MainWindowCommandOpensTheSupportMessage)
     // The support message asks nothing; no "not available" either.
     EXPECT_TRUE(prompts_.asked().isEmpty());
 }
+
+// Each letter's item of the main window's menus opens it, titled with the captions the menus
+// show: the parent menu's and the item's, or the item's alone for the support message.
+class BriefAusMenue : public BriefFenster, public ::testing::WithParamInterface<musterbrief::Art> {};
+
+TEST_P(BriefAusMenue, TheMainWindowsItemOpensItsLetter)
+{
+    const musterbrief::Art& art = GetParam();
+    frmApplication fenster;
+    QAction* item = fenster.Aktion(QString::fromLatin1(art.menuItem));
+    ASSERT_NE(item, nullptr);
+    // The letters' captions are those of the menus.
+    EXPECT_EQ(item->text(), QString::fromUtf8(art.itemCaption));
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName().startsWith(QLatin1String("Mnu_")) ? menu->title() : QString(),
+              QString::fromUtf8(art.parentCaption));
+    QString titel;
+    QString text;
+    BeimDialog<frmMusterbrief>([&](frmMusterbrief& brief) {
+        titel = brief.windowTitle();
+        text = brief.RTF1()->toPlainText();
+        brief.close();
+    });
+    item->trigger();
+    EXPECT_EQ(titel, musterbrief::Titel(art).remove(QLatin1Char('&')));
+    EXPECT_GT(text.size(), 200);
+    for (const auto& a : prompts_.asked())
+        EXPECT_FALSE(a.text.contains(QStringLiteral("steht in dieser Version noch nicht zur Verfügung")));
+    // An empty client: the letters to the office ask for the missing data once.
+    EXPECT_EQ(DatenPruefungen(), art.datenPruefung ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleBriefe, BriefAusMenue, ::testing::ValuesIn(musterbrief::Arten()),
+                         [](const ::testing::TestParamInfo<musterbrief::Art>& info) { return std::string(info.param.kind); });
 
 TEST_F(BriefFenster, HelpOfTheLettersAndTheContents)
 {

@@ -22,15 +22,12 @@
 #include "clsError.h"
 #include "frmError.h"
 #include "frmFormulare.h"
-#include "frmMusterbrief.h"
-#include "Nachbarn.h"
 #include "Settings.h"
 #include "modMandant.h"
 #include "modDaten.h"
 #include "modMaskeFenster.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QAction>
 #include <QActionGroup>
@@ -392,106 +389,6 @@ void frmApplication::EinstellungenAnzeigen()
     if (QAction* k = aktionen_.value(QStringLiteral("Mnu_KontextHilfe")))
         k->setText(o.KontextHilfeAn ? QStringLiteral("Kontextsensitive Hilfe ausblenden")
                                     : QStringLiteral("Kontextsensitive Hilfe einblenden"));
-}
-
-void frmApplication::AktionAusfuehren(const QString& name)
-{
-    // Every command first takes over the entry of the focused field; a refused entry cancels
-    // it. Saving does this itself.
-    if (name != QLatin1String("Mnu_Speichern") && name != QLatin1String("Mnu_SpeichernUnter") &&
-        !EingabeAbschliessen())
-        return;
-    if (BefehlAusfuehren(name))
-        return;
-    auto& o = modDaten::Optionen;
-    // Settings: the option changes, the marks follow it, and the options are saved.
-    static const QHash<QString, std::function<void(modDaten::ProgrammOptionen&)>> einstellungen = {
-        {QStringLiteral("Mnu_Ballonhilfe"), [](auto& o) { o.Ballonhilfe = !o.Ballonhilfe; }},
-        {QStringLiteral("Mnu_Startbildschirm"), [](auto& o) { o.Startbildschirm = !o.Startbildschirm; }},
-        {QStringLiteral("Mnu_StatuszeileJedesFeld"), [](auto& o) { o.StatuszeileTyp = modMaske::kStatuszeileJedesFeld; }},
-        {QStringLiteral("Mnu_StatuszeileMaskenWechsel"), [](auto& o) { o.StatuszeileTyp = modMaske::kStatuszeileMaskenwechsel; }},
-        {QStringLiteral("Mnu_StatuszeileBerechnungAnzeigen"), [](auto& o) { o.StatuszeileTyp = modMaske::kStatuszeileBerechnung; }},
-        {QStringLiteral("Mnu_Warning_Info"), [](auto& o) { o.Meldungsstufe = 0; }},
-        {QStringLiteral("Mnu_Warning_Warning"), [](auto& o) { o.Meldungsstufe = 1; }},
-        {QStringLiteral("Mnu_Warning_Error"), [](auto& o) { o.Meldungsstufe = 2; }},
-        {QStringLiteral("Mnu_KontextHilfe"), [](auto& o) { o.KontextHilfeAn = !o.KontextHilfeAn; }},
-        // Back to the settings of a new installation; context help stays as it is.
-        {QStringLiteral("Mnu_EinstellungenOriginal"), [](auto& o) {
-             o.Meldungsstufe = 0;
-             o.StatuszeileTyp = modMaske::kStatuszeileBerechnung;
-             o.Startbildschirm = true;
-             o.Ballonhilfe = false;
-         }},
-    };
-    if (const auto e = einstellungen.constFind(name); e != einstellungen.cend()) {
-        e.value()(o);
-        EinstellungenAnzeigen();
-        if (name == QLatin1String("Mnu_KontextHilfe") && !modDaten::AktKnotenKey.isEmpty())
-            trvTree_NodeClick(modDaten::AktKnotenKey);
-        modMain::SaveSettings();
-        return;
-    }
-    // The mode is no option of SaveSettings: its items write "IsStb" alone.
-    if (name == QLatin1String("Mnu_Modus_privat") || name == QLatin1String("Mnu_Modus_Steuerberater")) {
-        modMain::ModusSetzen(name == QLatin1String("Mnu_Modus_Steuerberater"));
-        EinstellungenAnzeigen();
-        return;
-    }
-    static const QHash<QString, std::function<void()>> datei = {
-        {QStringLiteral("Mnu_Neu"), [] { modMandant::Mnu_Neu_Click(); }},
-        {QStringLiteral("Mnu_Laden"), [] { modMandant::Mnu_Laden_Click(); }},
-        {QStringLiteral("Mnu_Speichern"), [] { modMandant::Mnu_Speichern_Click(); }},
-        {QStringLiteral("Mnu_SpeichernUnter"), [] { modMandant::Mnu_SpeichernUnter_Click(); }},
-        {QStringLiteral("Mnu_Mandant1"), [] { modMandant::Mnu_Mandant1_Click(); }},
-        {QStringLiteral("Mnu_Mandant2"), [] { modMandant::Mnu_Mandant2_Click(); }},
-    };
-    if (const auto d = datei.constFind(name); d != datei.cend()) {
-        d.value()();
-        return;
-    }
-    if (name.startsWith(QLatin1String("Mnu_File_1("))) {
-        modMandant::Mnu_File_1_Click(name.mid(11).chopped(1).toInt());
-        return;
-    }
-    if (name == QLatin1String("Mnu_Testroutine")) {
-        Mnu_Testroutine_Click();
-        return;
-    }
-    if (name == QLatin1String("Mnu_HilfeProgramm")) {
-        Mnu_HilfeProgramm_Click();
-        return;
-    }
-    if (name == QLatin1String("Mnu_Suchen")) {
-        modMain::Help().RH_ShowHelp(this, clHelp::HH_DISPLAY_SEARCH, 0);
-        return;
-    }
-    if (name == QLatin1String("Mnu_HilfeZurHilfe")) {
-        modVonPallik::ShowHelpOnHelp();
-        return;
-    }
-    if (name == QLatin1String("Mnu_HilfeSteuerrechtliche")) {
-        Mnu_HilfeSteuerrechtliche_Click();
-        return;
-    }
-    if (name == QLatin1String("Mnu_Beenden")) {
-        close();
-        return;
-    }
-    if (name == QLatin1String("Mnu_Assistent")) {
-        Mnu_Assistent_Click();
-        return;
-    }
-    if (name == QLatin1String("Mnu_Update")) {
-        Mnu_Update_Click();
-        return;
-    }
-    if (WerkzeugAusfuehren(name))
-        return;
-    // The letter menus open their sample letter.
-    if (frmMusterbrief::AusMenue(name, this))
-        return;
-    QAction* a = aktionen_.value(name);
-    Nachbarn::NichtVerfuegbar(a != nullptr ? a->text() : name);
 }
 
 void frmApplication::panSymbol_ButtonClick(const QString& key)

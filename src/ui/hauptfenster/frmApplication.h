@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class AngezeigteMaske;
@@ -56,8 +57,11 @@ public:
     QToolBar* panSymbol() const { return panSymbol_; }
     // The marks of the settings menu and the context-help caption as the options hold them.
     void EinstellungenAnzeigen();
-    // Runs the command of a menu item as its click does.
+    // Runs the command of a menu item as its click does: its handler in the command table, or
+    // the message that the command is not available in this version.
     void AktionAusfuehren(const QString& name);
+    // Whether the command table holds a handler for the item of that name.
+    static bool HatBefehl(const QString& name);
     // The import button of the shown mask, by its caption (modImport).
     void cmdImport_Click(const QString& caption);
     // File ▸ Importieren ▸ Pellinor 2014: "Nur Stammdaten" and "Alle Daten inkl. Beträge" (modImport).
@@ -237,8 +241,6 @@ private:
     std::unique_ptr<class AssistentAnbindung> assistentZiel_;
     QPointer<QWidget> zusammenfassung_;
     void MenuesAufbauen();
-    // The tools of the menu "&?" (frmApplicationWerkzeuge.cpp): true when name is one of them.
-    bool WerkzeugAusfuehren(const QString& name);
     // The calculator with the focused amount box's text, the answer written back into it.
     void Mnu_Taschenrechner_Click();
     void Markieren(const QString& name, bool an);
@@ -250,7 +252,9 @@ private:
     void KnotenWaehlen(const QString& key);
     void NavigiereZu(const QString& key);
     void AlleKnoten(bool aufgeklappt);
-    bool BefehlAusfuehren(const QString& name);
+    // Every command of the menus and the toolbar by its item's name (frmApplicationBefehle.cpp):
+    // the one table through which a click reaches its handler.
+    static const QHash<QString, std::function<void(frmApplication&)>>& Befehle();
     QAction* Knopf(const QString& key) const;
     // The wizard's add step: the last instance (or the template) of the mask shown, then the
     // add button; the new instance's suffix, "" when none was made.

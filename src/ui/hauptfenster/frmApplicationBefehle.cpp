@@ -99,26 +99,3 @@ void frmApplication::AskFavourableCapitalTaxation()
     }
     b.BerechnungHauptebene();
 }
-
-bool frmApplication::BefehlAusfuehren(const QString& name)
-{
-    static const QHash<QString, void (frmApplication::*)()> befehle = {
-        {QStringLiteral("Mnu_Pruefen"), &frmApplication::Mnu_Pruefen_Click},
-        {QStringLiteral("Mnu_SteuererklaerungAnzeigen"), &frmApplication::Mnu_SteuererklaerungAnzeigen_Click},
-        {QStringLiteral("Mnu_BerechnungAnzeigen"), &frmApplication::Mnu_BerechnungAnzeigen_Click},
-        {QStringLiteral("Mnu_BerechnungDrucken"), &frmApplication::Mnu_BerechnungDrucken_Click},
-        {QStringLiteral("Mnu_ErsterMaske"), &frmApplication::Mnu_ErsterMaske_Click},
-        {QStringLiteral("Mnu_VorherigerMaske"), &frmApplication::Mnu_VorherigerMaske_Click},
-        {QStringLiteral("Mnu_NaechsterMaske"), &frmApplication::Mnu_NaechsterMaske_Click},
-        {QStringLiteral("Mnu_LetzterMaske"), &frmApplication::Mnu_LetzterMaske_Click},
-        {QStringLiteral("Mnu_AlleMaskenAnzeigen"), &frmApplication::Mnu_AlleMaskenAnzeigen_Click},
-        {QStringLiteral("Mnu_NurToplevelmaskenAnzeigen"), &frmApplication::Mnu_NurToplevelmaskenAnzeigen_Click},
-        {QStringLiteral("Mnu_StammdatenL"), &frmApplication::Mnu_StammdatenL_Click},
-        {QStringLiteral("Mnu_ZahlenL"), &frmApplication::Mnu_ZahlenL_Click},
-    };
-    const auto b = befehle.constFind(name);
-    if (b == befehle.cend())
-        return false;
-    (this->*b.value())();
-    return true;
-}

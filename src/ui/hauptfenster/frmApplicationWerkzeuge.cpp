@@ -1,33 +1,13 @@
-// The main window's tools of the menu "&?": the about box, the deadlines and the calculator.
+// The main window's calculator of the menu "&?", with the focused amount box.
 
 #include "ControlArray.h"
 #include "MaskPic.h"
-#include "frmAbout.h"
 #include "frmApplication.h"
 #include "frmCalculator.h"
-#include "frmFristen.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-
-bool frmApplication::WerkzeugAusfuehren(const QString& name)
-{
-    if (name == QLatin1String("Mnu_UeberdasProgramm")) {
-        frmAbout about(this);
-        about.Execute(this);
-        return true;
-    }
-    if (name == QLatin1String("Mnu_Fristen")) {
-        frmFristen::Zeigen(this);
-        return true;
-    }
-    if (name == QLatin1String("Mnu_Taschenrechner")) {
-        Mnu_Taschenrechner_Click();
-        return true;
-    }
-    return false;
-}
 
 void frmApplication::Mnu_Taschenrechner_Click()
 {
