@@ -1,12 +1,12 @@
 #include "clsErrorLog.h"
 
 #include "AtomicFile.h"
+#include "Dateisperre.h"
 #include "modMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -139,10 +139,15 @@ bool clsErrorLog::WriteFile(const QString& path)
     // what the file holds now, under a lock, instead of writing its own lines over the other's.
     // Without the lock the other's lines could be written over: the new lines wait in memory
     // (unwritten_ keeps counting them) and go with the next entry that gets the lock.
-    QLockFile sperre(path + QStringLiteral(".lock"));
-    sperre.setStaleLockTime(5'000);
-    if (!sperre.tryLock(2'000))
-        return sperre.error() == QLockFile::LockFailedError;
+    modMain::Dateisperre sperre(path + QStringLiteral(".lock"));
+    switch (sperre.Nehmen(std::chrono::milliseconds(2'000))) {
+    case modMain::Dateisperre::Ergebnis::Genommen:
+        break;
+    case modMain::Dateisperre::Ergebnis::Besetzt:
+        return true;
+    case modMain::Dateisperre::Ergebnis::Fehler:
+        return false;
+    }
     QStringList lines = FileEntries(path).value_or(QStringList());
     lines.append(entries_.mid(entries_.size() - unwritten_));
     if (lines.size() > kMaxEntries)

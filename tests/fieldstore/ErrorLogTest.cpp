@@ -156,6 +156,19 @@ TEST_F(ErrorLogTest, ALineThatFindsTheLogLockedWaitsForTheNextWrite)
     EXPECT_FALSE(QFileInfo::exists(FallbackFile()));
 }
 
+TEST_F(ErrorLogTest, TheLockFileOfAProgramThatEndedHoldsNoLineBack)
+{
+    // A crashed program leaves its lock file behind, with or without its holder's name in it.
+    for (const QByteArray& inhalt : {QByteArray(), QByteArray("999999\nPelnor15\nandererrechner\n")}) {
+        QFile sperre(File() + QStringLiteral(".lock"));
+        ASSERT_TRUE(sperre.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sperre.write(inhalt);
+        sperre.close();
+        log.AddToLog(QString::fromLatin1(inhalt.isEmpty() ? "leer" : "mit Namen"));
+        EXPECT_TRUE(FileLines(File()).constLast().endsWith(QString::fromLatin1(inhalt.isEmpty() ? "leer" : "mit Namen")));
+    }
+}
+
 TEST_F(ErrorLogTest, LineBreaksInAMessageStayOnOneLine)
 {
     log.AddToLog(QStringLiteral("erste\r\nzweite\ndritte\rvierte"));

@@ -73,7 +73,6 @@ TEST(PortalSoap, OperationsOfTheSessionAndFileUploadServices)
         EXPECT_STREQ(op.ns, f.ns) << f.name;
         EXPECT_STREQ(op.anfrage, f.anfrage) << f.name;
         EXPECT_STREQ(op.soapAction, f.soapAction) << f.name;
-        EXPECT_TRUE(op.bestaetigt) << f.name;
     }
 }
 

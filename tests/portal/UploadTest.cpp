@@ -415,7 +415,7 @@ TEST(FakePortal, RefusesRequestsOfAnotherShape)
     };
     QByteArray nsTexte[2] = {ns.toUtf8(), sessionNs.toUtf8()};
     const auto op = [&nsTexte](const char* element, const char* aktion, bool session = false) {
-        return portal::Operation{"x", portal::Dienst::Upload, nsTexte[session ? 1 : 0].constData(), aktion, element, true};
+        return portal::Operation{"x", portal::Dienst::Upload, nsTexte[session ? 1 : 0].constData(), aktion, element};
     };
     const QByteArray unqualifiziert =
         "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"

@@ -14,9 +14,9 @@ namespace {
 const char* const kSoapNs = "http://schemas.xmlsoap.org/soap/envelope/";
 
 const Operation kOperationen[] = {
-    {"login", Dienst::Session, "https://finanzonline.bmf.gv.at/fon/ws/session", "login", "loginRequest", true},
-    {"logout", Dienst::Session, "https://finanzonline.bmf.gv.at/fon/ws/session", "logout", "logoutRequest", true},
-    {"upload", Dienst::Upload, "https://finanzonline.bmf.gv.at/fon/ws/fileupload", "upload", "fileuploadRequest", true},
+    {"login", Dienst::Session, "https://finanzonline.bmf.gv.at/fon/ws/session", "login", "loginRequest"},
+    {"logout", Dienst::Session, "https://finanzonline.bmf.gv.at/fon/ws/session", "logout", "logoutRequest"},
+    {"upload", Dienst::Upload, "https://finanzonline.bmf.gv.at/fon/ws/fileupload", "upload", "fileuploadRequest"},
 };
 
 Ergebnis Fehler(const QString& text)

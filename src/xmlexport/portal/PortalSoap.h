@@ -13,15 +13,15 @@ namespace portal {
 
 enum class Dienst { Session, Upload };
 
-// One operation of the portal's services. The names stand here once; they follow the portal's
-// published service descriptions of its session and file-upload services.
+// One operation of the portal's services. The names stand here once, written after the portal's
+// service descriptions as we knew them; no copy of those descriptions is at hand, and the tests
+// hold the requests only against our own fake portal.
 struct Operation {
     const char* name;           // "login", "logout", "upload"
     Dienst dienst;
     const char* ns;             // namespace of the request and answer elements
     const char* soapAction;
     const char* anfrage;        // request element ("loginRequest", "fileuploadRequest" …)
-    bool bestaetigt;            // checked against the published description
 };
 const Operation& OperationNamed(const char* name);
 
