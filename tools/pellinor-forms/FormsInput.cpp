@@ -121,8 +121,7 @@ Eingabe Lies(const QString& text)
     return e;
 }
 
-std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& eingabe, QTextStream& err,
-                        bool wieGeoeffnet)
+std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& eingabe, QTextStream& err)
 {
     const std::vector<calc::Problem> problems = calc::Store(eingabe.felder.assignments);
     if (!problems.empty()) {
@@ -130,10 +129,9 @@ std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& 
             err << datei << ": " << p.Message() << "\n";
         return 2;
     }
-    // The states the window's open gives the client, which its forms and exports follow; a
-    // "!FelderAktiv" line stands over them.
-    if (wieGeoeffnet)
-        modValidation::ZustaendeWieGeoeffnet();
+    // The states the window's open gives the client, which its forms and exports follow: a value
+    // in a box the rules close is never printed there. A "!FelderAktiv" line stands over them.
+    modValidation::ZustaendeWieGeoeffnet();
     for (const auto& [key, wert] : eingabe.felderAktiv)
         modDaten::FelderAktiv.SetItem(key, vb::Variant(wert));
     modDaten::SetzeBelegJournale(&eingabe.belege);

@@ -53,13 +53,11 @@ struct Eingabe {
 // Splits the file; the problems of "!" lines join those of the field lines, by line number.
 Eingabe Lies(const QString& text);
 
-// Stores the fields of the file, with wieGeoeffnet gives the client the enable states opening it
-// in the window gives it (else it keeps the start states), installs its "!" lines (the receipts
-// stay installed until the caller removes them; a FelderAktiv line stands over the states), runs
-// the assessment and builds the form content. The exit status when a
-// step failed: 2 a field refused (each reported with the file's name), 3 the run or the build
-// failed (reported with the tool's name).
-std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& eingabe, QTextStream& err,
-                        bool wieGeoeffnet = false);
+// Stores the fields of the file, gives the client the enable states opening it in the window
+// gives it, installs its "!" lines (the receipts stay installed until the caller removes them; a
+// FelderAktiv line stands over the states), runs the assessment and builds the form content. The
+// exit status when a step failed: 2 a field refused (each reported with the file's name), 3 the
+// run or the build failed (reported with the tool's name).
+std::optional<int> Baue(const QString& werkzeug, const QString& datei, Eingabe& eingabe, QTextStream& err);
 
 }  // namespace formstool

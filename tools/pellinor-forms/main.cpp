@@ -6,8 +6,9 @@
 // CODE is a form's member name (E1, L1, L1k, E1a …); without one every form is printed. With
 // --anhang the explanation appendices follow each form's boxes. FILE is a pellinor-calc client
 // file; lines starting with "!" set what the build reads besides the registry (FormsInput.h).
-// The tool stores the fields, runs the assessment on a new engine, builds the forms and prints
-// them (FormsOutput.h).
+// The tool stores the fields, gives the client the enable states opening it in the window gives
+// it (a box the dependency rules close shows nothing, as in the program), runs the assessment on
+// a new engine, builds the forms and prints them (FormsOutput.h).
 //
 // Exit status: 0 built; 2 a bad call or bad input (each problem on stderr with its line number, nothing
 // computed); 3 the run or the build failed (step and error on stderr); 4 the mask database

@@ -274,7 +274,7 @@ int main(int argc, char** argv)
             return 2;
         }
         // The return the user files is built from the client the window opened.
-        if (const std::optional<int> status = formstool::Baue(QStringLiteral("pellinor-xml"), client, eingabe, err, true))
+        if (const std::optional<int> status = formstool::Baue(QStringLiteral("pellinor-xml"), client, eingabe, err))
             return *status;
     } else {
         modDaten::NeueTaxFormsContent();
