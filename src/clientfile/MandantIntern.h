@@ -84,10 +84,10 @@ struct Ladeergebnis {
     std::vector<clientfile::FeldZeile> gelesen;
 };
 Ladeergebnis Laden(const clientfile::Mandant& m, const ImportSchritte* import);
-// Keeps for the save, as the file stores them, the node rows and values of the instances that
-// the open placed and that the dependency rules have taken out since (of an open, not an
-// import), and names them in `e`. Runs once everything that follows the load has run.
-void AusgeblendeteBehalten(Ladeergebnis& e);
+// Names in `e` the instances that the load placed and that the dependency rules have taken out
+// since, with their values, and (`behalten`, an open) keeps their rows for the save as the file
+// stores them. Runs once everything that follows the load has run.
+void AusgeblendeteBehalten(Ladeergebnis& e, bool behalten);
 // The key of the instance whose value the field key holds ("LFAbschreib|1" for
 // "LFWirtschaftsgut|1"); "" for a field of no repeatable mask.
 QString Instanzschluessel(const QString& feldkey);

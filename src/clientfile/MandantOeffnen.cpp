@@ -87,6 +87,14 @@ QString MitWert(const QString& feldkey, const QStringList& werte)
     return feldkey + QStringLiteral(" (") + zitiert.join(QStringLiteral(" und ")) + QLatin1Char(')');
 }
 
+// A node as a message names it: Kind|2 (Kind: Anna).
+QString Knotenname(const clientfile::MaskenZeile& z)
+{
+    return z.NodeText.isEmpty() || z.NodeText == z.MaskKey
+               ? z.MaskKey
+               : z.MaskKey + QStringLiteral(" (") + z.NodeText.left(80) + QLatin1Char(')');
+}
+
 // The key of the node a new instance takes over: the template's node ("Kind", or "Inner|2|"
 // inside an instance).
 QString VorlagenKnoten(const QString& key, const QString& name)
@@ -186,9 +194,7 @@ private:
         // An instance over its mask's limit has a message of its own.
         if (abgewiesen_.contains(z.MaskKey))
             return;
-        const QString eintrag = z.NodeText.isEmpty() || z.NodeText == z.MaskKey
-                                    ? z.MaskKey
-                                    : z.MaskKey + QStringLiteral(" (") + z.NodeText.left(80) + QLatin1Char(')');
+        const QString eintrag = Knotenname(z);
         if (!genannt_.contains(eintrag)) {
             genannt_.insert(eintrag);
             knoten_.append(eintrag);
@@ -469,10 +475,8 @@ intern::Ladeergebnis intern::Laden(const clientfile::Mandant& m, const ImportSch
     e.doppelt = lader.Doppelt();
     e.unlesbar = lader.Unlesbar();
     e.abhaengig = lader.Abhaengig();
-    if (import == nullptr) {
-        e.platziert = lader.Platziert();
-        e.gelesen = lader.Gelesen();
-    }
+    e.platziert = lader.Platziert();
+    e.gelesen = lader.Gelesen();
     return e;
 }
 
@@ -490,10 +494,10 @@ QString intern::Instanzschluessel(const QString& feldkey)
 // A file may hold an instance below a mask whose switch it holds cleared (written by another
 // program, or the switch's "1" damaged): the tree step places the instance, and the dependency
 // rules then take it out with its record and values. The save used to drop its node row and
-// values: "gespeichert", and the asset was gone. Its rows are kept as the file stores them, the
-// node row while the tree holds no node of that key, each value while its field gives what the
-// open left in it, and they are named to the user.
-void intern::AusgeblendeteBehalten(Ladeergebnis& e)
+// values: "gespeichert", and the asset was gone. An open keeps its rows as the file stores them,
+// the node row while the tree holds no node of that key, each value while its field gives what
+// the open left in it; an import has no file to keep them for. Both name them.
+void intern::AusgeblendeteBehalten(Ladeergebnis& e, bool behalten)
 {
     const MaskTree& baum = modDaten::MaskenBaum();
     QSet<QString> entfernt;
@@ -502,15 +506,15 @@ void intern::AusgeblendeteBehalten(Ladeergebnis& e)
             continue;
         entfernt.insert(z.MaskKey);
         Warnung(QStringLiteral("der Knoten ") + z.MaskKey
-                + QStringLiteral(" ist ausgeblendet und bleibt unverändert in der Datei"));
-        modDaten::UnbekannteMasken.push_back(z);
-        e.ausgeblendet.append(z.NodeText.isEmpty() || z.NodeText == z.MaskKey
-                                  ? z.MaskKey
-                                  : z.MaskKey + QStringLiteral(" (") + z.NodeText.left(80) + QLatin1Char(')'));
+                + (behalten ? QStringLiteral(" ist ausgeblendet und bleibt unverändert in der Datei")
+                            : QStringLiteral(" ist ausgeblendet und wird nicht importiert")));
+        if (behalten)
+            modDaten::UnbekannteMasken.push_back(z);
+        e.ausgeblendet.append(Knotenname(z));
     }
     if (entfernt.isEmpty())
         return;
-    // A value the open keeps already (one hanging on a damaged check box) is kept once.
+    // A value kept and named already (one hanging on a damaged check box) is kept and named once.
     QSet<QString> gehalten;
     for (const modDaten::GehaltenerWert& g : modDaten::GehalteneWerte)
         gehalten.insert(g.zeile.Feldkey);
@@ -519,12 +523,14 @@ void intern::AusgeblendeteBehalten(Ladeergebnis& e)
         // The values of a sub-mask of a removed instance went with its record.
         if (instanz.isEmpty() || (!entfernt.contains(instanz) && modMaske::ErmittleBKArrInd(instanz) >= 0))
             continue;
-        if (gehalten.contains(f.Feldkey))
+        const QString genannt = MitWert(f.Feldkey, {f.FeldInhalt});
+        if (gehalten.contains(f.Feldkey) || e.abhaengig.contains(genannt))
             continue;
         gehalten.insert(f.Feldkey);
-        modDaten::GehalteneWerte.push_back({f, Feldtext(f.Feldkey)});
+        if (behalten)
+            modDaten::GehalteneWerte.push_back({f, Feldtext(f.Feldkey)});
         if (!f.FeldInhalt.isEmpty() && f.FeldInhalt != QLatin1String("0"))
-            e.ausgeblendetWerte.append(MitWert(f.Feldkey, {f.FeldInhalt}));
+            e.ausgeblendetWerte.append(genannt);
     }
 }
 
@@ -672,7 +678,7 @@ bool Mandant_Oeffnen(const QString& path)
     SetfrmApplicationCaption();
     intern::ZuletztVerwendet(path);
     intern::GeladenZeigen(geladen.zuViele);
-    intern::AusgeblendeteBehalten(geladen);
+    intern::AusgeblendeteBehalten(geladen, true);
     // Nodes and values the tree cannot hold (a key or parent damaged inside its text, which
     // SQLite's check does not see, or rows of a later version) used to be dropped with a log
     // line: the client on screen lacked them and the next save lost them for good. They are

@@ -261,7 +261,7 @@ QStringList WieGeoeffnet()
     const clientfile::Mandant m = Sammeln(fehlend);
     intern::Ladeergebnis geladen = intern::Laden(m, nullptr);
     intern::GeladenZeigen(geladen.zuViele);
-    intern::AusgeblendeteBehalten(geladen);
+    intern::AusgeblendeteBehalten(geladen, true);
     intern::AlsUnveraendertMarkieren();
     fehlend.removeDuplicates();
     return fehlend;

@@ -348,6 +348,36 @@ TEST_F(VorjahrImport, WhatADamagedSourceCouldNotGiveIsNamed)
     }
 }
 
+// A farm asset in a source whose asset list is switched off: the dependency rules take it out
+// after the import placed it. It used to go under "erfolgreich"; the message names it with its
+// value. With the list switched on it is taken over and not named.
+TEST_F(VorjahrImport, AnAssetUnderASwitchedOffListIsNamed)
+{
+    for (const bool an : {false, true}) {
+        SCOPED_TRACE(an ? "switched on" : "switched off");
+        Mandant m = Vorjahr();
+        m.Masken.push_back(Knoten("LandForst", "Einkuenfte"));
+        m.Masken.push_back(Knoten("LFAbschreib|1", "LandForst", "Anlagenverzeichnis Land- und Forstwirtschaft"));
+        m.Felder.push_back({QStringLiteral("BetriebLuFCheck|1"), QStringLiteral("1")});
+        m.Felder.push_back({QStringLiteral("LFWirtschaftsgut|1"), QStringLiteral("Traktor")});
+        if (an)
+            m.Felder.push_back({QStringLiteral("HabeEinkLfEABelege"), QStringLiteral("1")});
+        const QString quelle = dir_.filePath(QStringLiteral("anlage.qdr"));
+        QFile::remove(quelle);
+        Schreibe(quelle, m);
+        prompts_.clear();
+        ASSERT_TRUE(Importieren(modImport::kAlleDaten, quelle));
+        ASSERT_FALSE(prompts_.asked().isEmpty());
+        const QString meldung = prompts_.asked().last().text;
+        EXPECT_EQ(modDaten::MaskenBaum().Exists(QStringLiteral("LFAbschreib|1")), an);
+        EXPECT_EQ(meldung.contains(QStringLiteral("LFAbschreib|1")), !an) << meldung.toStdString();
+        EXPECT_EQ(meldung.contains(QStringLiteral("LFWirtschaftsgut|1 („Traktor“)")), !an) << meldung.toStdString();
+        EXPECT_NE(meldung.contains(QStringLiteral("erfolgreich")), !an) << meldung.toStdString();
+        EXPECT_TRUE(modDaten::UnbekannteMasken.empty());
+        EXPECT_TRUE(modDaten::GehalteneWerte.empty());
+    }
+}
+
 // A refused source: its message, the open client unchanged and not marked changed.
 TEST_F(VorjahrImport, RefusedSourcesLeaveTheClientAlone)
 {
