@@ -124,6 +124,17 @@ protected:
         return modMandant::Mandant_Oeffnen(path, true, stufe, 2014, QStringLiteral("L"));
     }
 
+    // The closing message of the import (all data) of the source m, written as `name`.
+    QString ImportMeldung(const Mandant& m, const char* name)
+    {
+        const QString quelle = dir_.filePath(QString::fromUtf8(name));
+        QFile::remove(quelle);
+        Schreibe(quelle, m);
+        prompts_.clear();
+        EXPECT_TRUE(Importieren(modImport::kAlleDaten, quelle));
+        return prompts_.asked().isEmpty() ? QString() : prompts_.asked().last().text;
+    }
+
     static bool Geloggt(const QString& teil)
     {
         for (const QString& zeile : modDaten::ErrorLog.Entries())
@@ -328,13 +339,7 @@ TEST_F(VorjahrImport, WhatADamagedSourceCouldNotGiveIsNamed)
         for (MaskenZeile& z : m.Masken)
             if (z.MaskKey == QLatin1String("Kind|2"))
                 z.MaskKey = QString::fromUtf8(kaputt);
-        const QString quelle = dir_.filePath(QStringLiteral("kaputt.qdr"));
-        QFile::remove(quelle);
-        Schreibe(quelle, m);
-        prompts_.clear();
-        ASSERT_TRUE(Importieren(modImport::kAlleDaten, quelle));
-        ASSERT_FALSE(prompts_.asked().isEmpty());
-        const QString meldung = prompts_.asked().last().text;
+        const QString meldung = ImportMeldung(m, "kaputt.qdr");
         EXPECT_TRUE(meldung.startsWith(QStringLiteral("Der Import wurde durchgeführt, doch diese Angaben der Datei konnten "
                                                       "nicht übernommen werden")))
             << meldung.toStdString();
@@ -362,13 +367,7 @@ TEST_F(VorjahrImport, AnAssetUnderASwitchedOffListIsNamed)
         m.Felder.push_back({QStringLiteral("LFWirtschaftsgut|1"), QStringLiteral("Traktor")});
         if (an)
             m.Felder.push_back({QStringLiteral("HabeEinkLfEABelege"), QStringLiteral("1")});
-        const QString quelle = dir_.filePath(QStringLiteral("anlage.qdr"));
-        QFile::remove(quelle);
-        Schreibe(quelle, m);
-        prompts_.clear();
-        ASSERT_TRUE(Importieren(modImport::kAlleDaten, quelle));
-        ASSERT_FALSE(prompts_.asked().isEmpty());
-        const QString meldung = prompts_.asked().last().text;
+        const QString meldung = ImportMeldung(m, "anlage.qdr");
         EXPECT_EQ(modDaten::MaskenBaum().Exists(QStringLiteral("LFAbschreib|1")), an);
         EXPECT_EQ(meldung.contains(QStringLiteral("LFAbschreib|1")), !an) << meldung.toStdString();
         EXPECT_EQ(meldung.contains(QStringLiteral("LFWirtschaftsgut|1 („Traktor“)")), !an) << meldung.toStdString();
