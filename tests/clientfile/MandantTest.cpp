@@ -1012,6 +1012,34 @@ TEST_P(AusgeschalteteInstanz, IsNamedKeptByTheSaveAndShownOnceSwitchedOn)
     }
 }
 
+// The switch ticked and an asset made anew where the kept one was: the file holds the new
+// asset once, its node and its name as the user entered them.
+TEST_F(MandantTest, AnAssetMadeWhereAKeptOneWasIsSavedOnce)
+{
+    const calc::ParsedInput in =
+        calc::Parse(QStringLiteral("BetriebName|1=Hof\nBetriebLuFCheck|1=1\nLFWirtschaftsgut|1=Traktor\n"));
+    ASSERT_TRUE(calc::Store(in.assignments).empty());
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    ASSERT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("LFAbschreib|1")));
+
+    Let(QStringLiteral("HabeEinkLfEABelege"), true);
+    modMaske::Maskensichtbarkeit(QStringLiteral("HabeEinkLfEABelege"), true);
+    const QString key = modMaske::InstanzHinzufuegen(QStringLiteral("LFAbschreib"));
+    ASSERT_EQ(key, QStringLiteral("LFAbschreib|1"));
+    Let(QStringLiteral("LFWirtschaftsgut"), QStringLiteral("Mähdrescher"), QStringLiteral("|1"));
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+
+    const Mandant m = Lesen(a).mandant;
+    EXPECT_EQ(std::count_if(m.Masken.begin(), m.Masken.end(), [&](const MaskenZeile& z) { return z.MaskKey == key; }), 1);
+    EXPECT_EQ(std::count_if(m.Felder.begin(), m.Felder.end(),
+                            [](const FeldZeile& z) { return z.Feldkey == QLatin1String("LFWirtschaftsgut|1"); }),
+              1);
+    EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"LFWirtschaftsgut|1", "Mähdrescher"}), m.Felder.end());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SchalterAus, AusgeschalteteInstanz,
     ::testing::Values(
