@@ -2,6 +2,7 @@
 // What the client commands share among their files: the installed window, the lock of the open
 // file, the settings they keep and the guard flags.
 
+#include "ClientFile.h"
 #include "modMandant.h"
 
 #include <QLockFile>
@@ -10,11 +11,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
-
-namespace clientfile {
-struct Mandant;
-struct FeldZeile;
-}
+#include <vector>
 
 namespace modMandant::intern {
 
@@ -76,8 +73,24 @@ struct Ladeergebnis {
     QStringList doppelt;   // keys stored twice or more, with their values ("EinkNsa230|1 („…“ und „…“)")
     QStringList unlesbar;  // check boxes whose stored text is no truth value, with it
     QStringList abhaengig; // values the dependency rules emptied in a file with such a box, with them
+    // Instances the dependency rules took out of the tree again once the values were in (a
+    // mask whose switch the file holds cleared), with their values; filled by
+    // AusgeblendeteBehalten.
+    QStringList ausgeblendet;      // "LFAbschreib|1 (Anlagenverzeichnis …)"
+    QStringList ausgeblendetWerte; // "LFWirtschaftsgut|1 („Traktor“)"
+    // What AusgeblendeteBehalten compares: the instance rows of the file that the tree step
+    // placed, and the field rows let into the registry.
+    std::vector<clientfile::MaskenZeile> platziert;
+    std::vector<clientfile::FeldZeile> gelesen;
 };
 Ladeergebnis Laden(const clientfile::Mandant& m, const ImportSchritte* import);
+// Names in `e` the instances that the load placed and that the dependency rules have taken out
+// since, with their values, and (`behalten`, an open) keeps their rows for the save as the file
+// stores them. Runs once everything that follows the load has run.
+void AusgeblendeteBehalten(Ladeergebnis& e, bool behalten);
+// The key of the instance whose value the field key holds ("LFAbschreib|1" for
+// "LFWirtschaftsgut|1"); "" for a field of no repeatable mask.
+QString Instanzschluessel(const QString& feldkey);
 // The nodes and values that found no place, one line each ("Masken: …", "Werte: …"), each
 // line after a line break.
 QString NichtZugeordnet(const Ladeergebnis& e);

@@ -87,6 +87,14 @@ QString MitWert(const QString& feldkey, const QStringList& werte)
     return feldkey + QStringLiteral(" (") + zitiert.join(QStringLiteral(" und ")) + QLatin1Char(')');
 }
 
+// A node as a message names it: Kind|2 (Kind: Anna).
+QString Knotenname(const clientfile::MaskenZeile& z)
+{
+    return z.NodeText.isEmpty() || z.NodeText == z.MaskKey
+               ? z.MaskKey
+               : z.MaskKey + QStringLiteral(" (") + z.NodeText.left(80) + QLatin1Char(')');
+}
+
 // The key of the node a new instance takes over: the template's node ("Kind", or "Inner|2|"
 // inside an instance).
 QString VorlagenKnoten(const QString& key, const QString& name)
@@ -110,6 +118,9 @@ public:
     const QStringList& Doppelt() const { return doppelt_; }
     const QStringList& Unlesbar() const { return unlesbar_; }
     const QStringList& Abhaengig() const { return abhaengig_; }
+    // The instance rows the tree step placed, and the field rows let into the registry.
+    const std::vector<clientfile::MaskenZeile>& Platziert() const { return platziert_; }
+    const std::vector<clientfile::FeldZeile>& Gelesen() const { return gelesen_; }
 
     void Ausfuehren()
     {
@@ -163,7 +174,11 @@ private:
             modDaten::Maskentabelle().SetzeGesehen(index, z.WasSeen);
             if (baum.Exists(z.MaskKey))
                 aufgeklappt.insert(z.MaskKey, z.Expanded);
+            if (z.MaskKey.contains(QLatin1Char('|')))
+                platziert_.push_back(z);
         }
+        // A template node that a later row's instance took over is no longer a node of its own.
+        std::erase_if(platziert_, [&](const clientfile::MaskenZeile& z) { return !baum.Exists(z.MaskKey); });
         // Nodes are expanded once all their children exist; a node the file does not list stays
         // collapsed.
         for (const QString& key : baum.Keys())
@@ -179,9 +194,7 @@ private:
         // An instance over its mask's limit has a message of its own.
         if (abgewiesen_.contains(z.MaskKey))
             return;
-        const QString eintrag = z.NodeText.isEmpty() || z.NodeText == z.MaskKey
-                                    ? z.MaskKey
-                                    : z.MaskKey + QStringLiteral(" (") + z.NodeText.left(80) + QLatin1Char(')');
+        const QString eintrag = Knotenname(z);
         if (!genannt_.contains(eintrag)) {
             genannt_.insert(eintrag);
             knoten_.append(eintrag);
@@ -301,8 +314,8 @@ private:
         // writes the values of the instances it has: it stays in the file as it is, as a row of a
         // later version does.
         if (!suffix.isEmpty() && import_ == nullptr) {
-            const QString maske = MaskInstances::MaskOfField(name, Qt::CaseSensitive);
-            if (!maske.isEmpty() && modMaske::ErmittleBKArrInd(maske + suffix) < 0) {
+            const QString instanz = intern::Instanzschluessel(f.Feldkey);
+            if (!instanz.isEmpty() && modMaske::ErmittleBKArrInd(instanz) < 0) {
                 Warnung(QStringLiteral("der Wert ") + f.Feldkey + QStringLiteral(" gehört zu keiner Instanz der Datei und "
                                                                                  "bleibt unverändert in der Datei"));
                 modDaten::UnbekannteFelder.push_back(f);
@@ -438,6 +451,7 @@ private:
     QStringList doppeltReihe_;                        // keys met twice, in file order
     std::vector<clientfile::FeldZeile> gelesen_;      // the rows let into the registry
     std::vector<clientfile::FeldZeile> kaputt_;       // check boxes whose text is no truth value
+    std::vector<clientfile::MaskenZeile> platziert_;  // instance rows whose node the tree step made
     QSet<QString> abgewiesen_;   // instance keys ("Kind|2") refused for their mask's limit
 };
 
@@ -454,8 +468,70 @@ intern::Ladeergebnis intern::Laden(const clientfile::Mandant& m, const ImportSch
     modDaten::LadeVorgang = true;
     Lader lader(m, import);
     lader.Ausfuehren();
-    return {lader.ZuVieleInstanzen(), lader.Knoten(), lader.Werte(), lader.Doppelt(), lader.Unlesbar(),
-            lader.Abhaengig()};
+    Ladeergebnis e;
+    e.zuViele = lader.ZuVieleInstanzen();
+    e.knoten = lader.Knoten();
+    e.werte = lader.Werte();
+    e.doppelt = lader.Doppelt();
+    e.unlesbar = lader.Unlesbar();
+    e.abhaengig = lader.Abhaengig();
+    e.platziert = lader.Platziert();
+    e.gelesen = lader.Gelesen();
+    return e;
+}
+
+QString intern::Instanzschluessel(const QString& feldkey)
+{
+    QString name;
+    QString suffix;
+    modMaske::ZerlegeKey(feldkey, name, suffix);
+    if (suffix.isEmpty())
+        return QString();
+    const QString maske = MaskInstances::MaskOfField(name, Qt::CaseSensitive);
+    return maske.isEmpty() ? QString() : maske + suffix;
+}
+
+// A file may hold an instance below a mask whose switch it holds cleared (written by another
+// program, or the switch's "1" damaged): the tree step places the instance, and the dependency
+// rules then take it out with its record and values. The save used to drop its node row and
+// values: "gespeichert", and the asset was gone. An open keeps its rows as the file stores them,
+// the node row while the tree holds no node of that key, each value while its field gives what
+// the open left in it; an import has no file to keep them for. Both name them.
+void intern::AusgeblendeteBehalten(Ladeergebnis& e, bool behalten)
+{
+    const MaskTree& baum = modDaten::MaskenBaum();
+    QSet<QString> entfernt;
+    for (const clientfile::MaskenZeile& z : e.platziert) {
+        if (baum.Exists(z.MaskKey) || entfernt.contains(z.MaskKey))
+            continue;
+        entfernt.insert(z.MaskKey);
+        Warnung(QStringLiteral("der Knoten ") + z.MaskKey
+                + (behalten ? QStringLiteral(" ist ausgeblendet und bleibt unverändert in der Datei")
+                            : QStringLiteral(" ist ausgeblendet und wird nicht importiert")));
+        if (behalten)
+            modDaten::UnbekannteMasken.push_back(z);
+        e.ausgeblendet.append(Knotenname(z));
+    }
+    if (entfernt.isEmpty())
+        return;
+    // A value kept and named already (one hanging on a damaged check box) is kept and named once.
+    QSet<QString> gehalten;
+    for (const modDaten::GehaltenerWert& g : modDaten::GehalteneWerte)
+        gehalten.insert(g.zeile.Feldkey);
+    for (const clientfile::FeldZeile& f : e.gelesen) {
+        const QString instanz = Instanzschluessel(f.Feldkey);
+        // The values of a sub-mask of a removed instance went with its record.
+        if (instanz.isEmpty() || (!entfernt.contains(instanz) && modMaske::ErmittleBKArrInd(instanz) >= 0))
+            continue;
+        const QString genannt = MitWert(f.Feldkey, {f.FeldInhalt});
+        if (gehalten.contains(f.Feldkey) || e.abhaengig.contains(genannt))
+            continue;
+        gehalten.insert(f.Feldkey);
+        if (behalten)
+            modDaten::GehalteneWerte.push_back({f, Feldtext(f.Feldkey)});
+        if (!f.FeldInhalt.isEmpty() && f.FeldInhalt != QLatin1String("0"))
+            e.ausgeblendetWerte.append(genannt);
+    }
 }
 
 QString intern::Aufzaehlung(const QStringList& eintraege)
@@ -595,13 +671,14 @@ bool Mandant_Oeffnen(const QString& path)
         intern::ResteEntfernen(path);
     }
 
-    const intern::Ladeergebnis geladen = intern::Laden(gelesen.mandant, nullptr);
+    intern::Ladeergebnis geladen = intern::Laden(gelesen.mandant, nullptr);
     if (sperre.has_value())
         intern::Sperre() = std::move(*sperre);
     modDaten::MandantDatei = path;
     SetfrmApplicationCaption();
     intern::ZuletztVerwendet(path);
     intern::GeladenZeigen(geladen.zuViele);
+    intern::AusgeblendeteBehalten(geladen, true);
     // Nodes and values the tree cannot hold (a key or parent damaged inside its text, which
     // SQLite's check does not see, or rows of a later version) used to be dropped with a log
     // line: the client on screen lacked them and the next save lost them for good. They are
@@ -617,6 +694,18 @@ bool Mandant_Oeffnen(const QString& path)
                + intern::NichtZugeordnet(geladen)
                + QStringLiteral("\n\nDiese Angaben werden nicht angezeigt und nicht berechnet. Beim Speichern bleiben "
                                 "sie unverändert in der Datei erhalten.");
+    if (!geladen.ausgeblendet.isEmpty()) {
+        text += text.isEmpty() ? QStringLiteral(" enthält Angaben zu Masken, die nach den übrigen Angaben ausgeblendet "
+                                                "sind; die Datei ist womöglich beschädigt.\n")
+                               : QStringLiteral("\n");
+        text += QStringLiteral("\nAusgeblendete Masken (das Kontrollkästchen, das sie einschaltet, ist nicht angehakt): ")
+                + intern::Aufzaehlung(geladen.ausgeblendet);
+        if (!geladen.ausgeblendetWerte.isEmpty())
+            text += QStringLiteral("\nWerte darin: ") + intern::Aufzaehlung(geladen.ausgeblendetWerte);
+        text += QStringLiteral("\n\nDiese Masken und ihre Werte werden nicht angezeigt und nicht berechnet. Beim "
+                               "Speichern bleiben sie unverändert in der Datei erhalten; sobald Sie das "
+                               "Kontrollkästchen anhaken, speichern und die Datei wieder öffnen, werden sie angezeigt.");
+    }
     const QString beschaedigt = intern::Schaeden(geladen);
     if (!beschaedigt.isEmpty()) {
         text += text.isEmpty() ? QStringLiteral(" ist womöglich beschädigt.\n") : QStringLiteral("\n");

@@ -160,7 +160,11 @@ clientfile::Mandant Sammeln(QStringList& fehlend)
     s.Masken(baum, baum.TopLevelKeys());
     s.Felder(baum, baum.TopLevelKeys());
     s.OhneKnoten(baum);
-    s.m.Masken.insert(s.m.Masken.end(), modDaten::UnbekannteMasken.begin(), modDaten::UnbekannteMasken.end());
+    // A kept node row whose key the tree holds again (an instance the user made anew in its
+    // place) is written once, as the tree has it.
+    for (const clientfile::MaskenZeile& z : modDaten::UnbekannteMasken)
+        if (!baum.Exists(z.MaskKey))
+            s.m.Masken.push_back(z);
     s.m.Felder.insert(s.m.Felder.end(), modDaten::UnbekannteFelder.begin(), modDaten::UnbekannteFelder.end());
     // A damaged check box and what hangs on it keep their stored rows while the fields are as the
     // open left them: the box used to be stored cleared, and the months under it went too.
@@ -255,7 +259,9 @@ QStringList WieGeoeffnet()
 {
     QStringList fehlend;
     const clientfile::Mandant m = Sammeln(fehlend);
-    intern::GeladenZeigen(intern::Laden(m, nullptr).zuViele);
+    intern::Ladeergebnis geladen = intern::Laden(m, nullptr);
+    intern::GeladenZeigen(geladen.zuViele);
+    intern::AusgeblendeteBehalten(geladen, true);
     intern::AlsUnveraendertMarkieren();
     fehlend.removeDuplicates();
     return fehlend;

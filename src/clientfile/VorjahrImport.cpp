@@ -163,6 +163,10 @@ bool Mandant_Oeffnen(const QString& path, bool isImport, int importArt, int impo
     modDaten::MandantDatei.clear();
     SetfrmApplicationCaption();
     intern::GeladenZeigen(geladen.zuViele);
+    // An asset of a list whose switch the source holds cleared went with the rules.
+    intern::AusgeblendeteBehalten(geladen, false);
+    geladen.knoten.append(geladen.ausgeblendet);
+    geladen.werte.append(geladen.ausgeblendetWerte);
     geladen.knoten.append(daten.unbekannteInstanzen);
     geladen.werte.append(fehlendeWerte);
     geladen.werte.append(daten.unbekannteWerte);

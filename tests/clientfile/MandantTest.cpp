@@ -13,6 +13,7 @@
 #include "MaskKeys.h"
 #include "MaskLimits.h"
 #include "MaskTree.h"
+#include "MaskVisibility.h"
 #include "Sperre.h"
 #include "ZuletztGeoeffnet.h"
 #include "clsEingabefelder.h"
@@ -870,6 +871,197 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"E6BetrEinkLFCheck=1\nE6EinkuenfteLFbStNr1|1=12 345/6789\n", "E6BetLF|1"},
                       std::pair{"HabeEinkNsa=1\nHabeSAW=1\nWBKAufwBrutto|1=120,00\n", "Art|1"},
                       std::pair{"AuslEK=1\nE16Ag|1=Muster AG\n", "GrenzGD|1"}));
+
+// A file holding assets of a repeatable asset list whose switch it holds cleared (written by
+// another program, or the switch's stored "1" damaged): the open places the assets, and the
+// dependency rules take them out again with their values. The save used to drop their node rows
+// and values under "gespeichert". The message names them, the save keeps them as stored, and
+// the file opened again is the same client; once the switch is ticked and saved, the next open
+// shows the assets with their values.
+struct Ausgeschaltet {
+    const char* name;
+    const char* eingabe;     // the client as pellinor-calc's input
+    const char* beschaedigt; // a check box whose stored "1" is turned into "q" in the file, or ""
+    const char* schalter;    // the check box that switches the list on
+    std::vector<std::pair<const char*, const char*>> werte;   // instance node, field key, value
+    std::vector<const char*> knoten;
+};
+
+void PrintTo(const Ausgeschaltet& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class AusgeschalteteInstanz : public MandantTest, public ::testing::WithParamInterface<Ausgeschaltet> {
+protected:
+    // The rows as text, sorted: a kept row comes after the tree's rows. The expanded flag of a
+    // parent follows the children it shows.
+    static std::vector<std::string> Sortiert(const std::vector<MaskenZeile>& zeilen)
+    {
+        std::vector<std::string> z;
+        for (const MaskenZeile& r : zeilen)
+            z.push_back(QStringList{r.MaskKey, r.ParentKey, r.NodeText, r.WasSeen ? QStringLiteral("gesehen") : QString()}
+                            .join(QLatin1Char('\t'))
+                            .toStdString());
+        std::sort(z.begin(), z.end());
+        return z;
+    }
+    static std::vector<std::string> Sortiert(const std::vector<FeldZeile>& zeilen)
+    {
+        std::vector<std::string> z;
+        for (const FeldZeile& r : zeilen)
+            z.push_back((r.Feldkey + QLatin1Char('=') + r.FeldInhalt).toStdString());
+        std::sort(z.begin(), z.end());
+        return z;
+    }
+    QString Gemeldet() const
+    {
+        QString alles;
+        for (const auto& a : prompts_.asked())
+            alles += a.text + QLatin1Char('\n');
+        return alles;
+    }
+};
+
+TEST_P(AusgeschalteteInstanz, IsNamedKeptByTheSaveAndShownOnceSwitchedOn)
+{
+    const Ausgeschaltet& f = GetParam();
+    const calc::ParsedInput in = calc::Parse(QString::fromUtf8(f.eingabe));
+    ASSERT_TRUE(in.problems.empty());
+    ASSERT_TRUE(calc::Store(in.assignments).empty());
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    Mandant vorher = Lesen(a).mandant;
+    if (*f.beschaedigt != '\0') {
+        const auto box = std::find(vorher.Felder.begin(), vorher.Felder.end(),
+                                   FeldZeile{QString::fromUtf8(f.beschaedigt), QStringLiteral("1")});
+        ASSERT_NE(box, vorher.Felder.end());
+        box->FeldInhalt = QStringLiteral("q");
+        ASSERT_FALSE(Schreiben(a, a, vorher).has_value());
+        vorher = Lesen(a).mandant;
+    }
+    for (const char* knoten : f.knoten)
+        ASSERT_TRUE(std::any_of(vorher.Masken.begin(), vorher.Masken.end(),
+                                [&](const MaskenZeile& z) { return z.MaskKey == QLatin1String(knoten); }))
+            << knoten;
+    for (const auto& [key, wert] : f.werte)
+        ASSERT_NE(std::find(vorher.Felder.begin(), vorher.Felder.end(), FeldZeile{QString::fromUtf8(key), QString::fromUtf8(wert)}),
+                  vorher.Felder.end())
+            << key;
+
+    prompts_.clear();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    const QString meldung = Gemeldet();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Ausgeblendete Masken"))) << meldung.toStdString();
+    for (const char* knoten : f.knoten) {
+        EXPECT_FALSE(modDaten::MaskenBaum().Exists(QLatin1String(knoten))) << knoten;
+        EXPECT_TRUE(meldung.contains(QLatin1String(knoten))) << knoten << "\n in: " << meldung.toStdString();
+    }
+    for (const auto& [key, wert] : f.werte)
+        EXPECT_TRUE(meldung.contains(QString::fromUtf8(key) + QStringLiteral(" („") + QString::fromUtf8(wert)))
+            << key << "\n in: " << meldung.toStdString();
+
+    // Saved as it was, and so again after the next open; the copy tool's path (open, save as)
+    // gives the same file.
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+    const Mandant gespeichert = Lesen(a).mandant;
+    EXPECT_EQ(Sortiert(gespeichert.Masken), Sortiert(vorher.Masken));
+    EXPECT_EQ(Sortiert(gespeichert.Felder), Sortiert(vorher.Felder));
+    for (const char* knoten : f.knoten) {
+        const auto alt = std::find_if(vorher.Masken.begin(), vorher.Masken.end(),
+                                      [&](const MaskenZeile& z) { return z.MaskKey == QLatin1String(knoten); });
+        EXPECT_EQ(std::count(gespeichert.Masken.begin(), gespeichert.Masken.end(), *alt), 1) << knoten;
+    }
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    const QString b = Pfad(QStringLiteral("b.qdr"));
+    ASSERT_TRUE(modMandant::SpeichernUnter(b));
+    const Mandant kopie = Lesen(b).mandant;
+    EXPECT_EQ(Sortiert(kopie.Masken), Sortiert(vorher.Masken));
+    EXPECT_EQ(Sortiert(kopie.Felder), Sortiert(vorher.Felder));
+
+    // Ticked as a person ticks it: the box's value, then the masks it switches on.
+    Let(QString::fromUtf8(f.schalter), true);
+    modMaske::Maskensichtbarkeit(QString::fromUtf8(f.schalter), true);
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+    const Mandant an = Lesen(b).mandant;
+    for (const char* knoten : f.knoten)
+        EXPECT_EQ(std::count_if(an.Masken.begin(), an.Masken.end(),
+                                [&](const MaskenZeile& z) { return z.MaskKey == QLatin1String(knoten); }),
+                  1)
+            << knoten;
+    for (const auto& [key, wert] : f.werte)
+        EXPECT_EQ(std::count_if(an.Felder.begin(), an.Felder.end(),
+                                [&](const FeldZeile& z) { return z.Feldkey == QLatin1String(key); }),
+                  1)
+            << key;
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    prompts_.clear();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(b));
+    EXPECT_FALSE(Gemeldet().contains(QStringLiteral("Ausgeblendete Masken"))) << Gemeldet().toStdString();
+    for (const char* knoten : f.knoten)
+        EXPECT_TRUE(modDaten::MaskenBaum().Exists(QLatin1String(knoten))) << knoten;
+    for (const auto& [key, wert] : f.werte) {
+        QString name;
+        QString suffix;
+        modMaske::ZerlegeKey(QString::fromUtf8(key), name, suffix);
+        EXPECT_EQ(vb::TextOf(Get(name, suffix)), QString::fromUtf8(wert)) << key;
+    }
+}
+
+// The switch ticked and an asset made anew where the kept one was: the file holds the new
+// asset once, its node and its name as the user entered them.
+TEST_F(MandantTest, AnAssetMadeWhereAKeptOneWasIsSavedOnce)
+{
+    const calc::ParsedInput in =
+        calc::Parse(QStringLiteral("BetriebName|1=Hof\nBetriebLuFCheck|1=1\nLFWirtschaftsgut|1=Traktor\n"));
+    ASSERT_TRUE(calc::Store(in.assignments).empty());
+    const QString a = Gespeichert(QStringLiteral("a.qdr"));
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    ASSERT_FALSE(modDaten::MaskenBaum().Exists(QStringLiteral("LFAbschreib|1")));
+
+    Let(QStringLiteral("HabeEinkLfEABelege"), true);
+    modMaske::Maskensichtbarkeit(QStringLiteral("HabeEinkLfEABelege"), true);
+    const QString key = modMaske::InstanzHinzufuegen(QStringLiteral("LFAbschreib"));
+    ASSERT_EQ(key, QStringLiteral("LFAbschreib|1"));
+    Let(QStringLiteral("LFWirtschaftsgut"), QStringLiteral("Mähdrescher"), QStringLiteral("|1"));
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+
+    const Mandant m = Lesen(a).mandant;
+    EXPECT_EQ(std::count_if(m.Masken.begin(), m.Masken.end(), [&](const MaskenZeile& z) { return z.MaskKey == key; }), 1);
+    EXPECT_EQ(std::count_if(m.Felder.begin(), m.Felder.end(),
+                            [](const FeldZeile& z) { return z.Feldkey == QLatin1String("LFWirtschaftsgut|1"); }),
+              1);
+    EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"LFWirtschaftsgut|1", "Mähdrescher"}), m.Felder.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SchalterAus, AusgeschalteteInstanz,
+    ::testing::Values(
+        Ausgeschaltet{"farm assets", "BetriebName|1=Hof\nBetriebLuFCheck|1=1\nLFWirtschaftsgut|1=Traktor\n"
+                                     "LFAnschaffungskosten|1=48.000,00\nLFWirtschaftsgut|2=Pflug\n",
+                      "", "HabeEinkLfEABelege",
+                      {{"LFWirtschaftsgut|1", "Traktor"}, {"LFWirtschaftsgut|2", "Pflug"}},
+                      {"LFAbschreib|1", "LFAbschreib|2"}},
+        Ausgeschaltet{"assets of self-employment", "BetriebName|1=Praxis\nBetriebSaCheck|1=1\nSAWirtschaftsgut|1=Laptop\n",
+                      "", "HabeEinkSaEABelege", {{"SAWirtschaftsgut|1", "Laptop"}}, {"SAAbschreib|1"}},
+        Ausgeschaltet{"assets of a trade", "BetriebName|1=Werkstatt\nBetriebGewerbeCheck|1=1\nGWWirtschaftsgut|1=Drehbank\n",
+                      "", "HabeEinkGwEABelege", {{"GWWirtschaftsgut|1", "Drehbank"}}, {"GWAbschreib|1"}},
+        // The box's "1" damaged: the open shows it cleared and keeps its stored text.
+        Ausgeschaltet{"farm assets under a damaged switch",
+                      "BetriebName|1=Hof\nBetriebLuFCheck|1=1\nHabeEinkLfEABelege=1\nLFWirtschaftsgut|1=Traktor\n",
+                      "HabeEinkLfEABelege", "HabeEinkLfEABelege", {{"LFWirtschaftsgut|1", "Traktor"}},
+                      {"LFAbschreib|1"}}),
+    [](const ::testing::TestParamInfo<Ausgeschaltet>& info) {
+        std::string name = info.param.name;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 // The forms window writes its boxes into the client file itself: a write cut short (a kill, a
 // power cut) leaves SQLite's journal beside the file. Such a client used to be refused; the

@@ -124,6 +124,17 @@ protected:
         return modMandant::Mandant_Oeffnen(path, true, stufe, 2014, QStringLiteral("L"));
     }
 
+    // The closing message of the import (all data) of the source m, written as `name`.
+    QString ImportMeldung(const Mandant& m, const char* name)
+    {
+        const QString quelle = dir_.filePath(QString::fromUtf8(name));
+        QFile::remove(quelle);
+        Schreibe(quelle, m);
+        prompts_.clear();
+        EXPECT_TRUE(Importieren(modImport::kAlleDaten, quelle));
+        return prompts_.asked().isEmpty() ? QString() : prompts_.asked().last().text;
+    }
+
     static bool Geloggt(const QString& teil)
     {
         for (const QString& zeile : modDaten::ErrorLog.Entries())
@@ -328,13 +339,7 @@ TEST_F(VorjahrImport, WhatADamagedSourceCouldNotGiveIsNamed)
         for (MaskenZeile& z : m.Masken)
             if (z.MaskKey == QLatin1String("Kind|2"))
                 z.MaskKey = QString::fromUtf8(kaputt);
-        const QString quelle = dir_.filePath(QStringLiteral("kaputt.qdr"));
-        QFile::remove(quelle);
-        Schreibe(quelle, m);
-        prompts_.clear();
-        ASSERT_TRUE(Importieren(modImport::kAlleDaten, quelle));
-        ASSERT_FALSE(prompts_.asked().isEmpty());
-        const QString meldung = prompts_.asked().last().text;
+        const QString meldung = ImportMeldung(m, "kaputt.qdr");
         EXPECT_TRUE(meldung.startsWith(QStringLiteral("Der Import wurde durchgeführt, doch diese Angaben der Datei konnten "
                                                       "nicht übernommen werden")))
             << meldung.toStdString();
@@ -345,6 +350,30 @@ TEST_F(VorjahrImport, WhatADamagedSourceCouldNotGiveIsNamed)
         EXPECT_FALSE(meldung.contains(QStringLiteral("EinkLfGeName|1")));
         EXPECT_FALSE(meldung.contains(QStringLiteral("AlteMaske2013")));
         EXPECT_FALSE(meldung.contains(QStringLiteral("Belastung|2")));
+    }
+}
+
+// A farm asset in a source whose asset list is switched off: the dependency rules take it out
+// after the import placed it. It used to go under "erfolgreich"; the message names it with its
+// value. With the list switched on it is taken over and not named.
+TEST_F(VorjahrImport, AnAssetUnderASwitchedOffListIsNamed)
+{
+    for (const bool an : {false, true}) {
+        SCOPED_TRACE(an ? "switched on" : "switched off");
+        Mandant m = Vorjahr();
+        m.Masken.push_back(Knoten("LandForst", "Einkuenfte"));
+        m.Masken.push_back(Knoten("LFAbschreib|1", "LandForst", "Anlagenverzeichnis Land- und Forstwirtschaft"));
+        m.Felder.push_back({QStringLiteral("BetriebLuFCheck|1"), QStringLiteral("1")});
+        m.Felder.push_back({QStringLiteral("LFWirtschaftsgut|1"), QStringLiteral("Traktor")});
+        if (an)
+            m.Felder.push_back({QStringLiteral("HabeEinkLfEABelege"), QStringLiteral("1")});
+        const QString meldung = ImportMeldung(m, "anlage.qdr");
+        EXPECT_EQ(modDaten::MaskenBaum().Exists(QStringLiteral("LFAbschreib|1")), an);
+        EXPECT_EQ(meldung.contains(QStringLiteral("LFAbschreib|1")), !an) << meldung.toStdString();
+        EXPECT_EQ(meldung.contains(QStringLiteral("LFWirtschaftsgut|1 („Traktor“)")), !an) << meldung.toStdString();
+        EXPECT_NE(meldung.contains(QStringLiteral("erfolgreich")), !an) << meldung.toStdString();
+        EXPECT_TRUE(modDaten::UnbekannteMasken.empty());
+        EXPECT_TRUE(modDaten::GehalteneWerte.empty());
     }
 }
 

@@ -67,6 +67,19 @@ grep -qx '01.02.2014	20	120,00	7	Erlöse	Rechnung 7	1' "$work/belege.show" || fa
 grep -qx '03.02.2014	20	Keiner	60,00	60,00	A1	Büro	Papier	1' "$work/belege.show" || fail "belege: expense receipt"
 grep -A2 -x '\[AktuelleMaske\]' "$work/belege.show" | grep -qx 'Betrieb|1' || fail "belege: selected node"
 
+# A farm's asset whose list the file holds switched off ("Anlagenverzeichnis erfassen" not
+# ticked): the copy names it and keeps its node and value, and so does a copy of the copy.
+printf 'BetriebName|1=Hof\nBetriebLuFCheck|1=1\nLFWirtschaftsgut|1=Traktor\n' >"$work/anlage.txt"
+"$client" write "$work/anlage.txt" "$work/anlage.qdr" || fail "write anlage"
+"$client" copy "$work/anlage.qdr" "$work/anlage2.qdr" 2>"$work/err" || fail "copy anlage"
+grep -q 'Ausgeblendete Masken.*LFAbschreib|1.*LFWirtschaftsgut|1 („Traktor“)' "$work/err" || fail "anlage: the asset is not named: $(cat "$work/err")"
+"$client" copy "$work/anlage2.qdr" "$work/anlage3.qdr" 2>/dev/null || fail "copy of the copy of anlage"
+for datei in anlage2 anlage3; do
+    "$client" show "$work/$datei.qdr" >"$work/$datei.show"
+    grep -qx 'LFAbschreib|1	LandForst	0	Anlagenverzeichnis Land- und Forstwirtschaft	0' "$work/$datei.show" || fail "$datei: the asset's node went"
+    grep -qx 'LFWirtschaftsgut|1	Traktor' "$work/$datei.show" || fail "$datei: the asset's name went"
+done
+
 # Exit statuses.
 [ "$(status_of "$client" show "$work/gibt-es-nicht.qdr")" = 1 ] || fail "show of a missing file is not 1"
 grep -q "konnte nicht gefunden werden" "$work/err" || fail "missing file: no German message"
