@@ -60,13 +60,15 @@ QString Titel()
     return frmApplication::ProgramTitle(2014);
 }
 
-// Lets the event loop run for at least `dauer` (the splash paints, nothing spins).
+// Lets the event loop run for at least `dauer` (the splash paints, nothing spins). A precise
+// timer: Qt lets a coarse one, its choice for a while this long, end up to 5 % early or late,
+// so the splash stood 2.4 to 2.6 seconds.
 void Warten(std::chrono::milliseconds dauer)
 {
     if (dauer.count() <= 0)
         return;
     QEventLoop schleife;
-    QTimer::singleShot(dauer, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(dauer, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
     schleife.exec();
 }
 

@@ -288,6 +288,37 @@ TEST_F(Programmstart, TheStartPageIsChosenBeforeTheWindowShowsWhenNoClientFollow
     }
 }
 
+// The splash stands its whole while before the main window replaces it, never less: a while of
+// more than two seconds is where Qt's timers may end up to 5 % early.
+TEST_F(Programmstart, TheSplashStandsItsWholeWhile)
+{
+    // The splash's clock read as the main window shows.
+    struct BeimZeigen : QObject {
+        const frmStartL* splash = nullptr;
+        qint64 gestanden = -1;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && gestanden < 0)
+                gestanden = splash->Gezeigt().count();
+            return false;
+        }
+    };
+    Setzen("Startbildschirm", QStringLiteral("0"));
+    for (const std::chrono::milliseconds weile : {2100ms, 2300ms}) {
+        fenster = std::make_unique<frmApplication>();
+        frmStartL splash;
+        BeimZeigen filter;
+        filter.splash = &splash;
+        fenster->installEventFilter(&filter);
+        ASSERT_TRUE(modMain::StartFormLoad(splash, *fenster, weile));
+        EXPECT_GE(filter.gestanden, weile.count());
+        fenster->removeEventFilter(&filter);
+        fenster.reset();
+        modDaten::Reset();
+        modMain::CreateProgramObjects();
+    }
+}
+
 // The main window keeps its place and size in its own section of the settings, in twips.
 TEST_F(Programmstart, TheMainWindowComesBackWhereItWasClosed)
 {
