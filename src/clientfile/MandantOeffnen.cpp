@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace modMandant {
 
@@ -499,6 +500,12 @@ QString intern::Instanzschluessel(const QString& feldkey)
 // the open left in it; an import has no file to keep them for. Both name them.
 void intern::AusgeblendeteBehalten(Ladeergebnis& e, bool behalten)
 {
+    // A new instance of a mask never takes the key of a kept one: the user who ticks the switch
+    // and adds an asset gets a second asset, and the kept one keeps its own values.
+    modMaske::SetzeVorbehalteneSchluessel([](const QString& key) {
+        return std::any_of(modDaten::UnbekannteMasken.begin(), modDaten::UnbekannteMasken.end(),
+                           [&key](const clientfile::MaskenZeile& z) { return z.MaskKey == key; });
+    });
     const MaskTree& baum = modDaten::MaskenBaum();
     QSet<QString> entfernt;
     for (const clientfile::MaskenZeile& z : e.platziert) {

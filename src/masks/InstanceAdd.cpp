@@ -69,7 +69,33 @@ int InstanceNumber(const QString& key)
     return key.mid(key.lastIndexOf(QLatin1Char('|')) + 1).toInt();
 }
 
+std::function<bool(const QString&)>& Vorbehalten()
+{
+    static std::function<bool(const QString&)> vorbehalten;
+    return vorbehalten;
+}
+
+// The key itself, or, when a kept instance holds it, the next number that is neither kept nor
+// in the table.
+QString Frei(const QString& key)
+{
+    const std::function<bool(const QString&)>& vorbehalten = Vorbehalten();
+    if (!vorbehalten || !vorbehalten(key))
+        return key;
+    const QString stamm = key.left(key.lastIndexOf(QLatin1Char('|')) + 1);
+    int nummer = InstanceNumber(key);
+    QString frei = key;
+    while (vorbehalten(frei) || ErmittleBKArrInd(frei) >= 0)
+        frei = stamm + QString::number(++nummer);
+    return frei;
+}
+
 }  // namespace
+
+void SetzeVorbehalteneSchluessel(std::function<bool(const QString&)> vorbehalten)
+{
+    Vorbehalten() = std::move(vorbehalten);
+}
 
 QString InstanceSuffix(const QList<int>& numbers)
 {
@@ -99,6 +125,7 @@ QString InstanzHinzufuegen(const QString& selectedKey)
         // take instance 1 a second time: it takes the next free number instead.
         if (ErmittleBKArrInd(newKey) >= 0)
             newKey = KeyOhneSuffix(selectedKey, true) + NeuerMultipleKey(newKey);
+        newKey = Frei(newKey);
         // A refused instance leaves the client unchanged.
         PruefeMultipleMax(selectedKey, newKey);
         modDaten::SetzeDatenGeaendert(true);
@@ -111,7 +138,7 @@ QString InstanzHinzufuegen(const QString& selectedKey)
 
     // A further instance is always made from the mask database's definition.
     const QString base = KeyOhneSuffix(selectedKey, false);
-    const QString newKey = base + NeuerMultipleKey(selectedKey);
+    const QString newKey = Frei(base + NeuerMultipleKey(selectedKey));
     PruefeMultipleMax(base, newKey);
     modDaten::SetzeDatenGeaendert(true);
     MyBaumKnotenNewEntry(base, newKey, tree.Parent(selectedKey), false);

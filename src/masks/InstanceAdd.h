@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace modMaske {
 
@@ -17,6 +18,11 @@ namespace modMaske {
 // key. Raises, changing nothing, for a key without a record (9) or node (35601), and for a mask
 // that does not repeat (5).
 QString InstanzHinzufuegen(const QString& selectedKey);
+
+// The keys of instances the tree does not show but the client keeps for its file (an asset list
+// whose switch was off in the opened file): a new instance never takes one of them, so that the
+// kept instance and the new one stay two, each with its own values. Set by the client's open.
+void SetzeVorbehalteneSchluessel(std::function<bool(const QString&)> vorbehalten);
 
 // Stores the defaults (Vorgabe) of the new instance's controls through the registry's accessors:
 // those of text boxes and check boxes, and on a first instance also those of list-only combo

@@ -1012,12 +1012,13 @@ TEST_P(AusgeschalteteInstanz, IsNamedKeptByTheSaveAndShownOnceSwitchedOn)
     }
 }
 
-// The switch ticked and an asset made anew where the kept one was: the file holds the new
-// asset once, its node and its name as the user entered them.
-TEST_F(MandantTest, AnAssetMadeWhereAKeptOneWasIsSavedOnce)
+// The switch ticked and an asset added while a kept one waits for the next open: the new asset
+// takes the next free number, so the file holds both, each with its own values, and the next
+// open shows both.
+TEST_F(MandantTest, AnAssetAddedBesideAKeptOneTakesTheNextNumber)
 {
-    const calc::ParsedInput in =
-        calc::Parse(QStringLiteral("BetriebName|1=Hof\nBetriebLuFCheck|1=1\nLFWirtschaftsgut|1=Traktor\n"));
+    const calc::ParsedInput in = calc::Parse(QStringLiteral(
+        "BetriebName|1=Hof\nBetriebLuFCheck|1=1\nLFWirtschaftsgut|1=Traktor\nLFAnschaffungskosten|1=48.000,00\n"));
     ASSERT_TRUE(calc::Store(in.assignments).empty());
     const QString a = Gespeichert(QStringLiteral("a.qdr"));
     modMandant::Mandant_Neu(false);
@@ -1028,16 +1029,37 @@ TEST_F(MandantTest, AnAssetMadeWhereAKeptOneWasIsSavedOnce)
     Let(QStringLiteral("HabeEinkLfEABelege"), true);
     modMaske::Maskensichtbarkeit(QStringLiteral("HabeEinkLfEABelege"), true);
     const QString key = modMaske::InstanzHinzufuegen(QStringLiteral("LFAbschreib"));
-    ASSERT_EQ(key, QStringLiteral("LFAbschreib|1"));
-    Let(QStringLiteral("LFWirtschaftsgut"), QStringLiteral("Mähdrescher"), QStringLiteral("|1"));
+    EXPECT_EQ(key, QStringLiteral("LFAbschreib|2"));
+    QString name;
+    QString suffix;
+    modMaske::ZerlegeKey(key, name, suffix);
+    Let(QStringLiteral("LFWirtschaftsgut"), QStringLiteral("Mähdrescher"), suffix);
     ASSERT_TRUE(modMandant::Mandant_Speichern());
 
     const Mandant m = Lesen(a).mandant;
-    EXPECT_EQ(std::count_if(m.Masken.begin(), m.Masken.end(), [&](const MaskenZeile& z) { return z.MaskKey == key; }), 1);
-    EXPECT_EQ(std::count_if(m.Felder.begin(), m.Felder.end(),
-                            [](const FeldZeile& z) { return z.Feldkey == QLatin1String("LFWirtschaftsgut|1"); }),
-              1);
-    EXPECT_NE(std::find(m.Felder.begin(), m.Felder.end(), FeldZeile{"LFWirtschaftsgut|1", "Mähdrescher"}), m.Felder.end());
+    const auto zeilen = [&m](const char* maske) {
+        return std::count_if(m.Masken.begin(), m.Masken.end(),
+                             [maske](const MaskenZeile& z) { return z.MaskKey == QLatin1String(maske); });
+    };
+    const auto wert = [&m](const char* feld) {
+        const auto it = std::find_if(m.Felder.begin(), m.Felder.end(),
+                                     [feld](const FeldZeile& z) { return z.Feldkey == QLatin1String(feld); });
+        return it == m.Felder.end() ? QStringLiteral("(keiner)") : it->FeldInhalt;
+    };
+    EXPECT_EQ(zeilen("LFAbschreib|1"), 1);
+    EXPECT_EQ(zeilen("LFAbschreib|2"), 1);
+    EXPECT_EQ(wert("LFWirtschaftsgut|1"), QStringLiteral("Traktor"));
+    EXPECT_EQ(wert("LFAnschaffungskosten|1"), QStringLiteral("48.000,00"));
+    EXPECT_EQ(wert("LFWirtschaftsgut|2"), QStringLiteral("Mähdrescher"));
+    EXPECT_NE(wert("LFAnschaffungskosten|2"), QStringLiteral("48.000,00")) << "the new asset took the kept one's cost";
+
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(a));
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("LFAbschreib|1")));
+    EXPECT_TRUE(modDaten::MaskenBaum().Exists(QStringLiteral("LFAbschreib|2")));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("LFWirtschaftsgut"), QStringLiteral("|1"))), QStringLiteral("Traktor"));
+    EXPECT_EQ(vb::TextOf(Get(QStringLiteral("LFWirtschaftsgut"), QStringLiteral("|2"))), QStringLiteral("Mähdrescher"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
