@@ -105,9 +105,14 @@ QString Grund(Fehler fehler)
     return {};
 }
 
+bool WieGetipptBehalten(const QString& text, double wert)
+{
+    return vb::ParseNumber(text) == wert && !text.contains(QLatin1String(",-"));
+}
+
 QString Speichertext(const QString& text, const Lesung& l)
 {
-    if (vb::ParseNumber(text) == l.wert)
+    if (WieGetipptBehalten(text, l.wert))
         return text;
     return vb::Format(vb::Variant(l.wert), u"##,##0.00");
 }

@@ -49,6 +49,11 @@ QString Grund(Fehler fehler);
 // "60.000,-" is never stored for a reader to take as -60.000.
 QString Speichertext(const QString& text, const Lesung& l);
 
+// Whether a door may keep an amount text as typed: the general number reading gives the amount,
+// and the text has no whole-euro dash ("60.000,-"), which older versions of the program read as
+// a minus behind the number. Such a text is stored as the amount box writes it.
+bool WieGetipptBehalten(const QString& text, double wert);
+
 // The refusal of a typed text as the doors that name the box word it:
 // "KZ719: „1234.56“ ist kein gültiger Betrag (…)".
 QString Ablehnung(const QString& box, const QString& text, Fehler fehler);

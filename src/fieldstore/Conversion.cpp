@@ -129,6 +129,16 @@ std::optional<double> ParseNumber(QStringView text)
         t = trim(t.sliced(1));
     else if (!t.isEmpty() && t.back() == euro)
         t = trim(t.first(t.size() - 1));
+    // Whole euros as Austrians write them and as the program's own amount texts show them:
+    // "60.000,-" and "1.234,--" are sixty thousand and 1,234 euros. The dash behind the comma is
+    // no sign behind the number: read as one, a wizard entry of an older version stored as typed
+    // came back as minus sixty thousand.
+    for (const QLatin1StringView ganzeEuro : {QLatin1StringView(",--"), QLatin1StringView(",-")}) {
+        if (t.size() > ganzeEuro.size() && t.endsWith(ganzeEuro) && t[t.size() - ganzeEuro.size() - 1].isDigit()) {
+            t = t.first(t.size() - ganzeEuro.size());
+            break;
+        }
+    }
     if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+'))) {
         if (signSeen)
             return std::nullopt;

@@ -19,7 +19,8 @@ inline constexpr int ErrInvalidUseOfNull = 94;   // "Unzulässige Verwendung von
 // A number text as the platform reads it: blanks around it, a sign in front or behind, or
 // parentheses for a negative number, "€", thousands points between digits (anywhere in the
 // whole part: "1.5" reads as 15), a decimal comma, an exponent ("1,5E3"), and "&H"/"&O" for
-// hexadecimal and octal. Returns nothing when the text is not a number.
+// hexadecimal and octal; and whole euros written ",-" or ",--" ("60.000,-" is 60000, not a
+// sign behind the number). Returns nothing when the text is not a number.
 std::optional<double> ParseNumber(QStringView text);
 
 // The value itself, or for an object its default member read without an argument.

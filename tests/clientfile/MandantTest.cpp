@@ -1012,6 +1012,32 @@ TEST_P(AusgeschalteteInstanz, IsNamedKeptByTheSaveAndShownOnceSwitchedOn)
     }
 }
 
+// Whole euros as an older version stored them from the wizard, "60.000,-": the open reads
+// sixty thousand euros, not a minus behind the number, and the next save keeps the text.
+TEST_F(MandantTest, WholeEurosStoredWithADashAreReadAsWholeEuros)
+{
+    const calc::ParsedInput in = calc::Parse(QStringLiteral("EinkNsa210|1=1,00\nEinkNsa230|1=250,00\n"));
+    ASSERT_TRUE(calc::Store(in.assignments).empty());
+    Mandant m = Lesen(Gespeichert(QStringLiteral("neu.qdr"))).mandant;
+    for (FeldZeile& f : m.Felder) {
+        if (f.Feldkey == QLatin1String("EinkNsa210|1"))
+            f.FeldInhalt = QStringLiteral("60.000,-");
+        if (f.Feldkey == QLatin1String("EinkNsa230|1"))
+            f.FeldInhalt = QStringLiteral("1.234,--");
+    }
+    const QString alt = Pfad(QStringLiteral("alt.qdr"));
+    ASSERT_FALSE(Schreiben(alt, ClientFileFixture::Vorlage(), m).has_value());
+    modMandant::Mandant_Neu(false);
+    modMandant::Freigeben();
+    ASSERT_TRUE(modMandant::Mandant_Oeffnen(alt));
+    EXPECT_EQ(vb::CDbl(Get(QStringLiteral("EinkNsa210"), QStringLiteral("|1"))), 60000.0);
+    EXPECT_EQ(vb::CDbl(Get(QStringLiteral("EinkNsa230"), QStringLiteral("|1"))), 1234.0);
+    ASSERT_TRUE(modMandant::Mandant_Speichern());
+    const Mandant gespeichert = Lesen(alt).mandant;
+    EXPECT_NE(std::find(gespeichert.Felder.begin(), gespeichert.Felder.end(), FeldZeile{"EinkNsa210|1", "60.000,-"}),
+              gespeichert.Felder.end());
+}
+
 // The switch ticked and an asset added while a kept one waits for the next open: the new asset
 // takes the next free number, so the file holds both, each with its own values, and the next
 // open shows both.

@@ -520,9 +520,9 @@ void FormularModell::FormatGeldbetrag(int box)
         return;
     if (Tausender)
         text = vb::Format(vb::Variant(*z), u"#,##0.00");
-    else if (Zahl(text) != z)
-        // Kept as typed, unless the formulas and the printout, which read a box's text by the
-        // general number reading, would read another amount from it ("60.000,-").
+    else if (!betrag::WieGetipptBehalten(text, *z))
+        // Kept as typed, unless a reader of the box's text by the general number reading could
+        // read another amount from it ("60.000,-").
         text = vb::NumberText(*z);
 }
 
