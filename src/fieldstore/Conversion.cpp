@@ -133,11 +133,12 @@ std::optional<double> ParseNumber(QStringView text)
     // "60.000,-" and "1.234,--" are sixty thousand and 1,234 euros. The dash behind the comma is
     // no sign behind the number: read as one, a wizard entry of an older version stored as typed
     // came back as minus sixty thousand.
-    for (const QLatin1StringView ganzeEuro : {QLatin1StringView(",--"), QLatin1StringView(",-")}) {
-        if (t.size() > ganzeEuro.size() && t.endsWith(ganzeEuro) && t[t.size() - ganzeEuro.size() - 1].isDigit()) {
-            t = t.first(t.size() - ganzeEuro.size());
-            break;
-        }
+    if (t.size() > 2 && t.back() == QLatin1Char('-')) {
+        qsizetype komma = t.size() - 2;
+        if (t[komma] == QLatin1Char('-'))
+            --komma;
+        if (komma >= 1 && t[komma] == QLatin1Char(',') && t[komma - 1].isDigit())
+            t = t.first(komma);
     }
     if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+'))) {
         if (signSeen)
