@@ -122,6 +122,7 @@ void clsErrorLog::Append(const QString& entry)
 
 void clsErrorLog::AddToLog(const QString& line)
 {
+    const std::lock_guard<std::mutex> einer(hinzufuegen_.m);
     ++added_;
     const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
     if (!moveNotice_.isEmpty() && !filePath_.isEmpty()) {

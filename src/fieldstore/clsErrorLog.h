@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 
 class clsErrorLog {
 public:
@@ -25,6 +26,8 @@ public:
     // data folder.
     void SetFolder(const QString& programFolder);
 
+    // Lines may come from another thread too (the start reads the masks on one of its own);
+    // everything else is the program thread's.
     void AddToLog(const QString& line);
     void read();
 
@@ -55,4 +58,11 @@ private:
     qsizetype unwritten_ = 0;
     // Why the log left the program folder; said once, as the first line written in the new place.
     QString moveNotice_;
+    // Serialises AddToLog; a log assigned over keeps its own.
+    struct Sperre {
+        std::mutex m;
+        Sperre() = default;
+        Sperre(const Sperre&) {}
+        Sperre& operator=(const Sperre&) { return *this; }
+    } hinzufuegen_;
 };

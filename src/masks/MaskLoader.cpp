@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QVariant>
 #include <cmath>
 #include <limits>
@@ -896,6 +897,39 @@ MaskDefinitionen Lies(const QString& path)
     }
 }
 
+namespace {
+// The pending read ahead; the start's thread alone makes, takes and ends one.
+Vorauslesen* vorausgelesen = nullptr;
+}  // namespace
+
+Vorauslesen::Vorauslesen(const QString& path) : path_(path)
+{
+    QThread* zuhause = QThread::currentThread();
+    ergebnis_ = std::async(std::launch::async, [path, zuhause] {
+        MaskDefinitionen d = Lies(path);
+        // The tree model is the start thread's: it is filled into the program's tree and
+        // deleted there.
+        d.baum->moveToThread(zuhause);
+        return d;
+    });
+    vorausgelesen = this;
+}
+
+Vorauslesen::~Vorauslesen()
+{
+    if (ergebnis_.valid())
+        ergebnis_.wait();
+    if (vorausgelesen == this)
+        vorausgelesen = nullptr;
+}
+
+std::optional<MaskDefinitionen> Vorauslesen::Nehmen(const QString& path)
+{
+    if (vorausgelesen == nullptr || vorausgelesen->path_ != path || !vorausgelesen->ergebnis_.valid())
+        return std::nullopt;
+    return vorausgelesen->ergebnis_.get();
+}
+
 void Uebernehmen(MaskDefinitionen&& d)
 {
     modDaten::Maskentabelle().Laden(std::move(d.records));
@@ -937,7 +971,9 @@ namespace modMain {
 bool GetDataFromMDB()
 {
     try {
-        MaskLoader::Uebernehmen(MaskLoader::Lies(MaskDatabase::Path()));
+        const QString pfad = MaskDatabase::Path();
+        std::optional<MaskDefinitionen> vorab = MaskLoader::Vorauslesen::Nehmen(pfad);
+        MaskLoader::Uebernehmen(vorab ? std::move(*vorab) : MaskLoader::Lies(pfad));
         return true;
     } catch (const vb::VbError& e) {
         modDaten::ErrorLog.AddToLog(QStringLiteral("Error in modMain.GetDataFromMDB: ") + QString::number(e.number())

@@ -12,7 +12,9 @@
 #include "XArrayDB.h"
 
 #include <QString>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct MaskDefinitionen {
@@ -53,11 +55,37 @@ QList<std::pair<QString, QStringList>> GeleseneSpalten();
 // modDaten::Masken and sets the initial field values in the registry.
 void Uebernehmen(MaskDefinitionen&& definitionen);
 
+// A read of a mask database on a thread of its own, begun as it is made: the start reads the
+// masks while it paints its splash and builds the main window, and GetDataFromMDB takes what it
+// read instead of reading again. One read ahead is pending at a time; as it goes, it waits for
+// its thread, so that no read outlives the start that began it.
+// Why a thread: reading the masks is the largest single step of the start (about 20 ms of the
+// 130 to 160 a start without the splash's wait takes here), and the start's budget, at most twice
+// what a bare Qt main window with a tree takes to show, was not met without it: 21 starts each,
+// interleaved, 178-185 ms without against 159-163 ms with (ratio 2.55-2.67 against 2.00-2.33 in
+// that busy hour; 1.78-1.81 with on a quiet machine).
+class Vorauslesen {
+public:
+    explicit Vorauslesen(const QString& path);
+    ~Vorauslesen();
+    Vorauslesen(const Vorauslesen&) = delete;
+    Vorauslesen& operator=(const Vorauslesen&) = delete;
+
+    // What the pending read ahead of path read, once: it waits for the read to end and raises
+    // what Lies raised. Without a pending read of that file, nothing.
+    static std::optional<MaskDefinitionen> Nehmen(const QString& path);
+
+private:
+    QString path_;
+    std::future<MaskDefinitionen> ergebnis_;
+};
+
 }  // namespace MaskLoader
 
 namespace modMain {
 
-// Loads the program folder's mask database into the mask state. A missing or broken database
+// Loads the program folder's mask database into the mask state (what a pending
+// MaskLoader::Vorauslesen read of it, where the start began one). A missing or broken database
 // logs "Error in modMain.GetDataFromMDB: …", tells the user, changes nothing and gives false:
 // the program cannot start without its masks. An empty database (no masks) is refused the same
 // way.

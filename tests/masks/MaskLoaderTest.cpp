@@ -1,6 +1,7 @@
 // Loading the mask definitions from the test mask database.
 
 #include "MaskFixture.h"
+#include "MaskDatabase.h"
 #include "MaskDirectory.h"
 #include "MaskErrors.h"
 #include "MaskKeys.h"
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <optional>
 
 namespace {
 
@@ -302,6 +305,32 @@ TEST_F(MaskLoaderTest, LoadingTwiceGivesIdenticalTables)
     EXPECT_EQ(MaskState::Now(), first);
 }
 
+// The start reads the masks on a thread of its own while it builds its window: the load that
+// takes that read gives the state a read in place gives, with a tree the program's thread owns.
+TEST_F(MaskLoaderTest, AReadAheadLoadsWhatAReadInPlaceLoads)
+{
+    const MaskState inPlace = MaskState::Now();
+    modDaten::Reset();
+    modDaten::Eingabefelder = &registry;
+    {
+        const MaskLoader::Vorauslesen vorab(MaskDatabase::Path());
+        ASSERT_TRUE(modMain::GetDataFromMDB());
+    }
+    EXPECT_EQ(MaskState::Now(), inPlace);
+    EXPECT_EQ(modDaten::MaskenBaum().thread(), QThread::currentThread());
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+}
+
+// A read ahead of another file than the program folder's is not what the load takes.
+TEST_F(MaskLoaderTest, AReadAheadOfAnotherFileIsLeftAside)
+{
+    const MaskState good = MaskState::Now();
+    const MaskLoader::Vorauslesen vorab(BrokenFixtureFolder() + QStringLiteral("/vareri.dll"));
+    ASSERT_TRUE(modMain::GetDataFromMDB());
+    EXPECT_EQ(MaskState::Now(), good);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
 TEST_F(MaskLoaderTest, InstallsTheMaskDirectoryForTheFieldStore)
 {
     ASSERT_EQ(modDaten::Masken, &MaskTableDirectory::Instance());
@@ -362,10 +391,16 @@ TEST_F(MaskLoaderTest, AMalformedPlaceholderEmptiesOnlyItsText)
     QTemporaryDir dir;
     modMain::SetProgramFolder(
         Statements(dir, {"UPDATE Controls SET ControlLabel = 'Geboren {SJ' WHERE Bezeichnung = 'KindGeburt'"}));
-    modDaten::ErrorLog.Clear();
-    ASSERT_TRUE(modMain::GetDataFromMDB());
-    EXPECT_EQ(Control("Kind", "KindGeburt").ControlLabel, QString());
-    EXPECT_EQ(LogLines(), QStringList{QStringLiteral("Warning in modMaske.ReplaceConstants: Ungültige Formel: Geboren {SJ")});
+    for (const bool vorab : {false, true}) {
+        SCOPED_TRACE(vorab ? "read ahead" : "read in place");
+        modDaten::ErrorLog.Clear();
+        std::optional<MaskLoader::Vorauslesen> lesen;
+        if (vorab)
+            lesen.emplace(MaskDatabase::Path());
+        ASSERT_TRUE(modMain::GetDataFromMDB());
+        EXPECT_EQ(Control("Kind", "KindGeburt").ControlLabel, QString());
+        EXPECT_EQ(LogLines(), QStringList{QStringLiteral("Warning in modMaske.ReplaceConstants: Ungültige Formel: Geboren {SJ")});
+    }
 }
 
 struct RefusalCase {
@@ -382,8 +417,10 @@ TEST_P(MaskLoaderRefusalTest, RefusesWithAMessageAndKeepsTheStateItHad)
 {
     QTemporaryDir keep;
     const QString folder = GetParam().folder(keep);
-    for (const bool loadedBefore : {false, true}) {
+    for (const bool loadedBefore : {false, true})
+    for (const bool vorab : {false, true}) {
         SCOPED_TRACE(loadedBefore ? "after a good load" : "at start");
+        SCOPED_TRACE(vorab ? "read ahead" : "read in place");
         modMain::SetProgramFolder(FixtureFolder());
         if (loadedBefore)
             Load();
@@ -393,6 +430,9 @@ TEST_P(MaskLoaderRefusalTest, RefusesWithAMessageAndKeepsTheStateItHad)
         const MaskState before = MaskState::Now();
 
         modMain::SetProgramFolder(folder);
+        std::optional<MaskLoader::Vorauslesen> lesen;
+        if (vorab)
+            lesen.emplace(MaskDatabase::Path());
         EXPECT_FALSE(modMain::GetDataFromMDB());
 
         EXPECT_EQ(MaskState::Now(), before);

@@ -8,6 +8,7 @@
 #include "MandantDaten.h"
 #include "MandantIntern.h"
 #include "MaskBuilderHilfen.h"
+#include "MaskDatabase.h"
 #include "MaskLoader.h"
 #include "MaskData.h"
 #include "MaskTree.h"
@@ -231,6 +232,9 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
         return 0;
 
     maskui::Schritt(kMain, QString(), [] { CreateProgramObjects(); });
+    // The masks are read on a thread of their own while the splash paints and the main window is
+    // built; loading them (GetDataFromMDB) takes what was read.
+    const MaskLoader::Vorauslesen masken(MaskDatabase::Path());
     // The splash shows before the main window is built: building the window is start work like
     // loading the masks, done while the splash is on screen.
     auto splash = std::make_unique<frmStartL>();
