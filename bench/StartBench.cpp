@@ -1,7 +1,8 @@
 // The start as the user meets it: BM_StartMitSplash launches the program's start with the
 // splash's 2.5 s and times, from the launch, the moment its work behind the splash is done (the
-// masks loaded, the main window complete; budget: before the splash's end) and its end once the
-// main window has shown. BM_ProgrammStart launches the start with the splash's wait 0 and a bare
+// masks loaded, the main window complete; budget: before the splash's end), the moment the main
+// window is on screen and the start done, and the end of the run, which adds the teardown of a
+// program that ends right after its start. BM_ProgrammStart launches the start with the splash's wait 0 and a bare
 // Qt main window with a tree in turns, as information (goal: at most twice the baseline).
 // In-process, offscreen: the start's work without the splash's wait and the baseline window
 // (BM_Start, BM_QtHauptfenster), and the load of the mask database alone.
@@ -92,10 +93,11 @@ struct Startumgebung {
         QFile::copy(QStringLiteral(PELLINOR_BENCH_SETTINGS), ziel);
     }
 
-    // Wall times in ms from the launch: to the line "bereit" on the program's output (-1 when
-    // it wrote none) and to its end; the end is -1 when it failed.
+    // Wall times in ms from the launch: to the lines "bereit" and "gezeigt" on the program's
+    // output (-1 when it wrote none) and to its end; the end is -1 when it failed.
     struct Zeiten {
         double bereit = -1;
+        double gezeigt = -1;
         double ende = -1;
     };
     Zeiten Starten(const QString& programm, const QStringList& argumente, QString& ausgabe) const
@@ -112,6 +114,8 @@ struct Startumgebung {
             gelesen += prozess.readAll();
             if (zeiten.bereit < 0 && gelesen.contains("bereit\n"))
                 zeiten.bereit = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+            if (zeiten.gezeigt < 0 && gelesen.contains("gezeigt\n"))
+                zeiten.gezeigt = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
         }
         // The reading above ends when the program's output ends, mostly with the program.
         const bool fertig = prozess.state() == QProcess::NotRunning || prozess.waitForFinished(60000);
@@ -168,8 +172,8 @@ void BM_ProgrammStart(benchmark::State& state)
 }
 
 // The program's start with the splash's while: the counters give the medians from the launch to
-// the start's work done behind the splash (Bereit_ms, budget: under Splash_ms) and to the end of
-// the run once the main window has shown (Ende_ms).
+// the start's work done behind the splash (Bereit_ms, budget: under Splash_ms), to the main window
+// on screen with the start done (Gezeigt_ms) and to the end of the run (Ende_ms).
 void BM_StartMitSplash(benchmark::State& state)
 {
     constexpr int kSplash = 2500;
@@ -177,20 +181,23 @@ void BM_StartMitSplash(benchmark::State& state)
     const QString programm = QStringLiteral(PELLINOR_START_PROGRAMM);
     const QStringList argumente{QString::number(kSplash)};
     std::vector<double> bereit;
+    std::vector<double> gezeigt;
     std::vector<double> ende;
     QString ausgabe;
     for (auto _ : state) {
         start.EinstellungenErneuern();
         const Startumgebung::Zeiten z = start.Starten(programm, argumente, ausgabe);
-        if (z.bereit < 0 || z.ende < 0) {
+        if (z.bereit < 0 || z.gezeigt < 0 || z.ende < 0) {
             state.SkipWithError(("the start failed: " + ausgabe).toStdString().c_str());
             break;
         }
         bereit.push_back(z.bereit);
+        gezeigt.push_back(z.gezeigt);
         ende.push_back(z.ende);
         state.SetIterationTime(z.ende / 1000);
     }
     state.counters["Bereit_ms"] = Median(bereit);
+    state.counters["Gezeigt_ms"] = Median(gezeigt);
     state.counters["Ende_ms"] = Median(ende);
     state.counters["Splash_ms"] = kSplash;
 }

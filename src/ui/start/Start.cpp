@@ -246,6 +246,8 @@ int Main(QtPrompt& prompts, const StartWeise& weise)
     splash.reset();
     if (!gestartet)
         return 1;
+    if (weise.gezeigt)
+        weise.gezeigt();
     // The automatic check once the main window shows, so that the start never waits for a server.
     QTimer::singleShot(0, &window, [umgebung = weise.update] {
         maskui::Schritt(kMain, QString(), [&umgebung] { modUpdate::RunUpdateCheck(false, modUpdate::MitDownloadfenster(umgebung)); });

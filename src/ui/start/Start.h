@@ -37,6 +37,8 @@ struct StartWeise {
     // Called once the masks are loaded and the main window is complete, before the rest of the
     // splash's while.
     std::function<void()> bereit;
+    // Called once the start is done and the main window is on screen.
+    std::function<void()> gezeigt;
     // What the automatic update check uses once the window shows (tests: their server's
     // authority and key).
     modUpdate::Pruefumgebung update;
