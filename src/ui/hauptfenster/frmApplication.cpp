@@ -1,5 +1,7 @@
 #include "frmApplication.h"
+
 #include "Kuerzelvorrang.h"
+#include "Symbolleiste.h"
 #include "clHelp.h"
 
 #include "AssistentAnbindung.h"
@@ -346,7 +348,8 @@ void frmApplication::MenuesAufbauen()
     if (vb::GetSetting(QStringLiteral("Veltrane"), QStringLiteral("\\"), QStringLiteral("DefSeg")) == QLatin1String("1"))
         aktionen_.value(QStringLiteral("Mnu_Testroutine"))->setVisible(true);
 
-    panSymbol_ = addToolBar(QStringLiteral("panSymbol"));
+    panSymbol_ = new Symbolleiste(QStringLiteral("panSymbol"), this);
+    addToolBar(panSymbol_);
     panSymbol_->setObjectName(QStringLiteral("panSymbol"));
     panSymbol_->setMovable(false);
     panSymbol_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
