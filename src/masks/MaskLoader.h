@@ -59,11 +59,11 @@ void Uebernehmen(MaskDefinitionen&& definitionen);
 // masks while it paints its splash and builds the main window, and GetDataFromMDB takes what it
 // read instead of reading again. One read ahead is pending at a time; as it goes, it waits for
 // its thread, so that no read outlives the start that began it.
-// Why a thread: reading the masks is the largest single step of the start (about 20 ms of the
-// 130 to 160 a start without the splash's wait takes here), and the start's budget, at most twice
-// what a bare Qt main window with a tree takes to show, was not met without it: 21 starts each,
-// interleaved, 178-185 ms without against 159-163 ms with (ratio 2.55-2.67 against 2.00-2.33 in
-// that busy hour; 1.78-1.81 with on a quiet machine).
+// Why a thread: reading the masks is the largest single step of the start (20 to 25 ms of a
+// start here), and the start's budget, at most twice what a bare Qt main window with a tree takes
+// to show, is not met without it: three runs of the start benchmark each, interleaved, ratio
+// 1.95-2.04 without against 1.72-1.79 with (an earlier hour: 178-185 ms without against
+// 159-163 ms with, 21 starts each).
 class Vorauslesen {
 public:
     explicit Vorauslesen(const QString& path);

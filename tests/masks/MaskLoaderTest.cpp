@@ -310,6 +310,16 @@ TEST_F(MaskLoaderTest, LoadingTwiceGivesIdenticalTables)
 TEST_F(MaskLoaderTest, AReadAheadLoadsWhatAReadInPlaceLoads)
 {
     const MaskState inPlace = MaskState::Now();
+    {
+        // Taken once, only for its own file, with the tree model handed to this thread.
+        const MaskLoader::Vorauslesen vorab(MaskDatabase::Path());
+        EXPECT_FALSE(MaskLoader::Vorauslesen::Nehmen(BrokenFixtureFolder() + QStringLiteral("/vareri.dll")));
+        std::optional<MaskDefinitionen> gelesen = MaskLoader::Vorauslesen::Nehmen(MaskDatabase::Path());
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(static_cast<int>(gelesen->records.size()), modDaten::Maskentabelle().Count());
+        EXPECT_EQ(gelesen->baum->thread(), QThread::currentThread());
+        EXPECT_FALSE(MaskLoader::Vorauslesen::Nehmen(MaskDatabase::Path()));
+    }
     modDaten::Reset();
     modDaten::Eingabefelder = &registry;
     {
