@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
@@ -61,16 +62,20 @@ QString Titel()
     return frmApplication::ProgramTitle(2014);
 }
 
-// Lets the event loop run for at least `dauer` (the splash paints, nothing spins). A precise
-// timer: Qt lets a coarse one, its choice for a while this long, end up to 5 % early or late,
-// so the splash stood 2.4 to 2.6 seconds.
-void Warten(std::chrono::milliseconds dauer)
+// Lets the event loop run for at least `dauer` (the splash paints, nothing spins). Precise
+// timers: Qt lets a coarse one, its choice for a while this long, end up to 5 % early or late,
+// so the splash stood 2.4 to 2.6 seconds. And the system lets a wait for events end late by a
+// thousandth of its length (2.5 ms of the splash's while), so a wait ends that much before its
+// end and the rest is waited for on its own.
+void Warten(std::chrono::nanoseconds dauer)
 {
-    if (dauer.count() <= 0)
-        return;
-    QEventLoop schleife;
-    QTimer::singleShot(dauer, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
-    schleife.exec();
+    const QDeadlineTimer ende(dauer, Qt::PreciseTimer);
+    for (auto rest = ende.remainingTimeAsDuration(); rest.count() > 0; rest = ende.remainingTimeAsDuration()) {
+        QEventLoop schleife;
+        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(rest - rest / 500), Qt::PreciseTimer,
+                           &schleife, &QEventLoop::quit);
+        schleife.exec();
+    }
 }
 
 void KnotenZeigen(frmApplication& window, const QString& key)

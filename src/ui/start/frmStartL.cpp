@@ -18,10 +18,6 @@ frmStartL::frmStartL(QWidget* parent)
     // The design's pixels stay pixels on any screen: Qt's device-independent pixels already
     // carry the screen's scale, as the twips per pixel did.
     setFixedSize(kBreite, kHoehe);
-    bild_ = new QSvgRenderer(QString::fromLatin1(kBild), this);
-    if (!bild_->isValid())
-        modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmStartL: the picture ") + QString::fromLatin1(kBild) +
-                                    QStringLiteral(" cannot be read."));
 }
 
 void frmStartL::BisGezeichnet()
@@ -35,9 +31,9 @@ void frmStartL::BisGezeichnet()
     warten_ = nullptr;
 }
 
-std::chrono::milliseconds frmStartL::Gezeigt() const
+std::chrono::nanoseconds frmStartL::Gezeigt() const
 {
-    return std::chrono::milliseconds(seit_.isValid() ? seit_.elapsed() : 0);
+    return std::chrono::nanoseconds(seit_.isValid() ? seit_.nsecsElapsed() : 0);
 }
 
 void frmStartL::showEvent(QShowEvent* event)
@@ -49,6 +45,14 @@ void frmStartL::showEvent(QShowEvent* event)
 
 void frmStartL::paintEvent(QPaintEvent*)
 {
+    // The picture is read for the first paint: the splash's while counts from its show, so
+    // reading it before would make the start that much longer.
+    if (bild_ == nullptr) {
+        bild_ = new QSvgRenderer(QString::fromLatin1(kBild), this);
+        if (!bild_->isValid())
+            modDaten::ErrorLog.AddToLog(QStringLiteral("Error in frmStartL: the picture ") + QString::fromLatin1(kBild) +
+                                        QStringLiteral(" cannot be read."));
+    }
     QPainter p(this);
     p.fillRect(rect(), QColor(0x1d, 0x3f, 0x6e));
     if (bild_->isValid())

@@ -26,14 +26,14 @@ public:
 
     // How long the splash has been on screen since it was first shown (0 before that), on a
     // monotonic clock.
-    std::chrono::milliseconds Gezeigt() const;
+    std::chrono::nanoseconds Gezeigt() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The picture, read once: each paint draws it.
+    // The picture, read once, at the first paint: each paint draws it.
     QSvgRenderer* bild_ = nullptr;
     bool gezeichnet_ = false;
     QElapsedTimer seit_;

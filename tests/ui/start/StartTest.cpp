@@ -38,6 +38,7 @@
 #include <QToolBar>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -295,11 +296,11 @@ TEST_F(Programmstart, TheSplashStandsItsWholeWhile)
     // The splash's clock read as the main window shows.
     struct BeimZeigen : QObject {
         const frmStartL* splash = nullptr;
-        qint64 gestanden = -1;
+        std::optional<std::chrono::nanoseconds> gestanden;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::Show && gestanden < 0)
-                gestanden = splash->Gezeigt().count();
+            if (e->type() == QEvent::Show && !gestanden)
+                gestanden = splash->Gezeigt();
             return false;
         }
     };
@@ -311,7 +312,8 @@ TEST_F(Programmstart, TheSplashStandsItsWholeWhile)
         filter.splash = &splash;
         fenster->installEventFilter(&filter);
         ASSERT_TRUE(modMain::StartFormLoad(splash, *fenster, weile));
-        EXPECT_GE(filter.gestanden, weile.count());
+        ASSERT_TRUE(filter.gestanden);
+        EXPECT_GE(*filter.gestanden, weile);
         fenster->removeEventFilter(&filter);
         fenster.reset();
         modDaten::Reset();
