@@ -137,7 +137,10 @@ double Median(std::vector<double> werte)
 }
 
 // Both programs launched in turns, so that a busy machine weighs on both alike. The time is the
-// program's; the counters give both medians and their ratio.
+// program's; the counters give both medians and the median of the ratios of each turn's two
+// starts. This machine's speed changes by a third from one second to the next: the ratio of the
+// two medians then took one median from the fast starts and the other from the slow ones and
+// swung between 1.7 and 2.1 from run to run, where the ratio within a turn stays at 1.7 to 1.8.
 void BM_ProgrammStart(benchmark::State& state)
 {
     Startumgebung start;
@@ -152,6 +155,7 @@ void BM_ProgrammStart(benchmark::State& state)
     }
     std::vector<double> programmZeiten;
     std::vector<double> basisZeiten;
+    std::vector<double> verhaeltnisse;
     for (auto _ : state) {
         start.EinstellungenErneuern();
         const double p = start.Starten(programm, {}, ausgabe).ende;
@@ -162,13 +166,14 @@ void BM_ProgrammStart(benchmark::State& state)
         }
         programmZeiten.push_back(p);
         basisZeiten.push_back(b);
+        verhaeltnisse.push_back(p / b);
         state.SetIterationTime(p / 1000);
     }
     const double programmMedian = Median(programmZeiten);
     const double basisMedian = Median(basisZeiten);
     state.counters["Programm_ms"] = programmMedian;
     state.counters["Basis_ms"] = basisMedian;
-    state.counters["Verhaeltnis"] = basisMedian > 0 ? programmMedian / basisMedian : 0;
+    state.counters["Verhaeltnis"] = Median(verhaeltnisse);
 }
 
 // The program's start with the splash's while: the counters give the medians from the launch to
