@@ -119,6 +119,46 @@ TEST_F(Anhang, OnlyATableLineMarksTheAppendixAsUsed)
     EXPECT_TRUE(UseAnhang());
 }
 
+// Widths as a proportional font gives them: a blank narrower than a digit, letters between.
+class Proportional : public TextMessung {
+public:
+    double BreiteTwips(const Schrift&, const QString& text) const override
+    {
+        double b = 0;
+        for (const QChar c : text)
+            b += c == QLatin1Char(' ') ? 55.0 : c.isDigit() ? 110.0 : 90.0;
+        return b;
+    }
+};
+
+// A cell padded with blanks gives up the fewest blanks that let it end 150 twips before the next
+// tab stop, and all of them when even that is too wide. Counted against giving up one blank at
+// a time, in two measurements.
+TEST_F(Anhang, APaddedCellGivesUpTheFewestBlanksThatLetItEndBeforeTheNextStop)
+{
+    for (const auto& messung : {std::shared_ptr<TextMessung>(std::make_shared<FesteBreite>()),
+                                std::shared_ptr<TextMessung>(std::make_shared<Proportional>())}) {
+        SetzeTextmessung(messung);
+        AnhangTabulatoren(7, {1000, 0, 3000, 1});   // the middle cell ends by 3000 - 1000 - 150
+        for (const int blanks : {0, 1, 2, 3, 7, 14, 16, 30}) {
+            for (const char* rest : {"12,00", "1.234.567,00", "Ersatz der Krankenkasse", ""}) {
+                const QString zelle = QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(rest);
+                qsizetype weg = 0;
+                while (weg < blanks && messung->BreiteTwips({}, zelle.sliced(weg)) > 1850)
+                    ++weg;
+                AnhangZeile(7, 1, {QStringLiteral("a"), zelle, QStringLiteral("b")});
+                const QStringList zeilen = E1();
+                ASSERT_GE(zeilen.size(), 2);
+                const QString zeile = zeilen[zeilen.size() - 2];
+                EXPECT_EQ(zeile.mid(zeile.indexOf(QLatin1Char(']')) + 2).toStdString(),
+                          (QStringLiteral("a\\t") + zelle.sliced(weg) + QStringLiteral("\\tb")).toStdString())
+                    << blanks << " " << rest;
+            }
+        }
+        modDaten::TaxFormsContent->Clear();
+    }
+}
+
 struct KuerzenFall {
     const char* text;
     long breite;
