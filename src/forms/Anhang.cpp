@@ -66,7 +66,8 @@ QString InDieSpalte(const QString& zelle, double spalte, const Schrift& schrift)
     const auto passt = [&](qsizetype weg) { return weg >= blanks || breite(weg) <= grenze; };
     const double blank = ganz - ohneEinen;
     const double mehr = blank > 0 ? std::ceil((ohneEinen - grenze) / blank) : 1;
-    qsizetype weg = mehr >= static_cast<double>(blanks - 1) ? blanks : std::max<qsizetype>(2, 1 + static_cast<qsizetype>(mehr));
+    qsizetype weg =
+        mehr >= static_cast<double>(blanks - 1) ? blanks : std::max<qsizetype>(2, 1 + static_cast<qsizetype>(mehr));
     if (passt(weg)) {
         while (weg > 2 && passt(weg - 1))
             --weg;
