@@ -2,8 +2,9 @@
 // splash's 2.5 s and times, from the launch, the moment its work behind the splash is done (the
 // masks loaded, the main window complete; budget: before the splash's end), the moment the main
 // window is on screen and the start done, and the end of the run, which adds the teardown of a
-// program that ends right after its start. BM_ProgrammStart launches the start with the splash's wait 0 and a bare
-// Qt main window with a tree in turns, as information (goal: at most twice the baseline).
+// program that ends right after its start. BM_ProgrammStart launches the start with the splash's
+// wait 0 and a bare Qt main window with a tree in turns, as information (goal: at most twice the
+// baseline).
 // In-process, offscreen: the start's work without the splash's wait and the baseline window
 // (BM_Start, BM_QtHauptfenster), and the load of the mask database alone.
 

@@ -1,8 +1,8 @@
 // The program's own start, as its entry runs it, ending once the main window is shown: the start
 // benchmark launches it as a process. Its argument is the splash's while in ms (none: 0, the start
 // without its fixed wait). It writes "bereit" on its output once the start's work behind the
-// splash is done, and "gezeigt" once the start is done and the main window is on screen. The settings and the per-user folders are those of the environment the
-// benchmark hands it.
+// splash is done, and "gezeigt" once the start is done and the main window is on screen. The
+// settings and the per-user folders are those of the environment the benchmark hands it.
 
 #include "Start.h"
 #include "modMain.h"

@@ -51,9 +51,9 @@ QString InDieSpalte(const QString& zelle, double spalte, const Schrift& schrift)
     qsizetype blanks = 0;
     while (blanks < zelle.size() && zelle[blanks] == QLatin1Char(' '))
         ++blanks;
-    const auto breite = [&](qsizetype weg) { return messung.BreiteTwips(schrift, zelle.sliced(weg)); };
     if (blanks == 0)
         return zelle;
+    const auto breite = [&](qsizetype weg) { return messung.BreiteTwips(schrift, zelle.sliced(weg)); };
     const double ganz = breite(0);
     if (ganz <= grenze)
         return zelle;

@@ -427,34 +427,35 @@ TEST_P(MaskLoaderRefusalTest, RefusesWithAMessageAndKeepsTheStateItHad)
 {
     QTemporaryDir keep;
     const QString folder = GetParam().folder(keep);
-    for (const bool loadedBefore : {false, true})
-    for (const bool vorab : {false, true}) {
-        SCOPED_TRACE(loadedBefore ? "after a good load" : "at start");
-        SCOPED_TRACE(vorab ? "read ahead" : "read in place");
-        modMain::SetProgramFolder(FixtureFolder());
-        if (loadedBefore)
-            Load();
-        registry.lets.clear();
-        prompts.clear();
-        modDaten::ErrorLog.Clear();
-        const MaskState before = MaskState::Now();
+    for (const bool loadedBefore : {false, true}) {
+        for (const bool vorab : {false, true}) {
+            SCOPED_TRACE(loadedBefore ? "after a good load" : "at start");
+            SCOPED_TRACE(vorab ? "read ahead" : "read in place");
+            modMain::SetProgramFolder(FixtureFolder());
+            if (loadedBefore)
+                Load();
+            registry.lets.clear();
+            prompts.clear();
+            modDaten::ErrorLog.Clear();
+            const MaskState before = MaskState::Now();
 
-        modMain::SetProgramFolder(folder);
-        std::optional<MaskLoader::Vorauslesen> lesen;
-        if (vorab)
-            lesen.emplace(MaskDatabase::Path());
-        EXPECT_FALSE(modMain::GetDataFromMDB());
+            modMain::SetProgramFolder(folder);
+            std::optional<MaskLoader::Vorauslesen> lesen;
+            if (vorab)
+                lesen.emplace(MaskDatabase::Path());
+            EXPECT_FALSE(modMain::GetDataFromMDB());
 
-        EXPECT_EQ(MaskState::Now(), before);
-        EXPECT_TRUE(registry.lets.isEmpty());
-        ASSERT_EQ(prompts.asked().size(), 1);
-        const QString text = prompts.asked().front().text;
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Maskendatenbank \"vareri.dll\" fehlt oder ist beschädigt"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().message))) << text.toStdString();
-        EXPECT_EQ(prompts.asked().front().style, prompt::vbOKOnly | prompt::vbCritical);
-        ASSERT_EQ(LogLines().size(), 1);
-        EXPECT_TRUE(LogLines().front().startsWith(QStringLiteral("Error in modMain.GetDataFromMDB: 3049 - ")));
-        EXPECT_TRUE(LogLines().front().contains(QString::fromUtf8(GetParam().message)));
+            EXPECT_EQ(MaskState::Now(), before);
+            EXPECT_TRUE(registry.lets.isEmpty());
+            ASSERT_EQ(prompts.asked().size(), 1);
+            const QString text = prompts.asked().front().text;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Die Maskendatenbank \"vareri.dll\" fehlt oder ist beschädigt"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().message))) << text.toStdString();
+            EXPECT_EQ(prompts.asked().front().style, prompt::vbOKOnly | prompt::vbCritical);
+            ASSERT_EQ(LogLines().size(), 1);
+            EXPECT_TRUE(LogLines().front().startsWith(QStringLiteral("Error in modMain.GetDataFromMDB: 3049 - ")));
+            EXPECT_TRUE(LogLines().front().contains(QString::fromUtf8(GetParam().message)));
+        }
     }
     // The loader closed every connection it opened.
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty()) << QSqlDatabase::connectionNames().join(QLatin1Char(' ')).toStdString();
